@@ -1,0 +1,1 @@
+"""Flat pictures: rasterising SVG, packing sheets and writing PNG files."""
