@@ -1,0 +1,46 @@
+"""Pictograms as path data on one grid: 40 units across, centred on the origin, filled with the even-odd rule."""
+from sprites.console import disc_path, gear, path, star
+
+BACK = "M-17 0L-1-16V-7H16V7H-1V16Z"
+CLOSE = "M-14-9L-9-14L0-5L9-14L14-9L5 0L14 9L9 14L0 5L-9 14L-14 9L-5 0Z"
+GEAR = gear(0, 0, 19, 13.5, 8) + disc_path(0, 0, 6)
+PAUSE = "M-12-14H-3V14H-12ZM3-14H12V14H3Z"
+FORWARD = "M-17-14L1 0L-17 14ZM1-14L19 0L1 14Z"
+BOOK = ("M-19-13Q-9-17-1.5-11V15Q-9 10-19 13ZM19-13Q9-17 1.5-11V15Q9 10 19 13Z"
+        "M-15-8V-5.5Q-10-7-5-4.5V-7Q-10-9.5-15-8ZM-15-1V1.5Q-10 0-5 2.5V0Q-10-2.5-15-1Z"
+        "M15-8V-5.5Q10-7 5-4.5V-7Q10-9.5 15-8ZM15-1V1.5Q10 0 5 2.5V0Q10-2.5 15-1Z")
+REPLAY = "M-3-19L8-12L-3-5V-9.5A11 11 0 1 0 10.5 0H16A16.5 16.5 0 1 1-3-15ZM-5-3L5 2.5L-5 8Z"
+BIN = ("M-5-18H5V-15H15V-10H-15V-15H-5ZM-12-7H12L10 18H-10Z"
+       "M-6.5-3L-5.5 14H-3L-3.5-3ZM6.5-3L5.5 14H3L3.5-3Z")
+SPEECH = "M-14-15H14L18-11V5L14 9H-1L-11 18V9H-14L-18 5V-11Z" + "".join(disc_path(x, -3, 2.6) for x in (-9, 0, 9))
+MEGAPHONE = "M-18-6H-8L10-16V14L-8 5H-9L-6 16H-12L-15 5H-18ZM13-6Q20-1 13 4Z"
+GLOBE = (disc_path(0, 0, 18) + disc_path(0, 0, 15) + "M0-15A8.5 15 0 0 0 0 15A8.5 15 0 0 0 0-15Z"
+         "M0-12A5.5 12 0 0 0 0 12A5.5 12 0 0 0 0-12ZM-15-1.5H-8.5V1.5H-15ZM-5.5-1.5H5.5V1.5H-5.5Z"
+         "M8.5-1.5H15V1.5H8.5Z")
+MEDAL = disc_path(0, 6, 13) + star(0, 6.5, 9, 4) + "M-13-19H-4L-1-9Q-5-9-8-7ZM13-19H4L1-9Q5-9 8-7Z"
+SOLDIER = ("M-10-6A10 11 0 0 1 10-6H12V-3.5H-12V-6ZM-8-1.5H8A8 8 0 0 1-8-1.5Z"
+           "M-17 19Q-17 9-7 8L0 12L7 8Q17 9 17 19Z")
+PADLOCK = ("M-10-3V-9A10 10 0 0 1 10-9V-3H13L15-1V16L12 19H-12L-15 16V-1L-13-3ZM-5-3H5V-9A5 5 0 0 0-5-9Z"
+           "M-1.8 8A3.6 3.6 0 1 1 1.8 8L2.5 14H-2.5Z")
+SKULL = ("M-16-3A16 15 0 0 1 16-3Q16 6 10 9V17H5V13H2.5V17H-2.5V13H-5V17H-10V9Q-16 6-16-3Z"
+         + disc_path(-7, -1.5, 4.6) + disc_path(7, -1.5, 4.6) + "M0 3L2.6 8H-2.6Z")
+WRENCH = ("M5-18A11 11 0 0 0-2-4L-17 10A4.6 4.6 0 0 0-10 17L4 2A11 11 0 0 0 18-11L11-4L5-5L4-11L11-18Z"
+          + disc_path(-13, 13, 1.8))
+CHEVRONS = "M0-19L17-6V3L0-9.5L-17 3V-6ZM0-4L17 9V18L0 5.5L-17 18V9Z"
+CROSS = "M-6-17H6V-6H17V6H6V17H-6V6H-17V-6H-6Z"
+SHIELD = "M0-19Q8-14 17-14Q18 10 0 19Q-18 10-17-14Q-8-14 0-19Z"
+BURST = "M0-19L4.5-8L15-14L10-3L19 2L8.5 6L11 17L1 10L-7 19L-8 7L-19 5L-10-2L-16-13L-4.5-9Z"
+BOLT = "M7-19L-13 3H-2L-7 19L13-5H2Z"
+FLAME = ("M1-19Q3-11 9-6Q16 0 13 9Q10 18 0 18Q-10 18-13 10Q-16 1-8-7Q-7-2-5-1Q-7-12 1-19Z"
+         "M0 14Q6 14 6 8Q5 4 1 0Q0 5-3 6Q-5 7-5 10Q-4 14 0 14Z")
+ALERT = "M-3.5-12H3.5L2.3 5H-2.3Z" + disc_path(0, 11, 3.2)
+HEADSET = ("M-18-1A18 18 0 0 1 18-1H14.5A14.5 14.5 0 0 0-14.5-1ZM-19 0H-11V12H-16L-19 9Z"
+           "M19 0H11V12H13.5Q13 16 5 16V14H-3V20H5V18.5Q16 18.5 16.5 12L19 9Z")
+HAND = ("M-6-16A3.2 3.2 0 0 1 .4-16V-5A3 3 0 0 1 6-3.5A3 3 0 0 1 11.5-2A3 3 0 0 1 17 0V8Q17 14 13 19H-3"
+        "Q-9 12-15 4Q-16-1-11 0L-6 5Z")
+
+
+def pictogram(data, fill, outline=None, width=5):
+    if outline is None:
+        return path(data, fill, fill_rule="evenodd")
+    return path(data, outline, outline, width, stroke_linejoin="round") + path(data, fill, fill_rule="evenodd")

@@ -1,0 +1,101 @@
+"""The battle screen's fixed furniture: counters, hero cards, the HQ dial and the message plates."""
+from sprites.console import *
+from sprites import pictograms as art
+
+
+def plate(width, height, cuts, *parts, rim=CYAN):
+    outline = chamfer(1.5, 1.5, width - 3, height - 3, cuts)
+    return svg(width, height, vertical("plate", ("#123672", 0.96), (DEEP, 0.96, 0.6)), path(outline, "url(#plate)"),
+               clipped("edge", outline, *parts), path(outline, "none", rim, 2))
+
+
+def symbol(size, data, colour):
+    return svg(size, size, vertical("ink", WHITE, (colour, 1, 0.7)),
+               placed(art.pictogram(data, "url(#ink)", DEEP, 4), size / 2, size / 2, size / 44))
+
+
+def banknote():
+    note = (rect(-17, -11, 34, 22, "#3FC454", DEEP, 2, rx=2) + rect(-13.5, -7.5, 27, 15, "none", "#C8FFC0", 1.2)
+            + circle(0, 0, 8.5, "#C8FFC0") + label(0, 5.6, 18, "$", "#14682A"))
+    return svg(38, 32, placed(note, 19, 16, 1, -8))
+
+
+def wave_call():
+    """The left 56 units stay free for the countdown."""
+    outline = chamfer(2, 2, 196, 52, (9, 3, 9, 3))
+    return svg(200, 56, vertical("face", WHITE, ("#F6F6F6", 1, 0.48), ("#DADADA", 1, 0.52), "#E8E8E8"),
+               outlined(outline, "url(#face)"),
+               clipped("edge", outline, rect(0, 0, 57, 56, WHITE, opacity=0.6), rect(0, 50, 200, 6, "#8C8C96"),
+                       rect(56, 0, 1.5, 56, NAVY, opacity=0.5)),
+               label(119, 36, 27, "BRING IT!", "#0E2E66"), path("M180 17L191 26.5L180 36Z", "#0E2E66"))
+
+
+def hero_side_frame():
+    """Sockets for the two ability discs; the portrait's ring covers the round foot."""
+    outline = "M14 1H76L89 14V200A44 44 0 0 1 1 200V14Z"
+    sockets = "".join(circle(45, y, 34, "#585868", WHITE, 2) for y in (40, 117))
+    return svg(90, 245, horizontal("body", (WHITE, 0.96), ("#D0D0DC", 0.92)), path(outline, "url(#body)"), sockets)
+
+
+def hero_card_trim():
+    sockets = "".join(circle(45, y, 34, "none", CYAN, 1, opacity=0.35) for y in (40, 117))
+    return svg(90, 245, path("M1 200V14L14 1H76L89 14V200", "none", CYAN, 1.6, opacity=0.9), sockets,
+               path("M1.5 22V14L14 1.5H22M88.5 22V14L76 1.5H68", "none", CYAN, 3))
+
+
+def health_ring():
+    return svg(120, 120, vertical("face", "#B4FF96", GREEN), dashed_ring(60, 60, 53, 12, 2.5, "url(#face)", 9))
+
+
+def empty_ring():
+    return svg(120, 120, circle(60, 60, 53, "none", DEEP, 13.5), dashed_ring(60, 60, 53, 12, 2.5, "#6E1620", 9))
+
+
+def headquarters():
+    keep = ("M-30 24L-25 4H-17V-8L-11-14H11L17-8V4H25L30 24Z" "M-7 24V13L-4 10H4L7 13V24Z")
+    return svg(88, 88, vertical("wall", WHITE, "#9CC8E8"), placed(
+        line("M0-14V-34", ICE, 2.5) + path("M1-35L19-29.5L1-23Z", ORANGE)
+        + path(keep, "url(#wall)", fill_rule="evenodd") + rect(-12, -7, 24, 6, CYAN, rx=1)
+        + rect(-24, 9, 13, 4, ORANGE) + rect(11, 9, 13, 4, ORANGE), 44, 42, 0.92), label(44, 80, 18, "HQ", ICE))
+
+
+def warning(size):
+    sign = (path("M0-17L19 16H-19Z", RED, WHITE, 7, stroke_linejoin="round")
+            + path("M0-17L19 16H-19Z", "url(#sign)", RED, 2.5, stroke_linejoin="round")
+            + placed(art.pictogram(art.ALERT, WHITE), 0, 3, 0.75))
+    return svg(size, size, vertical("sign", "#FF5A40", "#C81414"), placed(sign, size / 2, size / 2, size / 47))
+
+
+def message_plate():
+    return plate(680, 100, (14, 4, 14, 4), rect(0, 0, 78, 100, CYAN, opacity=0.16), rect(77, 0, 1.5, 100, CYAN, opacity=0.7),
+                 hazard_stripes(0, 88, 64, 12, 13, ORANGE), placed(art.pictogram(art.HEADSET, ICE), 39, 42, 1.3),
+                 placed(art.pictogram(art.SOLDIER, CYAN), 39, 47, 0.72))
+
+
+def ability_disc():
+    return svg(62, 62, radial("face", "#3C9CF0", "#123C96", centre=(0.5, 0.25), radius=0.8),
+               circle(31, 31, 29.2, "url(#face)", "#8CE8FF", 3))
+
+
+def drawings():
+    yield "gTFFrameMain", plate(360, 56, (9, 3, 9, 3), path("M186 8V48", "none", CYAN, 1.5, opacity=0.5))
+    yield "gTFFrameSkull", symbol(30, art.SKULL, ICE)
+    yield "gTFFrameDollar", banknote()
+    yield "gBringIt", wave_call()
+    yield "gUnitDisplayBG", plate(720, 44, (9, 3, 9, 3), rect(382, 0, 338, 44, "#000000", opacity=0.25))
+    yield "gHudMsgPanel", message_plate()
+    yield "gHeroSideFrame", hero_side_frame()
+    yield "gHeroCardTrim", hero_card_trim()
+    yield "gHeroDamageGlow", svg(96, 96, radial("hurt", (WHITE, 0.15), WHITE), circle(48, 48, 44, "url(#hurt)"))
+    yield "gRadialFullCircle", ability_disc()
+    yield "gAbilityIconCancel", svg(62, 62, vertical("face", "#FF6A50", "#B81414"), circle(31, 31, 29, "url(#face)", WHITE, 3),
+                                    placed(art.pictogram(art.CLOSE, WHITE), 31, 31, 1))
+    yield "gHQLogoOuter", svg(120, 120, circle(60, 60, 58, WHITE, opacity=0.95))
+    yield "gHQLogoInner", headquarters()
+    yield "gHQLogoHealth", health_ring()
+    yield "gHQLogoHealthEmpty", empty_ring()
+    yield "gHQWarningLarge", warning(76)
+    yield "gFastForwardIcon", symbol(64, art.FORWARD, CYAN)
+
+
+SPRITES = dict(drawings())
