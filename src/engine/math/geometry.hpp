@@ -1,0 +1,59 @@
+#pragma once
+#include <glm/mat4x4.hpp>
+#include <vector>
+
+#include "engine/math/vector.hpp"
+
+namespace engine {
+
+using Mat4 = glm::mat4;
+
+inline Vec3 transformPoint(const Mat4& m, Vec3 p) {
+    return Vec3(m[0]) * p.x + Vec3(m[1]) * p.y + Vec3(m[2]) * p.z + Vec3(m[3]);
+}
+inline Vec3 transformVector(const Mat4& m, Vec3 v) {
+    return Vec3(m[0]) * v.x + Vec3(m[1]) * v.y + Vec3(m[2]) * v.z;
+}
+
+/// An axis-aligned box.
+struct Bounds {
+    Vec3 min{0.f}, max{0.f};
+
+    static Bounds around(Vec3 center, Vec3 size);
+    Vec3 center() const { return (min + max) * 0.5f; }
+    Vec3 size() const { return max - min; }
+    Vec3 extents() const { return size() * 0.5f; }
+    bool overlaps(const Bounds& other) const;
+    void enclose(Vec3 point);
+    void enclose(const Bounds& other);
+    /// The smallest box around this one after it has been moved by `matrix`.
+    Bounds transformed(const Mat4& matrix) const;
+};
+
+/// `x` and `y` are the corner with the lowest coordinates.
+struct Rect {
+    float x = 0.f, y = 0.f, width = 0.f, height = 0.f;
+
+    static Rect around(Vec2 center, Vec2 size) {
+        return {center.x - size.x / 2, center.y - size.y / 2, size.x, size.y};
+    }
+    Vec2 center() const { return {x + width * 0.5f, y + height * 0.5f}; }
+    bool contains(Vec2 p) const { return p.x >= x && p.x < x + width && p.y >= y && p.y < y + height; }
+};
+
+struct Ray {
+    Vec3 origin{0.f};
+    Vec3 direction{0.f};  ///< Of any length.
+
+    Vec3 pointAt(float distance) const { return origin + normalized(direction) * distance; }
+};
+
+/// Straight lines through keys in rising order of x, level beyond the first and the last.
+struct Curve {
+    std::vector<Vec2> keys;
+
+    /// 0 without keys.
+    float evaluate(float x) const;
+};
+
+}  // namespace engine

@@ -1,0 +1,29 @@
+#pragma once
+#include <stdexcept>
+#include <string>
+#include <string_view>
+
+namespace engine {
+
+/// The game cannot start; `what()` is written for the player.
+struct StartupError : std::runtime_error {
+    using std::runtime_error::runtime_error;
+};
+
+namespace application {
+
+/// Ends the game after this frame.
+void quit();
+/// Logs the error and ends the game; the host shows the message and exits with a failure.
+void fail(std::string message);
+bool quitRequested();
+/// The message given to `fail`, if any.
+const std::string& failure();
+
+/// Opens an http or https address in the player's browser. Any other address is refused.
+bool openUrl(std::string_view address);
+/// The last address that `openUrl` accepted.
+const std::string& lastOpenedUrl();
+
+}  // namespace application
+}  // namespace engine

@@ -1,0 +1,177 @@
+#pragma once
+#include <functional>
+#include <stdexcept>
+
+#include "engine/core/enum_names.hpp"
+#include "engine/math/color.hpp"
+#include "engine/scene/scene_object.hpp"
+
+namespace engine {
+
+class Mesh;
+class Template;
+class Texture;
+struct AnimatorGraph;
+struct Material;
+struct Model;
+struct Shader;
+
+/// Thrown by a field's parser; the loader adds file and line.
+struct FieldError : std::runtime_error {
+    using std::runtime_error::runtime_error;
+};
+
+// How each type of field is read from an attribute. For a type of your own, declare a
+// `void parseField(std::string_view, YourType&)` beside it.
+void parseField(std::string_view text, bool& value);
+void parseField(std::string_view text, int& value);
+void parseField(std::string_view text, float& value);
+void parseField(std::string_view text, std::string& value);
+void parseField(std::string_view text, Vec2& value);
+void parseField(std::string_view text, Vec3& value);
+void parseField(std::string_view text, Color& value);
+void parseField(std::string_view text, Rect& value);
+void parseField(std::string_view text, Curve& value);
+void parseField(std::string_view text, LayerMask& value);
+void parseField(std::string_view text, const Template*& value);
+void parseField(std::string_view text, const Shader*& value);
+void parseField(std::string_view text, const Model*& value);
+void parseField(std::string_view text, const AnimatorGraph*& value);
+void parseField(std::string_view text, std::shared_ptr<Material>& value);
+void parseField(std::string_view text, std::shared_ptr<Mesh>& value);
+void parseField(std::string_view text, std::shared_ptr<Texture>& value);
+
+/// The items of a comma-separated list, trimmed.
+std::vector<std::string_view> listItems(std::string_view text);
+
+template <class Enum>
+requires std::is_enum_v<Enum>
+void parseField(std::string_view text, Enum& value) {
+    const std::optional<Enum> member = parseEnum<Enum>(text);
+    if (!member) throw FieldError("no such choice");
+    value = *member;
+}
+
+template <class Item>
+void parseField(std::string_view text, std::vector<Item>& list) {
+    for (const std::string_view item : listItems(text)) parseField(item, list.emplace_back());
+}
+
+/// The objects of one copy of a template, in the template's order.
+using CopiedObjects = std::vector<SceneObject*>;
+/// Gives the place in that order of the object that "@name" means, or throws.
+using PartFinder = std::function<std::size_t(std::string_view)>;
+
+/// One declared field. An attribute is parsed once, into an assignment that each copy then runs.
+struct Field {
+    using Assignment = std::function<void(Component&, const CopiedObjects&)>;
+
+    std::string_view name;
+    bool required;
+    std::function<Assignment(std::string_view text, const PartFinder& findPart)> compile;
+};
+
+namespace detail {
+
+template <class Value>
+struct FieldValue {
+    FieldValue(std::string_view text, const PartFinder&) { parseField(text, value); }
+    const Value& resolve(const CopiedObjects&) const { return value; }
+    Value value{};
+};
+
+template <class T>
+struct FieldValue<Ref<T>> {
+    FieldValue(std::string_view text, const PartFinder& findPart) {
+        if (!text.empty()) part = findPart(text);
+    }
+    Ref<T> resolve(const CopiedObjects& objects) const {
+        if (!part) return nullptr;
+        if constexpr (std::is_same_v<T, SceneObject>) {
+            return objects[*part];
+        } else {
+            if (T* component = objects[*part]->template get<T>()) return component;
+            throw FieldError("that part lacks the component this field needs");
+        }
+    }
+    std::optional<std::size_t> part;
+};
+
+template <class T>
+struct FieldValue<std::vector<Ref<T>>> {
+    FieldValue(std::string_view text, const PartFinder& findPart) {
+        for (const std::string_view item : listItems(text)) items.emplace_back(item, findPart);
+    }
+    std::vector<Ref<T>> resolve(const CopiedObjects& objects) const {
+        std::vector<Ref<T>> refs;
+        for (const auto& item : items) refs.push_back(item.resolve(objects));
+        return refs;
+    }
+    std::vector<FieldValue<Ref<T>>> items;
+};
+
+}  // namespace detail
+
+/// Collects the fields that templates may set on a `T`. `access` is a pointer to a member, or a function that
+/// returns a reference to one.
+template <class T>
+class Fields {
+public:
+    explicit Fields(std::vector<Field>& fields) : _fields(fields) {}
+
+    void required(std::string_view name, auto access) { declare(name, true, access); }
+    void optional(std::string_view name, auto access) { declare(name, false, access); }
+
+    /// Takes over the fields of a base class. A class that adds none needs no `describe` at all.
+    template <class Base>
+    void inherit() {
+        run(&Base::describe);
+    }
+
+private:
+    template <class Described>
+    void run(void (*describe)(Fields<Described>&)) {
+        Fields<Described> fields(_fields);
+        describe(fields);
+    }
+
+    template <class Access>
+    void declare(std::string_view name, bool required, Access access) {
+        using Value = std::remove_reference_t<std::invoke_result_t<Access, T&>>;
+        const auto compile = [access](std::string_view text, const PartFinder& findPart) -> Field::Assignment {
+            return [access, value = detail::FieldValue<Value>(text, findPart)](Component& component,
+                                                                               const CopiedObjects& objects) {
+                std::invoke(access, static_cast<T&>(component)) = value.resolve(objects);
+            };
+        };
+        _fields.push_back({name, required, compile});
+    }
+
+    std::vector<Field>& _fields;
+};
+
+/// A component class that templates can name.
+struct ComponentType {
+    std::string_view name;
+    Component& (*attach)(SceneObject&);
+    void (*describe)(std::vector<Field>&);
+
+    template <class T>
+    static ComponentType of(std::string_view name) {
+        return {name, [](SceneObject& object) -> Component& { return object.attach<T>(); },
+                [](std::vector<Field>& list) { Fields<T>(list).template inherit<T>(); }};
+    }
+    static bool enrol(ComponentType type);
+    /// None for an unknown name.
+    static const ComponentType* find(std::string_view name);
+
+    /// Adds a component of this class and wakes it.
+    Component& addTo(SceneObject& object) const;
+};
+
+}  // namespace engine
+
+/// Makes a component class known to templates under its own name. Put it in the class's source file.
+#define ENGINE_COMPONENT(Class)                          \
+    [[maybe_unused]] static const bool enrolled##Class = \
+        ::engine::ComponentType::enrol(::engine::ComponentType::of<Class>(#Class))

@@ -1,0 +1,76 @@
+#pragma once
+#include <functional>
+
+#include "engine/scene/scene_object.hpp"
+
+namespace engine {
+
+/// Owns every object and component, and gives them their calls.
+class Scene {
+public:
+    Scene();
+    ~Scene();
+
+    const std::vector<SceneObject*>& roots() const { return _roots; }
+    int objectCount() const { return _objectCount; }
+    /// The first active object of that name.
+    SceneObject* findNamed(std::string_view name) const;
+    /// Every component of the type on an active object, in hierarchy order.
+    template <class T>
+    std::vector<T*> findAll() const;
+
+    // The stages of a frame.
+    void runStartHooks();
+    void runUpdates();
+    void runRoutines();
+    void destroyDoomed();
+    /// Calls `hook` on every live component.
+    void broadcast(const std::function<void(Component&)>& hook);
+    /// Makes one call on a component's behalf: an empty `Ref` or other fault ends that call, not the frame.
+    static void guard(const Component& component, const std::function<void()>& call);
+
+private:
+    friend class Component;
+    friend class SceneObject;
+    friend class Template;
+    friend void nextFrame(std::function<void()> call);
+
+    struct RunningRoutine;
+
+    RoutineHandle startRoutine(Component& owner, Routine routine);
+    void stopRoutines(const Component& owner);
+    void stepRoutine(RunningRoutine& running);
+    void runPostedCalls();
+    void enlist(Component& component);
+    void forgetRetired();
+    static void notifyDestroyed(Component& component);
+    static void retireTree(SceneObject& root);
+
+    std::vector<SceneObject*> _roots;  ///< Owned.
+    int _objectCount = 0;
+    std::vector<Ref<Component>> _unstarted;
+    std::vector<Ref<Component>> _updated;
+    Ref<Component> _controller;
+    std::vector<std::unique_ptr<RunningRoutine>> _routines;
+    std::vector<std::function<void()>> _postedCalls;
+    std::vector<Ref<SceneObject>> _doomedObjects;
+    std::vector<Ref<Component>> _doomedComponents;
+};
+
+Scene& scene();
+
+/// Runs `call` early in the next frame. It has no owner, so it captures values and `Ref`s only.
+void nextFrame(std::function<void()> call);
+
+template <class T>
+std::vector<T*> Scene::findAll() const {
+    std::vector<T*> matches;
+    for (SceneObject* root : _roots) {
+        if (!root->activeSelf()) continue;
+        const std::vector<T*> found = root->findAllInChildren<T>();
+        matches.insert(matches.end(), found.begin(), found.end());
+    }
+    return matches;
+}
+
+}  // namespace engine
