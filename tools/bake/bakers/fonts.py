@@ -42,7 +42,7 @@ def build_font(source):
     capital_height = -face.getbbox("H", anchor="ls")[1] / OVERSAMPLING
     baseline = round(MIDDLE_OF_CAPITALS * style["line_height"] + capital_height / 2)
     space = Glyph(" ", Image.new("L", (1, 1)), 0, round(style["space"] / SPACE_PIXELS_PER_ADVANCE))
-    glyphs = [space] + [_cut(face, character, baseline) for character in CHARACTERS]
+    glyphs = [space] + [_cut(face, character, baseline, style["embolden"]) for character in CHARACTERS]
 
     corners, size = pack([(glyph.coverage.width + 2 * PADDING, glyph.coverage.height + 2 * PADDING) for glyph in glyphs])
     corners = [(x + PADDING, y + PADDING) for x, y in corners]
@@ -62,10 +62,11 @@ def _find_typeface(pattern):
     return files[0]
 
 
-def _cut(face, character, baseline):
+def _cut(face, character, baseline, embolden):
     em = face.size
     canvas = Image.new("L", (3 * em, 3 * em))
-    ImageDraw.Draw(canvas).text((em, 2 * em), character, 255, face, anchor="ls")
+    ImageDraw.Draw(canvas).text((em, 2 * em), character, 255, face, anchor="ls",
+                                stroke_width=round(embolden * OVERSAMPLING))
     left, top, right, bottom = canvas.getbbox()
     advance = face.getlength(character)
 
