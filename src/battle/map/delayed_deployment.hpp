@@ -1,0 +1,64 @@
+#pragma once
+#include <string>
+
+#include "framework/base_object.hpp"
+
+class GE_BaseUnit;
+class QVSpriteString;
+
+/// Stands where a unit or turret is about to arrive. After its delay it reveals the unit, or drops it from the sky.
+class GE_DelayedDeployment final : public QVBaseObject {
+public:
+    /// The "custom" modes count their delay only once `initateDeployment` has been called.
+    enum class ENUM_DelayMode {
+        inactive,
+        noInstall_normalReveal,
+        noInstall_customReveal,
+        hasInstall_delayedDeploy,
+        towerInstall,
+        hasInstall_customDeploy,
+    };
+
+    static void describe(engine::Fields<GE_DelayedDeployment>& fields);
+    void update() override;
+
+    void setMode(ENUM_DelayMode inMode, float inDelay);
+    void initateDeployment();
+
+    ENUM_DelayMode delayMode = ENUM_DelayMode::inactive;
+    Ref<GE_BaseUnit> unit;
+    /// The tag by which a mission starts it.
+    std::string deploymentID;
+    /// Where a hero is put down.
+    Vec3 deployPosition{0.f};
+
+    std::string towerInstallationName;
+    int installationLevel = 1;
+    bool isTowerUpgrade = false;
+    bool isTransform = false;
+    std::string transformID;
+
+    Ref<SceneObject> fallingFX;
+    std::string deployMSG;
+    std::string landingSound;
+    float shakeVel = 100.f;
+    float motionLineOffsetWidth = 100.f;
+    float dropBlurScale = 1.f;
+    float markerScale = 4.5f;
+
+private:
+    void announceDrop();
+    bool delayHasRun();
+    void revealWhenDue();
+    void dropWhenDue(void (GE_DelayedDeployment::*land)());
+    void doFallingFx();
+    void TriggerSmokeFx(Vec3 pos);
+    void FlashText();
+    void landTurret();
+    void landUnit();
+
+    float _delayTime = 0.f;
+    bool _isDeploying = false;
+    bool _textFlash = false;
+    Ref<QVSpriteString> _deploymentName;
+};
