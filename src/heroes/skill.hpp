@@ -41,6 +41,8 @@ protected:
     virtual StatLines statLines(float rank) const;
     float rank() const { return static_cast<float>(skillRank); }
 
+    static StatLines listOf(const auto&... lines) { return std::vector<std::string>{lines...}; }
+
 private:
     Offer _offer;
 };

@@ -1,5 +1,5 @@
 """The vocabulary of the skill pictograms. Each motif fills the grid; the icons scale and place it."""
-from _pen import INK, SHADE, arc, box, cut, fill, groove, line, motif, oval, polar, rays, shade, star
+from sprites.ui_skillIcons._pen import INK, SHADE, arc, box, cut, fill, groove, line, motif, oval, polar, rays, shade, star
 
 # Signs
 SHIELD = motif(fill("M0 -46Q20 -34 38 -35V-2Q38 32 0 47Q-38 32 -38 -2V-35Q-20 -34 0 -46z"),

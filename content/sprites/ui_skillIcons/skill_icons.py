@@ -1,6 +1,6 @@
 """One pictogram for each skill. Waves share their ripples, fields their ring and the adepts their chevrons."""
-import _motifs as m
-from _pen import SHADE, fill, groove, line, motif, oval, shade, star, svg
+from sprites.ui_skillIcons import _motifs as m
+from sprites.ui_skillIcons._pen import SHADE, fill, groove, line, motif, oval, shade, star, svg
 
 
 def wave(emblem):
@@ -111,7 +111,4 @@ PASSIVES = {
 
 NOT_FOUND = [m.BRACKETS.shaded(), m.QUESTION.at(0, 0, 0.75)]
 
-
-def pictograms():
-    icons = {**ABILITIES, **PASSIVES, "NotFound": NOT_FOUND}
-    return {f"gSkillIcon{key}": svg(motifs) for key, motifs in icons.items()}
+SPRITES = {f"gSkillIcon{key}": svg(motifs) for key, motifs in {**ABILITIES, **PASSIVES, "NotFound": NOT_FOUND}.items()}
