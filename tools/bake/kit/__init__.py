@@ -7,4 +7,4 @@ from kit.primitives import (ball, box, cone, cylinder, disc, dome, hull, lathe, 
                             tube)
 from kit.regions import above, ahead, band, behind, below, near, right_of, sectors, stripes
 from kit.shape import Shape, join
-from kit.space import BACK, DOWN, FORWARD, LEFT, RIGHT, UP, arc, between, curve, polar
+from kit.space import BACK, DOWN, FORWARD, LEFT, RIGHT, UP, arc, between, curve, polar, scatter

@@ -10,13 +10,14 @@ from kit.space import compose, inverse, matrix_of, quaternion, vector
 class Joint:
     """A named part. Its pivot, its turn and its shapes are all given in the space of the model, as it stands at rest."""
 
-    def __init__(self, model, parent, name, at, turn, material):
+    def __init__(self, model, parent, name, at, turn, material, apart):
         self.model = model
         self.parent = parent
         self.name = name
         self.position = vector(at)
         self.rotation = quaternion(vector(turn))
         self.material = material
+        self.apart = apart
         self.shape = Shape()
 
     def add(self, *shapes):
@@ -60,20 +61,21 @@ class Model:
         """Adds shapes that need no joint of their own; they go to a part named "mesh"."""
         return (self.joints.get("mesh") or self.joint("mesh")).add(*shapes)
 
-    def joint(self, name, at=(0, 0, 0), *shapes, parent=None, turn=(0, 0, 0), material=None):
-        """`turn` orients the joint's axes and leaves its shapes where they are. `material` names a "mat_..."."""
+    def joint(self, name, at=(0, 0, 0), *shapes, parent=None, turn=(0, 0, 0), material=None, apart=False):
+        """`turn` orients the joint's axes and leaves its shapes where they are. `material` names a "mat_...". A joint
+        that is `apart` neither takes nor casts occlusion: a rotor, or a part that is only shown when others are not."""
         if name in self.joints:
             raise ValueError(f"there is already a joint named {name}")
-        self.joints[name] = Joint(self, parent, name, at, turn, material)
+        self.joints[name] = Joint(self, parent, name, at, turn, material, apart)
         return self.joints[name].add(*shapes)
 
-    def pair(self, name, at, *shapes, parent=None, turn=(0, 0, 0), material=None):
+    def pair(self, name, at, *shapes, parent=None, turn=(0, 0, 0), **options):
         """The joints nameL and nameR, from the right-hand one. `parent` may itself be a pair."""
         left_parent, right_parent = parent if isinstance(parent, tuple) else (parent, parent)
         shape = join(*shapes)
         return (self.joint(name + "L", vector(at) * (-1, 1, 1), shape.flip(), parent=left_parent,
-                           turn=vector(turn) * (1, -1, -1), material=material),
-                self.joint(name + "R", at, shape, parent=right_parent, turn=turn, material=material))
+                           turn=vector(turn) * (1, -1, -1), **options),
+                self.joint(name + "R", at, shape, parent=right_parent, turn=turn, **options))
 
     def clip(self, name, seconds):
         if name in self.clips:

@@ -4,9 +4,10 @@ import numpy as np
 from scipy import ndimage
 
 from kit.shape import COLOUR, GLOW, NORMAL, TINT, join
-from kit.space import unit
+from kit.space import scatter, unit
 
 CELLS = 56
+RAYS = 24
 RAY_STEPS = np.array([1.5, 3, 5, 8, 12], np.float32)
 MARGIN = 16
 # What a fully hidden surface is multiplied by: shadows are tinted, never black.
@@ -15,12 +16,6 @@ SHADOW = np.array([0.40, 0.36, 0.50])
 FOOT_LIGHT, FOOT_REACH = 0.72, 0.35
 # Each corner is judged a little inside its triangle, as the corner itself is often buried in a neighbouring part.
 PROBES = np.full((3, 3), 0.15) + np.eye(3) * 0.55
-
-
-def _directions(count=24):
-    y = 1 - (np.arange(count) + 0.5) * 2 / count
-    angle = np.arange(count) * np.pi * (3 - 5 ** 0.5)
-    return np.stack([np.sqrt(1 - y * y) * np.cos(angle), y, np.sqrt(1 - y * y) * np.sin(angle)], -1)
 
 
 def _solid(positions):
@@ -44,7 +39,7 @@ def _openness(shape):
     normals = unit(PROBES @ shape.normals).reshape(-1, 3)
     starts = ((PROBES @ shape.positions - low) * cells_per_unit).reshape(-1, 3) + MARGIN + normals * 1.3
     strides = np.array(solid.strides)
-    directions = _directions()
+    directions = np.array(scatter(RAYS))
     offsets = np.rint(directions[:, None] * RAY_STEPS[:, None]).astype(int) @ strides
     cells = (starts.astype(int) @ strides)[:, None]
     blocked = np.zeros((len(starts), len(directions)), bool)
@@ -65,8 +60,13 @@ def _shared_between_triangles(shape, openness):
 def shade(model):
     """Folds occlusion and tint into the colours of all joints. Glowing parts and special materials stay as painted."""
     joints = [joint for joint in model.joints.values() if len(joint.shape) and not joint.material]
-    if not joints or not model.occlusion:
-        return
+    together = [joint for joint in joints if not joint.apart]
+    for group in [together] + [[joint] for joint in joints if joint.apart]:
+        if group and model.occlusion:
+            _shade_together(group, model)
+
+
+def _shade_together(joints, model):
     whole = join(joint.shape for joint in joints)
     light = np.clip(_shared_between_triangles(whole, _openness(whole)) * 1.08, 0, 1)
     if model.grounded:

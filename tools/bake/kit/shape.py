@@ -101,6 +101,30 @@ class Shape:
         """A copy at each point."""
         return join(self.at(point) for point in points)
 
+    # Sticking things on
+
+    def surface(self, direction, through=None):
+        """The outermost point, and its normal, on the line along a direction through a point (by default the middle)."""
+        direction = unit(direction)
+        through = np.mean(self.bounds(), 0) if through is None else vector(through)
+        offsets = self.positions - through
+        weights = np.cross(np.roll(offsets, -1, 1), np.roll(offsets, -2, 1)) @ direction
+        crossed = np.flatnonzero((weights.min(1) > -1e-6) & (weights.sum(1) > 1e-6))
+        if not len(crossed):
+            raise ValueError(f"the line through {through.round(1)} misses the shape")
+        weights = weights[crossed] / weights[crossed].sum(1, keepdims=True)
+        hits = np.einsum("tc,tcv->tv", weights, self.corners[crossed])
+        hit = hits[(hits[:, POSITION] @ direction).argmax()]
+        return hit[POSITION], unit(hit[NORMAL])
+
+    def project(self, points, direction):
+        """Where points land on the side of the shape that faces a direction: a line for a mouth or a seam to follow."""
+        return [self.surface(direction, point)[0] for point in points]
+
+    def studs(self, part, directions, centre=None):
+        """Copies of an upright part that stand on the surface, one in each direction from a centre: spots, spines."""
+        return join(part.aim(normal).at(point) for point, normal in (self.surface(way, centre) for way in directions))
+
     # Deforming
 
     def warp(self, function):

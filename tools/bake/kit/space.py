@@ -6,6 +6,7 @@ import numpy as np
 
 RIGHT, UP, FORWARD = (1, 0, 0), (0, 1, 0), (0, 0, 1)
 LEFT, DOWN, BACK = (-1, 0, 0), (0, -1, 0), (0, 0, -1)
+GOLDEN_ANGLE = 137.508
 
 
 def vector(value):
@@ -67,6 +68,12 @@ def polar(radius, heading, y=0):
 def arc(radius, start, end, count, y=0):
     """`count` points from one heading to another, both included."""
     return [polar(radius, heading, y) for heading in np.linspace(start, end, count)]
+
+
+def scatter(count, low=-1.0, high=1.0):
+    """Directions spread evenly over the belt of a sphere between two heights."""
+    heights = high - (np.arange(count) + 0.5) * (high - low) / count
+    return [polar(math.sqrt(1 - y * y), index * GOLDEN_ANGLE, y) for index, y in enumerate(heights)]
 
 
 def curve(points, steps=3, closed=False):
