@@ -17,6 +17,8 @@ struct EngineConfig {
     /// Without one, nothing is saved.
     std::optional<std::filesystem::path> saveFolder;
     Resolution screen{1024, 768};
+    /// How many pixels high the picture can become; 0 when it stays as high as the screen.
+    int tallestPicture = 0;
     std::uint64_t seed = 1;
 };
 

@@ -53,7 +53,7 @@ private:
     void advance(float seconds);
     void advance(Playhead& playhead, float seconds) const;
     void beginDueTransition();
-    void pose();
+    void pose(const Playhead& playhead, float weight);
 
     const Model* _model = nullptr;
     const AnimatorGraph* _graph = nullptr;

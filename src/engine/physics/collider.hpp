@@ -41,6 +41,15 @@ public:
     Vec3 size{1.f};
 
 private:
+    struct Frame {
+        glm::mat3 axes{1.f};
+        Vec3 scale{1.f};
+        std::uint32_t poseVersion = 0;
+    };
+
+    const Frame& frame() const;
+
+    mutable Frame _frame;
     bool _sizeGiven = false;
 };
 

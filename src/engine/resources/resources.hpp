@@ -33,6 +33,7 @@ const Model* model(std::string_view path);
 std::shared_ptr<Mesh> mesh(std::string_view reference);
 const Shader* shader(std::string_view name);
 std::shared_ptr<Material> material(std::string_view name);
+std::vector<std::string> materialNames();
 
 const std::filesystem::path& root();
 void setRoot(std::filesystem::path folder);

@@ -20,6 +20,7 @@ public:
     std::vector<T*> findAll() const;
 
     // The stages of a frame.
+    void runPostedCalls();
     void runStartHooks();
     void runUpdates();
     void runRoutines();
@@ -27,7 +28,14 @@ public:
     /// Calls `hook` on every live component.
     void broadcast(const std::function<void(Component&)>& hook);
     /// Makes one call on a component's behalf: an empty `Ref` or other fault ends that call, not the frame.
-    static void guard(const Component& component, const std::function<void()>& call);
+    template <class Call>
+    static void guard(const Component& component, Call&& call) {
+        try {
+            call();
+        } catch (const std::exception& fault) {
+            reportFault(component, fault);
+        }
+    }
 
 private:
     friend class Component;
@@ -39,17 +47,21 @@ private:
 
     RoutineHandle startRoutine(Component& owner, Routine routine);
     void stopRoutines(const Component& owner);
-    void stepRoutine(RunningRoutine& running);
-    void runPostedCalls();
+    static void stepRoutine(RunningRoutine& running);
+    /// Takes a new tree of objects into the scene.
+    void adopt(SceneObject& root, SceneObject* parent);
+    void link(SceneObject& object, SceneObject* parent);
+    void unlink(SceneObject& object);
     void enlist(Component& component);
-    void forgetRetired();
+    void notifyDoomed();
+    void remove(SceneObject& root);
+    static void reportFault(const Component& component, const std::exception& fault);
     static void notifyDestroyed(Component& component);
-    static void retireTree(SceneObject& root);
 
     std::vector<SceneObject*> _roots;  ///< Owned.
     int _objectCount = 0;
     std::vector<Ref<Component>> _unstarted;
-    std::vector<Ref<Component>> _updated;
+    std::vector<Component*> _updated;
     Ref<Component> _controller;
     std::vector<std::unique_ptr<RunningRoutine>> _routines;
     std::vector<std::function<void()>> _postedCalls;

@@ -126,6 +126,7 @@ private:
     void wake(Component& component);
     bool relink(SceneObject* parent);
     void refreshActivity();
+    Vec3 inheritedScale() const;
     void invalidateWorld();
     void updateWorld() const;
 

@@ -1,0 +1,78 @@
+#include "engine/math/rotation.hpp"
+
+#include <algorithm>
+
+namespace engine {
+namespace {
+
+const Quat identity{1.f, 0.f, 0.f, 0.f};
+
+float toTurnDegrees(float angle) {
+    const float signedDegrees = degrees(angle);
+    // Rounding noise just below zero must not read as a full turn.
+    return signedDegrees < -1e-4f ? signedDegrees + 360.f : std::max(0.f, signedDegrees);
+}
+
+Vec3 anyPerpendicular(Vec3 unit) {
+    return normalized(cross(std::abs(unit.y) < 0.9f ? axis::up : axis::right, unit));
+}
+
+}  // namespace
+
+Quat fromEuler(Vec3 angles) {
+    const Vec3 half = angles * (pi / 360.f);
+    const Quat pitch(std::cos(half.x), std::sin(half.x), 0.f, 0.f);
+    const Quat yaw(std::cos(half.y), 0.f, std::sin(half.y), 0.f);
+    const Quat roll(std::cos(half.z), 0.f, 0.f, std::sin(half.z));
+    return yaw * pitch * roll;
+}
+
+Vec3 toEuler(Quat rotation) {
+    const glm::mat3 m = glm::mat3_cast(rotation);
+    const float level = std::hypot(m[2].x, m[2].z);
+    const float pitch = std::atan2(-m[2].y, level);
+    // Looking straight up or down, yaw and roll are one and the same turn.
+    if (level < 1e-4f) return {toTurnDegrees(pitch), toTurnDegrees(std::atan2(-m[0].z, m[0].x)), 0.f};
+    return {toTurnDegrees(pitch), toTurnDegrees(std::atan2(m[2].x, m[2].z)), toTurnDegrees(std::atan2(m[0].y, m[1].y))};
+}
+
+Quat aroundAxis(float angle, Vec3 axis) {
+    axis = normalized(axis);
+    return axis == Vec3(0.f) ? identity : glm::angleAxis(radians(angle), axis);
+}
+
+Quat lookRotation(Vec3 forward, Vec3 up) {
+    forward = normalized(forward);
+    if (forward == Vec3(0.f)) return identity;
+    const Vec3 right = normalized(cross(up, forward));
+    if (right == Vec3(0.f)) return fromToRotation(axis::forward, forward);
+    return glm::normalize(glm::quat_cast(glm::mat3(right, cross(forward, right), forward)));
+}
+
+Quat fromToRotation(Vec3 from, Vec3 to) {
+    from = normalized(from);
+    to = normalized(to);
+    const float angle = angleBetween(from, to);
+    return aroundAxis(angle, angle > 179.99f ? anyPerpendicular(from) : cross(from, to));
+}
+
+float angleBetween(Quat a, Quat b) {
+    const Quat turn = glm::conjugate(a) * b;
+    return degrees(2.f * std::atan2(length(Vec3(turn.x, turn.y, turn.z)), std::abs(turn.w)));
+}
+
+Quat lerpRotation(Quat from, Quat to, float t) {
+    t = clamp01(t);
+    return glm::normalize(from * (1.f - t) + to * (dot(from, to) < 0.f ? -t : t));
+}
+
+Quat slerpRotation(Quat from, Quat to, float t) {
+    return glm::normalize(glm::slerp(from, to, clamp01(t)));
+}
+
+Quat rotateTowards(Quat from, Quat to, float maxAngle) {
+    const float angle = angleBetween(from, to);
+    return angle <= maxAngle || angle == 0.f ? to : slerpRotation(from, to, maxAngle / angle);
+}
+
+}  // namespace engine

@@ -1,0 +1,51 @@
+#pragma once
+#include <filesystem>
+#include <glm/vec4.hpp>
+#include <optional>
+
+#include "engine/math/rotation.hpp"
+#include "engine/render/mesh.hpp"
+
+namespace engine {
+
+/// One property of one joint over time.
+struct AnimationChannel {
+    enum class Property { position, rotation, scale };
+
+    std::string joint;
+    Property property = Property::position;
+    std::vector<float> times;
+    std::vector<glm::vec4> values;
+
+    glm::vec4 sample(float time) const;
+};
+
+struct AnimationClip {
+    std::string name;
+    float length = 0.f;
+    std::vector<AnimationChannel> channels;
+};
+
+/// The contents of a glTF file, in the engine's space and colours.
+struct Model {
+    struct Node {
+        std::string name;
+        Vec3 position{0.f};
+        Quat rotation{1.f, 0.f, 0.f, 0.f};
+        Vec3 scale{1.f};
+        MeshPtr mesh;
+        std::string material;
+        std::vector<Node> children;
+    };
+
+    std::vector<Node> roots;
+    std::vector<AnimationClip> clips;
+
+    /// Logs why when it fails.
+    static std::optional<Model> load(const std::filesystem::path& file);
+    const AnimationClip* findClip(std::string_view name) const;
+    /// The mesh of the node with that name; with an empty name, the first mesh.
+    MeshPtr findMesh(std::string_view node) const;
+};
+
+}  // namespace engine

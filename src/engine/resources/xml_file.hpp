@@ -1,0 +1,43 @@
+#pragma once
+#include <pugixml.hpp>
+
+#include "engine/resources/fields.hpp"
+
+namespace engine {
+
+/// A parsed content file that can say on which line a mistake stands.
+class XmlFile {
+public:
+    /// Malformed text is reported and leaves the file empty.
+    XmlFile(std::string path, std::string text);
+
+    const std::string& path() const { return _path; }
+    /// The elements of that name at the top, or directly inside the top element.
+    std::vector<pugi::xml_node> entries(std::string_view name) const;
+    void complain(pugi::xml_node where, std::string_view mistake) const;
+    void allowOnly(pugi::xml_node element, std::initializer_list<std::string_view> attributes) const;
+
+    /// Leaves the value alone when the attribute is absent or wrong.
+    template <class Value>
+    void read(pugi::xml_node element, const char* name, Value& value) const {
+        const pugi::xml_attribute attribute = element.attribute(name);
+        if (!attribute) return;
+        try {
+            Value parsed{};
+            parseField(attribute.value(), parsed);
+            value = std::move(parsed);
+        } catch (const FieldError& error) {
+            complainAbout(element, attribute, error);
+        }
+    }
+    void complainAbout(pugi::xml_node element, pugi::xml_attribute attribute, const FieldError& error) const;
+
+private:
+    void complainAt(std::ptrdiff_t offset, std::string_view mistake) const;
+
+    std::string _path;
+    std::string _text;
+    pugi::xml_document _document;
+};
+
+}  // namespace engine

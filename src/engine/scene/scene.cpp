@@ -1,0 +1,200 @@
+#include "engine/scene/scene.hpp"
+
+#include <algorithm>
+#include <cassert>
+
+#include "engine/core/clock.hpp"
+#include "engine/core/log.hpp"
+
+namespace engine {
+namespace {
+
+Scene* currentScene = nullptr;
+
+}  // namespace
+
+struct Scene::RunningRoutine {
+    Ref<Component> owner;
+    Routine routine;
+    std::shared_ptr<RoutineHandle::State> state = std::make_shared<RoutineHandle::State>();
+    std::int64_t lastFrame = -1;
+};
+
+Scene& scene() {
+    assert(currentScene);
+    return *currentScene;
+}
+
+Scene::Scene() {
+    currentScene = this;
+}
+
+Scene::~Scene() {
+    _routines.clear();
+    _postedCalls.clear();
+    while (!_roots.empty()) remove(*_roots.back());
+    currentScene = nullptr;
+}
+
+SceneObject* Scene::findNamed(std::string_view name) const {
+    for (SceneObject* root : _roots)
+        if (SceneObject* found = root->activeSelf() ? root->findNamed(name, Search::activeOnly) : nullptr) return found;
+    return nullptr;
+}
+
+void Scene::adopt(SceneObject& root, SceneObject* parent) {
+    link(root, parent);
+    root.forEachInTree([this](SceneObject& object) {
+        ++_objectCount;
+        object._activeInHierarchy = object._activeSelf && (!object._parent || object._parent->_activeInHierarchy);
+    });
+}
+
+void Scene::link(SceneObject& object, SceneObject* parent) {
+    object._parent = parent;
+    (parent ? parent->_children : _roots).push_back(&object);
+    object.invalidateWorld();
+}
+
+void Scene::unlink(SceneObject& object) {
+    std::vector<SceneObject*>& siblings = object._parent ? object._parent->_children : _roots;
+    // From the back, since it is mostly the newest object that moves.
+    siblings.erase(std::find(siblings.rbegin(), siblings.rend(), &object).base() - 1);
+}
+
+void Scene::enlist(Component& component) {
+    _unstarted.push_back(&component);
+    if (component.updatesFirst())
+        _controller = &component;
+    else if (component._hasUpdate)
+        _updated.push_back(&component);
+}
+
+void Scene::reportFault(const Component& component, const std::exception& fault) {
+    log::error("a call on \"{}\" was cut short: {}", component.name(), fault.what());
+}
+
+void nextFrame(std::function<void()> call) {
+    scene()._postedCalls.push_back(std::move(call));
+}
+
+void Scene::runPostedCalls() {
+    for (const auto& call : std::exchange(_postedCalls, {})) {
+        try {
+            call();
+        } catch (const std::exception& fault) {
+            log::error("a deferred call was cut short: {}", fault.what());
+        }
+    }
+}
+
+void Scene::runStartHooks() {
+    std::size_t waiting = 0;
+    for (std::size_t i = 0; i < _unstarted.size(); ++i) {
+        Component* component = _unstarted[i];
+        if (!component) continue;
+        if (!component->_live) {
+            _unstarted[waiting++] = _unstarted[i];
+            continue;
+        }
+        component->_started = true;
+        guard(*component, [component] { component->start(); });
+    }
+    _unstarted.resize(waiting);
+}
+
+void Scene::runUpdates() {
+    const auto update = [](Component* component) {
+        if (component->_live && component->_started) guard(*component, [component] { component->update(); });
+    };
+    if (_controller) update(_controller);
+    for (std::size_t i = 0; i < _updated.size(); ++i) update(_updated[i]);
+}
+
+void Scene::broadcast(const std::function<void(Component&)>& hook) {
+    for (Component* component : findAll<Component>())
+        if (component->_live) guard(*component, [&] { hook(*component); });
+}
+
+RoutineHandle Scene::startRoutine(Component& owner, Routine routine) {
+    RunningRoutine& running = *_routines.emplace_back(new RunningRoutine{&owner, std::move(routine)});
+    stepRoutine(running);
+    return RoutineHandle(running.state);
+}
+
+void Scene::stopRoutines(const Component& owner) {
+    for (const auto& running : _routines)
+        if (running->owner == &owner) running->state->running = false;
+}
+
+void Scene::stepRoutine(RunningRoutine& running) {
+    running.lastFrame = clock::frame();
+    bool goesOn = false;
+    guard(*running.owner, [&] { goesOn = running.routine.step(); });
+    running.state->value = running.routine.value();
+    if (!goesOn) running.state->running = false;
+}
+
+void Scene::runRoutines() {
+    for (std::size_t i = 0; i < _routines.size(); ++i) {
+        RunningRoutine& running = *_routines[i];
+        const bool due = running.state->running && running.lastFrame != clock::frame();
+        if (due && running.owner && running.owner->object().activeInHierarchy()) stepRoutine(running);
+    }
+}
+
+void Scene::notifyDestroyed(Component& component) {
+    if (std::exchange(component._doomed, true)) return;
+    guard(component, [&] {
+        if (std::exchange(component._live, false)) component.onDisable();
+        component._awake = false;
+        component.onDestroy();
+    });
+}
+
+/// The hooks may doom more, so this goes on until they stop doing so.
+void Scene::notifyDoomed() {
+    std::size_t objects = 0, components = 0;
+    while (objects < _doomedObjects.size() || components < _doomedComponents.size()) {
+        if (components < _doomedComponents.size()) {
+            if (Component* component = _doomedComponents[components++]) notifyDestroyed(*component);
+        } else if (SceneObject* root = _doomedObjects[objects++]) {
+            for (Component* component : root->findAllInChildren<Component>(Search::includeInactive))
+                notifyDestroyed(*component);
+        }
+    }
+}
+
+void Scene::destroyDoomed() {
+    notifyDoomed();
+    if (!_doomedObjects.empty() || !_doomedComponents.empty()) {
+        // A hook may have added a component to a doomed object.
+        for (SceneObject* root : _doomedObjects)
+            if (root)
+                root->forEachInTree([](SceneObject& object) {
+                    for (const auto& component : object._components) component->_doomed = true;
+                });
+        std::erase_if(_updated, [](const Component* component) { return component->_doomed; });
+    }
+    for (Component* component : std::exchange(_doomedComponents, {}))
+        if (component) std::erase_if(component->_object->_components, [&](auto& c) { return c.get() == component; });
+    for (SceneObject* root : std::exchange(_doomedObjects, {}))
+        if (root) remove(*root);
+    std::erase_if(_routines, [](const auto& running) {
+        if (!running->owner) running->state->running = false;
+        return !running->state->running;
+    });
+}
+
+void Scene::remove(SceneObject& root) {
+    unlink(root);
+    // Refs empty first, so that no destructor reaches a half-deleted neighbour.
+    root.forEachInTree([this](SceneObject& object) {
+        --_objectCount;
+        object.retire();
+        for (const auto& component : object._components) component->retire();
+    });
+    delete &root;
+}
+
+}  // namespace engine

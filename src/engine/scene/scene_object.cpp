@@ -1,0 +1,189 @@
+#include "engine/scene/scene_object.hpp"
+
+#include "engine/core/log.hpp"
+#include "engine/physics/collider_index.hpp"
+#include "engine/scene/scene.hpp"
+
+namespace engine {
+namespace {
+
+Vec3 divideOr(Vec3 value, Vec3 divisor, Vec3 fallback) {
+    for (int i = 0; i < 3; ++i) value[i] = divisor[i] != 0.f ? value[i] / divisor[i] : fallback[i];
+    return value;
+}
+
+}  // namespace
+
+SceneObject::SceneObject(std::string name) : _name(std::move(name)) {}
+
+SceneObject::~SceneObject() {
+    _components.clear();
+    for (SceneObject* child : _children) delete child;
+}
+
+SceneObject& SceneObject::create(std::string name, SceneObject* parent) {
+    auto* object = new SceneObject(std::move(name));
+    scene().adopt(*object, parent);
+    return *object;
+}
+
+void SceneObject::destroy() {
+    if (!std::exchange(_doomed, true)) scene()._doomedObjects.push_back(this);
+}
+
+void SceneObject::setLayer(Layer layer) {
+    if (std::exchange(_layer, layer) != layer) ColliderIndex::layerChanged(*this);
+}
+
+void SceneObject::setLayerRecursively(Layer layer) {
+    forEachInTree([layer](SceneObject& object) { object.setLayer(layer); });
+}
+
+void SceneObject::setActive(bool active) {
+    _activeSelf = active;
+    refreshActivity();
+}
+
+void SceneObject::refreshActivity() {
+    const bool active = _activeSelf && (!_parent || _parent->_activeInHierarchy);
+    if (std::exchange(_activeInHierarchy, active) == active) return;
+    // By index, as the hooks may add to both lists.
+    for (std::size_t i = 0; i < _components.size(); ++i) _components[i]->refreshLive();
+    for (std::size_t i = 0; i < _children.size(); ++i) _children[i]->refreshActivity();
+}
+
+void SceneObject::attach(std::unique_ptr<Component> component, bool hasUpdate) {
+    component->_object = this;
+    component->_hasUpdate = hasUpdate;
+    _components.push_back(std::move(component));
+}
+
+void SceneObject::wake(Component& component) {
+    if (std::exchange(component._awake, true)) return;
+    scene().enlist(component);
+    Scene::guard(component, [&] { component.awake(); });
+    component.refreshLive();
+}
+
+bool SceneObject::relink(SceneObject* parent) {
+    if (parent == _parent) return false;
+    if (parent && (parent == this || parent->isDescendantOf(*this))) {
+        log::error("{} cannot become a child of its own descendant {}", _name, parent->_name);
+        return false;
+    }
+    scene().unlink(*this);
+    scene().link(*this, parent);
+    return true;
+}
+
+void SceneObject::setParentKeepingLocal(SceneObject* parent) {
+    if (relink(parent)) refreshActivity();
+}
+
+void SceneObject::setParent(SceneObject* parent) {
+    const Vec3 worldPosition = position();
+    const Quat worldRotation = rotation();
+    const Vec3 scale = worldScale();
+    if (!relink(parent)) return;
+    setPosition(worldPosition);
+    setRotation(worldRotation);
+    _localScale = divideOr(scale, inheritedScale(), _localScale);
+    refreshActivity();
+}
+
+bool SceneObject::isDescendantOf(const SceneObject& ancestor) const {
+    return _parent && (_parent == &ancestor || _parent->isDescendantOf(ancestor));
+}
+
+SceneObject* SceneObject::findChild(std::string_view path) const {
+    const std::size_t slash = path.find('/');
+    for (SceneObject* child : _children) {
+        if (child->_name != path.substr(0, slash)) continue;
+        if (SceneObject* found = slash == path.npos ? child : child->findChild(path.substr(slash + 1))) return found;
+    }
+    return nullptr;
+}
+
+SceneObject* SceneObject::findNamed(std::string_view name, Search search) {
+    if (_name == name) return this;
+    for (SceneObject* child : _children) {
+        if (search == Search::activeOnly && !child->_activeSelf) continue;
+        if (SceneObject* found = child->findNamed(name, search)) return found;
+    }
+    return nullptr;
+}
+
+void SceneObject::setLocalPosition(Vec3 position) {
+    if (std::exchange(_localPosition, position) != position) invalidateWorld();
+}
+
+void SceneObject::setLocalRotation(Quat rotation) {
+    _localRotation = glm::normalize(rotation);
+    invalidateWorld();
+}
+
+void SceneObject::setLocalScale(Vec3 scale) {
+    if (std::exchange(_localScale, scale) != scale) invalidateWorld();
+}
+
+Quat SceneObject::rotation() const {
+    return _parent ? _parent->rotation() * _localRotation : _localRotation;
+}
+
+Vec3 SceneObject::inheritedScale() const {
+    if (!_parent) return Vec3(1.f);
+    // How much the parent's world matrix stretches each of this object's own axes.
+    const glm::mat3 stretch =
+        glm::mat3_cast(glm::conjugate(rotation())) * glm::mat3(_parent->worldMatrix()) * glm::mat3_cast(_localRotation);
+    const Vec3 parentScale = _parent->worldScale();
+    const bool even = parentScale.x == parentScale.y && parentScale.y == parentScale.z;
+    return even ? parentScale : Vec3(stretch[0].x, stretch[1].y, stretch[2].z);
+}
+
+Vec3 SceneObject::worldScale() const {
+    return inheritedScale() * _localScale;
+}
+
+void SceneObject::setPosition(Vec3 position) {
+    setLocalPosition(_parent ? _parent->toLocal(position) : position);
+}
+
+void SceneObject::setRotation(Quat rotation) {
+    setLocalRotation(_parent ? glm::conjugate(_parent->rotation()) * rotation : rotation);
+}
+
+void SceneObject::lookAt(Vec3 point, Vec3 worldUp) {
+    if (const Vec3 direction = normalized(point - position()); direction != Vec3(0.f))
+        setRotation(lookRotation(direction, worldUp));
+}
+
+Vec3 SceneObject::toLocal(Vec3 worldPoint) const {
+    const Vec3 inParent = _parent ? _parent->toLocal(worldPoint) : worldPoint;
+    return divideOr(glm::conjugate(_localRotation) * (inParent - _localPosition), _localScale, Vec3(0.f));
+}
+
+std::uint32_t SceneObject::poseVersion() const {
+    worldMatrix();
+    return _poseVersion;
+}
+
+void SceneObject::invalidateWorld() {
+    // Below a stale object everything is stale already.
+    if (std::exchange(_worldStale, true)) return;
+    for (SceneObject* child : _children) child->invalidateWorld();
+}
+
+void SceneObject::updateWorld() const {
+    const glm::mat3 turn = glm::mat3_cast(_localRotation);
+    Vec3 columns[] = {turn[0] * _localScale.x, turn[1] * _localScale.y, turn[2] * _localScale.z, _localPosition};
+    if (_parent) {
+        const Mat4& above = _parent->worldMatrix();
+        for (Vec3& column : columns) column = transformVector(above, column);
+        columns[3] += Vec3(above[3]);
+    }
+    for (int i = 0; i < 4; ++i) _world[i] = glm::vec4(columns[i], i == 3 ? 1.f : 0.f);
+    _worldStale = false;
+    ++_poseVersion;
+}
+
+}  // namespace engine
