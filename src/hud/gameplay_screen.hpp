@@ -1,0 +1,188 @@
+#pragma once
+#include <string_view>
+#include <vector>
+
+#include "hud/screen/boss_banner.hpp"
+#include "hud/screen/hq_corner.hpp"
+#include "hud/screen/message_panel.hpp"
+#include "hud/screen/status_bar.hpp"
+#include "menu/menu_screen.hpp"
+
+class GE_BaseActiveAbility;
+class GE_BaseHero;
+class GE_BaseTower;
+class UIO_ActiveAbilityCard;
+class UIO_BaseDeadCell;
+class UIO_HeroCard;
+class UIO_RadialMenuItem_Base;
+class UIO_SelectionRing;
+class UIO_TipBox;
+class UIO_UnitDisplayPanel;
+enum class towerArchType;
+
+/// The screen of a mission, and the battle's only way to reach the player. Its operations are in hud/screen/, by topic.
+class UI_Screen_Gameplay final : public UI_Screen_BaseBRAXOMenuScreen {
+public:
+    static inline Ref<UI_Screen_Gameplay> instance;
+
+    void init(QVCoreSystem* inParentSystem) override;
+    void update() override;
+    void openScreen() override;
+    void closeScreen() override;
+    void destructObjects() override;
+    void createScreenArrangement() override;
+    /// The back key: closes whatever is uppermost, or else pauses or resumes.
+    void goBackHandler() override;
+    bool handleMoved(Vec3 tVec, Vec3 tPosition) override;
+    void resetScreen();
+
+    /// Pins a screen object over a point of the map. The last two flags make it shrink away while the point is,
+    /// or is not, well inside the screen.
+    void updateHUDItemLocationOnMapItem(Vec3 mapPosition, QVBaseObject* item, Vec3 offset, bool keepInframe,
+                                        bool hideIfInCenter, bool hideIfOutOfCenter);
+    void setHQInventoryDisplay() {}
+    void showInvalidPosition(Vec3 /*position*/) {}
+
+    // News from the battle
+    void setCustomHUDMSG(std::string_view message, float seconds) { _messages.post(message, seconds); }
+    bool hasCustomHUDMSG() const { return _messages.hasMessage(); }
+    void clearMSGTimers() { _messages.clearTimers(); }
+    void updateWaveNum(int current, int total) { _statusBar.showWave(current, total); }
+    void activateHQHealthBar() { _hqCorner.reveal(); }
+    void flashHQDamage() { _hqCorner.flashDamage(); }
+    void setBossDefeated(std::string_view bossName);
+    void showTechTip(int techLevel, bool newTower);
+    void techUnlocked(std::string_view title, std::string_view bodyA, std::string_view bodyB, std::string_view icon);
+
+    // The pace of the mission
+    void beginMission(const QVUIInteraction& interaction);
+    void hurryWave(const QVUIInteraction& interaction);
+    void waveSkip(const QVUIInteraction& interaction);
+    void EnableFF(bool on);
+    void FastForward(const QVUIInteraction& interaction);
+    void hqTap(const QVUIInteraction& interaction);
+    void pauseGame(const QVUIInteraction& interaction);
+    void resumeGame(const QVUIInteraction& interaction);
+    void quit(const QVUIInteraction& interaction);
+
+    // The selection and the radial tower menu
+    void resetSelectionUI();
+    void setTowerSelection(GE_BaseTower& tower);
+    void buildTower(const QVUIInteraction& interaction);
+    void upgradeTower(const QVUIInteraction& interaction);
+    void towerSpecialize(const QVUIInteraction& interaction);
+    void sellTower(const QVUIInteraction& interaction);
+    void repairTower(const QVUIInteraction& interaction);
+    void btnLocked(const QVUIInteraction& /*interaction*/) {}
+
+    // Heroes
+    void addHeroCard(GE_BaseHero* hero);
+    void addHeroAbilityCards(GE_BaseHero* hero);
+    void selectHeroFromPortait(const QVUIInteraction& interaction);
+    void setSelectedHeroUI(GE_BaseHero& hero);
+    void prepAbility(const QVUIInteraction& interaction);
+    void executeAbility(const QVUIInteraction& interaction);
+    /// The index counts the heroes in the order in which they landed.
+    void HeroAbilityHotkey(int heroIndex, bool abilityA);
+    /// Stops game time until the panel is closed.
+    void OpenHeroDiedPanel(HeroRecord record);
+    void closeHeroDiedPopup(const QVUIInteraction& interaction);
+    void reviveHero(const QVUIInteraction& interaction) override;
+
+    // The end of the mission
+    void setEndMatch(bool won, int rating);
+    void createWinRatingPanel();
+    static void PlayEndLevelMusic(int);
+    void setCharactersGainXP(const QVUIInteraction& interaction);
+    /// Also pays the squad its XP.
+    void createCharacterXPPanel();
+    void endScreenContinue(const QVUIInteraction& interaction);
+    void restartGame(const QVUIInteraction& interaction);
+
+    /// The tech level that the coming mission grants. The screen applies it once, when it opens.
+    int newTechlevel = 0;
+
+private:
+    /// The depth stack of the HUD's own objects starts here.
+    static constexpr float hudDepth = -150.f;
+
+    void createCoreUI();
+    QVBaseObject& createPauseButton();
+    void createUnitDisplayPanel();
+    void applyNewTechLevel();
+    /// In interface units.
+    Vec2 screenPlaceOf(Vec3 mapPosition) const;
+    static void reportMissionEvent(std::string_view event, std::vector<std::string> details = {});
+
+    void createPausePanel();
+    QVBaseObject& createPauseAction(QVBaseObject& panel, std::string_view label, Color color, float side);
+    void createOptionsButton(const QVBaseObject& panel);
+    void removePausePanel();
+
+    void followSelection();
+    void growSelectionRing();
+    void closeSelectionRing();
+    void updateUnitDisplayPanel();
+    void spawnRadialTowerSelectionFrame(GE_BaseTower& tower);
+    void buildTowerInstallationUI(GE_BaseTower& tower);
+    void buildTowerMaintenanceUI(GE_BaseTower& tower);
+    void addBuildCard(GE_BaseTower& tower, towerArchType type, std::string_view icon);
+    void addSpecialisationCards(GE_BaseTower& tower);
+    template <class Card>
+    Card& addCardToRadialSet(std::string_view icon, float angle, float distance);
+    void reOrganizeRadialItems();
+    void flipRadialItems();
+    GE_BaseTower* selectedTower(std::string_view action) const;
+
+    void addAbilityCard(GE_BaseHero& hero, std::shared_ptr<GE_BaseActiveAbility> ability);
+    void updateHeroCardLooks();
+    void tapPortrait(UIO_HeroCard& card);
+    void countTapsForBigHead(UIO_HeroCard& card);
+    void dragSelect(Vec3 screenPoint);
+
+    bool endsOnAHighNote() const;
+    Color uiColor() const;
+    Color uiBgColor() const;
+    void runEndSequence();
+    void playClosingLine() const;
+    UIO_SlicedPanel& createEndPanel(std::string_view title);
+    QVBaseObject& createRewardFrame(UIO_SlicedPanel& panel);
+    void recordEndlessScore(UIO_SlicedPanel& panel, const QVBaseObject& button);
+    void createBulletin(UIO_SlicedPanel& panel, float top, float bottom);
+    void payExperience(UIO_SlicedPanel& panel);
+
+    MessagePanel _messages;
+    StatusBar _statusBar;
+    HQCorner _hqCorner;
+    BossBanner _bossBanner;
+    Ref<UIO_UnitDisplayPanel> _unitDisplayPanel;
+    Ref<UIO_TipBox> _tipBox;
+    std::vector<Ref<QVBaseObject>> _pauseStateItems;
+    float menuUIScale = 0.f;
+    bool holdingFF = false;
+
+    /// The unit for which the selection's interface was built.
+    Ref<QVBaseObject> _unitTargetForSelectionUI;
+    Ref<UIO_SelectionRing> _selRing;
+    std::vector<QVUILayoutItem> _selectionItems;
+    std::vector<Ref<UIO_RadialMenuItem_Base>> _towerCards;
+
+    std::vector<Ref<UIO_HeroCard>> _heroCards;
+    /// The height that the hero cards take so far.
+    float _cardYStack = 0.f;
+    Ref<UIO_HeroCard> _portraitObjDown;
+    Ref<UIO_HeroCard> _lastTappedItem;
+    float _timeSinceLastPortraitTap = 0.f;
+    Ref<UIO_HeroCard> _lastHeroCardSelected;
+    int _consecSelectionTimes = 0;
+    float _bigHeadTimer = 0.f;
+    Ref<UIO_BaseDeadCell> _deadHeroFrame;
+
+    bool _endSequenceMode = false;
+    float _winSequenceTimer = 0.f;
+    int _winRating = 0;
+    bool _levelWon = false;
+    Ref<UIO_SlicedPanel> _panelMissionComplete;
+    Ref<UIO_SlicedPanel> _panelExpierenceGained;
+    Ref<QVBaseObject> _endLevelContentHolder;
+};

@@ -1,0 +1,36 @@
+#pragma once
+#include "framework/vocabulary.hpp"
+#include "menu/press.hpp"
+
+class QVBaseObject;
+class QVSpriteString;
+class QVUIScreenBase;
+
+/// The top of the battle screen: the wave, the build money, and the button that calls the next wave.
+class StatusBar {
+public:
+    /// Builds the bar to the left of the pause button.
+    void create(QVUIScreenBase& screen, const QVBaseObject& pauseButton);
+    void createStartButton(PressHandler onPress);
+
+    void showWave(int current, int total);
+    void updateCash();
+    void flashWaveButton();
+    /// Offers the button, with a countdown, for as long as a wave waits out its delay.
+    void updateWaveButton(const PressHandler& onPress);
+    void removeWaveButton();
+
+private:
+    void createWaveButton(PressHandler onPress);
+    void showCountdown();
+
+    Ref<QVUIScreenBase> _screen;
+    Ref<QVBaseObject> _cashWaveBG;
+    Ref<QVSpriteString> _waveDisplay;
+    Ref<QVSpriteString> _moneyDisplayObj;
+    int _moneyDisplayVal = -1;
+    Ref<QVBaseObject> _btnBringIt;
+    Ref<QVSpriteString> _nextWaveTimeDisplay;
+    float _prerollBringItFlashTimer = 0.f;
+    bool _flash = false;
+};
