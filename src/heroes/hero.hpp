@@ -17,6 +17,7 @@ class GE_DefenderMine;
 class GE_HeroDataFile;
 class GE_LandMine;
 class GE_RepairGun;
+class UIO_HeroCard;
 
 /// A soldier of the player's squad; also a villain, a scientist's clone, or the model in a menu.
 /// After `init` its creator sets `datafile` and the health, then calls `initEquipment` and `initSkills`.
@@ -125,7 +126,7 @@ protected:
         ENUM_HeroClass heroClass;
         float repairSpeed;
         float shadowScale;
-        std::span<const PowerSound> powerSounds;
+        std::vector<PowerSound> powerSounds;
     };
     /// The animator states that the weapon in hand calls for.
     struct Stance {
@@ -137,13 +138,13 @@ protected:
 
     virtual void resolvePathToLocation(Vec3 destination) { _path.resolve(destination); }
     void setAnimatorFlag(std::string_view flag, bool value);
+    void triggerSpecialCaseChatter(std::string_view soundName);
 
     void installDefaultWeapon() override {}
     void resetFrameBonuses() override {}
     void updateTotalTargets() override;
     void sortNearbyTargetsList() override;
     bool canAttack() override;
-    void doMovement() override;
     void setBaseDisplay() override;
     void setAttackDisplay(bool rewind) override;
     void setIdleDisplay() override;
@@ -161,6 +162,7 @@ private:
     // hero.cpp
     void recheckTarget();
     void updateAbilities();
+    void applyOngoingPassives();
     void followPath();
 
     // hero_equipment.cpp
@@ -170,10 +172,12 @@ private:
     void equipArmour();
     void replaceMissingArmour();
     void wearClassSuit(const std::string& className);
-    GE_BaseWeapon* weaponToAugment(std::string_view operation);
+    GE_BaseWeapon* weaponToAugment(std::string_view context);
+    void shortenCooldowns(float share);
 
     // hero_ai.cpp
     void updateAI();
+    void decideWhenDue(void (GE_BaseHero::*decide)());
     void runHeroAI();
     void runVillainAI();
     bool runAICircitA();
@@ -199,15 +203,22 @@ private:
     void regenerate();
     void updateRepairGun();
     void seekRepairTargets();
+    GE_BaseUnit* nearestPatient() const;
+    GE_LandMine* nearestUnchargedMine() const;
+    Vec3 repairPoint() const;
     void emitRepairBeam();
     void mend(GE_BaseUnit& patient);
     void chargeMine(GE_LandMine& mine);
     void aimRepairGun();
+    void drawRepairGun();
+    void holsterRepairGun();
     void scaleRepairGunToward(float scale);
     void stopRepairSound();
 
     // hero_display.cpp
     void showActivity(Activity activity, float playbackSpeed);
+    void turnLegsAfterAim();
+    void poseForMenu();
 
     Traits _traits;
     Ref<SceneObject> bottomPivot;

@@ -47,11 +47,11 @@ public:
     /// Lets the hero complain again about the marks that its health has climbed back over.
     void onHealthChecked(float health);
 
-    static bool isChannelFree();
-
 private:
     static constexpr std::array hurtMarks{0.75f, 0.5f, 0.25f};
 
+    void initVoiceArrays();
+    bool crossesNewMark(float health);
     std::vector<QVSoundObj*>& linesOf(Line kind) { return _lines[static_cast<std::size_t>(kind)]; }
 
     Ref<QVBaseObject> _speaker;

@@ -1,9 +1,6 @@
 #pragma once
 #include "heroes/affectors/affector.hpp"
 
-class GE_FX_BasicShield;
-class GE_FX_FluxReverser;
-
 // Affectors that stand between their host and a hit. Each works without its visual effect if none is to be had.
 
 /// Absorbs everything.
@@ -13,9 +10,6 @@ public:
     void onAffectorAdded(GE_BaseUnit& host) override;
     void updateAffector() override;
     float interceptDMG(float dmg, dmgType type, GE_BaseUnit* source) override;
-
-private:
-    GE_FX_BasicShield* bubble() const;
 };
 
 /// Halves a hit and returns it to the attacker several times over.
@@ -27,7 +21,6 @@ public:
     float interceptDMG(float dmg, dmgType type, GE_BaseUnit* source) override;
 
 private:
-    GE_FX_FluxReverser* field() const;
     void reflect(float dmg, GE_BaseUnit& attacker) const;
 };
 

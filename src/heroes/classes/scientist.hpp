@@ -1,6 +1,8 @@
 #pragma once
 #include "heroes/hero.hpp"
 
+class GE_ScientistTentacle;
+
 /// Can swap his head for three laser tentacles.
 class GE_Hero_Scientist final : public GE_BaseHero {
 public:
@@ -18,7 +20,7 @@ private:
     void regrowHead();
 
     Ref<SceneObject> head;
-    std::vector<Ref<QVBaseObject>> _transformationParts;
+    std::vector<Ref<GE_ScientistTentacle>> _transformationParts;
     bool _isTransformed = false;
     bool _transforming = false;
     float _badPotionTimer = 0.f;
