@@ -70,6 +70,7 @@ public:
     void runAIDecisionsNextFrame();
     /// By its record, so from the fatal hit on and before the unit itself dies.
     bool isDead() const override;
+    bool isHero() const override { return true; }
     bool isValidAggressionTarget() const override;
     void dealDamage(float amount, dmgType type, GE_BaseUnit* source) override;
     void killUnit(GE_BaseUnit* killer) override;
