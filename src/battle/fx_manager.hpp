@@ -45,6 +45,9 @@ public:
     void createSelfSourcedGibsFrom(GE_BaseUnit* inUnit, float inExplosiveForce, ENUM_gibType gibType, Vec3 inForceBias,
                                    bool useSmokeEntrails, bool useTrailLines, bool useSmokeyPuffs, bool isLargeList);
 
+    /// Puts a piece of debris near the point, turned any way.
+    static void scatterAround(SceneObject& piece, Vec3 point);
+
     /// A trail with a lifespan. The three attached kinds last as long as their object is active.
     Trail spawnExplosionEntrail(SceneObject& attachedObj);
     Trail attachedSmokeEntrailToObject(SceneObject& obj);

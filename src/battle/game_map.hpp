@@ -31,6 +31,7 @@ class GE_SubSys_MissionManager;
 class GE_SubSys_UnitManager;
 class GE_TowerPlacement;
 class UIO_HUDMapMarker;
+class WorldLook;
 enum class ENUM_FieldType;
 enum class ENUM_WaveType;
 enum class towerArchType;
@@ -176,19 +177,8 @@ public:
     int BuildMoneyRemaining = 0;
 
 private:
-    /// How one world is lit.
-    struct Look {
-        Color background;
-        Vec3 lightAngle{0.f};
-        float lightAmount = 0.55f;
-        Color sunColor = engine::colors::white;
-        Color skyColor = engine::colors::grey;
-        Color bounceColor = engine::colors::grey;
-    };
-
     std::unique_ptr<QVObjectPool> fieldPool(const engine::Template* prefab, int count);
-    void applyLight(const Look& look);
-    void destructDormantObjects();
+    void applyLight(const WorldLook& look);
 
     // Loading
     void resetForNewLevel();
@@ -208,6 +198,7 @@ private:
     GE_DelayedDeployment& makeDeployment(GE_BaseUnit& unit, Vec3 position);
     GE_DelayedDeployment& makeTowerDeployment(GE_BaseTower& tower);
     void deployHero(const std::shared_ptr<GE_HeroDataFile>& record, Vec3 dropPoint, int heroesBefore);
+    static void standHeroAt(GE_BaseHero& hero, Vec3 position);
 
     // The end of a mission
     bool checkWin();
@@ -236,9 +227,9 @@ private:
     Ref<SceneObject> groundDecals;
     const engine::Shader* groundShader = nullptr;
     engine::MaterialPtr shadowMaterial;
-    Look _steamcrust;
-    Look _horror;
-    Look _robo;
+    Ref<WorldLook> steamcrustLook;
+    Ref<WorldLook> horrorLook;
+    Ref<WorldLook> roboLook;
 
     bool initialised = false;
     Ref<GE_SubSys_UnitManager> _unitManager;
@@ -274,7 +265,8 @@ private:
     float _enemyApocalypseTimer = 0.f;
     /// Real seconds left of the slow motion after a hero's death.
     float _soldierDownSeq = 0.f;
-    Ref<GE_BaseHero> _deadHero;
+    /// The record, because the hero itself is gone by the time the sequence ends.
+    std::shared_ptr<GE_HeroDataFile> _deadHeroRecord;
 
     /// The spot in the tutorial that unlocks every level when it is tapped often enough.
     static constexpr Vec3 _levelCheatLoc{-54.f, 0.f, 251.f};
