@@ -1,7 +1,8 @@
 #pragma once
 #include <array>
-#include <optional>
 #include <string_view>
+
+#include "engine/core/enum_names.hpp"
 
 // The numbers of these enumerations are stored in saved games and must not change.
 
@@ -49,8 +50,9 @@ constexpr bool isRealHeroClass(ENUM_HeroClass heroClass) {
 }
 
 /// The enumerator's name ("rocketeer"); empty for a value that has none.
-std::string_view heroClassName(ENUM_HeroClass heroClass);
-std::optional<ENUM_HeroClass> heroClassNamed(std::string_view name);
+constexpr std::string_view heroClassName(ENUM_HeroClass heroClass) {
+    return engine::enumName(heroClass);
+}
 
 /// The tuning of abilities and skills. At rank r a value X with a partner XInc is X + XInc * r; one without is X * r.
 class GE_GameConst {
