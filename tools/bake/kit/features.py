@@ -7,8 +7,11 @@ from palette import DARK_METAL, HAZARD, INK, RUBBER, STEEL, WHITE
 
 from kit.primitives import ball, box, cylinder, dome, lathe, slab, spike, tube
 from kit.regions import stripes
-from kit.shape import join
+from kit.shape import TINT, join
 from kit.space import FORWARD, RIGHT, vector
+
+# Eyes sit in hollows, and would be grey if they took all of their occlusion.
+EYE_TINT = 1.3
 
 
 def eye(radius, iris=None, white=WHITE, pupil=0.5, look=(0, 0), lid=None, droop=0.35, slant=0):
@@ -20,11 +23,12 @@ def eye(radius, iris=None, white=WHITE, pupil=0.5, look=(0, 0), lid=None, droop=
                       (share * radius * lift * 0.6, math.sqrt(1 - (share * 0.6) ** 2) * radius * lift),
                       (0, radius * lift)], colour, sides=8).aim(FORWARD)
 
-    gaze = join([cap(min(pupil * 1.4, 0.9), 1.03, iris)] if iris else [], cap(pupil, 1.07, INK),
-                cap(pupil * 0.36, 1.11, WHITE).glow().turn(-pupil * 28, pupil * 24))
-    shape = ball(radius, white, sides=8 if radius < 12 else 12) + gaze.turn(-look[1], look[0])
+    gaze = join([cap(min(pupil * 1.4, 0.9), 1.03, iris)] if iris else [], cap(pupil, 1.06, INK),
+                cap(pupil * 0.36, 1.08, WHITE).glow().turn(-pupil * 28, pupil * 24))
+    sides = 8 if radius < 12 else 12
+    shape = ball(radius, white, sides).replaced(TINT, EYE_TINT) + gaze.turn(-look[1], look[0])
     if lid:
-        shape += dome(radius * 1.18, lid, sides=8 if radius < 12 else 12).turn(x=180 * droop - 90).turn(z=slant)
+        shape += dome(radius * 1.2, lid, sides + 2).turn(x=180 * droop - 90).turn(z=slant)
     return shape
 
 
