@@ -15,6 +15,11 @@ inline Vec3 transformVector(const Mat4& m, Vec3 v) {
     return Vec3(m[0]) * v.x + Vec3(m[1]) * v.y + Vec3(m[2]) * v.z;
 }
 
+/// Whether the matrix turns a left hand into a right one, and so reverses the winding of triangles.
+inline bool mirrors(const Mat4& m) {
+    return dot(cross(Vec3(m[0]), Vec3(m[1])), Vec3(m[2])) < 0.f;
+}
+
 /// An axis-aligned box.
 struct Bounds {
     Vec3 min{0.f}, max{0.f};

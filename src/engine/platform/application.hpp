@@ -1,4 +1,5 @@
 #pragma once
+#include <filesystem>
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -24,6 +25,13 @@ const std::string& failure();
 bool openUrl(std::string_view address);
 /// The last address that `openUrl` accepted.
 const std::string& lastOpenedUrl();
+
+/// Beside the program in a build folder, else where `cmake --install` puts it.
+std::filesystem::path findDataFolder(std::string_view gameName);
+/// Below XDG_DATA_HOME, or its default.
+std::filesystem::path userDataFolder(std::string_view gameName);
+/// On the terminal, and in a message box where there is a display.
+void showError(std::string_view title, std::string_view message);
 
 }  // namespace application
 }  // namespace engine

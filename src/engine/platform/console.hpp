@@ -4,6 +4,8 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/input/input.hpp"
+
 /// The developer console: commands by name, and an overlay that shows the log and swallows the keys while open.
 namespace engine::console {
 
@@ -19,7 +21,9 @@ bool execute(std::string_view line);
 bool isOpen();
 void setOpen(bool open);
 
-// The host's side, while open.
+// The host's side.
+/// Whether the key is the console's. Once there are commands, the backquote key opens and closes it.
+bool swallows(Key key, bool down);
 void type(std::string_view text);
 void backspace();
 void submit();

@@ -33,5 +33,8 @@ void keepAwake(bool awake);
 /// Ignored on the desktop, where nothing else would show the player where the finger is.
 void setPointerVisible(bool visible);
 
+/// The host's side.
+void setScreen(Resolution size, int tallestPicture);
+
 }  // namespace display
 }  // namespace engine

@@ -13,6 +13,7 @@ public:
     enum class Clear { color, depthOnly, nothing };
 
     static void describe(Fields<Camera>& fields);
+    void submit(RenderList& list) override;
 
     /// Width over height: `fixedAspect`, else the target's, else the screen's.
     float aspect() const;

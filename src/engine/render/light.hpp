@@ -11,6 +11,7 @@ public:
     enum class Type { directional, point };
 
     static void describe(Fields<Light>& fields);
+    void submit(RenderList& list) override;
 
     Type type = Type::point;
     Color color = colors::white;

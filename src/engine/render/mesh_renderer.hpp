@@ -9,6 +9,7 @@ namespace engine {
 class MeshRenderer final : public Component {
 public:
     static void describe(Fields<MeshRenderer>& fields);
+    void submit(RenderList& list) override;
 
     /// May be none, and may be shared with other objects.
     const MeshPtr& sharedMesh() const { return _mesh; }

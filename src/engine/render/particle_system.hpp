@@ -17,6 +17,7 @@ public:
     static void describe(Fields<ParticleSystem>& fields);
     void onEnable() override { play(); }
     void update() override;
+    void submit(RenderList& list) override;
 
     /// Starts over. The burst leaves with the next update, so values set in this frame still count.
     void play();

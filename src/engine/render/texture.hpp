@@ -27,6 +27,7 @@ public:
 
     /// None when the file is no image.
     static std::shared_ptr<Texture> fromFile(const std::filesystem::path& file);
+    static std::shared_ptr<Texture> fromImage(Image image);
     static std::shared_ptr<Texture> renderTarget(int width, int height);
 
     int width() const { return _width; }
@@ -40,6 +41,7 @@ private:
 
     int _width = 0, _height = 0;
     std::filesystem::path _file;
+    Image _image;
     mutable std::shared_ptr<GpuTexture> _gpu;
 };
 

@@ -8,6 +8,7 @@
 namespace engine {
 
 class SceneObject;
+struct RenderList;
 template <class T>
 class Fields;
 
@@ -48,6 +49,8 @@ public:
     virtual void onContact(SceneObject& /*other*/) {}
     virtual void onFocusChanged(bool /*focused*/) {}
     virtual void onQuit() {}
+    /// For the engine's own components: what to draw, and with which cameras and lights.
+    virtual void submit(RenderList& /*list*/) {}
     /// True for the one component that must update before all others.
     virtual bool updatesFirst() const { return false; }
 

@@ -1,0 +1,28 @@
+// Goes before both stages of every shader.
+precision highp float;
+precision highp int;
+
+layout(std140) uniform View {
+    mat4 toClip;
+    mat4 toShadowClip;
+    vec4 toViewer;
+    vec4 toSun;
+    vec4 sunColor;
+    vec4 skyColor;
+    vec4 bounceColor;
+    vec4 pointPlaces[4];
+    vec4 pointColors[4];
+    float time;
+    float shadowTexel;
+    float shadowBias;
+    int pointLightCount;
+};
+
+#ifndef DEPTH_ONLY
+VARYING vec3 worldPosition;
+VARYING vec3 worldNormal;
+VARYING vec3 shadowPosition;
+VARYING vec2 uv;
+VARYING vec4 vertexColor;
+VARYING float glow;
+#endif

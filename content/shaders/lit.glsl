@@ -1,0 +1,34 @@
+// Painted plastic: a broad highlight, and a rim of sky on the edges that face up.
+uniform float dissolve;
+uniform float EmissiveColor;
+
+const vec3 emberColor = vec3(0.75, 1.0, 0.35);
+
+void main() {
+    vec4 surface = surfaceColor();
+    vec3 normal = normalize(gl_FrontFacing ? worldNormal : -worldNormal);
+    float sun = sunlight();
+    vec3 color = surface.rgb * lightOn(normal, sun);
+
+    float grazing = 1.0 - max(dot(normal, toViewer.xyz), 0.0);
+    float rim = grazing * grazing * grazing * clamp(normal.y + 0.45, 0.0, 1.0);
+#ifdef SCENERY
+    color += skyColor.rgb * surface.rgb * rim * 0.35;
+#else
+    // Units are lit a little from the viewer's side too, so that they stand out from the ground.
+    color += surface.rgb * (1.0 - grazing) * 0.12;
+    float highlight = pow(max(dot(normal, normalize(toSun.xyz + toViewer.xyz)), 0.0), 28.0);
+    color += (skyColor.rgb * rim * 0.55 + sunColor.rgb * highlight * sun * 0.2) * (0.45 + surface.rgb);
+#endif
+    color = mix(color, surface.rgb * 1.1, glow);
+
+#ifdef HIT_FLASH
+    color = mix(color, vec3(1.0, 0.97, 0.9), EmissiveColor * 0.5);
+#endif
+#ifdef DISSOLVE
+    float remaining = texture(detailTexture, (worldPosition.xz + worldPosition.y * vec2(0.7, -0.6)) / 260.0).g - dissolve;
+    if (remaining < 0.0) discard;
+    color = mix(emberColor, color, smoothstep(0.03, 0.1, remaining));
+#endif
+    pixel = vec4(color, surface.a);
+}

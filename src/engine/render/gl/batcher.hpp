@@ -1,0 +1,44 @@
+#pragma once
+#include <array>
+
+#include "engine/render/gl/gl_object.hpp"
+#include "engine/render/render_list.hpp"
+
+namespace engine {
+
+struct PackedVertex {
+    Vec3 position;
+    Vec2 uv;
+    std::array<std::int8_t, 4> normalAndGlow;
+    std::array<std::uint8_t, 4> color;
+};
+
+/// Sends drawables that share a material to OpenGL in as few calls as it can, keeping their order: many copies of
+/// one mesh are instanced, and everything else is transformed here and merged.
+class Batcher {
+public:
+    Batcher();
+    ~Batcher();
+
+    /// The program and its state must be set.
+    void draw(std::span<const Drawable* const> drawables);
+
+    int drawCalls = 0;
+    int triangles = 0;
+
+private:
+    struct Geometry;
+    friend struct GpuMesh;
+
+    void merge(const Drawable& drawable);
+    void flushMerged();
+    void drawInstanced(std::span<const Drawable* const> copies);
+
+    std::unique_ptr<Geometry> _stream;
+    GlBuffer _instanceBuffer;
+    std::vector<PackedVertex> _vertices;
+    std::vector<std::uint32_t> _indices;
+    std::vector<glm::mat3x4> _instances;
+};
+
+}  // namespace engine

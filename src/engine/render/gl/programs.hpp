@@ -1,0 +1,39 @@
+#pragma once
+#include <map>
+
+#include "engine/render/gl/gl_object.hpp"
+#include "engine/render/material.hpp"
+#include "engine/render/texture.hpp"
+
+namespace engine {
+
+enum TextureUnit { mainTextureUnit, detailTextureUnit, shadowMapUnit };
+
+/// Compiles shaders on first use, and sets OpenGL up to draw with a material.
+class Programs {
+public:
+    /// `prelude` goes before every source.
+    explicit Programs(std::string prelude);
+    ~Programs();
+
+    void use(const Material& material, bool receivesShadows);
+
+private:
+    struct Program {
+        GLuint name = 0;
+        std::map<std::string, GLint, std::less<>> uniforms;
+        std::vector<std::string> materialFloats;
+
+        GLint uniform(std::string_view property);
+    };
+
+    Program& programFor(const Shader& shader);
+    GLuint link(const Shader& shader) const;
+
+    std::string _prelude;
+    std::map<const Shader*, Program> _programs;
+    TexturePtr _white;
+    TexturePtr _noise;
+};
+
+}  // namespace engine

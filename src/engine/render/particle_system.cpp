@@ -1,0 +1,126 @@
+#include "engine/render/particle_system.hpp"
+
+#include "engine/core/clock.hpp"
+#include "engine/core/random.hpp"
+#include "engine/core/reset_hook.hpp"
+#include "engine/render/render_list.hpp"
+#include "engine/resources/fields.hpp"
+
+namespace engine {
+ENGINE_COMPONENT(ParticleSystem);
+
+namespace {
+
+constexpr std::size_t mostParticles = 512;
+
+Random dice;
+const ResetHook resetDice([] { dice = Random(); });
+
+Vec3 randomDirection(ParticleSystem::Shape shape, float coneAngle) {
+    using enum ParticleSystem::Shape;
+    if (shape == sphere) return dice.onUnitSphere();
+    const float highest = shape == ring ? 0.f : 1.f;
+    const float rise = dice.range(shape == cone ? std::cos(radians(coneAngle)) : 0.f, highest);
+    const float heading = dice.range(0.f, 2.f * pi);
+    const float level = std::sqrt(std::max(0.f, 1.f - rise * rise));
+    return {std::cos(heading) * level, rise, std::sin(heading) * level};
+}
+
+Color sample(const std::vector<Color>& gradient, float t) {
+    if (gradient.empty()) return colors::white;
+    const float place = clamp01(t) * static_cast<float>(gradient.size() - 1);
+    const auto before = static_cast<std::size_t>(place);
+    return lerp(gradient[before], gradient[std::min(before + 1, gradient.size() - 1)],
+                place - static_cast<float>(before));
+}
+
+void addQuad(Mesh& mesh, Vec3 center, Vec3 right, Vec3 up, Rect region, Color color) {
+    const auto first = static_cast<std::uint32_t>(mesh.vertices().size());
+    for (const Vec2 corner : {Vec2(0.f, 1.f), Vec2(1.f, 1.f), Vec2(0.f, 0.f), Vec2(1.f, 0.f)}) {
+        mesh.editVertices().push_back(center + right * (corner.x - 0.5f) + up * (corner.y - 0.5f));
+        mesh.editUvs().emplace_back(region.x + region.width * corner.x, region.y + region.height * corner.y);
+        mesh.editColors().push_back(color);
+    }
+    for (const std::uint32_t corner : {0, 1, 2, 1, 3, 2}) mesh.editIndices().push_back(first + corner);
+}
+
+}  // namespace
+
+void ParticleSystem::describe(Fields<ParticleSystem>& fields) {
+    fields.inherit<Component>();
+    fields.required("material", &ParticleSystem::material);
+    fields.optional("textureRegion", &ParticleSystem::textureRegion);
+    fields.optional("burst", &ParticleSystem::burst);
+    fields.optional("rate", &ParticleSystem::rate);
+    fields.optional("duration", &ParticleSystem::duration);
+    fields.optional("delay", &ParticleSystem::delay);
+    fields.optional("lifetime", &ParticleSystem::lifetime);
+    fields.optional("startSize", &ParticleSystem::startSize);
+    fields.optional("startSpeed", &ParticleSystem::startSpeed);
+    fields.optional("variation", &ParticleSystem::variation);
+    fields.optional("shape", &ParticleSystem::shape);
+    fields.optional("radius", &ParticleSystem::radius);
+    fields.optional("coneAngle", &ParticleSystem::coneAngle);
+    fields.optional("gravity", &ParticleSystem::gravity);
+    fields.optional("drag", &ParticleSystem::drag);
+    fields.optional("spin", &ParticleSystem::spin);
+    fields.optional("facing", &ParticleSystem::facing);
+    fields.optional("stretch", &ParticleSystem::stretch);
+    fields.optional("sizeOverLife", &ParticleSystem::sizeOverLife);
+    fields.optional("colorOverLife", &ParticleSystem::colorOverLife);
+}
+
+void ParticleSystem::play() {
+    _particles.clear();
+    _time = _owed = 0.f;
+    _emitting = _burstPending = true;
+}
+
+void ParticleSystem::update() {
+    _time += clock::delta();
+    std::erase_if(_particles, [this](const Particle& particle) { return _time >= particle.birth + particle.life; });
+    if (!_emitting || _time < delay) return;
+    if (std::exchange(_burstPending, false)) _owed += static_cast<float>(burst);
+    if (duration <= 0.f || _time <= delay + duration) _owed += rate * clock::delta();
+    for (; _owed >= 1.f && _particles.size() < mostParticles; _owed -= 1.f) emit();
+    _owed = std::fmod(_owed, 1.f);
+}
+
+void ParticleSystem::emit() {
+    const auto varied = [this](float value) { return value * (1.f - variation * dice.value()); };
+    const float scale = std::abs(object().worldScale().x);
+    const Vec3 direction = object().rotation() * randomDirection(shape, coneAngle) * scale;
+    _particles.push_back({object().position() + direction * varied(radius), direction * varied(startSpeed), _time,
+                          varied(lifetime), varied(startSize) * scale, spin != 0.f ? dice.range(0.f, 360.f) : 0.f,
+                          dice.range(-spin, spin)});
+}
+
+void ParticleSystem::submit(RenderList& list) {
+    if (!_particles.empty() && material && material->shader) list.particleSystems.push_back(this);
+}
+
+/// Motion is a function of age, so particles that nobody looks at cost nothing.
+const Mesh& ParticleSystem::buildQuads(Quat cameraRotation) {
+    const Quat plane = facing == Facing::ground ? fromEuler(90.f, 0.f, 0.f) : cameraRotation;
+    _quads.clear();
+    for (const Particle& particle : _particles) {
+        const float age = _time - particle.birth;
+        const float slowing = std::exp(-drag * age);
+        const float travel = drag > 0.f ? (1.f - slowing) / drag : age;
+        const Vec3 center = particle.origin + particle.velocity * travel - axis::up * (0.5f * gravity * age * age);
+        const float size = particle.size * sizeOverLife.evaluate(age / particle.life);
+
+        float angle = radians(particle.angle + particle.spin * age), height = size;
+        if (facing == Facing::velocity) {
+            const Vec2 motion(glm::conjugate(plane) * (particle.velocity * slowing - axis::up * (gravity * age)));
+            angle = std::atan2(-motion.x, motion.y);
+            height += length(motion) * stretch;
+        }
+        const Vec3 right = plane * Vec3(std::cos(angle), std::sin(angle), 0.f);
+        const Vec3 up = plane * Vec3(-std::sin(angle), std::cos(angle), 0.f);
+        addQuad(_quads, center, right * size, up * height, textureRegion, sample(colorOverLife, age / particle.life));
+    }
+    return _quads;
+}
+
+}  // namespace engine

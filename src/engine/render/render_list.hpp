@@ -1,0 +1,32 @@
+#pragma once
+#include "engine/render/material.hpp"
+#include "engine/render/mesh.hpp"
+#include "engine/scene/layer.hpp"
+
+namespace engine {
+
+class Camera;
+class Light;
+class ParticleSystem;
+
+struct Drawable {
+    const Mesh* mesh;
+    const Material* material;
+    const Mat4* placement;
+    Bounds bounds;  ///< In world space.
+    Layer layer = Layer::standard;
+    bool castsShadows = false;
+    bool receivesShadows = false;
+};
+
+/// All that is live in the scene at one moment, in hierarchy order.
+struct RenderList {
+    std::vector<Drawable> drawables;
+    std::vector<ParticleSystem*> particleSystems;
+    std::vector<const Camera*> cameras;
+    std::vector<const Light*> lights;
+
+    void gather();
+};
+
+}  // namespace engine

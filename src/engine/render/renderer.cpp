@@ -1,0 +1,236 @@
+#include "engine/render/renderer.hpp"
+
+#include <algorithm>
+#include <glm/ext/matrix_clip_space.hpp>
+#include <unordered_map>
+
+#include "engine/platform/console.hpp"
+#include "engine/platform/console_overlay.hpp"
+#include "engine/platform/window.hpp"
+#include "engine/render/camera.hpp"
+#include "engine/render/gl/batcher.hpp"
+#include "engine/render/gl/framebuffers.hpp"
+#include "engine/render/gl/gpu_texture.hpp"
+#include "engine/render/gl/programs.hpp"
+#include "engine/render/particle_system.hpp"
+#include "engine/render/view.hpp"
+#include "engine/resources/resources.hpp"
+
+namespace engine {
+namespace {
+
+constexpr int fineSamples = 4;
+/// Depths that differ by less than a step count as equal, so that rounding cannot reorder stacked sprites.
+constexpr float depthStepsPerUnit = 32.f;
+const Mat4 inWorldSpace(1.f);
+
+Renderer* currentRenderer = nullptr;
+int contextsMade = 0;
+
+/// Numbers things in the order in which they are first met, since addresses must not decide any order.
+class Numbering {
+public:
+    int of(const void* thing) { return _numbers.try_emplace(thing, static_cast<int>(_numbers.size())).first->second; }
+
+private:
+    std::unordered_map<const void*, int> _numbers;
+};
+
+/// Stable: drawables with equal keys stay in hierarchy order.
+void sortBy(std::vector<const Drawable*>& drawables, auto keyOf) {
+    std::vector<std::pair<std::array<int, 3>, const Drawable*>> keyed;
+    keyed.reserve(drawables.size());
+    for (const Drawable* drawable : drawables) keyed.emplace_back(keyOf(*drawable), drawable);
+    std::ranges::stable_sort(keyed, {}, [](const auto& entry) { return entry.first; });
+    std::ranges::transform(keyed, drawables.begin(), [](const auto& entry) { return entry.second; });
+}
+
+void clear(GLbitfield buffers, Color color) {
+    glColorMask(true, true, true, true);
+    glDepthMask(true);
+    glClearColor(color.r, color.g, color.b, 1.f);
+    glClear(buffers);
+}
+
+}  // namespace
+
+struct Renderer::Device {
+    explicit Device(Finish finish) : programs(finish == Finish::fine ? "#define SOFT_SHADOWS\n" : "") {}
+
+    Programs programs;
+    Batcher batcher;
+    GlBuffer viewBuffer;
+    std::optional<Canvas> canvas;
+    std::optional<ShadowMap> shadowMap;
+    Material shadowCaster{"shadow caster", resources::shader("Engine/ShadowCaster")};
+};
+
+struct Renderer::Destination {
+    GLuint framebuffer;
+    Resolution size;
+
+    void bind() const {
+        glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
+        glViewport(0, 0, size.width, size.height);
+    }
+};
+
+Renderer::Renderer(const Window& window, Finish finish) : _window(window), _finish(finish) {
+    currentGlContext = ++contextsMade;
+    currentRenderer = this;
+    _device = std::make_unique<Device>(finish);
+    _device->shadowMap.emplace(1);
+}
+
+Renderer::~Renderer() {
+    _device.reset();
+    currentRenderer = nullptr;
+    currentGlContext = 0;
+}
+
+Renderer* Renderer::current() {
+    return currentRenderer;
+}
+void Renderer::finishDrawing() const {
+    glFinish();
+}
+Renderer::Statistics Renderer::statistics() const {
+    return {_device->batcher.drawCalls, _device->batcher.triangles};
+}
+
+void Renderer::drawToWindow() {
+    const Window::Picture picture = _window.picture();
+    const auto [width, height] = picture.size;
+    if (width <= 0 || height <= 0) return;
+    if (_finish == Finish::economy && picture.size == _window.pixelSize()) return drawScreen({0, picture.size});
+    draw(picture.size);
+    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
+    clear(GL_COLOR_BUFFER_BIT, colors::black);
+    glBlitFramebuffer(0, 0, width, height, picture.x, picture.y, picture.x + width, picture.y + height,
+                      GL_COLOR_BUFFER_BIT, GL_NEAREST);
+}
+
+void Renderer::draw(Resolution size) {
+    std::optional<Canvas>& canvas = _device->canvas;
+    if (!canvas || canvas->size() != size) canvas.emplace(size, _finish == Finish::fine ? fineSamples : 0);
+    drawScreen({canvas->framebuffer(), size});
+    canvas->resolve();
+}
+
+Image Renderer::screenshot(Resolution size) {
+    draw(size);
+    Image image = readFramebuffer(size.width, size.height);
+    for (std::size_t alpha = 3; alpha < image.pixels.size(); alpha += 4) image.pixels[alpha] = 255;
+    return image;
+}
+
+void Renderer::drawIntoTarget(const Camera& camera) {
+    const GpuTexture& target = GpuTexture::of(*camera.target);
+    if (!target.framebuffer) return;
+    _list.gather();
+    drawCamera(camera, {*target.framebuffer, {camera.target->width(), camera.target->height()}});
+}
+
+void Renderer::drawScreen(const Destination& destination) {
+    _device->batcher.drawCalls = _device->batcher.triangles = 0;
+    _list.gather();
+    std::ranges::stable_sort(_list.cameras, {}, &Camera::depth);
+    // Whatever lies under a camera that clears its colour would be drawn in vain.
+    const auto lowest =
+        std::ranges::find(_list.cameras.rbegin(), _list.cameras.rend(), Camera::Clear::color, &Camera::clear);
+    if (lowest == _list.cameras.rend()) {
+        destination.bind();
+        clear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT, colors::black);
+    } else {
+        _list.cameras.erase(_list.cameras.begin(), lowest.base() - 1);
+    }
+    for (const Camera* camera : _list.cameras) drawCamera(*camera, destination);
+    if (console::isOpen()) drawConsole();
+}
+
+int Renderer::shadowMapSize() const {
+    if (display::qualityLevel() == 0) return 0;
+    return _finish == Finish::fine && display::qualityLevel() > 1 ? 2048 : 1024;
+}
+
+void Renderer::drawCamera(const Camera& camera, const Destination& destination) {
+    View view = View::of(camera, _list, camera.clear == Camera::Clear::color ? shadowMapSize() : 0);
+    collectVisible(camera, view);
+    if (view.shadowTexel > 0.f && !_visible.empty()) drawShadowMap(camera, view);
+
+    destination.bind();
+    if (camera.clear == Camera::Clear::color) clear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT, camera.backgroundColor);
+    if (camera.clear == Camera::Clear::depthOnly) clear(GL_DEPTH_BUFFER_BIT, {});
+    setView(view);
+    drawInOrder(_visible);
+}
+
+void Renderer::collectVisible(const Camera& camera, const View& view) {
+    _particles.clear();
+    for (ParticleSystem* system : _list.particleSystems) {
+        if (!camera.layers.contains(system->object().layer())) continue;
+        const Mesh& quads = system->buildQuads(camera.object().rotation());
+        _particles.push_back({&quads, system->material.get(), &inWorldSpace, quads.bounds(), system->object().layer()});
+    }
+
+    const Frustum frustum(view.toClip);
+    _visible.clear();
+    for (const std::vector<Drawable>* list : {&_list.drawables, &_particles})
+        for (const Drawable& drawable : *list)
+            if (camera.layers.contains(drawable.layer) && frustum.sees(drawable.bounds)) _visible.push_back(&drawable);
+
+    Numbering numbers;
+    sortBy(_visible, [&](const Drawable& drawable) -> std::array<int, 3> {
+        const int queue = drawable.material->queue();
+        // A target has no depth buffer, so there even solid things are painted far to near.
+        if (queue < renderQueue::firstSorted && !camera.target)
+            return {queue, numbers.of(drawable.material), numbers.of(drawable.mesh)};
+        return {queue, roundToInt(dot(drawable.bounds.center(), Vec3(view.toViewer)) * depthStepsPerUnit), 0};
+    });
+}
+
+void Renderer::drawShadowMap(const Camera& camera, const View& view) {
+    const Frustum frustum(view.toShadowClip);
+    _casters.clear();
+    for (const Drawable& drawable : _list.drawables)
+        if (drawable.castsShadows && camera.layers.contains(drawable.layer) && frustum.sees(drawable.bounds))
+            _casters.push_back(&drawable);
+    Numbering numbers;
+    sortBy(_casters, [&](const Drawable& caster) { return std::array{numbers.of(caster.mesh), 0, 0}; });
+
+    std::optional<ShadowMap>& map = _device->shadowMap;
+    if (map->size != shadowMapSize()) map.emplace(shadowMapSize());
+    Destination{map->framebuffer, {map->size, map->size}}.bind();
+    clear(GL_DEPTH_BUFFER_BIT, {});
+    setView({.toClip = view.toShadowClip});
+    _device->programs.use(_device->shadowCaster, false);
+    _device->batcher.draw(_casters);
+}
+
+void Renderer::drawConsole() {
+    const Vec2 size(display::width(), display::height());
+    const console::Overlay& overlay = console::buildOverlay(size);
+    const Drawable drawable{&overlay.mesh, &overlay.material, &inWorldSpace};
+    clear(GL_DEPTH_BUFFER_BIT, {});
+    setView({.toClip = glm::ortho(0.f, size.x, size.y, 0.f)});
+    drawInOrder(std::array{&drawable});
+}
+
+void Renderer::setView(const View& view) {
+    glBindBufferBase(GL_UNIFORM_BUFFER, 0, _device->viewBuffer);
+    glBufferData(GL_UNIFORM_BUFFER, sizeof view, &view, GL_STREAM_DRAW);
+}
+
+void Renderer::drawInOrder(std::span<const Drawable* const> drawables) {
+    while (!drawables.empty()) {
+        const Drawable& first = *drawables.front();
+        const auto end = std::ranges::find_if(drawables, [&](const Drawable* next) {
+            return next->material != first.material || next->receivesShadows != first.receivesShadows;
+        });
+        _device->programs.use(*first.material, first.receivesShadows);
+        _device->batcher.draw({drawables.begin(), end});
+        drawables = {end, drawables.end()};
+    }
+}
+
+}  // namespace engine

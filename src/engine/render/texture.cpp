@@ -1,0 +1,110 @@
+#include "engine/render/texture.hpp"
+
+#include <stb_image.h>
+#include <stb_image_write.h>
+
+#include "engine/core/log.hpp"
+#include "engine/render/gl/gpu_texture.hpp"
+
+namespace engine {
+namespace {
+
+constexpr int bytesPerPixel = 4;
+/// Smaller copies than this would bleed through the padding of an atlas.
+constexpr int smallestMipLevel = 2;
+
+void upload(const Image& image) {
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, image.width, image.height, 0, GL_RGBA, GL_UNSIGNED_BYTE,
+                 image.pixels.data());
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, smallestMipLevel);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_NEAREST);
+    glGenerateMipmap(GL_TEXTURE_2D);
+}
+
+void makeTarget(GpuTexture& gpu, int width, int height) {
+    glTexStorage2D(GL_TEXTURE_2D, 1, GL_RGBA8, width, height);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+    GLint previous = 0;
+    glGetIntegerv(GL_FRAMEBUFFER_BINDING, &previous);
+    glBindFramebuffer(GL_FRAMEBUFFER, gpu.framebuffer.emplace());
+    glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, gpu.texture, 0);
+    constexpr GLfloat black[] = {0.f, 0.f, 0.f, 1.f};
+    glColorMask(true, true, true, true);
+    glClearBufferfv(GL_COLOR, 0, black);
+    glBindFramebuffer(GL_FRAMEBUFFER, previous);
+}
+
+}  // namespace
+
+Image Image::load(const std::filesystem::path& file) {
+    Image image;
+    stbi_set_flip_vertically_on_load(true);
+    const std::unique_ptr<stbi_uc, void (*)(void*)> bytes(
+        stbi_load(file.c_str(), &image.width, &image.height, nullptr, bytesPerPixel), stbi_image_free);
+    if (!bytes) return {};
+    image.pixels.assign(bytes.get(), bytes.get() + image.width * image.height * bytesPerPixel);
+    return image;
+}
+
+bool Image::savePng(const std::filesystem::path& file) const {
+    stbi_flip_vertically_on_write(true);
+    return stbi_write_png(file.c_str(), width, height, bytesPerPixel, pixels.data(), width * bytesPerPixel) != 0;
+}
+
+TexturePtr Texture::fromFile(const std::filesystem::path& file) {
+    auto texture = std::make_shared<Texture>();
+    texture->name = file.stem();
+    texture->_file = file;
+    return stbi_info(file.c_str(), &texture->_width, &texture->_height, nullptr) ? texture : nullptr;
+}
+
+TexturePtr Texture::fromImage(Image image) {
+    TexturePtr texture = renderTarget(image.width, image.height);
+    texture->_image = std::move(image);
+    return texture;
+}
+
+TexturePtr Texture::renderTarget(int width, int height) {
+    auto texture = std::make_shared<Texture>();
+    texture->_width = width;
+    texture->_height = height;
+    return texture;
+}
+
+Image Texture::readPixels() const {
+    if (!currentGlContext || !GpuTexture::of(*this).framebuffer) return {};
+    glBindFramebuffer(GL_FRAMEBUFFER, *_gpu->framebuffer);
+    return readFramebuffer(_width, _height);
+}
+
+void Texture::writePixels(const Image& image) {
+    if (!currentGlContext || image.width != _width || image.height != _height) return;
+    glBindTexture(GL_TEXTURE_2D, GpuTexture::of(*this).texture);
+    glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, _width, _height, GL_RGBA, GL_UNSIGNED_BYTE, image.pixels.data());
+}
+
+GpuTexture& GpuTexture::of(const Texture& texture) {
+    if (texture._gpu && texture._gpu->texture.isCurrent()) return *texture._gpu;
+    GpuTexture& gpu = *(texture._gpu = std::make_shared<GpuTexture>());
+    glBindTexture(GL_TEXTURE_2D, gpu.texture);
+    if (!texture._file.empty()) {
+        const Image image = Image::load(texture._file);
+        if (image.pixels.empty()) log::error("{} cannot be decoded", texture._file.string());
+        upload(image);
+    } else if (!texture._image.pixels.empty()) {
+        upload(texture._image);
+    } else {
+        makeTarget(gpu, texture._width, texture._height);
+    }
+    return gpu;
+}
+
+Image readFramebuffer(int width, int height) {
+    Image image{width, height, std::vector<std::uint8_t>(width * height * bytesPerPixel)};
+    glReadPixels(0, 0, width, height, GL_RGBA, GL_UNSIGNED_BYTE, image.pixels.data());
+    return image;
+}
+
+}  // namespace engine
