@@ -84,12 +84,12 @@ private:
     Pool poolOf(int count, const engine::Template* prefab);
     Pool debrisPoolOf(int count, const std::vector<const engine::Template*>& prefabs);
     QVObjectPool& shrapnelPool(ENUM_gibType gibType);
-    int allowedShrapnel(int requested) const;
     void attachStyledTrail(SceneObject& piece, TrailStyle style);
-    GE_ExplodedShrap& breakOff(SceneObject& part, const GE_BaseUnit& unit, bool isLarge);
+    GE_ExplodedShrap& breakOff(const engine::MeshRenderer& part, const GE_BaseUnit& unit, bool isLarge);
 
     /// False once the trail has ended.
     bool advanceTrail(GE_FX_ExplosionEntrail& trail);
+    void leavePuffs(GE_FX_ExplosionEntrail& trail);
     void leaveSmoke(Vec3 position);
 
     std::vector<Trail> _explosionEntrails;

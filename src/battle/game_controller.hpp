@@ -101,7 +101,6 @@ private:
     void dispatchInput();
     void onFocusLost();
     void onFocusGained();
-    void goBackInBattle();
 
     gameState _currentState = gameState::menu;
     std::string _currentMap;
