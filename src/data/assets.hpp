@@ -123,8 +123,8 @@ public:
     Prefabs towerPrefabs, enemyList_steamCrust, enemyList_horror, enemyList_robot, heroWeapons, heroArmour,
         dovavodu_velocadrones;
     Prefab dovavodu_hq{}, dovavodu_tank{}, dovavodu_chopper{}, dovavodu_defenderMine{}, misc_scientistTentacle{},
-        hero_recon{}, hero_saboteur{}, hero_rocketeer{}, hero_engineer{}, hero_assault{}, hero_bombardier{},
-        hero_scientist{};
+        TEMP_hc_hero_engineerBackpack{}, hero_recon{}, hero_saboteur{}, hero_rocketeer{}, hero_engineer{},
+        hero_assault{}, hero_bombardier{}, hero_scientist{};
 
     // Effects and debris
     Prefab smallShadow{}, weaponLight{}, fx_fluxReverser{}, fx_basicShield{}, fx_lootCollect{}, fx_fireBlob{},

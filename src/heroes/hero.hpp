@@ -131,6 +131,7 @@ protected:
     };
     /// The animator states that the weapon in hand calls for.
     struct Stance {
+        std::uint32_t idleHash;
         std::uint32_t moveHash;
         std::uint32_t shootHash;
     };
@@ -138,6 +139,8 @@ protected:
     explicit GE_BaseHero(const Traits& traits);
 
     virtual void resolvePathToLocation(Vec3 destination) { _path.resolve(destination); }
+    /// At once, so that a hero in a menu is not seen fading out of the wrong pose.
+    void takeStance(std::string_view flag, const Stance& stance);
     void setAnimatorFlag(std::string_view flag, bool value);
     void triggerSpecialCaseChatter(std::string_view soundName);
 

@@ -1,0 +1,24 @@
+#include "heroes/passives/families.hpp"
+
+#include <algorithm>
+
+void ResistancePassive::applyInitialEffect(GE_BaseHero& hero) {
+    hero.*_multiplier = std::max(hero.*_multiplier - share(), leastDamageTaken);
+}
+
+void SituationalBonus::applyOngoingEffect(GE_BaseHero& hero) {
+    hero.arbitraryDynamicDMGBonusMultipier += share() * earned(hero);
+}
+
+GE_BaseWeapon* weaponOfClass(GE_BaseHero& hero, ENUM_weaponClass weaponClass) {
+    return hero.hasWeapon() && hero.getWPN()->weaponClass == weaponClass ? hero.getWPN() : nullptr;
+}
+
+void scaleCriticalChance(GE_BaseWeapon& weapon, float factor) {
+    weapon.criticlChance = std::min(weapon.criticlChance * factor, 1.f);
+}
+
+void scaleReloadTime(GE_BaseWeapon& weapon, float factor) {
+    constexpr float shortestReload = 0.1f;
+    weapon.reloadTime = std::max(weapon.reloadTime * factor, shortestReload);
+}
