@@ -9,7 +9,7 @@ add_library(braxo_options INTERFACE)
 target_include_directories(braxo_options INTERFACE src tools tests ${PROJECT_BINARY_DIR}/generated)
 target_compile_definitions(braxo_options INTERFACE GLM_FORCE_CTOR_INIT _FILE_OFFSET_BITS=64)
 target_compile_options(braxo_options INTERFACE
-    -Wall -Wextra -Werror -Wdouble-promotion -Woverloaded-virtual -Wsuggest-override -Wno-missing-field-initializers
+    -Wall -Wextra -Werror -Wdouble-promotion -Woverloaded-virtual -Wsuggest-override -Wno-missing-field-initializers -Wno-range-loop-construct
     # One seed must give one game on every processor.
     -ffp-contract=off
     # GCC 12 raises these falsely inside the standard library.
@@ -17,7 +17,7 @@ target_compile_options(braxo_options INTERFACE
 
 set(BRAXO_PRECOMPILED_HEADERS
     <algorithm> <array> <chrono> <cmath> <coroutine> <filesystem> <functional> <map> <memory> <optional> <span>
-    <string> <unordered_map> <variant> <vector> <fmt/format.h> <glm/glm.hpp> <glm/gtc/quaternion.hpp>)
+    <string> <unordered_map> <utility> <variant> <vector> <fmt/format.h> <glm/glm.hpp> <glm/gtc/quaternion.hpp>)
 
 function(braxo_sources result folder)
     file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/${folder}/*.cpp)

@@ -1,6 +1,8 @@
 #pragma once
 #include <gtest/gtest.h>
 
+#include <map>
+
 #include "engine/core/log.hpp"
 #include "engine/engine.hpp"
 
@@ -28,7 +30,7 @@ protected:
     std::unique_ptr<engine::Engine> host;
 
 private:
-    std::vector<std::pair<engine::log::Level, std::string>> _log;
+    std::map<std::pair<engine::log::Level, std::string>, int> _log;
     std::vector<std::string> _expectedErrors;
     engine::log::Sink _previousSink;
 };

@@ -3,8 +3,10 @@
 #include <algorithm>
 #include <array>
 #include <deque>
+#include <utility>
 
 #include "engine/core/reset_hook.hpp"
+#include "engine/platform/console.hpp"
 
 namespace engine::input {
 namespace {
@@ -104,7 +106,7 @@ void fingerUp(int fingerId, Vec2 position) {
     state.events.push_back({fingerId, TouchPhase::ended, position});
 }
 void setKey(Key key, bool down) {
-    switchOf(key).set(down);
+    if (!console::swallows(key, down)) switchOf(key).set(down);
 }
 void setMouseButton(MouseButton button, bool down) {
     switchOf(button).set(down);

@@ -1,5 +1,7 @@
 #include "engine/render/mesh.hpp"
 
+#include <utility>
+
 namespace engine {
 namespace {
 

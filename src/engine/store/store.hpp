@@ -28,6 +28,7 @@ public:
     int getInt(std::string_view key, int fallback = 0) const;
     float getFloat(std::string_view key, float fallback = 0.f) const;
     std::string getString(std::string_view key, std::string_view fallback = {}) const;
+    void set(std::string_view key, Value value);
     void setInt(std::string_view key, int value) { set(key, value); }
     void setFloat(std::string_view key, float value) { set(key, value); }
     void setString(std::string_view key, std::string_view value) { set(key, std::string(value)); }
@@ -44,8 +45,6 @@ public:
 
 private:
     class Writer;
-
-    void set(std::string_view key, Value value);
 
     Values _values;
     Changes _changes;

@@ -1,0 +1,10 @@
+#pragma once
+#include "playtest/driver.hpp"
+
+namespace playtest {
+
+void waitForMainMenu(Driver& driver);
+/// Starts a level as its briefing would. A slot without heroes first gets a squad such as a player would have by then.
+void startMission(Driver& driver, int index, bool endless);
+
+}  // namespace playtest

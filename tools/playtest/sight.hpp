@@ -1,0 +1,31 @@
+#pragma once
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "engine/math/vector.hpp"
+
+// What a player could see. Points are screen pixels from the bottom left.
+namespace playtest {
+
+struct Sighting {
+    enum class Kind { text, sprite, touchArea, unit };
+
+    Kind kind;
+    /// The text, the sprite's name, the touchable object's name or the unit's name.
+    std::string name;
+    engine::Vec2 point;
+    /// No other panel or wash lies in front of it.
+    bool reachable;
+};
+
+/// Empty while a switch of screens is pending.
+std::string currentScreenKey();
+/// All that is on the screen, in the order in which it was made.
+std::vector<Sighting> lookAround();
+/// Reachable things of exactly that name, or else those (sprites aside) whose name contains it.
+std::vector<Sighting> findByName(std::string_view name);
+bool showsText(std::string_view part);
+std::string describeScreen();
+
+}  // namespace playtest
