@@ -1,2 +1,5 @@
 # Values that reach the game through "app/build_settings.hpp".
+set(BRAXO_CRASH_REPORT_APP_ID "e81fd0c9a2265b1ecf3da9b8" CACHE STRING "Application id at the crash-report service")
+set(BRAXO_ANALYTICS_KEY "QK4NZ2RVDLA6TBE3HUFM" CACHE STRING "Key at the analytics service")
+
 configure_file(${PROJECT_SOURCE_DIR}/src/app/build_settings.hpp.in generated/app/build_settings.hpp @ONLY)

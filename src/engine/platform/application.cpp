@@ -7,6 +7,7 @@
 
 #include "engine/core/log.hpp"
 #include "engine/core/reset_hook.hpp"
+#include "engine/platform/web_client.hpp"
 #include "engine/platform/window.hpp"
 
 namespace engine::application {
@@ -47,7 +48,7 @@ const std::string& failure() {
 }
 
 bool openUrl(std::string_view address) {
-    if (!address.starts_with("http://") && !address.starts_with("https://")) return false;
+    if (!isWebAddress(address)) return false;
     state.lastOpenedUrl = address;
     return !Window::visible() || SDL_OpenURL(state.lastOpenedUrl.c_str()) == 0;
 }

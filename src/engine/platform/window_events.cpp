@@ -22,6 +22,7 @@ Key offsetKey(Key first, int offset) {
 std::optional<Key> toKey(SDL_Scancode code) {
     if (code >= SDL_SCANCODE_A && code <= SDL_SCANCODE_Z) return offsetKey(Key::a, code - SDL_SCANCODE_A);
     if (code >= SDL_SCANCODE_1 && code <= SDL_SCANCODE_9) return offsetKey(Key::digit1, code - SDL_SCANCODE_1);
+    if (code >= SDL_SCANCODE_F1 && code <= SDL_SCANCODE_F3) return offsetKey(Key::f1, code - SDL_SCANCODE_F1);
     switch (code) {
     case SDL_SCANCODE_0: return Key::digit0;
     case SDL_SCANCODE_ESCAPE:

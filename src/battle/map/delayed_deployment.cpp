@@ -1,0 +1,165 @@
+#include "battle/map/delayed_deployment.hpp"
+
+#include "battle/fx_manager.hpp"
+#include "battle/game_map.hpp"
+#include "data/assets.hpp"
+#include "engine/core/log.hpp"
+#include "engine/core/text.hpp"
+#include "engine/resources/fields.hpp"
+#include "engine/resources/template.hpp"
+#include "framework/sound_manager.hpp"
+#include "framework/sprite_string.hpp"
+#include "framework/time.hpp"
+#include "heroes/hero.hpp"
+#include "units/towers/tower.hpp"
+#include "units/weapons/weapon.hpp"
+
+ENGINE_COMPONENT(GE_DelayedDeployment);
+
+using enum GE_DelayedDeployment::ENUM_DelayMode;
+using engine::colors::white;
+
+namespace {
+
+constexpr float dropHeight = 2000.f;
+constexpr float fallPerFrame = 120.f;
+constexpr float landingHeight = 50.f;
+
+constexpr float markerHeight = 2.5f;
+constexpr float labelHeight = 10.f;
+constexpr float smokeHeight = 10.f;
+
+bool isKnownMode(GE_DelayedDeployment::ENUM_DelayMode mode) {
+    const bool known = mode >= inactive && mode <= hasInstall_customDeploy;
+    if (!known) engine::log::error("bad delay mode: {}", static_cast<int>(mode));
+    return known;
+}
+
+void drawMotionLine(Vec3 from, Vec3 to) {
+    GE_SubSys_FXManager::instance->addGradientGeometryLine(GE_SubSys_FXManager::blendMode::addMode, from, to, 20.f,
+                                                           white, white * 0.9f, 10.f, 0.9f, true);
+}
+
+void playThud(std::string_view sound) {
+    if (!sound.empty()) QVSoundManager::instance->playSoundByName(sound, false, 1.f, false);
+}
+
+}  // namespace
+
+void GE_DelayedDeployment::describe(engine::Fields<GE_DelayedDeployment>& fields) {
+    fields.inherit<QVBaseObject>();
+    fields.required("fallingFX", &GE_DelayedDeployment::fallingFX);
+}
+
+void GE_DelayedDeployment::setMode(ENUM_DelayMode inMode, float inDelay) {
+    isKnownMode(inMode);
+    delayMode = inMode;
+    _delayTime = inDelay;
+}
+
+void GE_DelayedDeployment::initateDeployment() {
+    // A second call must not lift a falling streak back up, nor stack a second label on the first.
+    if (std::exchange(_isDeploying, true)) return;
+    if (isKnownMode(delayMode) && delayMode >= hasInstall_delayedDeploy && fallingFX) announceDrop();
+}
+
+void GE_DelayedDeployment::announceDrop() {
+    fallingFX->setLocalPosition({0.f, dropHeight, 0.f});
+    fallingFX->setLocalScale(dropBlurScale);
+
+    GE_GameMap& map = *GE_GameMap::instance;
+    SceneObject& marker = map.createObjectFromPrefab(BRAXOAssets::instance->mapHUD_incomingDeployment)->object();
+    marker.setParent(&object());
+    marker.setLocalPosition({0.f, markerHeight, 0.f});
+    marker.setLocalScale(markerScale);
+
+    _deploymentName = map.createCustomObject<QVSpriteString>("deploymentName");
+    SceneObject& label = _deploymentName->object();
+    label.setParent(&object());
+    label.setLocalPosition({0.f, labelHeight, 0.f});
+    _deploymentName->alignment = stringAlignment::center;
+    _deploymentName->setString(engine::toUpper(deployMSG), BRAXOAssets::font_heading, white, true);
+    label.rotate({90.f, 0.f, 0.f});
+}
+
+void GE_DelayedDeployment::update() {
+    QVBaseObject::update();
+    if (!isKnownMode(delayMode) || !unit) return;
+    if (delayMode == noInstall_normalReveal || (delayMode == noInstall_customReveal && _isDeploying)) {
+        revealWhenDue();
+    } else if (delayMode == towerInstall) {
+        dropWhenDue(&GE_DelayedDeployment::landTurret);
+    } else if (delayMode == hasInstall_customDeploy && _isDeploying) {
+        dropWhenDue(&GE_DelayedDeployment::landUnit);
+    }
+}
+
+bool GE_DelayedDeployment::delayHasRun() {
+    _delayTime -= QVTime::deltaTime;
+    return _delayTime < 0.f;
+}
+
+void GE_DelayedDeployment::revealWhenDue() {
+    if (!delayHasRun()) return;
+    unit->object().setActive(true);
+    destruct();
+}
+
+void GE_DelayedDeployment::dropWhenDue(void (GE_DelayedDeployment::*land)()) {
+    const bool falling = delayHasRun() && fallingFX;
+    FlashText();
+    if (!falling) return;
+    doFallingFx();
+    if (fallingFX->localPosition().y > landingHeight) return;
+
+    TriggerSmokeFx(fallingFX->position());
+    GE_GameMap::instance->shakeCamera(shakeVel);
+    (this->*land)();
+    destruct();
+}
+
+void GE_DelayedDeployment::doFallingFx() {
+    fallingFX->setActive(true);
+    const float fall = fallPerFrame * QVTime::deltaP;
+    fallingFX->move({0.f, -fall, 0.f});
+
+    const Vec3 tip = fallingFX->position();
+    drawMotionLine(tip, tip + Vec3(0.f, 150.f * QVTime::deltaP, 0.f));
+    for (const float side : {motionLineOffsetWidth, -motionLineOffsetWidth})
+        drawMotionLine(tip + Vec3(side, 30.f, 0.f), tip + Vec3(side, fall, 0.f));
+}
+
+void GE_DelayedDeployment::TriggerSmokeFx(Vec3 pos) {
+    if (const auto* splash = BRAXOAssets::instance->fx_groundSmokeSplash)
+        splash->instantiate({pos.x, smokeHeight, pos.z}, Quat());
+}
+
+// Bright for a twelfth of a second, three times a second. The offset keeps the count positive during the fall.
+void GE_DelayedDeployment::FlashText() {
+    const bool bright = engine::truncToInt((_delayTime + 500.f) * 12.f) % 4 == 3;
+    if (std::exchange(_textFlash, bright) != bright && _deploymentName)
+        _deploymentName->setColor(white.withAlpha(bright ? 0.8f : 0.3f));
+}
+
+void GE_DelayedDeployment::landTurret() {
+    auto* tower = dynamic_cast<GE_BaseTower*>(unit.get());
+    if (!tower) return;
+    if (isTowerUpgrade) {
+        tower->upgrade(towerInstallationName, installationLevel);
+    } else {
+        tower->installTurretByName(isTransform ? transformID : towerInstallationName, false, installationLevel);
+    }
+    tower->pendingDeployment = nullptr;
+    playThud("towerThud");
+}
+
+void GE_DelayedDeployment::landUnit() {
+    playThud(landingSound);
+    if (auto* hero = dynamic_cast<GE_BaseHero*>(unit.get())) {
+        hero->setPosition(deployPosition);
+        hero->finaliseDeploy();
+        return;
+    }
+    unit->object().setActive(true);
+    if (unit->hasWeapon()) unit->weapon()->object().setActive(true);
+}

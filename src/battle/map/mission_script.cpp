@@ -1,0 +1,349 @@
+#include <algorithm>
+#include <array>
+
+#include "battle/game_controller.hpp"
+#include "battle/game_map.hpp"
+#include "battle/mission_manager.hpp"
+#include "battle/unit_manager.hpp"
+#include "data/assets.hpp"
+#include "data/game_data.hpp"
+#include "data/hero_record.hpp"
+#include "enemies/bosses/shark.hpp"
+#include "engine/core/log.hpp"
+#include "engine/core/text.hpp"
+#include "framework/sprite_string.hpp"
+#include "heroes/active_ability.hpp"
+#include "heroes/hero.hpp"
+#include "hud/cards/ability_card.hpp"
+#include "hud/cards/hero_card.hpp"
+#include "hud/gameplay_screen.hpp"
+#include "hud/map_markers.hpp"
+#include "services/achievements.hpp"
+#include "units/hq.hpp"
+#include "units/towers/tower.hpp"
+
+namespace {
+
+constexpr float noTimer = -1.f;
+constexpr float labelMargin = 50.f;
+constexpr Vec3 dragHintPosition{-175.f, 10.f, 500.f};
+
+constexpr float arrivalRadius = 100.f;
+constexpr float repairedHealth = 0.96f;
+constexpr float dragToLearn = 800.f;
+constexpr int zombieSharkLevel = 19;
+
+template <class Entry, std::size_t Count>
+const Entry* findNamed(const std::array<Entry, Count>& table, std::string_view name) {
+    const auto entry = std::ranges::find(table, name, &Entry::name);
+    return entry == table.end() ? nullptr : &*entry;
+}
+
+bool isBoosted(const GE_BaseUnit* tower) {
+    return tower && tower->getAffectorNamed("dmgBoost");
+}
+
+}  // namespace
+
+/// The events and conditions that a mission can name. One that needs a node, a tower or a hero does nothing without.
+struct GE_GameMap::Script {
+    struct Event {
+        std::string_view name;
+        void (Script::*fire)();
+    };
+    struct Condition {
+        std::string_view name;
+        bool (Script::*holds)();
+    };
+    static const std::array<Event, 20> events;
+    static const std::array<Condition, 8> conditions;
+
+    GE_GameMap& map;
+    GE_SubSys_UnitManager& units = *map._unitManager;
+
+    const Vec3* node(std::string_view name) const {
+        const auto entry = map._namedPositionNodes.find(name);
+        return entry == map._namedPositionNodes.end() ? nullptr : &entry->second;
+    }
+
+    GE_BaseTower* practiceTower() const { return map.taggedTower("tutorialTower_B"); }
+
+    bool squadHasUltratower() const {
+        for (int slot = 0; const GE_BaseHero* hero = units.getHero(slot); ++slot) {
+            for (const auto& ability : hero->getActiveAbilities()) {
+                if (ability->skillName == "ultratower") return true;
+            }
+        }
+        return false;
+    }
+
+    void focusOn(QVBaseObject* object) {
+        if (object) map.targetCameraOnObject(object, 1.f);
+    }
+
+    UIO_HUDMapMarker* pointAt(Vec3 position, std::string_view label) {
+        UIO_HUDMapMarker* marker = map.createLabelledMapMarker(position, label, noTimer, "gTutorialTipbox", 0.f);
+        if (marker) marker->setGroundMarker({position.x, 0.f, position.z});
+        return marker;
+    }
+
+    // The tutorial
+
+    void showDragHint() {
+        map._panDragHint = map.createSpriteNamed("gPanDragHint");
+        map._panDragHint->object().rotate({90.f, 0.f, 0.f});
+        map._panDragHint->object().setPosition(dragHintPosition);
+    }
+
+    void bringInHQ() {
+        GE_DovaVoduHQ& hq = map.dropInHQ();
+        hq.canDie = false;
+        map.mountHQTurret(hq);
+        map._camera.capZoom(0.33f);
+        focusOn(&hq);
+    }
+
+    void bringInSquad() {
+        map.spawnDovavodu(false);
+        focusOn(units.getHQ());
+    }
+
+    void bringInTowers() {
+        if (map._identifiableTowers.empty()) return;
+        map.handleCustomDeploy("tutorialTower_A");
+        map.handleCustomDeploy("tutorialTower_B");
+        if (units.getHero(0)) focusOn(map.taggedTower("tutorialTower_A"));
+    }
+
+    void askToSelect() {
+        GE_BaseHero* hero = units.getHero(0);
+        if (!hero) return;
+        hero->canDie = false;
+        pointAt(hero->position() + Vec3(0.f, 260.f, 0.f), "tap unit to select");
+    }
+
+    void askToMove() {
+        const Vec3* destination = node("A");
+        if (!destination) return;
+        focusOn(pointAt(*destination + Vec3(0.f, 260.f, -50.f), "move unit to this location"));
+        map._camera.capZoom(0.8f);
+    }
+
+    void askToRepair() {
+        const Vec3* spot = node("B");
+        if (!spot || !practiceTower()) return;
+        pointAt(*spot + Vec3(0.f, 350.f, 0.f), "stand near tower to repair it");
+        focusOn(practiceTower());
+    }
+
+    void askToReadyAbility() {
+        if (map.tutorialMode) handOutCards();
+        if (!squadHasUltratower() || !practiceTower()) return;
+
+        const Vec3 position = practiceTower()->position() + Vec3(-130.f, 160.f, -50.f);
+        auto* marker =
+            map.createLabelledMapMarker(position, "tap ability to ready it", noTimer, "gTutorialTipbox_B", 35.f);
+        if (!marker) return;
+        // It leaves the map for the screen, to stand beside the ability's card.
+        marker->setZ(-50.f);
+        marker->object().setLayerRecursively(engine::Layer::QVUI);
+        const auto& heroCard = units.getHero(0)->heroCard;
+        if (const QVBaseObject* card = heroCard ? heroCard->abilityCardA.get() : nullptr) {
+            marker->setX(card->x() + card->w() * 0.5f + marker->w() * 0.5f);
+            marker->setY(card->y());
+        }
+    }
+
+    void handOutCards() {
+        for (int slot = 0; GE_BaseHero* hero = units.getHero(slot); ++slot) {
+            if (std::exchange(hero->hasAbilitiesInUI, true)) continue;
+            UI_Screen_Gameplay::instance->addHeroCard(hero);
+            UI_Screen_Gameplay::instance->addHeroAbilityCards(hero);
+        }
+    }
+
+    void askToUseAbility() {
+        if (!squadHasUltratower() || !practiceTower()) return;
+        pointAt(practiceTower()->position() + Vec3(0.f, 295.f, 0.f), "target the ability on this tower");
+        focusOn(practiceTower());
+    }
+
+    void askToBuild() {
+        GE_BaseTower* buildPoint = map.taggedTower("deploy_A");
+        if (!buildPoint) return;
+        focusOn(buildPoint);
+        pointAt(buildPoint->position() + Vec3(0.f, 330.f, 0.f), "build a gatling tower here");
+    }
+
+    void revealBuildPoints() {
+        for (const auto* tag : {"deploy_B", "deploy_C", "deploy_D"}) map.handleCustomDeploy(tag);
+    }
+
+    void deselectHero() {
+        const auto& selection = units.getSelectedUnits();
+        if (selection.size() == 1 && selection.front()->isHero()) units.deselectUnits();
+    }
+
+    void clearMarkers() { map.clearMarkers(); }
+    void zoomOutFully() { map.setZoom(0.f); }
+    void zoomOutMostly() { map._camera.capZoom(0.2f); }
+
+    // The campaign
+
+    void keepHelpReady() {
+        map._handHoldDeployments.emplace_back("energyDeploy_handHold");
+        map._handHoldDeployments.emplace_back("energyDeploy_handHoldB");
+    }
+
+    void unlockTech() {
+        const int newTechlevel = GE_Main::instance->getLevelNum() + 1;
+        engine::log::info("newTechlevel: {}", newTechlevel);
+        const bool isNew = GE_GameData::getTechLevel() < newTechlevel;
+        GE_GameData::setTechLevel(newTechlevel, false);
+        if (isNew) UI_Screen_Gameplay::instance->showTechTip(newTechlevel, true);
+    }
+
+    void spawnVillain() {
+        const auto record = GE_GameData::createNewHero(ENUM_HeroClass::rocketeer, "");
+        engine::log::info("villainData: {}", record->heroName);
+        GE_BaseHero* villain = units.spawnVillainFromPrefab(BRAXOAssets::instance->hero_rocketeer);
+        if (!villain) return;
+        villain->datafile = record;
+        villain->setUnitHealth(record->getHeroHealth());
+        villain->initSkills(false);
+        standHeroAt(*villain, Vec3(0.f));
+        engine::log::info("villain.datafile: {}", villain->datafile->heroName);
+        villain->initVillain();
+    }
+
+    void krakenDown() {
+        engine::log::info("kraken down");
+        AchievementManager::AchievementKrakenDefeated();
+        endBossBattle("KRAKEN");
+    }
+
+    void sharkBossDown() {
+        const bool sharkRemains = std::ranges::any_of(units.getEnemies(), [](const Ref<GE_BaseUnit>& enemy) {
+            return dynamic_cast<const GE_SharkBoss*>(enemy.get()) && !enemy->isDead();
+        });
+        engine::log::info("#################### SHARK BOSS DOWN sharkBossStillRemaining: {}",
+                          sharkRemains ? "True" : "False");
+        if (sharkRemains) return;
+
+        if (GE_Main::instance->getLevelNum() == zombieSharkLevel) {
+            endBossBattle("ZOMBIE SHARKS");
+            AchievementManager::AchievementZombieSharksDefeated();
+        } else {
+            endBossBattle("SHARK BOSS");
+            AchievementManager::AchievementSharkBossDefeated();
+        }
+    }
+
+    void endBossBattle(const std::string& bossName) {
+        map._missionManager->clearRemainingWaves();
+        UI_Screen_Gameplay::instance->setBossDefeated(bossName);
+        map._enemyApocalypseMode = true;
+    }
+
+    // Conditions. Those that the squad could not meet hold at once, so that the tutorial never stalls.
+
+    bool cameraWasDragged() {
+        if (map._camera.panTotal() <= dragToLearn) return false;
+        if (const auto hint = std::exchange(map._panDragHint, nullptr)) hint->destruct();
+        return true;
+    }
+
+    bool heroIsSelected() { return !units.getHero(0) || units.getHero(0)->isSelected; }
+
+    bool heroHasArrived() {
+        const GE_BaseHero* hero = units.getHero(0);
+        return hero && node("A") && engine::sqrDistance(hero->position(), *node("A")) < arrivalRadius * arrivalRadius;
+    }
+
+    bool towerIsRepaired() { return practiceTower() && practiceTower()->getHealthP() > repairedHealth; }
+    bool abilityIsReadied() { return !squadHasUltratower() || units.getPreppedAbility(); }
+    bool abilityWasUsed() {
+        return practiceTower() && (!squadHasUltratower() || std::ranges::any_of(units.getTowers(), isBoosted));
+    }
+    bool towerIsBuilt() { return map.taggedTower("deploy_A") && map.taggedTower("deploy_A")->hasInstallation(); }
+    bool fieldIsClear() { return units.getEnemies().empty(); }
+};
+
+const std::array<GE_GameMap::Script::Event, 20> GE_GameMap::Script::events{{
+    {"tutorialEvent_dragHint", &Script::showDragHint},
+    {"tutorialEvent_HQInbound", &Script::bringInHQ},
+    {"tutorialEvent_spawnHero", &Script::bringInSquad},
+    {"tutorialEvent_spawnTowers", &Script::bringInTowers},
+    {"tutorialEvent_A", &Script::askToSelect},
+    {"tutorialEvent_B", &Script::askToMove},
+    {"tutorialEvent_E", &Script::askToRepair},
+    {"tutorialEvent_F", &Script::askToReadyAbility},
+    {"tutorialEvent_G", &Script::askToUseAbility},
+    {"tutorialEvent_firstBuildPoint", &Script::askToBuild},
+    {"tutorialEvent_revealBuildPoints", &Script::revealBuildPoints},
+    {"deselectHero", &Script::deselectHero},
+    {"clearMarkers", &Script::clearMarkers},
+    {"zoomout0", &Script::zoomOutFully},
+    {"zoomout20", &Script::zoomOutMostly},
+    {"handHold_secondContact", &Script::keepHelpReady},
+    {"latentTechUnlock", &Script::unlockTech},
+    {"spawnVillain", &Script::spawnVillain},
+    {"krakenDown", &Script::krakenDown},
+    {"sharkBossDown", &Script::sharkBossDown},
+}};
+
+const std::array<GE_GameMap::Script::Condition, 8> GE_GameMap::Script::conditions{{
+    {"tutorialCondition_camControl", &Script::cameraWasDragged},
+    {"tutorialCondition_A", &Script::heroIsSelected},
+    {"tutorialCondition_B", &Script::heroHasArrived},
+    {"tutorialCondition_E", &Script::towerIsRepaired},
+    {"tutorialCondition_F", &Script::abilityIsReadied},
+    {"tutorialCondition_G", &Script::abilityWasUsed},
+    {"tutorialCondition_towerA_hasInstallation", &Script::towerIsBuilt},
+    {"allEnemiesDead", &Script::fieldIsClear},
+}};
+
+void GE_GameMap::handleEngineEvent(std::string_view inEventName, float /*inDuration*/) {
+    const auto* event = findNamed(Script::events, inEventName);
+    if (!event) return engine::log::warning("unrecognized engine event: {}", inEventName);
+    (Script{*this}.*event->fire)();
+}
+
+bool GE_GameMap::getWaitConditionMet(std::string_view inEventName) {
+    const auto* condition = findNamed(Script::conditions, inEventName);
+    if (!condition) engine::log::warning("unrecognized engine condition: {}", inEventName);
+    return condition && (Script{*this}.*condition->holds)();
+}
+
+bool GE_GameMap::isKnownWaitCondition(std::string_view name) {
+    return findNamed(Script::conditions, name) != nullptr;
+}
+
+UIO_HUDMapMarker* GE_GameMap::createLabelledMapMarker(Vec3 inPosition, std::string_view inLabel, float inTimer,
+                                                      std::string_view inBoxSprite, float xOffset) {
+    auto* marker = dynamic_cast<UIO_HUDMapMarker*>(createObjectFromPrefab(BRAXOAssets::instance->mapHUD_labeledMarker));
+    if (!marker) {
+        engine::log::error("failed to make map marker");
+        return nullptr;
+    }
+    marker->setBoxSprite(inBoxSprite);
+
+    auto& label = *createCustomObject<QVSpriteString>("markerLabel");
+    label.lineWidth = marker->w() - labelMargin;
+    label.object().setParent(&marker->object());
+    label.object().setLocalPosition({xOffset, 0.f, -1.f});
+    label.alignment = stringAlignment::center;
+    label.vertAlignment = stringVerticalAlignment::center;
+    label.setString(engine::toUpper(inLabel), BRAXOAssets::font_heading, engine::colors::white, true);
+
+    if (inTimer != noTimer) marker->setTimer(inTimer);
+    marker->object().setPosition(inPosition);
+    _mapMarkers.emplace_back(marker);
+    return marker;
+}
+
+void GE_GameMap::clearMarkers() {
+    for (const auto& marker : std::exchange(_mapMarkers, {})) {
+        if (marker) marker->destruct();
+    }
+}

@@ -1,0 +1,178 @@
+#include <algorithm>
+#include <array>
+#include <cmath>
+
+#include "battle/game_map.hpp"
+#include "battle/unit_manager.hpp"
+#include "data/game_data.hpp"
+#include "enemies/enemy.hpp"
+#include "engine/input/input.hpp"
+#include "framework/math_lib.hpp"
+#include "heroes/active_ability.hpp"
+#include "heroes/hero.hpp"
+#include "hud/gameplay_screen.hpp"
+#include "units/hq.hpp"
+
+using engine::Key;
+
+namespace {
+
+constexpr float formationRadius = 38.f;
+/// A hero above this is still dropping in.
+constexpr float landedHeight = 100.f;
+
+constexpr std::array heroKeys{Key::f1, Key::f2, Key::f3};
+/// Two for each hero. The first of a pair deliberately fires ability B.
+constexpr std::array abilityKeys{Key::digit1, Key::digit2, Key::digit3, Key::digit4, Key::digit5, Key::digit6};
+
+std::optional<int> firstPressed(std::span<const Key> keys) {
+    const auto key = std::ranges::find_if(keys, [](Key candidate) { return engine::input::pressed(candidate); });
+    return key == keys.end() ? std::nullopt : std::optional(static_cast<int>(key - keys.begin()));
+}
+
+bool tapsGiveOrders() {
+    return GE_GameData::inputMode == ENUM_INPUTMODE::leftClick;
+}
+
+std::optional<Vec3> groundUnder(Vec2 screenPoint) {
+    return GE_GameMap::instance->camera().groundUnder(screenPoint);
+}
+
+}  // namespace
+
+void GE_SubSys_UnitManager::selectUnit(GE_BaseUnit* inUnit, bool centerCamera) {
+    if (!inUnit) return;
+    inUnit->isSelected = true;
+    _selectedUnits.emplace_back(inUnit);
+    if (centerCamera) GE_GameMap::instance->targetCameraOnUnit(inUnit, 1.f);
+    if (auto* hero = dynamic_cast<GE_BaseHero*>(inUnit)) hero->triggerAwatingOrderSound();
+}
+
+void GE_SubSys_UnitManager::deselectUnits() {
+    for (const auto& unit : std::exchange(_selectedUnits, {})) {
+        if (unit) unit->isSelected = false;
+    }
+}
+
+void GE_SubSys_UnitManager::selectOnly(GE_BaseUnit* unit, bool centerCamera) {
+    deselectUnits();
+    selectUnit(unit, centerCamera);
+}
+
+void GE_SubSys_UnitManager::selectAllHeroes() {
+    deselectUnits();
+    for (const auto& hero : _heroes) selectUnit(hero, false);
+}
+
+void GE_SubSys_UnitManager::selectHQ() {
+    selectOnly(_hq, false);
+}
+
+GE_BaseUnit* GE_SubSys_UnitManager::getSelectedEnemy() const {
+    return _selectedEnemy;
+}
+
+bool GE_SubSys_UnitManager::unitIsContainedInSelectedUnitsArray(const GE_BaseUnit* matchedUnit) const {
+    return std::ranges::any_of(_selectedUnits, [matchedUnit](const GE_BaseUnit* unit) { return unit == matchedUnit; });
+}
+
+GE_BaseHero* GE_SubSys_UnitManager::firstSelectedHero() const {
+    return _selectedUnits.empty() ? nullptr : dynamic_cast<GE_BaseHero*>(_selectedUnits.front().get());
+}
+
+void GE_SubSys_UnitManager::prepAbility(std::shared_ptr<GE_BaseActiveAbility> ability, bool preview) {
+    if (_preppedHeroAbility && _preppedHeroAbility->activeEffectIsPrepped) {
+        const bool sameAgain = _preppedHeroAbility == ability;
+        clearPreppedAbility();
+        if (sameAgain) return;
+    }
+    _preppedHeroAbility = preview || ability->prepEffect() ? std::move(ability) : nullptr;
+}
+
+void GE_SubSys_UnitManager::clearPreppedAbility() {
+    if (const auto ability = std::exchange(_preppedHeroAbility, nullptr)) ability->canclePrep();
+}
+
+bool GE_SubSys_UnitManager::handleDown(int /*tID*/, Vec3 tPosition) {
+    _downUnit = findUnitAtScreenPosition(tPosition);
+    return false;
+}
+
+bool GE_SubSys_UnitManager::handleHover(int /*tID*/, Vec3 tPosition) {
+    const GE_BaseUnit* unit = findUnitAtScreenPosition(tPosition);
+    return unit && unit->hasWeapon() && (_selectedUnits.empty() || _selectedUnits.front() != unit);
+}
+
+bool GE_SubSys_UnitManager::handleUp(int /*tID*/, Vec3 tPosition) {
+    _selectedEnemy = nullptr;
+    const auto ground = groundUnder(tPosition);
+    if (_parentSystem->currentInterectionIsDrag() || !ground) return false;
+
+    if (const auto ability = std::exchange(_preppedHeroAbility, nullptr)) {
+        ability->executeActiveEffect(*ground, tPosition);
+        return true;
+    }
+
+    const bool tapIsAnOrder = selectAllyAt(tPosition) && tapsGiveOrders();
+    selectEnemyAt(tPosition);
+    if (!validateTargetMovePosition(*ground, nullptr)) {
+        UI_Screen_Gameplay::instance->showInvalidPosition(*ground);
+    } else if (tapIsAnOrder) {
+        orderSelectionTo(*ground);
+    }
+    return false;
+}
+
+// False when the tap was on a unit that had not been selected: such a tap selects and orders nothing.
+bool GE_SubSys_UnitManager::selectAllyAt(Vec3 screenPoint) {
+    GE_BaseUnit* ally = findUnitAtScreenPosition(screenPoint);
+    if (!ally) {
+        if (!tapsGiveOrders() || !firstSelectedHero()) deselectUnits();
+        return true;
+    }
+    const bool wasSelected = unitIsContainedInSelectedUnitsArray(ally);
+    if (ally == _downUnit) selectOnly(ally, true);
+    return wasSelected;
+}
+
+void GE_SubSys_UnitManager::selectEnemyAt(Vec3 screenPoint) {
+    _selectedEnemy = findEnemyByScreenPosition(screenPoint);
+    if (!_selectedEnemy) return;
+    if (UI_Screen_Gameplay::instance) UI_Screen_Gameplay::instance->clearMSGTimers();
+    selectOnly(_selectedEnemy, false);
+}
+
+void GE_SubSys_UnitManager::orderSelectionTo(Vec3 groundPoint) {
+    const float radius = _selectedUnits.size() == 1 ? 0.f : formationRadius;
+    float place = 0.f;
+    for (const auto& unit : _selectedUnits) {
+        if (!unit || dynamic_cast<GE_BaseEnemy*>(unit.get())) continue;
+        const float angle = place++ * (MathLib::R360 / static_cast<float>(_selectedUnits.size()));
+        unit->setTargetPosition(groundPoint + Vec3(std::cos(angle), 0.f, std::sin(angle)) * radius);
+        if (auto* hero = dynamic_cast<GE_BaseHero*>(unit.get())) hero->triggerAffirmativeOrderSound();
+    }
+}
+
+void GE_SubSys_UnitManager::reportIllegalPointerTarget() {
+    const GE_BaseHero* hero = firstSelectedHero();
+    const auto ground = hero ? groundUnder(engine::input::mousePosition()) : std::nullopt;
+    if (ground && !validateTargetMovePosition(*ground, hero))
+        UI_Screen_Gameplay::instance->showInvalidPosition(*ground);
+}
+
+void GE_SubSys_UnitManager::handleRightClick() {
+    if (!engine::input::pressed(engine::MouseButton::right)) return;
+    if (tapsGiveOrders()) return deselectUnits();
+    const auto ground = groundUnder(engine::input::mousePosition());
+    if (ground && validateTargetMovePosition(*ground, nullptr)) orderSelectionTo(*ground);
+}
+
+void GE_SubSys_UnitManager::handleHotkeys() {
+    if (const auto slot = firstPressed(heroKeys)) {
+        GE_BaseHero* hero = getHero(*slot);
+        if (hero && hero->y() < landedHeight) selectOnly(hero, true);
+    }
+    if (const auto key = firstPressed(abilityKeys); key && UI_Screen_Gameplay::instance) {
+        UI_Screen_Gameplay::instance->HeroAbilityHotkey(*key / 2, *key % 2 == 1);
+    }
+}
