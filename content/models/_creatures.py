@@ -24,24 +24,27 @@ def jaw(radii, colour, count, tooth, tooth_colour=PEARL, spread=80):
 
 def spot(radius, colour, height=0.25):
     """A blister for `studs`, sunk a little so that it hugs a curved body."""
-    return lathe([(radius, -radius * 0.2), (radius * 0.6, radius * height * 0.8), (0, radius * height)], colour, sides=6)
+    return lathe([(radius, -radius * 0.2), (radius * 0.6, radius * height * 0.8), (0, radius * height)],
+                 colour, sides=6)
 
 
 def cannon(length, radius, colour=IRON, trim=BRASS):
     """A muzzle-loader along +z from the origin."""
-    return lathe([(0, -radius, colour), (radius * 1.2, 0), (radius * 0.9, length - radius * 1.3, trim), (radius * 1.3, length - radius),
-                  (radius * 1.3, length), (radius * 0.8, length, INK), (0, length - radius)], sides=8).aim(FORWARD)
+    return lathe([(0, -radius, colour), (radius * 1.2, 0), (radius * 0.9, length - radius * 1.3, trim),
+                  (radius * 1.3, length - radius), (radius * 1.3, length), (radius * 0.8, length, INK),
+                  (0, length - radius)], sides=8).aim(FORWARD)
 
 
 def chimney(height, radius, colour=COPPER, trim=BRASS):
-    return lathe([(radius, 0, colour), (radius * 0.85, height - radius * 1.5, trim), (radius * 1.5, height - radius * 0.5),
-                  (radius * 1.4, height), (radius, height, INK), (0, height - radius)], sides=8)
+    return lathe([(radius, 0, colour), (radius * 0.85, height - radius * 1.5, trim),
+                  (radius * 1.5, height - radius * 0.5), (radius * 1.4, height), (radius, height, INK),
+                  (0, height - radius)], sides=8)
 
 
 def blade(length, width, steel=CHROME, grip=WOOD):
     """A dagger along +z with its guard on the origin and its flat to the sky."""
-    edge = hull([(width / 2, 0, 0), (width * 0.62, 0, length * 0.55), (0, 0, length), (0, width * 0.2, 0), (0, -width * 0.2, 0)],
-                steel, mirror=True)
+    edge = hull([(width / 2, 0, 0), (width * 0.62, 0, length * 0.55), (0, 0, length), (0, width * 0.2, 0),
+                 (0, -width * 0.2, 0)], steel, mirror=True)
     return edge + box((width * 1.6, 3.5, 3), BRASS) + rod((0, 0, 0), (0, 0, -length * 0.3), 2.4, grip)
 
 

@@ -46,7 +46,8 @@ class BakeTest(unittest.TestCase):
 
     def test_an_edit_rebakes_exactly_what_was_made_from_it(self):
         self.write("models/toys/_sizes.py", "SIDE = 10\n")
-        self.write("models/toys/a.py", MODEL.format(imports="from models.toys import _sizes", name="a", size="_sizes.SIDE"))
+        self.write("models/toys/a.py",
+                   MODEL.format(imports="from models.toys import _sizes", name="a", size="_sizes.SIDE"))
         self.write("models/toys/b.py", MODEL.format(imports="", name="b", size=5))
         self.write("textures/icons.py", "from imaging.studio import render\nfrom kit import load_model\n"
                    "TEXTURES = {n: lambda n=n: render(load_model('toys/' + n), (8, 8)) for n in 'ab'}\n")

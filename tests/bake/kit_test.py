@@ -42,17 +42,14 @@ def read_glb(data):
 class KitTest(unittest.TestCase):
     def test_solids_are_closed_and_face_outward(self):
         notched = [(0, 0), (20, 0), (20, 20), (10, 10), (0, 20)]
-        cases = {
-            "box": (box((10, 20, 30), bevel=1), 6000),
-            "ball": (ball(10, sides=32), 4000 * math.pi / 3),
-            "rod": (rod((0, 0, 0), (0, -30, 0), 10, bevel=0, sides=32), 3000 * math.pi),
-            "ring": (ring(20, 5, sides=32, tube_sides=24), 1000 * math.pi ** 2),
-            "tube": (tube([(0, 0, 0), (50, 0, 0), (100, 0, 0)], 2, sides=32), 400 * math.pi),
-            "slab": (slab(notched, 10, bevel=0.5), 3000),
-            "clockwise slab": (slab(notched[::-1], 10, plane="side", bevel=0), 3000),
-            "hull": (hull([(10, 0, 0), (0, 10, 0), (0, 0, 10), (0, 0, 0)], mirror=True), 1000 / 3),
-            "mirrored, refined, painted": (box(10, bevel=0).flip().refine(4).paint("#FF0000", stripes((1, 2, 3), 3)), 1000),
-        }
+        cases = {"box": (box((10, 20, 30), bevel=1), 6000), "ball": (ball(10, sides=32), 4000 * math.pi / 3),
+                 "rod": (rod((0, 0, 0), (0, -30, 0), 10, bevel=0, sides=32), 3000 * math.pi),
+                 "ring": (ring(20, 5, sides=32, tube_sides=24), 1000 * math.pi ** 2),
+                 "tube": (tube([(0, 0, 0), (50, 0, 0), (100, 0, 0)], 2, sides=32), 400 * math.pi),
+                 "slab": (slab(notched, 10, bevel=0.5), 3000),
+                 "clockwise slab": (slab(notched[::-1], 10, plane="side", bevel=0), 3000),
+                 "hull": (hull([(10, 0, 0), (0, 10, 0), (0, 0, 10), (0, 0, 0)], mirror=True), 1000 / 3),
+                 "reworked box": (box(10, bevel=0).flip().refine(4).paint("#FF0000", stripes((1, 2, 3), 3)), 1000),}
         for name, (shape, expected) in cases.items():
             with self.subTest(name):
                 self.assertAlmostEqual(volume(shape) / expected, 1, delta=0.025)

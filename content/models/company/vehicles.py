@@ -15,7 +15,8 @@ def chin_gun(body, at, size):
 @model
 def chopper(m):
     m.grounded = False
-    fuselage = lathe([(0, -46), (15, -36), (25, -10), (26, 16), (17, 42), (0, 56)], WARM_WHITE, sides=12, smooth=2).aim(FORWARD)
+    fuselage = (lathe([(0, -46), (15, -36), (25, -10), (26, 16), (17, 42), (0, 56)], WARM_WHITE, sides=12, smooth=2)
+                .aim(FORWARD))
     fuselage = fuselage.paint(GUNMETAL, below(-12)).paint(DEEP_ORANGE, band(FORWARD, -14, 0)).scale(0.92, 1, 1)
     body = m.joint("body", (0, 0, 0), fuselage, ball((17, 16, 26), CYAN).fade(CYAN_GLOW, 0, 16).at(0, 10, 25),
                    rod((0, 6, -34), (0, 14, -104), 10, WARM_WHITE, top=4).paint(DEEP_ORANGE, behind(-80)),
@@ -26,7 +27,8 @@ def chopper(m):
                     + spike((0, 4.5, 0), (0, 4.5, 8), 3, WARM_WHITE).around(4, "z").at(42, -12, 14)).mirror(),
                    tube([(20, -34, -26), (20, -34, 22), (20, -28, 36)], 2.4, DARK_METAL).mirror(),
                    rod((12, -18, 0), (20, -34, 0), 2, DARK_METAL).row(2, z=30).mirror())
-    rotor = body.joint("rotor", (0, 41, -6), propeller(80, STEEL, 3, DEEP_ORANGE, ORANGE).scale(1, 0.7, 1).at(0, 41, -6), apart=True)
+    rotor = body.joint("rotor", (0, 41, -6),
+                       propeller(80, STEEL, 3, DEEP_ORANGE, ORANGE).scale(1, 0.7, 1).at(0, 41, -6), apart=True)
     tail = body.joint("tailRotor", (5, 32, -110), propeller(18, DARK_METAL, 3).aim(RIGHT).at(5, 32, -110))
     chin_gun(body, (0, -20, 36), 8)
     body.joint("secondaryRocketExit", (0, 0, 10))
@@ -57,7 +59,8 @@ def drone(m, level):
 def defender_mine(m):
     m.grounded = False
     shell = ball(15, WARM_WHITE).paint(GUNMETAL, below(-3)).paint(DEEP_ORANGE, above(11))
-    body = m.joint("body", (0, 0, 0), shell, lamp(5.5, RED).at(0, 3, 14), antenna(12).at(y=13), spike((0, -12, 0), (0, -24, 0), 5, CYAN_GLOW).glow())
+    body = m.joint("body", (0, 0, 0), shell, lamp(5.5, RED).at(0, 3, 14), antenna(12).at(y=13),
+                   spike((0, -12, 0), (0, -24, 0), 5, CYAN_GLOW).glow())
     horn = rod((0, 0, 18), (0, 0, 27), 3, STEEL, top=2) + ball(3, ORANGE).at(z=28)
     m.joint("innerTransform", (0, 0, 0), (ring(19, 2.6, ORANGE) + horn.around(6)).at(y=-4))
     body.joint("muzzle0", (0, 3, 20), turn=FIRING)
@@ -66,11 +69,14 @@ def defender_mine(m):
 
 @model
 def tank(m):
-    hull_ = slab([(-58, 16), (50, 16), (64, 30), (38, 46), (-54, 46)], 66, WARM_WHITE, "side").paint(DEEP_ORANGE, ahead(46))
+    hull_ = slab([(-58, 16), (50, 16), (64, 30), (38, 46), (-54, 46)], 66, WARM_WHITE, "side").paint(DEEP_ORANGE,
+                                                                                                     ahead(46))
     m.add(hull_, tread(124, 32, 24).at(x=42).mirror(), box((28, 6, 104), ORANGE).at(42, 37, 0).mirror(),
           lamp(4, GOLD).at(42, 37, 53).mirror(), vents(3, 40, 5).at(0, 46.3, -43))
-    yaw = m.joint("yaw", (0, 46, 0), box((56, 26, 60), WARM_WHITE, bevel=5).taper(0.78).at(0, 58, -2).paint(DEEP_ORANGE, below(54)),
-                  cylinder(9, 5, GUNMETAL).at(-9, 70, -8), chevrons(2, DEEP_ORANGE).at(10, 71.3, -4), antenna(34).at(16, 68, -20))
+    yaw = m.joint("yaw", (0, 46, 0),
+                  box((56, 26, 60), WARM_WHITE, bevel=5).taper(0.78).at(0, 58, -2).paint(DEEP_ORANGE, below(54)),
+                  cylinder(9, 5, GUNMETAL).at(-9, 70, -8), chevrons(2, DEEP_ORANGE).at(10, 71.3, -4),
+                  antenna(34).at(16, 68, -20))
     pitch = yaw.joint("pitch", (0, 59, 22), rod((-12, 59, 24), (12, 59, 24), 10, GUNMETAL))
     barrel(pitch, 0, (0, 59, 28), (0, 59, 88), bore(60, 5.5, GUNMETAL, DEEP_ORANGE).at(0, 59, 28))
     m.joint("hitLoc", (0, 50, 0))

@@ -8,17 +8,20 @@ from palette import *
 
 
 def spark(size):
-    return join(spike((0, 0, 0), way * size, size * 0.3, GOLD, 3) for way in scatter(8)).glow() + ball(size * 0.42, WHITE).glow()
+    return (join(spike((0, 0, 0), way * size, size * 0.3, GOLD, 3) for way in scatter(8)).glow()
+            + ball(size * 0.42, WHITE).glow())
 
 
 def running_legs(m, colour, boots):
-    return m.pair("leg", (13, 30, 0), limb([(12, 32, 0), (14, 18, 4), (14, 5, 0)], [4, 3.4, 3], colour), dome((8, 9, 14), boots, sides=8).at(14, 0, 5))
+    return m.pair("leg", (13, 30, 0), limb([(12, 32, 0), (14, 18, 4), (14, 5, 0)], [4, 3.4, 3], colour),
+                  dome((8, 9, 14), boots, sides=8).at(14, 0, 5))
 
 
 def runner_clips(m, body, legs, arms, sparks):
     m.clip("idle", 1).breathe(body, 0.06).pulse(sparks, 0.3, cycles=5)
     m.clip("move", 0.44).walk(legs, body, arms, stride=48, roll=8).pose(body, x=-6).pulse(sparks, 0.35, cycles=2)
-    m.clip("skip", 0.6).hop(body, 18).bounce(legs, 18).swing(legs, x=30, lag=0.5).flap(arms, 40).pulse(sparks, 0.35, cycles=3)
+    (m.clip("skip", 0.6).hop(body, 18).bounce(legs, 18).swing(legs, x=30, lag=0.5).flap(arms, 40).pulse(sparks, 0.35,
+                                                                                                        cycles=3))
 
 
 @model
@@ -30,11 +33,15 @@ def exploder(m):
         hole = slab(outline, 6, GOLD, bevel=0).glow()
         return hole.warp(lambda x, y, z: (x, y, z + 32.5 - x * x / 62 - (y - 52) ** 2 / 58))
 
-    grin = [(-19, 50), (-11, 46), (-7, 50), (0, 45), (7, 50), (11, 46), (19, 50), (13, 37), (6, 40), (0, 35), (-6, 40), (-13, 37)]
+    grin = [(-19, 50), (-11, 46), (-7, 50), (0, 45), (7, 50), (11, 46), (19, 50), (13, 37), (6, 40), (0, 35), (-6, 40),
+            (-13, 37)]
     fuse = tube([(0, 78, 0), (2, 92, -3), (10, 99, -9), (14, 106, -8)], 2.2, CREAM)
-    body = m.joint("body", (0, 30, 0), pumpkin, carved([(4, 56), (19, 56), (17, 69)]).mirror(), carved(grin), cylinder(9, 11, IRON).at(y=73), fuse)
-    arms = body.pair("arm", (30, 54, 0), tube([(29, 54, 0), (42, 58, 2), (46, 72, 6)], 2.6, KELP), ball((6, 7, 3), KELP, sides=6).at(46, 76, 6))
-    runner_clips(m, body, running_legs(m, KELP, DUSK), arms, body.joint("spark", (14, 107, -8), spark(12).at(14, 107, -8)))
+    body = m.joint("body", (0, 30, 0), pumpkin, carved([(4, 56), (19, 56), (17, 69)]).mirror(), carved(grin),
+                   cylinder(9, 11, IRON).at(y=73), fuse)
+    arms = body.pair("arm", (30, 54, 0), tube([(29, 54, 0), (42, 58, 2), (46, 72, 6)], 2.6, KELP),
+                     ball((6, 7, 3), KELP, sides=6).at(46, 76, 6))
+    runner_clips(m, body, running_legs(m, KELP, DUSK), arms,
+                 body.joint("spark", (14, 107, -8), spark(12).at(14, 107, -8)))
     combat_points(m, (0, 52, 0), (0, 52, 30))
 
 
@@ -49,9 +56,11 @@ def exploderCake(m):
     dynamite = cylinder(4.5, 24, RED, sides=6) + rod((0, 24, 0), (0, 31, 0), 1, CREAM)
     face = join(eye(8.5, VIOLET, look=(-10, 12)).at(10, 70, 22).mirror(), ball((21, 9, 9), MAW, sides=8).at(0, 41, 28),
                 teeth(arc(35, -26, 26, 5, y=48), (0, -9, 2), 3.6))
-    body = m.joint("body", (0, 30, 0), cylinder(40, 3, CHROME, sides=12).at(y=28), tier(34, 31, 26), tier(23, 57, 22), face,
-                   dynamite.turn(x=10).at(0, 78, 11).around(3, start=60), ball(4, CRIMSON).on(arc(28, 60, 300, 6, y=60)))
-    arms = body.pair("arm", (33, 46, 0), tube([(32, 46, 0), (46, 50, 2), (52, 62, 6)], 2.6, BONE), ball(6, WHITE).at(53, 66, 6))
+    body = m.joint("body", (0, 30, 0), cylinder(40, 3, CHROME, sides=12).at(y=28), tier(34, 31, 26),
+                   tier(23, 57, 22), face, dynamite.turn(x=10).at(0, 78, 11).around(3, start=60),
+                   ball(4, CRIMSON).on(arc(28, 60, 300, 6, y=60)))
+    arms = body.pair("arm", (33, 46, 0), tube([(32, 46, 0), (46, 50, 2), (52, 62, 6)], 2.6, BONE),
+                     ball(6, WHITE).at(53, 66, 6))
     arms[1].add(rod((53, 66, 6), (56, 104, -4), 0.7, PEARL), ball((13, 16, 13), SICKLY_GREEN).at(57, 118, -6))
     sparks = body.joint("sparks", (0, 110, 0), spark(8).on(arc(16, 60, 300, 3, y=110)))
     runner_clips(m, body, running_legs(m, BONE, RED), arms, sparks)
@@ -63,13 +72,17 @@ def sentientEntrails(m):
     m.grounded = False
     turns = [index / 7 for index in range(23)]
     coil = [polar(42 - turn * 9 + 3 * math.sin(turn * 19), turn * 360, 22 + turn * 21) for turn in turns]
-    guts = tube([polar(66, -50, 14)] + coil, [4] + [15, 12] * 11 + [11], MEAT, sides=6).fade(mix(MEAT, VIOLET, 0.5), 50, 0)
-    organs = join(ball((13, 16, 12), BLOOD, sides=8).at(polar(38, 70, 62)), ball((15, 10, 11), mix(ROT, GOLD), sides=8).at(polar(42, 220, 52)),
+    guts = (tube([polar(66, -50, 14)] + coil, [4] + [15, 12] * 11 + [11], MEAT, sides=6)
+            .fade(mix(MEAT, VIOLET, 0.5), 50, 0))
+    organs = join(ball((13, 16, 12), BLOOD, sides=8).at(polar(38, 70, 62)),
+                  ball((15, 10, 11), mix(ROT, GOLD), sides=8).at(polar(42, 220, 52)),
                   cylinder(24, 60, MAW, top=8, sides=8).at(y=18))
     m.joint("body", (0, 0, 0), guts, organs)
     lobe = ball((16, 16, 23), lighter(MEAT, 0.4)).noisy(1.6, 8).paint(MEAT, stripes((0.5, 0.3, 1), 7)).at(13, 130, -8)
-    mortarboard = box((30, 3, 30), NAVY).turn(y=40) + cylinder(10, 7, NAVY).at(y=-7) + tube([(0, 2, 0), (18, 2, 8), (21, -10, 10)], [1, 1, 2.6], GOLD)
-    head = m.joint("head", (0, 84, 0), tube([(0, 80, 0), (0, 100, -6), (0, 118, 2)], [11, 8, 10], CRIMSON), lobe.mirror(),
-                   eye(16, RED, lid=CRIMSON, droop=0.3).turn(x=-16).at(0, 122, 15), mortarboard.turn(-18, 0, 8).at(0, 150, -16))
+    mortarboard = (box((30, 3, 30), NAVY).turn(y=40) + cylinder(10, 7, NAVY).at(y=-7)
+                   + tube([(0, 2, 0), (18, 2, 8), (21, -10, 10)], [1, 1, 2.6], GOLD))
+    head = m.joint("head", (0, 84, 0), tube([(0, 80, 0), (0, 100, -6), (0, 118, 2)], [11, 8, 10], CRIMSON),
+                   lobe.mirror(), eye(16, RED, lid=CRIMSON, droop=0.3).turn(x=-16).at(0, 122, 15),
+                   mortarboard.turn(-18, 0, 8).at(0, 150, -16))
     m.clip("move", 1.6).swing(head, z=9).swing(head, y=18, phase=0.3).sway(head, y=4, cycles=2)
     combat_points(m, (0, 56, 0), (0, 122, 32))

@@ -15,7 +15,8 @@ def valve(colour, rib, lining):
         wave = np.cos(np.arctan2(x, z) * 9) * np.hypot(x, z) / 40
         return x * (1 + wave * 0.05), y + wave * 2.6, z * (1 + wave * 0.05)
 
-    outside = lathe([(40, 0, rib), (37, 6, colour), (28, 14), (14, 19), (0, 20)], sides=18).turn(y=10).paint(rib, sectors(9) & above(6))
+    outside = (lathe([(40, 0, rib), (37, 6, colour), (28, 14), (14, 19), (0, 20)], sides=18).turn(y=10)
+               .paint(rib, sectors(9) & above(6)))
     inside = lathe([(0, 10), (28, 6), (40, 0)], lining, sides=18).turn(y=10)
     return (outside + inside).warp(flute).taper(1.25, "z").scale(0.9, 1, 1)
 
@@ -26,13 +27,16 @@ def gun_clam(m, hyper):
     colour, rib = (GOLD, COPPER) if hyper else (lighter(VIOLET, 0.3), lighter(VIOLET, 0.62))
     shell = valve(colour, rib, MEAT)
     guns = cannon(30, 4.6).at(9.5, 27, 0).mirror() if hyper else cannon(30, 6.5).at(0, 27, 0)
-    body = m.joint("mainBody", (0, 0, 0), shell.turn(z=180).at(y=19), guns, ball(11, PEARL).at(0, 22, -6),
-                   rod((-20, 22, -36), (20, 22, -36), 6, BRASS), gear(11, 4, COPPER).aim(RIGHT).at(22, 22, -36).mirror(),
+    body = m.joint("mainBody", (0, 0, 0), shell.turn(z=180).at(y=19), guns,
+                   ball(11, PEARL).at(0, 22, -6), rod((-20, 22, -36), (20, 22, -36), 6, BRASS),
+                   gear(11, 4, COPPER).aim(RIGHT).at(22, 22, -36).mirror(),
                    teeth(arc(33, -65, 65, 6, y=19), (0, 9, 0), 3.6), turn=SIDEWAYS)
     # The lid is built a little open: the game shuts it by eight degrees.
-    lid = join(shell, eye(8.5, RED if hyper else TURQUOISE, lid=darker(colour, 0.3), slant=26, droop=0.4).turn(x=-20).at(10, 18, 20).mirror())
+    lid = join(shell, eye(8.5, RED if hyper else TURQUOISE, lid=darker(colour, 0.3), slant=26, droop=0.4).turn(x=-20)
+               .at(10, 18, 20).mirror())
     if hyper:
-        lid += shell.studs(cone(5, 17, IRON, 5), [polar(1, heading, 0.9) for heading in (75, 130, 180, 230, 285)], (0, 0, 0))
+        lid += shell.studs(cone(5, 17, IRON, 5), [polar(1, heading, 0.9) for heading in (75, 130, 180, 230, 285)],
+                           (0, 0, 0))
     body.joint("gcTop", (0, 22, -36), lid.at(y=22).turn(x=-8, about=(0, 22, -36)), turn=SIDEWAYS, apart=True)
     body.joint("hitLoc", (0, 42, 0))
     m.joint("weaponParent", (0, 28, 32))
@@ -47,19 +51,23 @@ def knife_arm(m, name, heading, skin):
         piece = piece.paint(lighter(MEAT), below(y - 3))
         if index == 3:
             piece += blade(36, 10).at(0, y, 88)
-        joint = joint.joint(f"{name}_{index}", polar(stops[index], heading, y), piece.turn(y=heading), turn=(0, heading, 0))
+        joint = joint.joint(f"{name}_{index}", polar(stops[index], heading, y),
+                            piece.turn(y=heading), turn=(0, heading, 0))
 
 
 @model
 def shanktopus(m):
     skin = mix(VIOLET, MEAT, 0.35)
     mantle = lathe([(0, 22), (22, 26), (24, 44), (31, 66), (30, 86), (18, 102), (0, 106)], skin, sides=12)
-    mantle = mantle.paint(WHITE, band(UP, 30, 35) | band(UP, 40, 45)).paint(INK, band(UP, 25, 30) | band(UP, 35, 40) | band(UP, 45, 50))
-    beanie = lathe([(29, 0, darker(RED, 0.2)), (30, 9, RED), (26, 10), (20, 22), (0, 28)], sides=10) + ball(7, PEARL).at(y=31)
+    mantle = (mantle.paint(WHITE, band(UP, 30, 35) | band(UP, 40, 45)).paint(INK, band(UP, 25, 30) | band(UP, 35, 40)
+                                                                             | band(UP, 45, 50)))
+    beanie = (lathe([(29, 0, darker(RED, 0.2)), (30, 9, RED), (26, 10), (20, 22), (0, 28)], sides=10)
+              + ball(7, PEARL).at(y=31))
     face = join(eye(11, GOLD, lid=darker(skin), slant=24, droop=0.42).turn(-12, 14).at(12, 68, 24),
                 ball((10, 10, 4), INK, sides=8).turn(-5, -22).at(-12, 68, 28),
-                ring(30.5, 1.4, INK, sides=12).turn(z=18).at(y=74), tube([(-8, 54, 26), (2, 53, 28), (11, 56, 25)], 1.8, MAW),
-                rod((6, 54, 26), (15, 52, 44), 2.6, WOOD), ball(3, FURNACE).glow().at(15, 52, 44))
+                ring(30.5, 1.4, INK, sides=12).turn(z=18).at(y=74),
+                tube([(-8, 54, 26), (2, 53, 28), (11, 56, 25)], 1.8, MAW), rod((6, 54, 26), (15, 52, 44), 2.6, WOOD),
+                ball(3, FURNACE).glow().at(15, 52, 44))
     body = m.joint("body", (0, 24, 0), mantle, beanie.turn(x=-14).at(0, 84, -3), face)
     foot = tube([(10, 28, 0), (22, 10, 0), (38, 5, 0), (48, 14, 0)], [9, 7.5, 5, 1.5], skin, sides=6)
     feet = [m.pair(name, (10, 28, 0), foot.turn(y=heading)) for name, heading in (("frontFoot", -62), ("hindFoot", 50))]

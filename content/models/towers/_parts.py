@@ -1,4 +1,4 @@
-"""What all turrets share. A turret stands on the origin, aims along +z and is shown at one and a half times its size."""
+"""What all turrets share. A turret stands on the origin, aims along +z and is shown half as large again."""
 
 from kit import *
 from palette import *
@@ -15,8 +15,8 @@ def levels(name):
 def pedestal(m, level, trim):
     """The fixed collar under a turret. It gains a stripe, then buttresses."""
     m.size = SIZE_BY_LEVEL[level]
-    m.add(lathe([(24, 0, DARK_METAL), (24, 4, trim if level > 1 else STEEL), (21, 7, GUNMETAL), (15, 9), (14, 15), (0, 15)],
-                sides=12))
+    m.add(lathe([(24, 0, DARK_METAL), (24, 4, trim if level > 1 else STEEL), (21, 7, GUNMETAL), (15, 9), (14, 15),
+                 (0, 15)], sides=12))
     if level == 3:
         m.add(slab([(15, 0), (32, 0), (30, 5), (19, 14), (15, 14)], 8, WARM_WHITE, "side", bevel=1).around(4, start=45))
 
@@ -74,7 +74,8 @@ def missile(length, radius, nose=RED, body=WARM_WHITE):
     """Lies along +z from the origin."""
     hull_ = lathe([(0, 0, DARK_METAL), (radius * 0.8, 0, body), (radius, length * 0.15), (radius, length * 0.66, nose),
                    (radius * 0.7, length * 0.87), (0, length)], sides=8)
-    fin = slab([(radius * 0.7, 1), (radius * 2, -1), (radius * 2, length * 0.12), (radius * 0.7, length * 0.3)], 1.2, nose)
+    fin = slab([(radius * 0.7, 1), (radius * 2, -1), (radius * 2, length * 0.12), (radius * 0.7, length * 0.3)], 1.2,
+               nose)
     return (hull_ + fin.around(4, start=45)).aim(FORWARD)
 
 

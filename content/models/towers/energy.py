@@ -14,7 +14,8 @@ def coils(count, radius, step):
 def pulse_cannon(m, level):
     yaw, pitch = aiming_mount(m, level, CYAN, 36)
     yaw.add(cheeks(33, 16, CYAN))
-    shell = ball((15, 15, 22), WARM_WHITE, sides=12).paint(SEA_BLUE, band(RIGHT, -5, 5)).glow(CYAN_GLOW, band(FORWARD, -13, -10))
+    shell = ball((15, 15, 22), WARM_WHITE, sides=12).paint(SEA_BLUE, band(RIGHT, -5, 5)).glow(CYAN_GLOW,
+                                                                                              band(FORWARD, -13, -10))
     pitch.add(shell.at(0, 37, -4), chevrons(level, WARM_WHITE).scale(0.75).at(0, 52, -3))
     length = 32 + level * 7
     emitter = join(rod((0, 0, 0), (0, 0, length - 4), 4.2, NAVY), coils(level + 2, 6, 6).at(z=length * 0.48),
@@ -35,9 +36,11 @@ def omnicannon(m, level):
     m.add(cylinder(9, 17 * decks, CYAN_GLOW, bevel=0).glow().at(y=12))
     for index in range(decks):
         y, radius = 22 + index * 17, 27 - index * 3
-        deck = lathe([(8, -6, NAVY), (radius, -4, WARM_WHITE), (radius, 2), (radius - 5, 6, SEA_BLUE), (8, 7)], sides=12)
+        deck = lathe([(8, -6, NAVY), (radius, -4, WARM_WHITE), (radius, 2), (radius - 5, 6, SEA_BLUE), (8, 7)],
+                     sides=12)
         gun = bore(20, 3.6, NAVY, SEA_BLUE).at(z=radius - 5) + ball(3, CYAN_GLOW).glow().at(z=radius + 14)
-        layer = m.joint(f"layer{index}", (0, y, 0), (deck + gun.around(3)).turn(y=index * 50).at(y=y), turn=(0, index * 50, 0))
+        layer = m.joint(f"layer{index}", (0, y, 0),
+                        (deck + gun.around(3)).turn(y=index * 50).at(y=y), turn=(0, index * 50, 0))
         if index == 0:
             layer.joint("muzzle0", (0, y, 42), turn=FIRING)
     top = 12 + 17 * decks
@@ -52,13 +55,15 @@ def disruptorchet(m, level):
     yaw.add(box((36, 13, 44), NAVY).at(0, 23, -2), box((26, 16, 18), WARM_WHITE).at(0, 30, -22),
             chevrons(level, SEA_BLUE).at(0, 38.3, -23), ring(9, 2, CYAN_GLOW).glow().at(0, 30, 8))
     centre, radius = (0, 54, 12), 8 + level * 1.8
-    spine = slab([(-20, 28), (-28, 50), (-16, 74), (8, 80), (22, 72), (4, 72), (-11, 66), (-17, 49), (-8, 28)], 12, WARM_WHITE,
-                 "side")
+    spine = slab([(-20, 28), (-28, 50), (-16, 74), (8, 80), (22, 72), (4, 72), (-11, 66), (-17, 49), (-8, 28)], 12,
+                 WARM_WHITE, "side")
     pitch.add(spine.paint(SEA_BLUE, band(UP, 52, 62) | ahead(8)))
-    claw = tube([(12, 28, 6), (25, 40, 10), (25, 56, 18), (14, 66, 28)], [5, 4.5, 3.5, 0.5], WARM_WHITE).paint(NAVY, above(52))
+    claw = (tube([(12, 28, 6), (25, 40, 10), (25, 56, 18), (14, 66, 28)], [5, 4.5, 3.5, 0.5], WARM_WHITE)
+            .paint(NAVY, above(52)))
     pitch.add(claw.mirror())
     if level > 1:
-        pitch.add(coils(level, 9, 6).aim(RIGHT, FORWARD).at(14 + level * 2, 34, -12).mirror(), rod((-28, 34, -12), (28, 34, -12), 6, NAVY))
+        pitch.add(coils(level, 9, 6).aim(RIGHT, FORWARD).at(14 + level * 2, 34, -12).mirror(),
+                  rod((-28, 34, -12), (28, 34, -12), 6, NAVY))
     if level == 3:
         pitch.add(spike((0, 0, 0), (0, 10, -13), 4.5, CYAN_GLOW).glow().on([(0, 52, -25), (0, 67, -18), (0, 76, -5)]))
     orb = ball(radius, WHITE).fade(CYAN, radius * 0.6, -radius).glow()

@@ -13,8 +13,8 @@ def pod(columns, rows, calibre, length):
     size = (columns * step + 4, rows * step + 4)
     case = box((*size, length), WARM_WHITE, bevel=2).paint(RED, band(FORWARD, length * 0.1, length * 0.32))
     face = box((size[0] - 4.5, size[1] - 4.5, length + 1.5), DARK_METAL, bevel=0)
-    nose = lathe([(calibre, 0, WARM_WHITE), (calibre, calibre * 0.7, RED), (calibre * 0.65, calibre * 1.7), (0, calibre * 2.5)],
-                 sides=8 if calibre > 3 else 5)
+    nose = lathe([(calibre, 0, WARM_WHITE), (calibre, calibre * 0.7, RED), (calibre * 0.65, calibre * 1.7),
+                  (0, calibre * 2.5)], sides=8 if calibre > 3 else 5)
     return case + face + nose.aim(FORWARD).on(noses), noses
 
 
@@ -22,7 +22,8 @@ def pod(columns, rows, calibre, length):
 def rocket(m, level):
     yaw, pitch = aiming_mount(m, level, RED, 36)
     yaw.add(box((14, 24, 20), GUNMETAL).taper(0.8).at(y=28))
-    pitch.add(rod((-14, 36, 0), (14, 36, 0), 5, STEEL), box((14, 15, 26), DEEP_ORANGE).at(0, 42, -1), lamp(3.6).at(0, 43, 12.5))
+    pitch.add(rod((-14, 36, 0), (14, 36, 0), 5, STEEL), box((14, 15, 26), DEEP_ORANGE).at(0, 42, -1),
+              lamp(3.6).at(0, 43, 12.5))
     case, noses = pod(*((1, 1, 6.5), (1, 2, 5.6), (2, 2, 4.8))[level - 1], 38)
     half = case.bounds()[1]
     case += chevrons(level, RED).at(0, half[1] + 0.3, -8)
@@ -68,5 +69,6 @@ def anti_air_battery(m, level):
         low, high = gun.bounds()
         recoil = pitch.joint(f"recoil{index}", (x, y + 5, 8), gun, turn=(0, -90, 22))
         recoil.joint(f"muzzle{index}", (x, high[1] - 2, high[2] - 1), turn=(0, -90, 22))
-    dish = dome((9 + level * 2, 4, 7 + level), WARM_WHITE).two_sided(RED).turn(x=-115).at(y=13) + cylinder(2, 12, DARK_METAL).at(z=-2)
+    dish = (dome((9 + level * 2, 4, 7 + level), WARM_WHITE).two_sided(RED).turn(x=-115).at(y=13)
+            + cylinder(2, 12, DARK_METAL).at(z=-2))
     m.clip("idle", 2).spin(yaw.joint("radar", (0, 46, -17), dish.at(0, 45, -17)), y=1)

@@ -75,8 +75,10 @@ def velocadrone(m, level):
           ball(2.4, CYAN_GLOW).glow().at(0, 26, 32).around(4 if level == 1 else 8, start=22.5))
     cabin = box((19, 14, 17), WARM_WHITE).taper(1.15).glow(CYAN_GLOW, band(UP, -1, 3.5))
     top = 30 + level * 7
-    m.add(cylinder(5, top - 12, GUNMETAL).at(24, 12, 24), cabin.at(24, top, 24), box((24, 4, 22), DEEP_ORANGE).at(24, top + 8, 24))
-    dish = dome((9, 4, 7), STEEL).two_sided(WARM_WHITE).turn(x=-110).at(y=8) + rod((0, 0, 0), (0, 7, -2), 1.5, DARK_METAL)
+    m.add(cylinder(5, top - 12, GUNMETAL).at(24, 12, 24), cabin.at(24, top, 24),
+          box((24, 4, 22), DEEP_ORANGE).at(24, top + 8, 24))
+    dish = dome((9, 4, 7), STEEL).two_sided(WARM_WHITE).turn(x=-110).at(y=8) + rod((0, 0, 0),
+                                                                                   (0, 7, -2), 1.5, DARK_METAL)
     m.clip("idle", 3).spin(m.joint("radar", (24, top + 10, 24), dish.at(24, top + 10, 24)), y=1)
     if level > 1:
         m.add(lathe([(0, 0), (6, 1), (6, 6, WARM_WHITE), (6, 10, RED), (6, 15), (0, 17)], RED).at(-27, 20, 22))

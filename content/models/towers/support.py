@@ -15,7 +15,8 @@ def shock(m, level):
     winding = lathe([(8, y, darker(COPPER, 0.35) if y % 2 else COPPER) for y in range(22, top + 1, 3)], sides=8)
     m.add(lathe([(19, 10, WARM_WHITE), (18, 19), (14, 23, VIOLET), (7, 26)], sides=12), winding,
           [ring(15 - index * 2, 2.6, WARM_WHITE, tube_sides=4).at(y=33 + index * 9) for index in range(level)])
-    prong = tube([(0, -2, 5), (0, -1, 17), (0, 8, 22), (0, 16, 19)], [3, 2.6, 1.4], VIOLET) + ball(3.4, SPARK).glow().at(0, 18, 19)
+    prong = (tube([(0, -2, 5), (0, -1, 17), (0, 8, 22), (0, 16, 19)], [3, 2.6, 1.4], VIOLET)
+             + ball(3.4, SPARK).glow().at(0, 18, 19))
     crown = ring(9, 4, CHROME) + prong.around(level + 2) + ball(7 + level, WHITE).fade(SPARK, 6, -6).glow().at(y=10)
     m.joint("turret", (0, top, 0), crown.at(y=top)).joint("muzzle0", (0, top + 10, 0), turn=FIRING)
     if level > 1:
@@ -29,8 +30,8 @@ def health_gun(m, level):
     yaw, pitch = aiming_mount(m, level, GREEN, 38)
     radius = 8.5 + level
     yaw.add(cheeks(35, radius + 4, GREEN))
-    glass = lathe([(0, -24, WARM_WHITE), (radius + 4, -24), (radius + 4, -20), (radius, -20), (radius, 22), (4, 29, STEEL), (4, 35),
-                   (1.6, 36, CHROME), (1.2, 56), (0, 62)], sides=10)
+    glass = lathe([(0, -24, WARM_WHITE), (radius + 4, -24), (radius + 4, -20), (radius, -20), (radius, 22),
+                   (4, 29, STEEL), (4, 35), (1.6, 36, CHROME), (1.2, 56), (0, 62)], sides=10)
     glass = glass.glow(MEDICINE, band(UP, 0, 20)).paint(WHITE, band(UP, 6, 7.5) | band(UP, 13, 14.5))
     barrel(pitch, 0, (0, 39, 0), (0, 39, 60), glass.aim(FORWARD).at(y=39))
     plunger = rod((0, 39, -38), (0, 39, -22), 3, STEEL) + rod((0, 39, -38), (0, 39, -42), radius, GREEN)

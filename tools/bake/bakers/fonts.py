@@ -44,7 +44,8 @@ def build_font(source):
     space = Glyph(" ", Image.new("L", (1, 1)), 0, round(style["space"] / SPACE_PIXELS_PER_ADVANCE))
     glyphs = [space] + [_cut(face, character, baseline, style["embolden"]) for character in CHARACTERS]
 
-    corners, size = pack([(glyph.coverage.width + 2 * PADDING, glyph.coverage.height + 2 * PADDING) for glyph in glyphs])
+    corners, size = pack([(glyph.coverage.width + 2 * PADDING, glyph.coverage.height + 2 * PADDING)
+                          for glyph in glyphs])
     corners = [(x + PADDING, y + PADDING) for x, y in corners]
     coverage = Image.new("L", size)
     for glyph, corner in zip(glyphs, corners):

@@ -29,7 +29,8 @@ def plan():
     sheets = {}
     for (source, name), drawing in zip(sprites, drawings):
         sheets.setdefault(_sheet_of(source), {})[name] = drawing
-    yield [Job(build_sheet, FOLDER / sheet, scale, sorted((name, files[f"{scale}x"]) for name, files in members.items()))
+    yield [Job(build_sheet, FOLDER / sheet, scale,
+               sorted((name, files[f"{scale}x"]) for name, files in members.items()))
            for sheet, members in sheets.items()
            for scale in ((1,) if sheet.startswith(SINGLE_RESOLUTION_PREFIX) else (1, 2))]
 

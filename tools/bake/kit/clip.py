@@ -39,8 +39,8 @@ class Clip:
     def sample(self, joint, times):
         """The joint's local positions, rotations and scales at some times."""
         t = np.asarray(times, float)[:, None]
-        move, turn, scale = (sum((motion(t) for motion in self.motions.get((joint, channel), ())), np.zeros((len(t), 3)))
-                             for channel in (MOVE, TURN, SCALE))
+        move, turn, scale = (sum((motion(t) for motion in self.motions.get((joint, channel), ())),
+                                 np.zeros((len(t), 3))) for channel in (MOVE, TURN, SCALE))
         position, rotation = joint.local_rest()
         return position + move, compose(rotation, quaternion(turn)), 1 + scale
 

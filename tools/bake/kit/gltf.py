@@ -55,7 +55,8 @@ class _Writer:
         inputs = self._add_accessor(times * clip.seconds, bounded=True)
         for joint, channel in dict.fromkeys(key for other in self._model.clips.values() for key in other.motions):
             position, rotation, scale = clip.sample(joint, times)
-            values = {MOVE: position * _MIRROR_POINT * self._model.size, TURN: rotation * _MIRROR_ROTATION, SCALE: scale}
+            values = {MOVE: position * _MIRROR_POINT * self._model.size, TURN: rotation * _MIRROR_ROTATION,
+                      SCALE: scale}
             animation["channels"].append({"sampler": len(animation["samplers"]),
                                           "target": {"node": self._nodes[joint], "path": channel}})
             animation["samplers"].append({"input": inputs, "output": self._add_accessor(values[channel])})
@@ -81,7 +82,8 @@ class _Writer:
             raise ValueError(f"the shape of {joint.name} has a point that is not a number")
         glows = (corners[:, 0, GLOW] > 0.5) & (joint.material is None)
         groups = ((corners[~glows], joint.material or "lit"), (corners[glows], "glow"))
-        primitives = [self._primitive(group, material, corners[..., UV].any()) for group, material in groups if len(group)]
+        primitives = [self._primitive(group, material, corners[..., UV].any())
+                      for group, material in groups if len(group)]
         return self._append("meshes", {"name": joint.name, "primitives": primitives})
 
     def _primitive(self, corners, material, has_uvs):

@@ -8,7 +8,7 @@ from kit.space import compose, inverse, matrix_of, quaternion, vector
 
 
 class Joint:
-    """A named part. Its pivot, its turn and its shapes are all given in the space of the model, as it stands at rest."""
+    """A named part. Its pivot, its turn and its shapes are all given in the space of the model at rest."""
 
     def __init__(self, model, parent, name, at, turn, material, apart):
         self.model = model

@@ -13,6 +13,7 @@ WHITE = "#FFFFFF"
 BEVEL_TINT = 1.12
 # A profile that turns by more than this many degrees has a hard edge there.
 CREASE = 50
+THICK_TUBE = 8
 
 
 def triangles(positions, colour=WHITE, normals=None, tint=1.0):
@@ -152,9 +153,17 @@ def tube(points, radius, colour=WHITE, smooth=2, sides=None):
         circle, facing = circle @ shortest_turn(facing, tangent).T, tangent
         rings.append(centre + circle * size)
         normals.append(circle - tangent * slope)
-    start, end = (np.tile(direction, (len(circle), 1)) for direction in (-tangents[0], tangents[-1]))
-    rings = [centres[0] + start * radii[0] * 0.6, *rings, centres[-1] + end * radii[-1] * 0.6]
-    return _skin(rings, [start, *normals, end], colour)
+    caps = [_cap(rings[end], normals[end], centres[end], tangents[end] * sign, radii[end], colour)
+            for end, sign in ((0, -1), (-1, 1))]
+    return join(_skin(rings, normals, colour), caps)
+
+
+def _cap(rim, rim_normals, centre, outward, radius, colour):
+    """Rounds off the end of a tube; a thick one needs a second ring to look round."""
+    shares, bulge = ((0, 0.5, 1), 0.9) if radius >= THICK_TUBE else ((0, 1), 0.6)
+    angles = np.array(shares)[:, None, None] * math.pi / 2
+    across, along = np.cos(angles), outward * np.sin(angles)
+    return _skin(centre + (rim - centre) * across + along * bulge * radius, rim_normals * across + along, colour)
 
 
 def box(size, colour=WHITE, bevel=None):
@@ -204,7 +213,8 @@ def slab(outline, thickness, colour=WHITE, plane="front", bevel=None, smooth=0):
 
     edges, inner_edges = np.stack([points, following], 1), np.stack([inner, np.roll(inner, -1, 0)], 1)
     side_normals, shoulder = lifted(_edge_normals(points, closed=True), 0), thickness / 2 - bevel
-    wall = triangles(strip(lifted(edges, -shoulder), lifted(edges, shoulder)), colour, strip(side_normals, side_normals))
+    wall = triangles(strip(lifted(edges, -shoulder), lifted(edges, shoulder)), colour,
+                     strip(side_normals, side_normals))
     face = triangles(lifted(inner[_ears(points)], thickness / 2), colour, (0, 0, 1))
     face += triangles(strip(lifted(edges, shoulder), lifted(inner_edges, thickness / 2)), colour,
                       strip(side_normals, lifted(edges * 0, 1)), BEVEL_TINT)

@@ -104,7 +104,7 @@ class Shape:
     # Sticking things on
 
     def surface(self, direction, through=None):
-        """The outermost point, and its normal, on the line along a direction through a point (by default the middle)."""
+        """The outermost point and its normal on the line along a direction through a point, or the middle."""
         direction = unit(direction)
         through = np.mean(self.bounds(), 0) if through is None else vector(through)
         offsets = self.positions - through
