@@ -80,7 +80,7 @@ std::string describeBattle() {
     return fmt::format("state {}\nmoney {}\nwave {} of {}\nhq {}\n", engine::enumName(GE_Main::instance->state()),
                        GE_Main::instance->gameMap->buildMoney(),
                        GE_SubSys_MissionManager::instance->displayedCurrentWave(),
-                       GE_SubSys_MissionManager::instance->totalWaves(), hq ? engine::toText(hq->health()) : "none");
+                       GE_SubSys_MissionManager::instance->totalWaves(), hq ? engine::toText(hq->getHealth()) : "none");
 }
 
 }  // namespace
