@@ -1,0 +1,81 @@
+#include "engine/render/camera.hpp"
+#include "engine/render/mesh_renderer.hpp"
+#include "engine/resources/resources.hpp"
+#include "engine/resources/template.hpp"
+#include "playtest/headless.hpp"
+#include "support/engine_test.hpp"
+#include "support/vector_matchers.hpp"
+
+namespace {
+
+using namespace engine;
+
+struct DrawingTest : EngineTest {
+    DrawingTest() {
+        camera.orthographic = true;
+        camera.object().setPosition({0.f, 0.f, -100.f});
+    }
+
+    static MeshRenderer& sprite(Color color, float z, const char* shader = "Effect/Blended",
+                                SceneObject* parent = nullptr) {
+        auto& renderer = SceneObject::create("sprite", parent).add<MeshRenderer>();
+        renderer.setSharedMesh(resources::mesh("quad"));
+        renderer.ownMesh().editColors().assign(4, color);
+        renderer.setSharedMaterial(Material::create("", resources::shader(shader)));
+        renderer.object().setPosition({0.f, 0.f, z});
+        renderer.object().setLocalScale({-5.f, 5.f, 1.f});
+        return renderer;
+    }
+
+    static Vec3 middleOf(const Image& image) {
+        const std::uint8_t* pixel = &image.pixels.at((image.height / 2 * image.width + image.width / 2) * 4);
+        return Vec3(pixel[0], pixel[1], pixel[2]) / 255.f;
+    }
+    Vec3 middleOfScreen() { return middleOf(drawing.renderer.screenshot({32, 24})); }
+
+    playtest::OffscreenDrawing drawing;
+    Camera& camera = SceneObject::create("camera").add<Camera>();
+};
+
+TEST_F(DrawingTest, SpritesGoFarToNearThenChildOverParentAndMasksHideThem) {
+    SceneObject& parent = sprite(colors::red, -1.f).object();
+    sprite(colors::blue, 0.f);
+    EXPECT_THAT(middleOfScreen(), IsNear({1.f, 0.f, 0.f}));
+    sprite({0.f, 3.f, 0.f}, -1.f, "Effect/Blended", &parent);
+    EXPECT_THAT(middleOfScreen(), IsNear({0.f, 1.f, 0.f}));
+    sprite(colors::white, -2.f, "Interface/Mask");
+    EXPECT_THAT(middleOfScreen(), IsNear(Vec3(0.f)));
+}
+
+TEST_F(DrawingTest, ARenderTextureKeepsWhatWasPaintedIntoIt) {
+    camera.target = Texture::renderTarget(16, 16);
+    camera.clear = Camera::Clear::nothing;
+    camera.object().setActive(false);
+    MeshRenderer& paint = sprite(colors::red, 0.f, "Effect/Additive");
+    camera.render();
+    paint.ownMesh().editColors().assign(4, colors::blue);
+    camera.render();
+    EXPECT_THAT(middleOf(camera.target->readPixels()), IsNear({1.f, 0.f, 1.f}));
+}
+
+TEST_F(DrawingTest, TheSunCastsATintedShadowWhereScreenRaysSay) {
+    camera.object().destroy();
+    SceneObject& set = templates::define(R"(<template name="set">
+        <object name="eye" position="0 2000 -2000" rotation="45 0 0"><Camera fieldOfView="12" nearClip="500" farClip="6000"/></object>
+        <object name="sun" rotation="45 90 0"><Light type="directional"/></object>
+        <object name="floor" mesh="plane" material="mat_scenery" scale="4000"/>
+        <object name="block" mesh="cube" material="mat_unit" position="-200 200 0" scale="60"/></template>)")
+                           ->instantiate();
+    step();
+    const Vec3 shaded = middleOfScreen();
+    set.findChild("block")->setActive(false);
+    EXPECT_LT(shaded.r, middleOfScreen().r - 0.3f);
+    EXPECT_GT(shaded.b, shaded.r);
+
+    const Camera& eye = *set.findInChildren<Camera>();
+    const Vec3 place(100.f, 0.f, 150.f);
+    const Ray ray = eye.screenPointToRay(Vec2(eye.worldToScreenPoint(place)));
+    EXPECT_THAT(ray.pointAt(-ray.origin.y / ray.direction.y), IsNear(place, 0.1f));
+}
+
+}  // namespace

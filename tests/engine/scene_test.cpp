@@ -1,0 +1,155 @@
+#include "engine/scene/scene.hpp"
+
+#include <gmock/gmock.h>
+
+#include "engine/animation/tween.hpp"
+#include "engine/core/clock.hpp"
+#include "support/engine_test.hpp"
+#include "support/vector_matchers.hpp"
+
+namespace {
+
+using namespace engine;
+using testing::ElementsAre;
+
+struct Probe : Component {
+    void start() override { note("start"); }
+    void update() override {
+        note("update");
+        if (action) action();
+    }
+    void onDestroy() override { note("destroy"); }
+    void note(const char* event) { journal->push_back(name() + ' ' + event); }
+
+    std::vector<std::string>* journal = nullptr;
+    std::function<void()> action;
+};
+
+struct Controller final : Probe {
+    bool updatesFirst() const override { return true; }
+};
+
+struct SceneTest : EngineTest {
+    template <class T = Probe>
+    T& probe(std::string name, SceneObject* parent = nullptr) {
+        T& made = SceneObject::create(std::move(name), parent).add<T>();
+        made.journal = &journal;
+        return made;
+    }
+
+    std::vector<std::string> journal;
+};
+
+TEST_F(SceneTest, StartsComeFirstThenTheControllerThenCreationOrder) {
+    probe("b");
+    probe<Controller>("controller");
+    probe("a");
+    step();
+    EXPECT_THAT(journal,
+                ElementsAre("b start", "controller start", "a start", "controller update", "b update", "a update"));
+}
+
+TEST_F(SceneTest, ADestroyedObjectIsWholeUntilTheFrameEnds) {
+    Probe& killer = probe("killer");
+    const Ref<Probe> victim = &probe("victim");
+    const Ref<Probe> child = &probe("child", &victim->object());
+    step();
+    journal.clear();
+    killer.action = [&] {
+        victim->object().destroy();
+        victim->object().destroy();
+    };
+    step();
+    EXPECT_THAT(journal,
+                ElementsAre("killer update", "victim update", "child update", "victim destroy", "child destroy"));
+    probe("takes a freed slot");
+    EXPECT_FALSE(victim);
+    EXPECT_FALSE(child);
+    EXPECT_EQ(scene().objectCount(), 2);
+}
+
+TEST_F(SceneTest, AnEmptyRefEndsOneCallAndNotTheFrame) {
+    probe("careless").action = [] { Ref<SceneObject>()->destroy(); };
+    probe("next");
+    step();
+    expectError("\"careless\"");
+    EXPECT_EQ(journal.back(), "next update");
+}
+
+TEST_F(SceneTest, AnInactiveAncestorStopsUpdatesAndSearches) {
+    SceneObject& parent = SceneObject::create("parent");
+    SceneObject& middle = SceneObject::create("middle", &parent);
+    Probe& leaf = probe("leaf", &middle);
+    middle.setActive(false);
+    step();
+    EXPECT_TRUE(journal.empty());
+    EXPECT_EQ(parent.findInChildren<Probe>(), nullptr);
+    EXPECT_EQ(parent.findInChildren<Probe>(Search::includeInactive), &leaf);
+    EXPECT_EQ(parent.findChild("middle/leaf"), &leaf.object());
+    leaf.object().setParent(&parent);
+    step();
+    EXPECT_THAT(journal, ElementsAre("leaf start", "leaf update"));
+}
+
+TEST_F(SceneTest, ReparentingKeepsTheWorldPose) {
+    SceneObject& parent = SceneObject::create("parent");
+    parent.setPosition({10.f, 20.f, 30.f});
+    parent.setEulerAngles({20.f, 70.f, 5.f});
+    parent.setLocalScale(4.f);
+    SceneObject& child = SceneObject::create("child");
+    child.setPosition({1.f, 2.f, 3.f});
+    child.setEulerAngles({30.f, 200.f, 45.f});
+    child.setLocalScale({1.f, -2.f, 3.f});
+    child.setParent(&parent);
+    EXPECT_THAT(child.position(), IsNear({1.f, 2.f, 3.f}));
+    EXPECT_THAT(child.eulerAngles(), IsNear({30.f, 200.f, 45.f}));
+    EXPECT_THAT(child.worldScale(), IsNear({1.f, -2.f, 3.f}));
+    parent.move(axis::up);
+    EXPECT_THAT(child.position(), IsNear({1.f, 3.f, 3.f}));
+}
+
+TEST_F(SceneTest, AParentOfNoSizeGivesNoNaN) {
+    SceneObject& parent = SceneObject::create("flat");
+    parent.setLocalScale({2.f, 2.f, 0.f});
+    SceneObject& child = SceneObject::create("child");
+    child.setPosition({4.f, 4.f, 4.f});
+    child.setParent(&parent);
+    EXPECT_THAT(child.localPosition(), IsNear({2.f, 2.f, 0.f}));
+    EXPECT_THAT(child.localScale(), IsNear({0.5f, 0.5f, 1.f}));
+}
+
+Routine countAcrossWaits() {
+    co_yield 1;
+    co_yield RealSeconds{0.5f};
+    co_yield 2;
+    co_yield GameSeconds{0.5f};
+    co_yield 3;
+}
+
+TEST_F(SceneTest, RoutinesRunToTheirFirstYieldAndWaitOnTheRightClock) {
+    clock::setTimeScale(0.f);
+    const RoutineHandle routine = probe("owner").startRoutine(countAcrossWaits());
+    EXPECT_EQ(routine.value(), 1);
+    wait(3.f);
+    EXPECT_EQ(routine.value(), 2);
+    clock::setTimeScale(1.f);
+    wait(0.6f);
+    EXPECT_EQ(routine.value(), 3);
+    EXPECT_FALSE(routine.running());
+}
+
+TEST_F(SceneTest, TweensRunInAPauseAndDelayedCallsDieWithTheirOwner) {
+    Probe& owner = probe("owner");
+    bool called = false;
+    owner.callAfter(1.f, [&] { called = true; });
+    clock::setTimeScale(0.f);
+    tween::localPosition(owner, {100.f, 0.f, 0.f}, 1.f);
+    wait(0.5f);
+    EXPECT_THAT(owner.object().position(), IsNear({75.f, 0.f, 0.f}));
+    owner.object().destroy();
+    clock::setTimeScale(1.f);
+    wait(2.f);
+    EXPECT_FALSE(called);
+}
+
+}  // namespace
