@@ -51,10 +51,11 @@ def impact():
 
 
 def energy():
+    blue = "#2F56B8"
     coil = join(cylinder(1.3, 11, STEEL, sides=8), [hoop(4.2 - i, 1, COPPER, 12).at(y=3 + 2.6 * i) for i in range(3)],
                 ball(2.5, ENERGY, sides=10).glow().at(y=12))
-    return Look(NAVY, CHROME, darker(NAVY, 0.55), ENERGY, NAVY, lens(4.4, ENERGY, COPPER, 2) + slab(BOLT, 1, NAVY).scale(0.7).at(z=2.6),
-                _pad(NAVY, CHROME).glow(ENERGY, band((0.3, 1, 0), 0.6, 1.8)) + coil.turn(z=-24).at(4, 5.5),
+    return Look(blue, CHROME, darker(NAVY, 0.4), ENERGY, blue, lens(4.4, ENERGY, COPPER, 2) + slab(BOLT, 1, NAVY).scale(0.7).at(z=2.6),
+                _pad(blue, CHROME).glow(ENERGY, band((0.3, 1, 0), 0.6, 1.8)) + coil.turn(z=-24).at(4, 5.5),
                 lens(3.2, ENERGY, COPPER).turn(y=90).at(14.5, 0).mirror(),
                 slab(BOLT, 2, ENERGY).glow().scale(1.2).at(y=5),
                 lambda plate: plate.glow(ENERGY, band(RIGHT, 6, 7) | band(RIGHT, -7, -6)))
@@ -66,7 +67,7 @@ def fire():
     mask = blob((6, 4.6, 4.5), DARK_METAL, sides=12).at(0, -7.5, 12) + rod((3, -8, 12), (9.5, -10, 16), 3.3, BRASS, bevel=0.8, sides=10).mirror()
     return Look(red, GOLD, "#4A2A2E", "#FFA43C", red, slab(FLAME, 2, red).scale(1.1),
                 _pad(red, GOLD) + vent.turn(z=-20).at(4, 5).row(2, z=6.5), mask,
-                slab(FLAME, 2.4, DEEP_ORANGE, "side").glow().scale(1.5).at(y=5) + slab(FLAME, 3.2, GOLD, "side").glow().scale(0.8).at(y=3))
+                slab(FLAME, 2, DEEP_ORANGE).glow().scale(1.5).at(y=5) + slab(FLAME, 4.6, GOLD).glow().scale(0.8).at(y=3))
 
 
 def _camouflaged(plate):
@@ -86,9 +87,9 @@ def battlefront():
 
 
 def spec_ops():
-    black, red = "#30343F", "#FF4438"
+    black, red = "#3E4352", "#FF4438"
     blade = hull([(-3, 7, 7), (-3, 7, -7), (15, 9, 0), (10, -3, 6), (10, -3, -6), (2, -2, 9), (2, -2, -9), (4, 9.5, 0)], black)
-    return Look(black, darker(CRIMSON, 0.15), "#1E2029", red, black, slab(star(6, 4, 0.3), 2, WARM_WHITE),
+    return Look(black, darker(CRIMSON, 0.15), "#262833", red, black, slab(star(6, 4, 0.3), 2, WARM_WHITE),
                 blade.glow(red, band(UP, 1.5, 2.6)),
                 blob((12.6, 6, 11), black, sides=14).at(0, -8, 3.4) + box((1, 4.5, 1), red, 0).glow().row(3, x=2.6).at(0, -8, 14.3),
                 box((4, 6, 4), GUNMETAL, 1).at(0, -1, 7) + lens(2.1, red, GUNMETAL, 6).row(2, x=5.6).turn(x=-25).at(0, 2.5, 6))
@@ -105,7 +106,7 @@ def tactical():
 
 
 def _holed(plate):
-    directions = [polar(1, 137.5 * i, np.sin(i * 1.7) * 0.9) for i in range(11)]
+    directions = [polar(1, 137.5 * i, 0.15 + np.sin(i * 1.7) * 0.45) for i in range(11)]
     return plate + plate.studs(dome((2.1, 0.45, 2.1), darker(RIND, 0.12), sides=8), directions)
 
 
@@ -114,7 +115,7 @@ def cheese():
     round_cheese = cylinder(8.5, 6, RED, bevel=2, sides=16).paint(CHEESE, above(5.5)).turn(z=-28).at(1, 1.5)
     olive = join(rod((0, 0, 0), (0, 13, 0), 0.5, CREAM, sides=5), ball((2.2, 2.8, 2.2), OLIVE, sides=8).at(y=8))
     return Look(CHEESE, RIND, "#B5442E", WARM_WHITE, CHEESE, slab([(-6, -3), (6, -3), (6, 4.5)], 3, CHEESE),
-                round_cheese + olive.turn(z=-28).at(3, 5), crest=_holed(wedge).turn(y=30).at(y=2), pattern=_holed)
+                round_cheese + olive.turn(z=-28).at(3, 5), crest=_holed(wedge).scale(1.2, 1, 1.2).turn(-8, -55).at(y=2), pattern=_holed)
 
 
 SPECIAL = {"impact": impact, "energy": energy, "fire": fire, "battlefront": battlefront, "specOps": spec_ops,

@@ -28,10 +28,10 @@ class Hold:
 
 ON_HIP = {"left": (-1.05, -21, 3), "left_aim": (0, 40, 0)}
 CARRY = Hold((0.55, -17, 17), (-14, -58, 0), twist=10)
-CARRY_PISTOL = Hold((1.35, -3, 16), (-62, 12, 0), twist=-6, **ON_HIP)
-CARRY_TUBE = Hold((1.3, -1, 13), (-16, 4, 0), **ON_HIP)
+CARRY_PISTOL = Hold((0.75, -15, 20), (-20, -52, 0), twist=-6, **ON_HIP)
+CARRY_TUBE = Hold((0.3, -27, 20), (-14, -66, 0), twist=6)
 AIM = Hold((0.5, -11, 17), twist=34)
-AIM_PISTOL = Hold((0.65, -3, 32), twist=-26, **ON_HIP)
+AIM_PISTOL = Hold((0.7, -6, 32), twist=-26, **ON_HIP)
 AIM_SNIPER = Hold((0.62, -2, 17), twist=40)
 AIM_MORTAR = Hold((0.6, -19, 18), (-24, 0, 0), twist=34)
 AIM_TUBE = Hold((1.25, -1, 12), (-4, 0, 0), twist=8, left=(-0.1, -8, 21))
@@ -94,7 +94,7 @@ class Animator:
     def _braced(self, name, seconds):
         bones = self.bones
         clip = self.model.clip(name, seconds).pose([bones.torso, bones.pelvis], move=(0, -2, 0)).pose(bones.pelvis, y=18)
-        clip.pose(bones.thighs[0], x=-26, y=-18, z=-6).pose(bones.shins[0], x=26, z=6)
+        clip.pose(bones.thighs[0], x=-26, y=-24, z=-12).pose(bones.shins[0], x=26, z=10)
         return clip.pose(bones.thighs[1], x=4, y=16, z=12).pose(bones.shins[1], x=12, z=-10)
 
     def _shoot(self, name, hold, seconds, kick, climb):
