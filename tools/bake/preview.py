@@ -44,9 +44,9 @@ def draw_cell(shape, caption, yaw, options):
     pen.rectangle((0, options.size, *cell.size), GROUND)
     pen.text((4, 2), caption)
     for place, heading in enumerate((-70, 20, 140)):
-        cell.alpha_composite(render(shape, (options.size // 3, STRIP_HEIGHT),
-                                    heading, BATTLE_PITCH, zoom=1, span=STRIP_HEIGHT / BATTLE_PIXELS_PER_UNIT),
-                             (place * options.size // 3, options.size))
+        small = render(shape, (options.size // 3, STRIP_HEIGHT), heading, BATTLE_PITCH, zoom=1,
+                       span=STRIP_HEIGHT / BATTLE_PIXELS_PER_UNIT)
+        cell.alpha_composite(small, (place * options.size // 3, options.size))
     return cell
 
 
@@ -54,8 +54,8 @@ def draw_model(script, name, options):
     model = build(script, name)
     moments = [(options.clip, step / 5) for step in range(5)] if options.clip in model.clips else [(None, 0)]
     low, high = model.shape().bounds()
-    caption = f"{family_of(script)}/{name}\n{len(model.shape())} triangles, " + " x ".join(f"{v:.0f}"
-                                                                                           for v in high - low)
+    size = " x ".join(f"{side:.0f}" for side in high - low)
+    caption = f"{family_of(script)}/{name}\n{len(model.shape())} triangles, {size}"
     return [draw_cell(model.shape(*moment), caption, yaw, options) for moment in moments for yaw in options.yaw]
 
 

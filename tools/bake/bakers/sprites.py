@@ -28,11 +28,10 @@ def plan():
     drawings = yield [Job(draw, source, name, private=True) for source, name in sprites]
     sheets = {}
     for (source, name), drawing in zip(sprites, drawings):
-        sheets.setdefault(_sheet_of(source), {})[name] = drawing
-    yield [Job(build_sheet, FOLDER / sheet, scale,
-               sorted((name, files[f"{scale}x"]) for name, files in members.items()))
-           for sheet, members in sheets.items()
-           for scale in ((1,) if sheet.startswith(SINGLE_RESOLUTION_PREFIX) else (1, 2))]
+        sheet = _sheet_of(source)
+        for scale in (1,) if sheet.startswith(SINGLE_RESOLUTION_PREFIX) else (1, 2):
+            sheets.setdefault((sheet, scale), []).append((name, drawing[f"{scale}x"]))
+    yield [Job(build_sheet, FOLDER / sheet, scale, sorted(members)) for (sheet, scale), members in sheets.items()]
 
 
 def _sheet_of(source):

@@ -6,8 +6,8 @@ import numpy as np
 def _spread(counts):
     """For counts (2, 3): the owners 0 0 1 1 1 and the places 0 1 0 1 2."""
     owners = np.repeat(np.arange(len(counts), dtype=np.int32), counts)
-    return (owners,
-            np.arange(len(owners), dtype=np.int32) - np.repeat(np.cumsum(counts) - counts, counts).astype(np.int32))
+    firsts = (np.cumsum(counts) - counts).astype(np.int32)
+    return owners, np.arange(len(owners), dtype=np.int32) - firsts[owners]
 
 
 def rasterise(corners, width, height):

@@ -35,8 +35,8 @@ def render(subject, size, yaw=30, pitch=20, roll=0, margin=0.05, focus=None, spa
     centre = (low + high) / 2 if focus is None else view @ vector(focus)
     room = np.array([width, height]) - 2 * (margin * min(width, height) + line)
     scale = height / span if span else (room / np.maximum(high - low, 1e-6)[:2]).min()
-    pixels, triangles, weights = rasterise((shape.positions - centre) * (scale, -scale, scale)
-                                           + (width / 2, height / 2, 0), width, height)
+    on_screen = (shape.positions - centre) * (scale, -scale, scale) + (width / 2, height / 2, 0)
+    pixels, triangles, weights = rasterise(on_screen, width, height)
     surface = np.einsum("pc,pcv->pv", weights, shape.corners[..., :COLOUR.stop].astype(np.float32)[triangles])
     colours = _lit(surface, _key_light_reaches(shape, surface), shape.corners[triangles, 0, GLOW] > 0.5)
 
