@@ -151,6 +151,12 @@ public:
 private:
     using Dictionary = engine::OrderedMap<std::string, Prefab>;
 
+    static constexpr std::string_view horrorLevelFolder = "Levels/horror";
+    static constexpr std::string_view steamLevelFolder = "Levels/steamCrust";
+
+    static void loadPermanentSheets();
+    /// The templates whose names begin with `family` and "_".
+    static Prefabs findFamily(std::string_view family);
     void findTemplates();
     void findTemplateLists();
     void findMaterials();

@@ -14,7 +14,7 @@ class Template;
 }
 
 /// The game's tables, and the progress of the chosen save slot. Currencies and records are stored as they change;
-/// the team and the inventories only by their `dataSave_` calls. Each topic has its own source file.
+/// the team and the inventories only by their `dataSave_` calls. Each topic has its file in game_data/.
 class GE_GameData {
 public:
     using Hero = std::shared_ptr<GE_HeroDataFile>;
@@ -229,6 +229,7 @@ private:
     static bool loadHeroNames();
     static bool loadTowerTable();
     static bool loadClassTexts();
+    static bool loadShopTables();
     static bool loadLevels();
     static bool loadBulletins();
     static void clearHeroTeam();

@@ -79,5 +79,6 @@ private:
     std::shared_ptr<GE_BaseActiveAbility> equippedAbility(const std::string& key) const;
     void equipInFreeSlot(std::string_view key);
     void readSkills(std::string_view list);
-    void markCorrupt();
+    void markCorrupt(std::string_view text);
+    static bool isRegistered(const GE_HeroSkill& skill);
 };

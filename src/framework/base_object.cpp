@@ -54,7 +54,8 @@ void QVBaseObject::destruct() {
     if (_objectPool) return _objectPool->deactivateObject(this);
     if (object().isDoomed()) return engine::log::info("## ERROR: caught double destruct on: {}", name());
     for (SceneObject* child : std::vector(object().children()))
-        for (QVBaseObject* part : child->getAll<QVBaseObject>()) part->destruct();
+        if (!child->isDoomed())
+            for (QVBaseObject* part : child->getAll<QVBaseObject>()) part->destruct();
     object().destroy();
 }
 
@@ -106,11 +107,15 @@ void QVBaseObject::swapSpriteDataByName(std::string_view spriteName) {
     swapSpriteData(QVAtlasLoader::getSpriteNamed(spriteName));
 }
 
+engine::MaterialPtr QVBaseObject::materialOf(const QVSpriteData& sprite) const {
+    return QVAtlasLoader::getAtlasMaterialNamed(sprite.atlasTexName);
+}
+
 void QVBaseObject::showSprite(std::shared_ptr<QVSpriteData> sprite) {
     engine::Mesh& mesh = _spriteMeshFilter->ownMesh();
     mesh.setVertices(sprite->getVertices(0));
     mesh.setUvs(sprite->getUVs(0));
-    _spriteMeshFilter->setSharedMaterial(QVAtlasLoader::getAtlasMaterialNamed(sprite->atlasTexName));
+    _spriteMeshFilter->setSharedMaterial(materialOf(*sprite));
     const Vec3 size = _spriteMeshFilter->bounds().size();
     setW(size.x);
     setH(size.y);

@@ -115,6 +115,7 @@ protected:
     bool _isRenderEnabled = true;
 
 private:
+    virtual engine::MaterialPtr materialOf(const QVSpriteData& sprite) const;
     void showSprite(std::shared_ptr<QVSpriteData> sprite);
     engine::Routine pulse(float maxScale, float speed);
 };

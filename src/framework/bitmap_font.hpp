@@ -47,5 +47,5 @@ public:
     std::shared_ptr<QVBitmapFontCharacter> charData;
 
 private:
-    void showGlyph(std::shared_ptr<QVBitmapFontCharacter> glyph);
+    engine::MaterialPtr materialOf(const QVSpriteData& sprite) const override;
 };

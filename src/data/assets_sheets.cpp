@@ -1,0 +1,82 @@
+// The sprite sheets that screens bring in and let go.
+#include "data/assets.hpp"
+#include "framework/atlas_loader.hpp"
+
+namespace {
+
+constexpr std::string_view folder = "spritesheets/";
+constexpr std::string_view basicShader = "Custom/QVBasic_VColor_TexAlphaMask";
+constexpr std::string_view additiveShader = "Custom/simpleADD";
+constexpr std::array heroViewSheets{"ui_skillIcons", "ui_weapons", "ui_armour"};
+
+}  // namespace
+
+void BRAXOAssets::loadInterfaceSheet(std::string_view sheet) {
+    QVAtlasLoader::loadSheet(folder, sheet, CONST_2X_ENABLED, basicShader);
+}
+
+void BRAXOAssets::unloadInterfaceSheet(std::string_view sheet) {
+    QVAtlasLoader::unloadSheet(folder, sheet, CONST_2X_ENABLED);
+}
+
+void BRAXOAssets::loadPermanentSheets() {
+    loadInterfaceSheet("ui_shared");
+    QVAtlasLoader::loadSheet(folder, "ui_depth", CONST_2X_ENABLED, "Unlit/TransparentWithDepthBuffer");
+    QVAtlasLoader::loadSheet(folder, "gp_fx_cutout_A", CONST_2X_DISABLED, additiveShader);
+}
+
+void BRAXOAssets::LoadMissionTextures() {
+    loadInterfaceSheet("ui_inGame_A");
+    QVAtlasLoader::loadSheet(folder, "gp_fxAdd", CONST_2X_DISABLED, additiveShader);
+    QVAtlasLoader::loadSheet(folder, "gp_fx_trans", CONST_2X_DISABLED);
+    loadInterfaceSheet("ui_skillIcons");
+    unloadInterfaceSheet("ui_01");
+}
+
+void BRAXOAssets::UnloadMissionTextures() {
+    unloadInterfaceSheet("ui_inGame_A");
+    QVAtlasLoader::unloadSheet(folder, "gp_fxAdd", CONST_2X_DISABLED);
+    QVAtlasLoader::unloadSheet(folder, "gp_fx_trans", CONST_2X_DISABLED);
+    unloadInterfaceSheet("ui_skillIcons");
+    loadInterfaceSheet("ui_01");
+}
+
+void BRAXOAssets::LoadHeroViewTextures() {
+    for (const char* sheet : heroViewSheets) loadInterfaceSheet(sheet);
+}
+void BRAXOAssets::UnloadHeroViewTextures() {
+    for (const char* sheet : heroViewSheets) unloadInterfaceSheet(sheet);
+}
+
+void BRAXOAssets::LoadTitleTextures() {
+    loadInterfaceSheet("ui_title");
+}
+void BRAXOAssets::UnloadTitleTextures() {
+    unloadInterfaceSheet("ui_title");
+}
+
+void BRAXOAssets::LoadCreditsTextures() {
+    loadInterfaceSheet("ui_credits");
+}
+void BRAXOAssets::UnloadCreditsTextures() {
+    unloadInterfaceSheet("ui_credits");
+}
+
+void BRAXOAssets::LoadEncyclopediaTextures() {
+    loadInterfaceSheet("ui_inGame_A");
+}
+void BRAXOAssets::UnloadEncyclopediaTextures() {
+    unloadInterfaceSheet("ui_inGame_A");
+}
+
+void BRAXOAssets::contractUVsHorizontal(QVSpriteData& sprite, float left, float right) {
+    auto& [topLeft, topRight, bottomLeft, bottomRight] = sprite.editUVs(0);
+    topLeft.x = bottomLeft.x += left;
+    topRight.x = bottomRight.x -= right;
+}
+
+void BRAXOAssets::contractUVsVertical(QVSpriteData& sprite, float top, float bottom) {
+    auto& [topLeft, topRight, bottomLeft, bottomRight] = sprite.editUVs(0);
+    topLeft.y = topRight.y -= top;
+    bottomLeft.y = bottomRight.y += bottom;
+}
