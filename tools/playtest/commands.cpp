@@ -7,6 +7,7 @@
 #include "engine/platform/console.hpp"
 #include "engine/render/renderer.hpp"
 #include "playtest/missions.hpp"
+#include "playtest/monkey.hpp"
 #include "playtest/script.hpp"
 #include "playtest/sight.hpp"
 
@@ -141,6 +142,7 @@ Command findCommand(std::string_view name) {
         {"clock", shiftClock},
         {"console", console},
         {"mission", mission},
+        {"monkey", [](Driver& driver, Words& words) { unleashMonkey(driver, engine::truncToInt(words.number())); }},
         {"shot", shot},
         {"dump", [](Driver&, Words&) { fmt::print("{}", describeScreen()); }},
     };
