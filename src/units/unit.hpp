@@ -91,7 +91,7 @@ public:
     virtual bool doHomingWeaponSubCheck();
     /// Always attacks the current target, whatever the argument.
     virtual void attackTarget(GE_BaseUnit* target);
-    /// Passes the turn on to the next near target, for units that share out their rounds.
+    /// Rotates the near list by one, and targets the unit that is then first if that is valid.
     void shiftFirstUnitNearByTargetsToLast();
 
     // Movement
@@ -210,6 +210,13 @@ public:
     float criticalChanceBonus = 0.f;
 
 protected:
+    /// Keeps a blob shadow clear of the ground.
+    static constexpr Vec3 shadowLift{0.f, 0.1f, 0.f};
+
+    /// Also drops the units that are gone.
+    static void sortHighestMetricFirst(UnitList& units);
+    /// For units that share out their rounds: lets go of the target and takes the next near one.
+    void passTurnToNextTarget();
     /// Called just before the affectors run.
     virtual void resetFrameBonuses();
     /// Tells the affectors, the first time only.

@@ -26,7 +26,7 @@ public:
     float installTurret(towerArchType type, bool inPreviewMode, int overrideLevelNum);
     float installTurretByName(std::string_view name, bool inPreviewMode, int overrideLevelNum);
     void upgrade(std::string_view upgradeID, int overrideLevelNum);
-    void setUpgradeNum() { ++_towerLevels[towerIDName]; }
+    void setUpgradeNum();
     /// Makes the tower count as that type, at level 1 unless it has owned it before. A name outranks a type.
     void setTowerIdentity(std::optional<towerArchType> type, std::string_view towerName);
     std::string getTransormationIDByPathNum(int path) const;
@@ -37,7 +37,7 @@ public:
 
     bool hasInstallation() const { return getCurrentLevel() > 0; }
     int getCurrentLevel() const { return getCurrentLevelByType(towerIDName); }
-    int getCurrentLevelByType(const std::string& type) const;
+    int getCurrentLevelByType(std::string_view type) const;
     bool hasSpecialization() const;
     bool atMaxLevel() const;
 
@@ -119,7 +119,6 @@ private:
     void updateBreakdown();
     void smokeAndSpark();
     void droop();
-    void showBarFilled(float fraction);
     GE_BaseTower* nextInRepairChain() const;
 
     /// 0 for a type that this build point does not own.

@@ -184,8 +184,10 @@ public:
     float explosiveGibForce = 0.f;
 
 protected:
-    /// The attack's multiplier, times `factor` when `roll` makes the round critical.
-    float roundMultiplier(float roll, float factor = 3.f) const;
+    static constexpr float criticalFactor = 3.f;
+
+    /// The attack's multiplier, times `factor` when the roll makes the round critical.
+    float roundMultiplier(float criticalRoll, float factor) const;
     /// Deals one round at once, and spends the flat bonus.
     void strike(GE_BaseUnit& target, float multiplier);
     void arm(GE_BaseProjectile& projectile, float multiplier, int sharedAmong) const;

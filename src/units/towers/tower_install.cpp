@@ -1,0 +1,182 @@
+#include <algorithm>
+
+#include "battle/map/delayed_deployment.hpp"
+#include "data/assets.hpp"
+#include "data/game_data.hpp"
+#include "engine/core/log.hpp"
+#include "engine/render/mesh_renderer.hpp"
+#include "engine/resources/template.hpp"
+#include "framework/core_system.hpp"
+#include "units/combat_math.hpp"
+#include "units/towers/tower.hpp"
+#include "units/towers/tower_types.hpp"
+#include "units/towers/turrets.hpp"
+
+namespace {
+
+constexpr int highestLevel = 3;
+constexpr float turretScale = 1.5f;
+constexpr int turretLightImportance = 3;
+constexpr float gunAngleTolerance = 10.f;
+constexpr float homingAngleTolerance = 45.f;
+
+float headingOf(const GE_BaseWeapon& turret) {
+    return (turret.wpnRotationYObject ? *turret.wpnRotationYObject : turret.object()).eulerAngles().y;
+}
+
+}  // namespace
+
+float GE_BaseTower::installTurretByName(std::string_view name, bool inPreviewMode, int overrideLevelNum) {
+    const auto settings = std::ranges::find(towerTypes, name, &TowerTypeSettings::name);
+    if (settings != towerTypes.end()) return installTurret(settings->type, inPreviewMode, overrideLevelNum);
+    engine::log::error("installTurretByName > bad tower name: {}", name);
+    return 0.f;
+}
+
+void GE_BaseTower::upgrade(std::string_view upgradeID, int overrideLevelNum) {
+    installTurretByName(upgradeID, false, overrideLevelNum);
+}
+
+float GE_BaseTower::installTurret(towerArchType type, bool inPreviewMode, int overrideLevelNum) {
+    const std::string_view typeName = engine::enumName(type);
+    object().setEulerAngles(Vec3(0.f));
+    previewMode = inPreviewMode;
+    if (!previewMode) adoptOrderedIdentity(type);
+    if (int* level = _towerLevels.find(towerIDName); level && overrideLevelNum <= highestLevel)
+        *level = std::max(*level, overrideLevelNum);
+    if (towerIDName.empty()) towerIDName = typeName;
+
+    const std::optional<float> previousYaw = _wpn ? std::optional(headingOf(*_wpn)) : std::nullopt;
+    removeTurret();
+    applyTypeSettings(type);
+
+    const int modelLevel = overrideLevelNum >= 1 ? overrideLevelNum : std::max(getCurrentLevelByType(typeName), 1);
+    const engine::Template* prefab =
+        BRAXOAssets::instance->getTowerTransformByLookup(fmt::format("{}{}", typeName, modelLevel));
+    if (!prefab) {
+        engine::log::error("failed to install tower turret - could not find transform for criteria (type: {} lvl: {})",
+                           typeName, getCurrentLevel());
+        return getBuildCost();
+    }
+
+    applyTableValues();
+    mountTurret(*prefab, previousYaw);
+    showAsBuilt(true);
+    showHealthBar(true);
+    _healthBarUpdateOverride = true;
+    if (previewMode) initPreviewMode();
+    _aggressionTarget = nullptr;
+    updateNearTargets();
+    findAggressionTarget();
+    return getBuildCost();
+}
+
+void GE_BaseTower::adoptOrderedIdentity(towerArchType type) {
+    setTowerIdentity(type, {});
+    const GE_DelayedDeployment* order = pendingDeployment;
+    if (!order) return;
+    setTowerIdentity(std::nullopt, order->towerInstallationName);
+    if (order->isTransform) setTowerIdentity(std::nullopt, order->transformID);
+}
+
+void GE_BaseTower::removeTurret() {
+    if (GE_BaseWeapon* turret = std::exchange(_wpn, nullptr)) turret->destruct();
+    wpnRotationYObject = nullptr;
+    wpnRotationXObject = nullptr;
+    _currentTurnRotation = _currentWeaponRotation = aroundUp(0.f);
+}
+
+void GE_BaseTower::applyTypeSettings(towerArchType type) {
+    const auto listed = std::ranges::find(towerTypes, type, &TowerTypeSettings::type);
+    if (listed == towerTypes.end()) engine::log::info("### installTurret > bad tower type: {}", engine::enumName(type));
+    const TowerTypeSettings settings = listed != towerTypes.end() ? *listed : TowerTypeSettings{type, 0.f};
+
+    towerType = type;
+    targetType = towerTargettingType::enemies;
+    selfTargetCheck = false;
+    canHitGroundUnits = true;
+    canHitAirUnits = settings.hitsAir;
+    canFireAtAnyAngle = settings.firesAtAnyAngle;
+    _distributeRoundsThoughMultipleTargets = settings.distributesRounds;
+    _hasHomingWeapon = settings.isHoming;
+    attackAngleTolerance = settings.isHoming ? homingAngleTolerance : gunAngleTolerance;
+    repairOffset = {0.f, 50.f, 0.f};
+
+    const Vec3 lift{0.f, settings.hitBoxLift, 0.f};
+    _initialHitBoxScale = _unbuiltHitBoxScale + lift * 2.f;
+    hitBox->object().setLocalPosition(_unbuiltHitBoxPosition + lift);
+}
+
+void GE_BaseTower::applyTableValues() {
+    const int level = getCurrentLevel();
+    const float healthFraction = getHealthP();
+    healthBase = GetTowerHealth();
+    _health = std::trunc(healthFraction * healthBase);
+    aimSpeed = tableValue("aimSpeed", level);
+    phys_dmg_multiplyer = 1.f - tableValue("resP", level);
+    energy_dmg_multiplyer = 1.f - tableValue("resE", level);
+    fire_dmg_multiplyer = 1.f - tableValue("resF", level);
+    buildName = GE_GameData::getStringValForTower(towerIDName, "buildName");
+    buildDescription = GE_GameData::getStringValForTower(towerIDName, "description");
+}
+
+void GE_BaseTower::mountTurret(const engine::Template& prefab, std::optional<float> previousYaw) {
+    SceneObject* site = object().parent();
+    if (site) site->setEulerAngles(Vec3(0.f));
+    object().setEulerAngles(Vec3(0.f));
+    object().setName(prefab.name());
+
+    auto* turret = parentSystem()->createTypedObjectFromTemplate<GE_BaseWeapon>(&prefab);
+    if (!turret) return;
+    _wpn = turret;
+    wpnRotationXObject = turret->wpnRotationXObject;
+    wpnRotationYObject = turret->wpnRotationYObject;
+    turret->setWeaponOwner(this);
+
+    SceneObject& model = turret->object();
+    model.setParent(site);
+    model.setPosition(turretloc->position());
+    model.setLocalScale(turretScale);
+    if (previousYaw || !wpnRotationXObject) {
+        _currentWeaponRotation = aroundUp(previousYaw.value_or(0.f));
+        model.setRotation(_currentWeaponRotation);
+    }
+
+    tuneTurret(*turret);
+    turret->findAndLinkHitStateMaterials();
+    turret->SetLightImportance(turretLightImportance);
+}
+
+void GE_BaseTower::tuneTurret(GE_BaseWeapon& turret) {
+    const std::string damageType = GE_GameData::getStringValForTower(towerIDName, "dmgType");
+    const float damage = GetTowerDmg();
+    turret.physicalDamage = damageType == "P" ? damage : 0.f;
+    turret.energyDamage = damageType == "E" ? damage : 0.f;
+    turret.fireDamage = damageType == "F" ? damage : 0.f;
+
+    const int level = getCurrentLevel();
+    const int upgrades = level - 1;
+    turret.roundsPerSec = tableValue("RPS", upgrades);
+    turret.magSize = tableValue("magSize", upgrades);
+    if (towerType == towerArchType::rocket && level == highestLevel) turret.magSize += 1.f;
+    turret.reloadTime = tableValue("reloadTime", upgrades);
+    turret.setWpnRange(tableValue("range", upgrades));
+    if (auto* dronePad = dynamic_cast<GE_TurretVelocadrone*>(&turret)) dronePad->velocadroneLevel = level;
+    turret.updateInternalVales();
+}
+
+void GE_BaseTower::showAsBuilt(bool built) {
+    markerObj->setActive(!built);
+    baseObj->setActive(built);
+    showShadow(built);
+    hitBox->object().setLocalScale(built ? _initialHitBoxScale : _unbuiltHitBoxScale);
+    if (!built) hitBox->object().setLocalPosition(_unbuiltHitBoxPosition);
+}
+
+void GE_BaseTower::initPreviewMode() {
+    if (_wpn)
+        for (auto* renderer : _wpn->object().findAllInChildren<engine::MeshRenderer>())
+            renderer->setSharedMaterial(BRAXOAssets::instance->mat_transWhite);
+    if (int* level = _towerLevels.find(towerIDName)) *level = 0;
+    showAsBuilt(false);
+}
