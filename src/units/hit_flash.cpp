@@ -11,8 +11,8 @@ constexpr float flashFrames = 2.f;
 engine::MaterialPtr hitMaterialFor(const engine::MaterialPtr& base) {
     if (!base->shader || !base->shader->name.ends_with("---Unlit")) return nullptr;
     BRAXOAssets& assets = *BRAXOAssets::instance;
-    const auto known = assets.hitMaterialLookup.find(base->name + "_hit");
-    return known != assets.hitMaterialLookup.end() ? known->second : assets.addHitMaterialToLookup(base);
+    const engine::MaterialPtr* known = assets.hitMaterialLookup.find(base->name + "_hit");
+    return known ? *known : assets.addHitMaterialToLookup(base);
 }
 
 }  // namespace

@@ -136,7 +136,7 @@ void GE_BaseUnit::installDefaultWeapon() {
 }
 
 GE_BaseWeapon* GE_BaseUnit::setWeaponFromPrefab(const engine::Template* prefab, SceneObject* mount) {
-    auto* weapon = parentSystem()->createTypedObjectFromTemplate<GE_BaseWeapon>(prefab);
+    auto* weapon = parentSystem()->createTypedObjectFromPrefab<GE_BaseWeapon>(prefab);
     if (!weapon) return nullptr;
     if (weapon->isHoming) _hasHomingWeapon = true;
     setWeapon(weapon, mount);
@@ -160,7 +160,7 @@ GE_BaseArmour* GE_BaseUnit::setArmourFromPrefab(const engine::Template* prefab) 
         engine::log::error("setArmourFromPrefab > inArmourPrefab is null");
         return nullptr;
     }
-    auto* armour = parentSystem()->createTypedObjectFromTemplate<GE_BaseArmour>(prefab);
+    auto* armour = parentSystem()->createTypedObjectFromPrefab<GE_BaseArmour>(prefab);
     if (armour) setArmour(armour);
     return armour;
 }

@@ -300,3 +300,18 @@ private:
     bool _shadowIsDrawn = false;
     bool _hasAnnouncedDeath = false;
 };
+
+/// The nearest of the units that pass the test, if it is nearer than `reach`. Among equals, the first.
+template <class Test>
+GE_BaseUnit* nearestOf(const UnitList& units, Vec3 point, float reach, Test&& qualifies) {
+    GE_BaseUnit* nearest = nullptr;
+    float nearestSqrDistance = reach * reach;
+    for (GE_BaseUnit* unit : units) {
+        if (!unit || !qualifies(*unit)) continue;
+        const float sqrDistance = engine::sqrDistance(unit->position(), point);
+        if (sqrDistance >= nearestSqrDistance) continue;
+        nearest = unit;
+        nearestSqrDistance = sqrDistance;
+    }
+    return nearest;
+}

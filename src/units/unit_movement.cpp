@@ -1,7 +1,7 @@
 #include <algorithm>
 
 #include "framework/time.hpp"
-#include "framework/tools.hpp"
+#include "framework/math_lib.hpp"
 #include "units/combat_math.hpp"
 #include "units/unit.hpp"
 #include "units/weapons/weapon.hpp"

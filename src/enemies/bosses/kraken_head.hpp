@@ -36,7 +36,7 @@ private:
     void spawnTentacle();
     void removeSunkenTentacles();
     std::vector<SpawnPoint*> freeSpawnPoints();
-    bool freeSpawnPoint(std::string_view name);
+    bool freeSpawnPoint(std::string_view pointName);
 
     Ref<SceneObject> main, gunBeltA, gunBeltB, gunBeltC, coreA, coreB, coreC;
     std::vector<SwayingSegment> _segments;

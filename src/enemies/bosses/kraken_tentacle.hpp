@@ -29,7 +29,6 @@ private:
     void poseSegments();
     void sink();
     void rise();
-    void bend(float rate);
     ENUM_krakenTentacleState nextState() const;
 
     Ref<SceneObject> parentA, parentB, parentC, parentD, parentE, parentF, parentG, parentH, tip;

@@ -1,6 +1,4 @@
 #pragma once
-#include <optional>
-
 #include "framework/base_object.hpp"
 
 /// The pooled dome or ball of an explosion: it swells, holds for half a second and fades in another half.
@@ -20,8 +18,8 @@ private:
     float _timer = 0.f;
     float _fade = 0.f;
     float _uvSpeed = 0.f;
-    /// The opacity of the material that the effects manager gave it; none until the first update of each use.
-    std::optional<float> _materialOpacity;
+    /// What the effects manager gave it for this use. The dome fades and scrolls a copy.
+    engine::MaterialPtr _givenMaterial;
 };
 
 /// The particles of an explosion, which the effects manager sizes.

@@ -13,6 +13,8 @@ public:
 private:
     static constexpr float restingOpacity = 0.25f;
 
+    void showOpacity();
+
     Ref<engine::MeshRenderer> mf;
     Color _color = engine::colors::white;
     float _opacity = restingOpacity;

@@ -6,7 +6,6 @@
 class GE_ExplodedShrap final : public GE_DynamicGroundRenderable {
 public:
     static void describe(engine::Fields<GE_ExplodedShrap>& fields);
-    void init() override;
     void refresh() override;
     void update() override;
     void destruct() override;
@@ -31,6 +30,7 @@ public:
 private:
     static constexpr float flightSeconds = 5.f;
 
+    bool hasEnded() const;
     void fly();
     void explode(bool onContact);
     void setProxy(bool proxy);

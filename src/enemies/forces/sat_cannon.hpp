@@ -6,6 +6,7 @@
 class GE_DynamicForce_SatCannon final : public QVBaseObject {
 public:
     static void describe(engine::Fields<GE_DynamicForce_SatCannon>& fields);
+    void init() override;
     void update() override;
 
     void setTargetUnits(const UnitList& units);

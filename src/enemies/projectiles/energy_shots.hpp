@@ -3,14 +3,8 @@
 
 /// Flies straight at its target by a fixed step a frame, so fast-forward does not speed it up.
 class EnergyShot : public GE_BaseProjectile {
-public:
-    void launch(Vec3 from, Quat rotation, GE_BaseUnit* target, float speedModifyer, float turnSpeedModifyer,
-                GE_BaseUnit* owner, Vec3 lead) override;
-
 protected:
     void flyOn(float step);
-
-    Vec3 _targetLoc{0.f};
 };
 
 /// Zaps the units round its target, one a frame, and bursts on arrival.

@@ -19,9 +19,7 @@ public:
 private:
     void markTarget();
     void dropMarker();
-    void drawTrail();
 
-    Vec3 _targetPosition{0.f};
     float turnSpeedIncreaseBy = 1.f;
     Ref<QVBaseObject> _screenMarker;
     Color _markerColor = engine::colors::clear;

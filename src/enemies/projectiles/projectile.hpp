@@ -16,7 +16,6 @@ public:
     static void describe(engine::Fields<GE_BaseProjectile>& fields);
     void init() override;
     void update() override;
-    void destruct() override;
 
     /// Keeps only the yaw of `rotation`. The speed modifier scales the turn rate too; the turn modifier is not used.
     virtual void launch(Vec3 from, Quat rotation, GE_BaseUnit* target, float speedModifyer, float turnSpeedModifyer,
@@ -45,6 +44,10 @@ public:
     Color trailColor = engine::colors::clear;
 
 protected:
+    /// How fast a rocket gains its steering differs from one to the next, which fans out a volley.
+    static float drawTurnGain();
+    /// Moves the aim point to the target. False, and the point stays, once the target is gone.
+    bool trackTarget();
     void lightFuse(float seconds);
     void detonate();
     /// The extra share of each damage type that a living target takes on top of the splash.
@@ -53,9 +56,12 @@ protected:
     void showExplosion(Vec3 offset = Vec3(0.f)) const;
     /// Turns toward `point` at the current rate, and then flies straight on.
     void steerToward(Vec3 point);
+    /// The first of `units` that is nearer than `reach`, measured to its hit point's height above its feet.
+    GE_BaseUnit* firstWithin(float reach, const UnitList& units) const;
     void gatherTargetFaction(UnitList& units) const;
 
     Ref<GE_BaseUnit> _targetUnit;
+    Vec3 _targetPosition{0.f};
     /// Remembered, because the splash needs it after the target has gone.
     bool _targetIsAirBourne = false;
     Vec3 _lastPosition{0.f};

@@ -13,7 +13,6 @@ public:
     WeaponLightSettings lightSettings;
 
 protected:
-    Vec3 _targetPosition{0.f};
     Vec3 _heightVec{0.f, 5.f, 0.f};
     float turnSpeedIncreaseBy = 1.f;
 };
@@ -30,7 +29,7 @@ public:
     float wanderAmount = 0.f;
 
 private:
-    void followTarget();
+    void wander();
 
     Vec3 _targetWander{0.f};
     Vec3 _currentWander{0.f};

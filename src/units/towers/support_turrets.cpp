@@ -3,7 +3,7 @@
 #include "engine/core/log.hpp"
 #include "engine/resources/fields.hpp"
 #include "framework/time.hpp"
-#include "framework/tools.hpp"
+#include "framework/math_lib.hpp"
 #include "units/battle_access.hpp"
 #include "units/combat_math.hpp"
 #include "units/towers/tower.hpp"
@@ -86,15 +86,8 @@ void GE_TurretShieldEmitter::recharge() {
 }
 
 void GE_TurretShieldEmitter::shieldNearestDamagedAlly() {
-    GE_BaseUnit* nearest = nullptr;
-    float nearestSqrDistance = sqrRange;
-    for (GE_BaseUnit* unit : weaponOwner->getNearTargets()) {
-        if (!unit || unit->getHealthP() >= 1.f || unit->hasShield()) continue;
-        if (const float sqrDistance = engine::sqrDistance(unit->position(), position()); sqrDistance < nearestSqrDistance) {
-            nearest = unit;
-            nearestSqrDistance = sqrDistance;
-        }
-    }
+    const auto needsShield = [](const GE_BaseUnit& unit) { return unit.getHealthP() < 1.f && !unit.hasShield(); };
+    GE_BaseUnit* nearest = nearestOf(weaponOwner->getNearTargets(), position(), range, needsShield);
     if (!nearest) return;
     fxManager().createXZLightningRay(barrelExitPosition(), nearest->hitPoint(), trailColorA, 2, 10, 8.f, MathLib::R22,
                                      60.f, 0.98f);

@@ -126,7 +126,7 @@ void GE_BaseTower::mountTurret(const engine::Template& prefab, std::optional<flo
     object().setEulerAngles(Vec3(0.f));
     object().setName(prefab.name());
 
-    auto* turret = parentSystem()->createTypedObjectFromTemplate<GE_BaseWeapon>(&prefab);
+    auto* turret = parentSystem()->createTypedObjectFromPrefab<GE_BaseWeapon>(&prefab);
     if (!turret) return;
     _wpn = turret;
     wpnRotationXObject = turret->wpnRotationXObject;

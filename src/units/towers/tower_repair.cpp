@@ -1,6 +1,6 @@
 #include "framework/sound_manager.hpp"
 #include "framework/time.hpp"
-#include "framework/tools.hpp"
+#include "framework/math_lib.hpp"
 #include "menu/widgets/filled_sprite.hpp"
 #include "units/battle_access.hpp"
 #include "units/combat_math.hpp"
@@ -66,17 +66,10 @@ void GE_BaseTower::chainRepair(int chainLevel, float repairSpeed) {
 }
 
 GE_BaseTower* GE_BaseTower::nextInRepairChain() const {
-    GE_BaseTower* nearest = nullptr;
-    float nearestSqrDistance = square(repairChainReach);
-    for (GE_BaseUnit* unit : unitManager().getTowers()) {
-        auto* tower = static_cast<GE_BaseTower*>(unit);
-        if (!tower || tower->isInRepairChain || tower->getHealthP() >= 1.f) continue;
-        if (const float sqrDistance = engine::sqrDistance(position(), tower->position()); sqrDistance < nearestSqrDistance) {
-            nearest = tower;
-            nearestSqrDistance = sqrDistance;
-        }
-    }
-    return nearest;
+    const auto needsRepair = [](const GE_BaseUnit& tower) {
+        return tower.getHealthP() < 1.f && !static_cast<const GE_BaseTower&>(tower).isInRepairChain;
+    };
+    return static_cast<GE_BaseTower*>(nearestOf(unitManager().getTowers(), position(), repairChainReach, needsRepair));
 }
 
 void GE_BaseTower::updateBreakdown() {

@@ -2,7 +2,7 @@
 
 #include "engine/resources/fields.hpp"
 #include "framework/time.hpp"
-#include "framework/tools.hpp"
+#include "framework/math_lib.hpp"
 #include "units/battle_access.hpp"
 #include "units/combat_math.hpp"
 #include "units/towers/tower.hpp"

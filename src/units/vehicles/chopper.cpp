@@ -95,7 +95,7 @@ void GE_HCChopper::updateRocketVolley() {
     GE_BaseUnit* target = QVTools::getRandomElementFromList(_nearbyTargetUnitsArray);
     if (!target) return;
     for (int i = 0; i < rocketsPerVolley; ++i) {
-        auto* rocket = parentSystem()->createTypedObjectFromTemplate<GE_BaseProjectile>(missilePrefab);
+        auto* rocket = parentSystem()->createTypedObjectFromPrefab<GE_BaseProjectile>(missilePrefab);
         if (!rocket) continue;
         rocket->launch(secondaryRocketExit->position(), engine::lookRotation(object().up()), target, 1.f, 1.f, this,
                        Vec3(0.f));

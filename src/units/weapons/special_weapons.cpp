@@ -105,7 +105,7 @@ void GE_DirectForceGrenadeLauncher::dischargeRound(GE_BaseUnit* target) {
     const float multiplier = roundMultiplier(roll(), criticalFactor);
     const engine::Template* prefab =
         projectileList.empty() ? projectilePrefab : QVTools::getRandomElementFromList(projectileList);
-    if (auto* grenade = parentSystem()->createTypedObjectFromTemplate<GE_Grenade>(prefab)) {
+    if (auto* grenade = parentSystem()->createTypedObjectFromPrefab<GE_Grenade>(prefab)) {
         const float speed = projectileVel + projectileVelRand * roll();
         grenade->launchDirect(barrelExitPosition(), speed, target, 1.f, 1.f, weaponOwner, weaponLead);
         grenade->shove({0.f, yVel + yVelRand * roll(), 0.f});

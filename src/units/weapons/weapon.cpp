@@ -194,7 +194,7 @@ void GE_BaseWeapon::strike(GE_BaseUnit& target, float multiplier) {
 
 void GE_BaseWeapon::launchProjectiles(GE_BaseUnit* target, float multiplier) {
     for (int i = 0; i < projectileNum; ++i) {
-        if (auto* projectile = parentSystem()->createTypedObjectFromTemplate<GE_BaseProjectile>(projectilePrefab)) {
+        if (auto* projectile = parentSystem()->createTypedObjectFromPrefab<GE_BaseProjectile>(projectilePrefab)) {
             projectile->launch(barrelExitPosition(), engine::lookRotation(barrelExit().right()), target, 1.f, 1.f,
                                weaponOwner, weaponLead);
             arm(*projectile, multiplier, projectileNum);

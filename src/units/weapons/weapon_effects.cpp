@@ -5,7 +5,7 @@
 #include "engine/render/light.hpp"
 #include "engine/render/mesh_renderer.hpp"
 #include "framework/time.hpp"
-#include "framework/tools.hpp"
+#include "framework/math_lib.hpp"
 #include "units/battle_access.hpp"
 #include "units/combat_math.hpp"
 #include "units/unit.hpp"
@@ -14,7 +14,7 @@
 void GE_BaseWeapon::SetLightImportance(int importance) {
     WeaponLightSettings& settings = lightSettings;
     settings.lightImportance = importance;
-    const bool allowed = GE_Main::SupportsLights && GE_Settings::LightingQuality() >= importance;
+    const bool allowed = GE_Main::SupportsLights && GE_Settings::LightingQuality >= importance;
     if (!allowed || !settings.useLight || settings.lightIntensity <= 0.f || muzzleFlashes.empty()) {
         settings.lightIntensity = 0.f;
         settings.useLight = false;

@@ -1,0 +1,169 @@
+#include "enemies/kinds/walkers.hpp"
+
+#include "engine/animation/animator.hpp"
+#include "engine/render/mesh_renderer.hpp"
+#include "engine/resources/fields.hpp"
+#include "framework/math_lib.hpp"
+#include "framework/time.hpp"
+#include "units/combat_math.hpp"
+#include "units/weapons/weapon.hpp"
+
+ENGINE_COMPONENT(GE_GenericHorrorUnit);
+ENGINE_COMPONENT(GE_GhostTrain);
+ENGINE_COMPONENT(GE_MobilityButcher);
+ENGINE_COMPONENT(GE_ShanktopusArm);
+ENGINE_COMPONENT(GE_Shanktopus);
+ENGINE_COMPONENT(GE_GhostBot);
+ENGINE_COMPONENT(GE_KaiserCrab);
+ENGINE_COMPONENT(GE_Wartoise);
+ENGINE_COMPONENT(GE_HeadTenant);
+ENGINE_COMPONENT(GE_Blob);
+ENGINE_COMPONENT(GE_Carrot);
+
+namespace {
+
+constexpr float blobScale = 1.25f;
+
+/// Arbitrary, but the same for vertices that lie on each other, so that the skin does not tear at its seams.
+float phaseAt(Vec3 vertex, float seed) {
+    return dot(vertex, Vec3(12.9898f, 78.233f, 37.719f)) + seed;
+}
+
+}  // namespace
+
+void GE_MobilityButcher::init() {
+    GE_BaseEnemy::init();
+    _healthBarOffset = {25.f, 100.f, -75.f};
+}
+
+void GE_ShanktopusArm::describe(engine::Fields<GE_ShanktopusArm>& fields) {
+    fields.inherit<Component>();
+    fields.optional("tParts", &GE_ShanktopusArm::tParts);
+}
+
+void GE_ShanktopusArm::start() {
+    _armSin = roll() * MathLib::R360;
+    _initialRotation = object().eulerAngles();
+    for (std::size_t i = 0; i < tParts.size(); ++i) sinOffsets.push_back(roll() + 0.33f);
+}
+
+void GE_ShanktopusArm::update() {
+    _armSin += 0.04f * QVTime::deltaP;
+    float lag = 0.f;
+    for (std::size_t i = 0; i < tParts.size(); ++i) {
+        const float swing = std::sin(lag + _armSin);
+        tParts[i]->setEulerAngles(_initialRotation + Vec3(35.f * swing - 25.f, 25.f * swing, 25.f * swing));
+        lag += sinOffsets[i];
+    }
+}
+
+void GE_Shanktopus::describe(engine::Fields<GE_Shanktopus>& fields) {
+    fields.inherit<GE_BaseEnemy>();
+    fields.optional("leftArm1", &GE_Shanktopus::leftArm1);
+    fields.optional("leftArm2", &GE_Shanktopus::leftArm2);
+    fields.optional("rightArm1", &GE_Shanktopus::rightArm1);
+    fields.optional("rightArm2", &GE_Shanktopus::rightArm2);
+}
+
+void GE_GhostBot::describe(engine::Fields<GE_GhostBot>& fields) {
+    fields.inherit<GE_BaseEnemy>();
+    fields.optional("headSpin", &GE_GhostBot::headSpin);
+}
+
+void GE_GhostBot::update() {
+    GE_BaseEnemy::update();
+    if (headSpin) headSpin->setLocalEulerAngles({0.f, 0.f, headSpin->localEulerAngles().z + 2.f * QVTime::deltaP});
+}
+
+void GE_GhostBot::attackTarget(GE_BaseUnit* target) {
+    GE_BaseEnemy::attackTarget(target);
+    passTurnToNextTarget();
+}
+
+void GE_KaiserCrab::describe(engine::Fields<GE_KaiserCrab>& fields) {
+    fields.inherit<GE_BaseEnemy>();
+    fields.required("clawL", &GE_KaiserCrab::clawL);
+    fields.required("clawR", &GE_KaiserCrab::clawR);
+    fields.required("legQuad", &GE_KaiserCrab::legQuad);
+    fields.required("legmiddle", &GE_KaiserCrab::legmiddle);
+    fields.required("body", &GE_KaiserCrab::body);
+}
+
+void GE_KaiserCrab::init() {
+    GE_BaseEnemy::init();
+    _rot = roll() * 2.f * engine::pi;
+}
+
+void GE_KaiserCrab::update() {
+    GE_BaseEnemy::update();
+    _rot += 5.f * QVTime::deltaTime;
+    const float swing = std::sin(_rot);
+    clawL->setLocalEulerAngles({0.f, 8.f * swing, 0.f});
+    clawR->setLocalEulerAngles({0.f, 8.f * std::cos(_rot), 0.f});
+    legQuad->setLocalEulerAngles(Vec3(0.f, -11.f, -8.f) * swing);
+    legmiddle->setLocalEulerAngles({0.f, 11.f * swing, 0.f});
+    body->setLocalEulerAngles(Vec3(4.f, -3.f, -3.f) * swing);
+}
+
+void GE_Wartoise::describe(engine::Fields<GE_Wartoise>& fields) {
+    fields.inherit<GE_BaseEnemy>();
+    fields.optional("anim", &GE_Wartoise::anim);
+    fields.optional("animSpeed", &GE_Wartoise::animSpeed);
+}
+
+void GE_Wartoise::init() {
+    GE_BaseEnemy::init();
+    _healthBarOffset = {30.f, 140.f, -90.f};
+}
+
+void GE_Wartoise::update() {
+    GE_BaseEnemy::update();
+    if (!anim) return;
+    anim->setFlag("moving", true);
+    anim->setSpeed(animSpeed);
+}
+
+void GE_HeadTenant::init() {
+    GE_Wartoise::init();
+    if (!_wpn) return;
+    for (auto* renderer : _wpn->object().findAllInChildren<engine::MeshRenderer>()) linkHitMaterial(*renderer);
+}
+
+void GE_Blob::describe(engine::Fields<GE_Blob>& fields) {
+    fields.inherit<GE_BaseEnemy>();
+    fields.optional("mf", &GE_Blob::mf);
+    fields.optional("isElder", &GE_Blob::isElder);
+    fields.optional("blobbySinFrequency", &GE_Blob::blobbySinFrequency);
+    fields.optional("blobbySinAmp", &GE_Blob::blobbySinAmp);
+}
+
+void GE_Blob::init() {
+    GE_BaseEnemy::init();
+    _healthBarOffset = {0.f, h() + (isElder ? 30.f : 60.f), -25.f};
+    if (!mf) return;
+    vertices_original = mf->ownMesh().vertices();
+    const float seed = roll() * MathLib::R360;
+    blobbySin.reserve(vertices_original.size());
+    for (const Vec3 vertex : vertices_original) blobbySin.push_back(MathLib::radiansToVector(phaseAt(vertex, seed), 1.f));
+}
+
+void GE_Blob::update() {
+    GE_BaseEnemy::update();
+    if (!mf) return;
+    _phase += blobbySinFrequency * _moveSpeedMultiplyer * QVTime::deltaP;
+    const Vec2 breath = Vec2(std::sin(_phase), std::cos(_phase)) * (0.01f * blobbySinAmp);
+    std::vector<Vec3>& vertices = mf->ownMesh().editVertices();
+    for (std::size_t i = 0; i < vertices.size(); ++i)
+        vertices[i] = vertices_original[i] * (blobScale + dot(blobbySin[i], breath));
+}
+
+void GE_Carrot::describe(engine::Fields<GE_Carrot>& fields) {
+    fields.inherit<GE_BaseEnemy>();
+    fields.required("carrotPivot", &GE_Carrot::carrotPivot);
+}
+
+void GE_Carrot::update() {
+    GE_BaseEnemy::update();
+    _bobSin += 0.04f * QVTime::deltaP;
+    carrotPivot->setLocalPosition({0.f, 60.f + 10.f * std::sin(_bobSin), 0.f});
+}
