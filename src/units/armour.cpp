@@ -24,8 +24,10 @@ void GE_BaseArmour::describe(engine::Fields<GE_BaseArmour>& fields) {
     fields.optional("energyMultiplier", &GE_BaseArmour::energyMultiplier);
     fields.optional("fireMultiplier", &GE_BaseArmour::fireMultiplier);
     fields.optional("healthBonus", &GE_BaseArmour::healthBonus);
-    fields.optional("statsGrow", [](auto& self) -> auto& { return self.growingStats.statsGrow; });
-    fields.optional("hpGrowthBonus", [](auto& self) -> auto& { return self.growingStats.hpGrowthBonus; });
+    fields.optional(
+        "statsGrow", [](auto& self) -> auto& { return self.growingStats.statsGrow; });
+    fields.optional(
+        "hpGrowthBonus", [](auto& self) -> auto& { return self.growingStats.hpGrowthBonus; });
     fields.optional("bonusStat1", &GE_BaseArmour::bonusStat1);
     fields.optional("bonusStat1_val", &GE_BaseArmour::bonusStat1_val);
     fields.optional("bonusStat1_descriptionOverride", &GE_BaseArmour::bonusStat1_descriptionOverride);
@@ -52,5 +54,6 @@ int GE_BaseArmour::calculateGemCost() const {
 float GE_BaseArmour::getHealthBonus() const {
     const auto* hero = dynamic_cast<const GE_BaseHero*>(armourOwner.get());
     if (!growingStats.statsGrow || !hero || !hero->datafile) return healthBonus;
-    return healthBonus + growingStats.hpGrowthBonus.evaluate(static_cast<float>(hero->datafile->HeroLevel() + 1) * 0.02f);
+    return healthBonus +
+           growingStats.hpGrowthBonus.evaluate(static_cast<float>(hero->datafile->HeroLevel() + 1) * 0.02f);
 }

@@ -26,8 +26,8 @@ inline Quat yawOnly(Quat rotation) {
     const float level = std::sqrt(square(forward.x) + square(forward.z));
     if (level < 1e-3f) return aroundUp(engine::toEuler(rotation).y);
     // Cosine and sine of half the heading, each in the form that is exact on its side.
-    const Vec2 half = glm::normalize(forward.z >= 0.f ? Vec2(level + forward.z, forward.x)
-                                                      : Vec2(forward.x, level - forward.z));
+    const Vec2 half =
+        glm::normalize(forward.z >= 0.f ? Vec2(level + forward.z, forward.x) : Vec2(forward.x, level - forward.z));
     return {half.x, 0.f, half.y, 0.f};
 }
 

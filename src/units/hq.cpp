@@ -65,8 +65,8 @@ void GE_DovaVoduHQ::dealDamage(float dmg, dmgType dType, GE_BaseUnit* source) {
 void GE_DovaVoduHQ::killUnit(GE_BaseUnit*) {
     if (std::exchange(_isDead, true)) return;
     engine::log::info(" >>> HQ died");
-    fxManager().createShrapExplosionAt(position() + Vec3(0.f, 11.f, 0.f), 33, 3.f, ENUM_gibType::pinata, Vec3(0.f), true,
-                                       false, false, false);
+    fxManager().createShrapExplosionAt(position() + Vec3(0.f, 11.f, 0.f), 33, 3.f, ENUM_gibType::pinata, Vec3(0.f),
+                                       true, false, false, false);
     explode(100.f, 2.f);
     QVSoundManager::instance->playSoundByName("hqdeath", false, 0.75f, false);
     stopDrawing(baseObj);

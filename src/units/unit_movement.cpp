@@ -1,7 +1,7 @@
 #include <algorithm>
 
-#include "framework/time.hpp"
 #include "framework/math_lib.hpp"
+#include "framework/time.hpp"
 #include "units/combat_math.hpp"
 #include "units/unit.hpp"
 #include "units/weapons/weapon.hpp"
@@ -98,7 +98,8 @@ void GE_BaseUnit::aimWeapon() {
     Vec3 direction = hit - _wpn->aimFrom().position();
     if (engine::sqrLength(direction) <= square(nearAimThreshhold)) direction = onGround(hit) - position();
 
-    const float rate = _wpn->recoilTurnStiffness > 0.f ? engine::clamp01(1.f - 2.f * _wpn->recoilTurnStiffnessCurrent) : 1.f;
+    const float rate =
+        _wpn->recoilTurnStiffness > 0.f ? engine::clamp01(1.f - 2.f * _wpn->recoilTurnStiffnessCurrent) : 1.f;
     const Quat wanted = engine::lookRotation(direction);
     _currentWeaponRotation = engine::slerpRotation(_currentWeaponRotation, wanted, rate * aimSpeed * QVTime::deltaP);
     _aimDiffAngle = engine::angleBetween(_currentWeaponRotation, wanted);
@@ -118,8 +119,9 @@ void GE_BaseUnit::poseWeaponParts() {
 
 std::optional<engine::RayHit> GE_BaseUnit::rayCastAgainstMovementBlocksFromPointToPoint(Vec3 from, Vec3 to,
                                                                                         float angleOffset) {
-    const Vec3 direction = angleOffset == 0.f
-                               ? to - from
-                               : MathLib::radiansToXZVector3(MathLib::getXZVec3DiffRadians(from, to) + angleOffset, 1.f);
-    return engine::raycast({from, direction}, distance(from, to), engine::Layer::cantWalk | engine::Layer::solidColliders);
+    const Vec3 direction =
+        angleOffset == 0.f ? to - from
+                           : MathLib::radiansToXZVector3(MathLib::getXZVec3DiffRadians(from, to) + angleOffset, 1.f);
+    return engine::raycast({from, direction}, distance(from, to),
+                           engine::Layer::cantWalk | engine::Layer::solidColliders);
 }

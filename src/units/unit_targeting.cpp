@@ -64,7 +64,8 @@ void GE_BaseUnit::findAggressionTarget() {
     const float sqrRadius = square(attackRadius());
     for (GE_BaseUnit* unit : _nearbyTargetUnitsArray) {
         if (!unit) continue;
-        if (engine::sqrDistance(groundPosition, unit->groundPosition) >= sqrRangeModifierOf(*unit) + sqrRadius) continue;
+        if (engine::sqrDistance(groundPosition, unit->groundPosition) >= sqrRangeModifierOf(*unit) + sqrRadius)
+            continue;
         if (doLog) {
             engine::log::info("target is within attack radius");
             engine::log::info("target beats compD");

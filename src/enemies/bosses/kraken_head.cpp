@@ -178,7 +178,8 @@ void GE_KrakenHead::setAttackDisplay(bool rewind) {
 void GE_KrakenHead::dealDamage(float dmg, dmgType dType, GE_BaseUnit* source) {
     if (_health <= 0.f) return;
     const float health = getHealthP();
-    if (currentState == State::partial && _dmgBuffer > std::max(10000.f * square(health), 5000.f)) currentState = State::full;
+    if (currentState == State::partial && _dmgBuffer > std::max(10000.f * square(health), 5000.f))
+        currentState = State::full;
     if (currentState == State::full && _dmgBuffer > std::max(50000.f * health, 20000.f)) currentState = State::hiding;
     _dmgBuffer += dmg;
     const float exposure = currentState == State::full ? 1.f : currentState == State::partial ? 0.5f : 0.1f;

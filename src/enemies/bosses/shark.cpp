@@ -68,7 +68,9 @@ void GE_SharkBoss::bankIntoTurn() {
 }
 
 void GE_SharkBoss::doFeralBehaviour() {
-    const auto nearGoal = [this](Vec3 point) { return engine::sqrDistance(point, _targetPosition) < square(nodeReached); };
+    const auto nearGoal = [this](Vec3 point) {
+        return engine::sqrDistance(point, _targetPosition) < square(nodeReached);
+    };
     if (!nearGoal(position()) || !nearGoal(_proxyTargetPosition)) return;
     ++_positionIndex;
     setTargetPositionByIndex();

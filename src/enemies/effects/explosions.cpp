@@ -86,10 +86,13 @@ void GE_FX_Explosion::describe(engine::Fields<GE_FX_Explosion>& fields) {
 void GE_FX_Explosion::update() {
     QVBaseObject::update();
     explosionTime += QVTime::deltaTime;
-    const auto share = [this](float lag) { return 0.5f * std::sin(2.f * engine::pi * (explosionTime / loopduration + lag)) + 0.25f; };
+    const auto share = [this](float lag) {
+        return 0.5f * std::sin(2.f * engine::pi * (explosionTime / loopduration + lag)) + 0.25f;
+    };
     const Color channelFactor{share(0.f), share(1.f / 3.f), share(2.f / 3.f)};
     if (const auto* renderer = object().get<engine::MeshRenderer>())
-        renderer->sharedMaterial()->color = (channelFactor * (1.f / (channelFactor.r + channelFactor.g + channelFactor.b))).withAlpha(1.f);
+        renderer->sharedMaterial()->color =
+            (channelFactor * (1.f / (channelFactor.r + channelFactor.g + channelFactor.b))).withAlpha(1.f);
 }
 
 void GE_FX_FireBlob::describe(engine::Fields<GE_FX_FireBlob>& fields) {
@@ -131,10 +134,12 @@ Color GE_FX_FireBlob::tint() const {
 void GE_FX_FireBlob::updateMesh() {
     warnOfCost();
     // Smoke darkens what lies behind it, which fire's additive blend cannot.
-    if (heat <= 0.5f && !std::exchange(matSwitch, true)) mf->setSharedMaterial(BRAXOAssets::instance->mat_fx_colorgeo_NORM);
+    if (heat <= 0.5f && !std::exchange(matSwitch, true))
+        mf->setSharedMaterial(BRAXOAssets::instance->mat_fx_colorgeo_NORM);
     const Color glow = tint();
     std::vector<Color>& colors = mf->ownMesh().editColors();
-    for (std::size_t i = 0; i < colors.size(); ++i) colors[i] = engine::lerp(_originalMesh->colors()[i] * glow, glow, (heat - 0.6f) / 0.2f);
+    for (std::size_t i = 0; i < colors.size(); ++i)
+        colors[i] = engine::lerp(_originalMesh->colors()[i] * glow, glow, (heat - 0.6f) / 0.2f);
     std::vector<Vec3>& vertices = mf->ownMesh().editVertices();
     for (std::size_t i = 0; i < vertices.size(); ++i) vertices[i] = _originalMesh->vertices()[i] * pScale;
 }

@@ -39,9 +39,11 @@ void GE_FX_GenericTimedAutoDestruct::describe(engine::Fields<GE_FX_GenericTimedA
     fields.optional("lifespan", &GE_FX_GenericTimedAutoDestruct::lifespan);
     fields.optional("scaleBy", &GE_FX_GenericTimedAutoDestruct::scaleBy);
     fields.optional("fadeAlphaInMeshColors", &GE_FX_GenericTimedAutoDestruct::fadeAlphaInMeshColors);
-    fields.optional("fadeAlphaInMeshColorsStartingAtSecRemaining", &GE_FX_GenericTimedAutoDestruct::fadeAlphaInMeshColorsStartingAtSecRemaining);
+    fields.optional("fadeAlphaInMeshColorsStartingAtSecRemaining",
+                    &GE_FX_GenericTimedAutoDestruct::fadeAlphaInMeshColorsStartingAtSecRemaining);
     fields.optional("fadeColorInMeshColors", &GE_FX_GenericTimedAutoDestruct::fadeColorInMeshColors);
-    fields.optional("fadeColorInMeshColorsStartingAtSecRemaining", &GE_FX_GenericTimedAutoDestruct::fadeColorInMeshColorsStartingAtSecRemaining);
+    fields.optional("fadeColorInMeshColorsStartingAtSecRemaining",
+                    &GE_FX_GenericTimedAutoDestruct::fadeColorInMeshColorsStartingAtSecRemaining);
     fields.optional("mf", &GE_FX_GenericTimedAutoDestruct::mf);
 }
 

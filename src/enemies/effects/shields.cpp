@@ -57,13 +57,15 @@ void GE_FX_FluxReverser::init() {
 
 void GE_FX_FluxReverser::flashShield(float dmg) {
     const float intensity = std::clamp(dmg / 50.f, 0.25f, 1.f);
-    for (int i = 0; i < sparksPerHit; ++i) lightRandomVertex((MathLib::maybe() ? ShieldColor : engine::colors::white) * intensity);
+    for (int i = 0; i < sparksPerHit; ++i)
+        lightRandomVertex((MathLib::maybe() ? ShieldColor : engine::colors::white) * intensity);
 }
 
 void GE_FX_FluxReverser::update() {
     QVBaseObject::update();
     lightRandomVertex(ShieldColor * 0.4f);
-    for (Color& color : mf->ownMesh().editColors()) color = engine::lerp(color, engine::colors::black, 2.5f * QVTime::deltaTime);
+    for (Color& color : mf->ownMesh().editColors())
+        color = engine::lerp(color, engine::colors::black, 2.5f * QVTime::deltaTime);
     spin(object());
 }
 

@@ -80,7 +80,8 @@ void GE_ExplodedShrap::onContact(SceneObject& other) {
 }
 
 void GE_ExplodedShrap::explode(bool onContact) {
-    unitManager().dealEnemySplashDamageAtLocation(position(), 0.f, 0.f, explosiveFireDMG, blastRadius, nullptr, true, false);
+    unitManager().dealEnemySplashDamageAtLocation(position(), 0.f, 0.f, explosiveFireDMG, blastRadius, nullptr, true,
+                                                  false);
     explodeAt(position(), 1.3f, onContact ? ExplosionLook::fire : ExplosionLook::impact);
     destruct();
 }
@@ -111,7 +112,8 @@ void GE_ExplodedShrap::setChunkyLifespan(float multiplier) {
 }
 
 void GE_ExplodedShrap::chunkyExplode() {
-    fxManager().createShrapExplosionAt(position(), 10, 1.f, ENUM_gibType::pinata, Vec3(0.f), false, false, false, false);
+    fxManager().createShrapExplosionAt(position(), 10, 1.f, ENUM_gibType::pinata, Vec3(0.f), false, false, false,
+                                       false);
     fxManager().createSplatterAtLocation(position(), 1.5f);
     destruct();
 }

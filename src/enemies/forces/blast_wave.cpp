@@ -144,13 +144,15 @@ void GE_DynamicForce_BlastWave::applyEffect(GE_BaseUnit& unit) {
     case fire: return unit.dealDamage(fireDMG, dmgType::fire, nullptr);
     case shock:
         if (sourceUnit)
-            fxManager().createXZLightningRay(sourceUnit->hitPoint(), unit.hitPoint(), BRAXOAssets::gcol_dmgEnergy, 1, 12, 12.f, MathLib::R22, 0.f, 0.f);
+            fxManager().createXZLightningRay(sourceUnit->hitPoint(), unit.hitPoint(), BRAXOAssets::gcol_dmgEnergy, 1,
+                                             12, 12.f, MathLib::R22, 0.f, 0.f);
         unit.dealDamage(energyDMG, dmgType::energy, nullptr);
         return unit.applySlow(slowAmount, effectDuration);
     case cripple: return unit.cripple(effectDuration, crippleAmount);
     case hack: unit.hack(effectDuration); return showCurse(unit);
     case shield:
-        if (unit.isHero() ? !unit.isDead() : asBuiltTower(unit) && unit.hasWeapon()) unit.shield(effectDuration, effectRank);
+        if (unit.isHero() ? !unit.isDead() : asBuiltTower(unit) && unit.hasWeapon())
+            unit.shield(effectDuration, effectRank);
         return;
     case repairTowers:
         if (GE_BaseTower* tower = asBuiltTower(unit)) tower->repair(1.f, true);

@@ -58,7 +58,8 @@ void GE_DynamicForce_ConstantField::update() {
 void GE_DynamicForce_ConstantField::updateNearbyUnits() {
     const auto survey = [this](const UnitList& units) {
         for (GE_BaseUnit* unit : units)
-            if (unit && engine::sqrDistance(unit->position(), position()) < surveyMargin * square(_radius)) _nearbyUnits.push_back(unit);
+            if (unit && engine::sqrDistance(unit->position(), position()) < surveyMargin * square(_radius))
+                _nearbyUnits.push_back(unit);
     };
     _nearbyUnits.clear();
     if (fieldType != ENUM_FieldType::cloak) return survey(unitManager().getEnemies());
@@ -82,7 +83,8 @@ void GE_DynamicForce_ConstantField::applyUnitEffect(GE_BaseUnit* unit) const {
         break;
     case ENUM_FieldType::disruption: unit->disrupt(); break;
     case ENUM_FieldType::quantum: {
-        const float perFrame = GE_GameConst::getSkillVal_quantumFieldDMG() + GE_GameConst::getSkillVal_quantumFieldDMGInc() * static_cast<float>(fieldRank);
+        const float perFrame = GE_GameConst::getSkillVal_quantumFieldDMG() +
+                               GE_GameConst::getSkillVal_quantumFieldDMGInc() * static_cast<float>(fieldRank);
         unit->dealDamage(perFrame * QVTime::deltaP, dmgType::energy, nullptr);
         break;
     }

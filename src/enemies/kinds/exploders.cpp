@@ -78,12 +78,14 @@ void GE_SentientEntrails::update() {
     body->rotate(_rr * 5.f);
     if (hasCrippleEffect()) return;
     for (GE_BaseUnit* unit : _nearbyTargetUnitsArray)
-        if (unit && unit->isHero() && engine::sqrDistance(position(), unit->position()) < square(sapRange)) drain(*unit);
+        if (unit && unit->isHero() && engine::sqrDistance(position(), unit->position()) < square(sapRange))
+            drain(*unit);
 }
 
 void GE_SentientEntrails::drain(GE_BaseUnit& hero) {
     const float strength = std::clamp(square(hero.getHealthP() / nearlyDrained), weakestDrain, 1.f);
-    fxManager().createXZLightningRay(hitPoint(), hero.hitPoint(), engine::colors::red, 2, 10, 12.f, MathLib::R22, 0.f, 0.f);
+    fxManager().createXZLightningRay(hitPoint(), hero.hitPoint(), engine::colors::red, 2, 10, 12.f, MathLib::R22, 0.f,
+                                     0.f);
     hero.dealDamage(strength * QVTime::deltaP, dmgType::energy, this);
     heal(QVTime::deltaP * 0.0005f);
 }

@@ -125,13 +125,15 @@ void GE_EnemySC_FishTank::findCod() {
     _seekTimer = 0.f;
     _nearbyCod.clear();
     for (GE_BaseUnit* unit : unitManager().getEnemies())
-        if (unit && engine::sqrDistance(unit->position(), position()) < square(tankReach) && dynamic_cast<GE_DeathCod*>(unit))
+        if (unit && engine::sqrDistance(unit->position(), position()) < square(tankReach) &&
+            dynamic_cast<GE_DeathCod*>(unit))
             _nearbyCod.push_back(unit);
 }
 
 void GE_EnemySC_FishTank::tend(GE_BaseUnit& cod) {
     const auto beam = [&](Color color, int rays) {
-        fxManager().createXZLightningRay(_wpn->barrelExitPosition(), cod.hitPoint(), color, rays, 10, 8.f, MathLib::R22, 0.f, 0.f);
+        fxManager().createXZLightningRay(_wpn->barrelExitPosition(), cod.hitPoint(), color, rays, 10, 8.f, MathLib::R22,
+                                         0.f, 0.f);
     };
     if (cod.getHealthP() < 1.f) {
         cod.heal(0.01f);

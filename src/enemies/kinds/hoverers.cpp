@@ -69,7 +69,8 @@ void GE_EnemySC_Puffalin::update() {
 
 void GE_EnemySC_Puffalin::killUnit(GE_BaseUnit* killedBy) {
     for (; !isDead() && numCod > 0; --numCod) {
-        const engine::Template* cod = BRAXOAssets::instance->getEnemyTransformByLookup(isForte ? "ultraCod" : "deathCod_small");
+        const engine::Template* cod =
+            BRAXOAssets::instance->getEnemyTransformByLookup(isForte ? "ultraCod" : "deathCod_small");
         spawnSuccessor(cod, hitPoint() + scatter(120.f, 120.f, 120.f));
     }
     HoveringEnemy::killUnit(killedBy);

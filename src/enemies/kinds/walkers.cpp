@@ -144,7 +144,8 @@ void GE_Blob::init() {
     vertices_original = mf->ownMesh().vertices();
     const float seed = roll() * MathLib::R360;
     blobbySin.reserve(vertices_original.size());
-    for (const Vec3 vertex : vertices_original) blobbySin.push_back(MathLib::radiansToVector(phaseAt(vertex, seed), 1.f));
+    for (const Vec3 vertex : vertices_original)
+        blobbySin.push_back(MathLib::radiansToVector(phaseAt(vertex, seed), 1.f));
 }
 
 void GE_Blob::update() {

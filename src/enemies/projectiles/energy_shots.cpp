@@ -28,7 +28,8 @@ void EnergyShot::flyOn(float step) {
     if (arrives) detonate();
 }
 
-void GE_DisruptorBall::launch(Vec3 from, Quat rotation, GE_BaseUnit* target, float speedModifyer, float turnSpeedModifyer, GE_BaseUnit* owner, Vec3 lead) {
+void GE_DisruptorBall::launch(Vec3 from, Quat rotation, GE_BaseUnit* target, float speedModifyer,
+                              float turnSpeedModifyer, GE_BaseUnit* owner, Vec3 lead) {
     EnergyShot::launch(from, rotation, target, speedModifyer, turnSpeedModifyer, owner, lead);
     updateTotalTargets();
     updateNearTargets();
@@ -37,13 +38,15 @@ void GE_DisruptorBall::launch(Vec3 from, Quat rotation, GE_BaseUnit* target, flo
 void GE_DisruptorBall::updateNearTargets() {
     _targetUnitsNear.clear();
     for (GE_BaseUnit* unit : _targetUnitsTotal)
-        if (unit && engine::sqrDistance(unit->hitPoint(), _targetPosition) < square(AOERadius) * 1.5f) _targetUnitsNear.push_back(unit);
+        if (unit && engine::sqrDistance(unit->hitPoint(), _targetPosition) < square(AOERadius) * 1.5f)
+            _targetUnitsNear.push_back(unit);
 }
 
 void GE_DisruptorBall::update() {
     EnergyShot::update();
     if (QVTime::deltaTime == 0.f) return;
-    if (!std::exchange(_hasSetPeripheralDamage, true)) peripheralDMG = zapShare * dmgPhysical + zapShare * dmgEnergy + zapShare * dmgFire;
+    if (!std::exchange(_hasSetPeripheralDamage, true))
+        peripheralDMG = zapShare * dmgPhysical + zapShare * dmgEnergy + zapShare * dmgFire;
     if (peripheralDMG > 0.f && !_targetUnitsNear.empty()) zapNext();
     flyOn(ballStep);
 }
@@ -52,7 +55,8 @@ void GE_DisruptorBall::zapNext() {
     GE_BaseUnit* unit = _targetUnitsNear[_peripheralDMGIndex++ % _targetUnitsNear.size()];
     if (!unit) return;
     if (engine::sqrDistance(unit->position(), position()) < square(AOERadius))
-        fxManager().createXZLightningRay(position(), unit->hitPoint(), BRAXOAssets::gcol_dmgEnergy, 2, 10, 10.f, MathLib::R45, 30.f, 0.96f);
+        fxManager().createXZLightningRay(position(), unit->hitPoint(), BRAXOAssets::gcol_dmgEnergy, 2, 10, 10.f,
+                                         MathLib::R45, 30.f, 0.96f);
     unit->dealDamage(peripheralDMG * zapShare, dmgType::energy, projectileOwner);
     peripheralDMG -= peripheralDMG * zapShare;
 }
@@ -62,7 +66,8 @@ void GE_DisruptorBall::impact() {
     EnergyShot::impact();
     const float burst = peripheralDMG + 0.5f * dmgEnergy;
     if (_targetUnit) _targetUnit->dealDamage(burst, dmgType::energy, projectileOwner);
-    unitManager().dealEnemySplashDamageAtLocation(_targetPosition, 0.f, burst, 0.f, AOERadius, projectileOwner, true, false);
+    unitManager().dealEnemySplashDamageAtLocation(_targetPosition, 0.f, burst, 0.f, AOERadius, projectileOwner, true,
+                                                  false);
     explodeAt(position(), AOERadius / 50.f, ExplosionLook::electro);
 }
 

@@ -50,7 +50,8 @@ void GE_Grenade::init() {
     object().setLayer(engine::Layer::projectileFreeClip);
 }
 
-void GE_Grenade::launch(Vec3 from, Quat rotation, GE_BaseUnit* target, float speedModifyer, float turnSpeedModifyer, GE_BaseUnit* owner, Vec3 lead) {
+void GE_Grenade::launch(Vec3 from, Quat rotation, GE_BaseUnit* target, float speedModifyer, float turnSpeedModifyer,
+                        GE_BaseUnit* owner, Vec3 lead) {
     GE_BaseProjectile::launch(from, rotation, target, speedModifyer, turnSpeedModifyer, owner, lead);
     const Vec3 aimPoint = target->position() + lead + scatter(1.f, 1.f, 1.f) * launchVelocityVariance;
     shove(lob(aimPoint - from, 0.9f));
@@ -58,7 +59,8 @@ void GE_Grenade::launch(Vec3 from, Quat rotation, GE_BaseUnit* target, float spe
     prime();
 }
 
-void GE_Grenade::launchDirect(Vec3 from, float vel, GE_BaseUnit* target, float speedModifyer, float turnSpeedModifyer, GE_BaseUnit* owner, Vec3 lead) {
+void GE_Grenade::launchDirect(Vec3 from, float vel, GE_BaseUnit* target, float speedModifyer, float turnSpeedModifyer,
+                              GE_BaseUnit* owner, Vec3 lead) {
     GE_BaseProjectile::launch(from, aroundUp(0.f), target, speedModifyer, turnSpeedModifyer, owner, lead);
     shove(engine::normalized(target->position() - from) * vel);
     prime();
@@ -77,13 +79,15 @@ void GE_Grenade::prime() {
 void GE_Grenade::updateNearTargets() {
     _targetUnitsNear.clear();
     for (GE_BaseUnit* unit : _targetUnitsTotal)
-        if (unit && engine::sqrDistance(unit->position(), position()) < square(watchDistance)) _targetUnitsNear.push_back(unit);
+        if (unit && engine::sqrDistance(unit->position(), position()) < square(watchDistance))
+            _targetUnitsNear.push_back(unit);
 }
 
 void GE_Grenade::update() {
     GE_BaseProjectile::update();
     _age += QVTime::deltaTime;
-    if (_age > freeFlightSeconds && object().layer() != engine::Layer::projectiles) object().setLayer(engine::Layer::projectiles);
+    if (_age > freeFlightSeconds && object().layer() != engine::Layer::projectiles)
+        object().setLayer(engine::Layer::projectiles);
     if (_age > 2.f) updateTotalTargets();
     if (_age > 1.f) updateNearTargets();
     if (firstWithin(triggerDistance, _targetUnitsNear)) detonate();
@@ -107,7 +111,8 @@ void GE_ClusterBombMain::init() {
     object().setLayer(engine::Layer::projectiles);
 }
 
-void GE_ClusterBombMain::launch(Vec3 from, Quat rotation, GE_BaseUnit* target, float speedModifyer, float turnSpeedModifyer, GE_BaseUnit* owner, Vec3 lead) {
+void GE_ClusterBombMain::launch(Vec3 from, Quat rotation, GE_BaseUnit* target, float speedModifyer,
+                                float turnSpeedModifyer, GE_BaseUnit* owner, Vec3 lead) {
     GE_BaseProjectile::launch(from, rotation, target, speedModifyer, turnSpeedModifyer, owner, lead);
     const Vec3 toTarget = target->position() - from;
     _targetDist = engine::sqrLength(toTarget);

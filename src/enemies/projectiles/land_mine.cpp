@@ -53,7 +53,8 @@ void GE_LandMine::supercharge(int blackhatLevel) {
     const auto level = static_cast<float>(blackhatLevel);
     superchargeMax = std::max(superchargeMax, boostPerLevel + boostPerLevel * level);
     superchargeLevel = std::min(superchargeMax, superchargeLevel + (0.05f * level + 0.1f) * QVTime::deltaTime);
-    if (superchargeLevel > 0.f) superChargeCylinder->setLocalScale({0.05f, 0.1f + 0.65f * superchargeLevel / superchargeMax, 0.05f});
+    if (superchargeLevel > 0.f)
+        superChargeCylinder->setLocalScale({0.05f, 0.1f + 0.65f * superchargeLevel / superchargeMax, 0.05f});
 }
 
 void GE_LandMine::destruct() {

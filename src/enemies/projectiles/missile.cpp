@@ -38,7 +38,8 @@ void GE_LongRangeMissile::init() {
         _markerColor = renderer->sharedMesh()->colors().front();
 }
 
-void GE_LongRangeMissile::launch(Vec3 from, Quat rotation, GE_BaseUnit* target, float speedModifyer, float turnSpeedModifyer, GE_BaseUnit* owner, Vec3 lead) {
+void GE_LongRangeMissile::launch(Vec3 from, Quat rotation, GE_BaseUnit* target, float speedModifyer,
+                                 float turnSpeedModifyer, GE_BaseUnit* owner, Vec3 lead) {
     GE_BaseProjectile::launch(from, rotation, target, speedModifyer, turnSpeedModifyer, owner, lead);
     turnSpeedCurrent = 0.f;
     _moveSpeedCurrent = 2000.f;
@@ -64,7 +65,8 @@ void GE_LongRangeMissile::update() {
 
 void GE_LongRangeMissile::markTarget() {
     if (!_screenMarker || !UI_Screen_Gameplay::instance) return;
-    UI_Screen_Gameplay::instance->updateHUDItemLocationOnMapItem(_targetPosition, _screenMarker, Vec3(0.f), false, false, false);
+    UI_Screen_Gameplay::instance->updateHUDItemLocationOnMapItem(_targetPosition, _screenMarker, Vec3(0.f), false,
+                                                                 false, false);
     SceneObject& marker = _screenMarker->object();
     marker.setLocalScale(engine::lerp(marker.localScale(), Vec3(1.f), QVTime::delta10));
     _colorFlashTimer += QVTime::deltaTime;

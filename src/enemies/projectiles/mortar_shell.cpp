@@ -38,13 +38,15 @@ void GE_MortarShell::update() {
 
 void GE_MortarShell::gatherFlyers() {
     for (GE_BaseUnit* enemy : unitManager().getEnemies())
-        if (enemy && enemy->airBourne && engine::sqrLength(onGround(enemy->position() - position())) < square(watchDistance))
+        if (enemy && enemy->airBourne &&
+            engine::sqrLength(onGround(enemy->position() - position())) < square(watchDistance))
             _nearEnemies.push_back(enemy);
 }
 
 bool GE_MortarShell::hasPassedAFlyer() const {
     return std::ranges::any_of(_nearEnemies, [this](const GE_BaseUnit* flyer) {
-        return flyer && y() < flyer->hitPoint().y && engine::sqrLength(onGround(flyer->position() - position())) < square(AOERadius);
+        return flyer && y() < flyer->hitPoint().y &&
+               engine::sqrLength(onGround(flyer->position() - position())) < square(AOERadius);
     });
 }
 

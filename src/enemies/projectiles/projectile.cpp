@@ -35,12 +35,15 @@ void GE_BaseProjectile::init() {
 }
 
 void GE_BaseProjectile::GetExplosionAssets() {
-    const ExplosionLook look = dmgPhysical > 0.f ? ExplosionLook::impact : dmgEnergy > 0.f ? ExplosionLook::electro : ExplosionLook::fire;
+    const ExplosionLook look = dmgPhysical > 0.f ? ExplosionLook::impact
+                               : dmgEnergy > 0.f ? ExplosionLook::electro
+                                                 : ExplosionLook::fire;
     if (!customExplosionMaterial) customExplosionMaterial = explosionMaterial(look);
     if (!customParticleExplosionPrefab) customParticleExplosionPrefab = explosionParticles(look);
 }
 
-void GE_BaseProjectile::launch(Vec3 from, Quat rotation, GE_BaseUnit* target, float speedModifyer, float, GE_BaseUnit* owner, Vec3) {
+void GE_BaseProjectile::launch(Vec3 from, Quat rotation, GE_BaseUnit* target, float speedModifyer, float,
+                               GE_BaseUnit* owner, Vec3) {
     projectileOwner = owner;
     object().setPosition(from);
     object().setRotation(yawOnly(rotation));
@@ -87,23 +90,27 @@ void GE_BaseProjectile::impact() {
 }
 
 void GE_BaseProjectile::hitTargetDirectly(float share) const {
-    if (_targetUnit) _targetUnit->dealDamageByType(share * dmgPhysical, share * dmgEnergy, share * dmgFire, projectileOwner);
+    if (_targetUnit)
+        _targetUnit->dealDamageByType(share * dmgPhysical, share * dmgEnergy, share * dmgFire, projectileOwner);
 }
 
 void GE_BaseProjectile::splash(ENUM_targetFaction side, bool inAir, float factor) const {
     const auto deal = side == ENUM_targetFaction::enemies ? &GE_SubSys_UnitManager::dealEnemySplashDamageAtLocation
                                                           : &GE_SubSys_UnitManager::dealDovaVoduSplashDamageAtLocation;
-    (unitManager().*deal)(position(), dmgPhysical * factor, dmgEnergy * factor, dmgFire * factor, AOERadius, projectileOwner, !inAir, inAir);
+    (unitManager().*deal)(position(), dmgPhysical * factor, dmgEnergy * factor, dmgFire * factor, AOERadius,
+                          projectileOwner, !inAir, inAir);
 }
 
 void GE_BaseProjectile::showExplosion(Vec3 offset) const {
-    fxManager().createExplosionAtLocation(position() + offset, AOERadius / 50.f, customExplosionMaterial, customParticleExplosionPrefab);
+    fxManager().createExplosionAtLocation(position() + offset, AOERadius / 50.f, customExplosionMaterial,
+                                          customParticleExplosionPrefab);
 }
 
 void GE_BaseProjectile::steerToward(Vec3 point) {
     _lastPosition = position();
     const Quat wanted = engine::lookRotation(point - _lastPosition);
-    object().setRotation(engine::rotateTowards(object().rotation(), wanted, turnSpeedCurrent * QVTime::deltaTime * 60.f));
+    object().setRotation(
+        engine::rotateTowards(object().rotation(), wanted, turnSpeedCurrent * QVTime::deltaTime * 60.f));
     object().moveLocal({0.f, 0.f, _moveSpeedCurrent * QVTime::deltaTime});
 }
 
@@ -113,7 +120,8 @@ float GE_BaseProjectile::drawTurnGain() {
 
 GE_BaseUnit* GE_BaseProjectile::firstWithin(float reach, const UnitList& units) const {
     for (GE_BaseUnit* unit : units)
-        if (unit && engine::sqrDistance({unit->x(), unit->hitPoint().y, unit->z()}, position()) < square(reach)) return unit;
+        if (unit && engine::sqrDistance({unit->x(), unit->hitPoint().y, unit->z()}, position()) < square(reach))
+            return unit;
     return nullptr;
 }
 

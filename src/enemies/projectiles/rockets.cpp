@@ -30,7 +30,8 @@ void RocketBase::describe(engine::Fields<RocketBase>& fields) {
 void RocketBase::init() {
     turnSpeedIncreaseBy = drawTurnGain();
     GE_BaseProjectile::init();
-    if (GE_Settings::LightingQuality > 2 && lightSettings.lightIntensity > 0.f) lightSettings.createLight(object(), trailColor);
+    if (GE_Settings::LightingQuality > 2 && lightSettings.lightIntensity > 0.f)
+        lightSettings.createLight(object(), trailColor);
 }
 
 void GE_ProjectileRocket::describe(engine::Fields<GE_ProjectileRocket>& fields) {
@@ -38,7 +39,8 @@ void GE_ProjectileRocket::describe(engine::Fields<GE_ProjectileRocket>& fields) 
     fields.optional("wanderAmount", &GE_ProjectileRocket::wanderAmount);
 }
 
-void GE_ProjectileRocket::launch(Vec3 from, Quat rotation, GE_BaseUnit* target, float speedModifyer, float turnSpeedModifyer, GE_BaseUnit* owner, Vec3 lead) {
+void GE_ProjectileRocket::launch(Vec3 from, Quat rotation, GE_BaseUnit* target, float speedModifyer,
+                                 float turnSpeedModifyer, GE_BaseUnit* owner, Vec3 lead) {
     RocketBase::launch(from, rotation, target, speedModifyer, turnSpeedModifyer, owner, lead);
     turnSpeedCurrent = 0.f;
     _moveSpeedCurrent = 0.25f * _moveSpeedTarget;
@@ -113,7 +115,8 @@ void GE_AirToGroundRocket::describe(engine::Fields<GE_AirToGroundRocket>& fields
     fields.optional("wanderAmount", &GE_AirToGroundRocket::wanderAmount);
 }
 
-void GE_AirToGroundRocket::launch(Vec3 from, Quat rotation, GE_BaseUnit* target, float speedModifyer, float turnSpeedModifyer, GE_BaseUnit* owner, Vec3 lead) {
+void GE_AirToGroundRocket::launch(Vec3 from, Quat rotation, GE_BaseUnit* target, float speedModifyer,
+                                  float turnSpeedModifyer, GE_BaseUnit* owner, Vec3 lead) {
     RocketBase::launch(from, rotation, target, speedModifyer, turnSpeedModifyer, owner, lead);
     turnSpeedCurrent = 0.f;
     _moveSpeedCurrent = 300.f;

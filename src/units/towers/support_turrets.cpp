@@ -2,8 +2,8 @@
 
 #include "engine/core/log.hpp"
 #include "engine/resources/fields.hpp"
-#include "framework/time.hpp"
 #include "framework/math_lib.hpp"
+#include "framework/time.hpp"
 #include "units/battle_access.hpp"
 #include "units/combat_math.hpp"
 #include "units/towers/tower.hpp"
@@ -120,7 +120,8 @@ void GE_TurretVelocadrone::updateInternalVales() {
     const auto& drones = BRAXOAssets::instance->dovavodu_velocadrones;
     if (index < 0 || index >= std::ssize(drones)) return;
 
-    _drone = dynamic_cast<GE_Velocadrone*>(unitManager().spawnHCIVehicle(drones[static_cast<std::size_t>(index)], position()));
+    _drone = dynamic_cast<GE_Velocadrone*>(
+        unitManager().spawnHCIVehicle(drones[static_cast<std::size_t>(index)], position()));
     if (!_drone) return;
     _drone->spawnerUnit = weaponOwner;
     // Or it would set out for the middle of the map.

@@ -24,7 +24,8 @@ void GE_BaseTower::describe(engine::Fields<GE_BaseTower>& fields) {
 void GE_BaseTower::init() {
     GE_BaseUnit::init();
     // The first world's ground is so pale that the marker needs brightening.
-    if (GE_Main::instance->getWorldNum() == 1) QVMeshUtil::multiplyMeshColorOnObject(*markerObj, engine::colors::white * 1.5f);
+    if (GE_Main::instance->getWorldNum() == 1)
+        QVMeshUtil::multiplyMeshColorOnObject(*markerObj, engine::colors::white * 1.5f);
     _health = healthBase = 100.f;
     shieldScale = 1.5f;
     LOSRaySourceOffset = {0.f, 150.f, 0.f};

@@ -18,7 +18,8 @@ constexpr float dearestRepair = 990.f;
 }  // namespace
 
 float GE_BaseTower::getBuildCostForTowerName(std::string_view name) {
-    return std::floor(GE_GameData::getFloatValForTower(name, "cost") + GE_GameData::getFloatValForTower(name, "costInc"));
+    return std::floor(GE_GameData::getFloatValForTower(name, "cost") +
+                      GE_GameData::getFloatValForTower(name, "costInc"));
 }
 
 float GE_BaseTower::getUpgradeCost(int typeSlot) const {

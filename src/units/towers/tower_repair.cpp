@@ -1,6 +1,6 @@
+#include "framework/math_lib.hpp"
 #include "framework/sound_manager.hpp"
 #include "framework/time.hpp"
-#include "framework/math_lib.hpp"
 #include "menu/widgets/filled_sprite.hpp"
 #include "units/battle_access.hpp"
 #include "units/combat_math.hpp"
@@ -82,7 +82,8 @@ void GE_BaseTower::updateBreakdown() {
 }
 
 void GE_BaseTower::smokeAndSpark() {
-    if (roll() > 0.95f) fxManager().createToonPuffAtLocation(hitPoint() + scatter(smokeSpread, smokeSpread, smokeSpread));
+    if (roll() > 0.95f)
+        fxManager().createToonPuffAtLocation(hitPoint() + scatter(smokeSpread, smokeSpread, smokeSpread));
     if (roll() > 0.95f) {
         _disabledBolts = 10.f;
         _dbpA = hitPoint() + scatter(smokeSpread, 0.f, smokeSpread);

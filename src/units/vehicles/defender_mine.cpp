@@ -1,8 +1,8 @@
 #include "units/vehicles/defender_mine.hpp"
 
 #include "engine/resources/fields.hpp"
-#include "framework/time.hpp"
 #include "framework/math_lib.hpp"
+#include "framework/time.hpp"
 #include "units/battle_access.hpp"
 #include "units/combat_math.hpp"
 

@@ -78,7 +78,8 @@ int GE_Weapon_Hottenschitzer::arcToAdditionalEnemy(int arcNum, GE_BaseUnit* from
 GE_BaseUnit* GE_Weapon_Hottenschitzer::nextLink(const GE_BaseUnit& fromUnit) const {
     for (GE_BaseUnit* unit : weaponOwner->getNearTargets()) {
         if (!unit || unit == &fromUnit || std::count(_hitTargets.begin(), _hitTargets.end(), unit) > 0) continue;
-        if (roll() > 0.5f && engine::sqrDistance(unit->position(), fromUnit.position()) < square(longestArc)) return unit;
+        if (roll() > 0.5f && engine::sqrDistance(unit->position(), fromUnit.position()) < square(longestArc))
+            return unit;
     }
     return nullptr;
 }

@@ -23,7 +23,8 @@ constexpr float cloakedCriticalFactor = 5.f;
 void GE_BaseWeapon::init() {
     QVBaseObject::init();
     if (isEmptyHands) return;
-    if (!dischargeSoundName.empty()) dischargeSoundObj = QVSoundManager::instance->getSoundObjByName(dischargeSoundName);
+    if (!dischargeSoundName.empty())
+        dischargeSoundObj = QVSoundManager::instance->getSoundObjByName(dischargeSoundName);
     setWpnRange(range);
     GE_BaseWeapon::updateInternalVales();
     for (const SceneObject* part : recoilObjects) recoilRestPosition.push_back(part->localPosition());

@@ -16,8 +16,11 @@ void GE_BaseWeapon::describe(engine::Fields<GE_BaseWeapon>& fields) {
     fields.optional("costAdjustment", &GE_BaseWeapon::costAdjustment);
     fields.optional("gemCostFactor", &GE_BaseWeapon::gemCostFactor);
     fields.optional("dpsDisplayCalculationAdjust", &GE_BaseWeapon::dpsDisplayCalculationAdjust);
-    fields.optional("statsGrow", [](auto& self) -> auto& { return self.growingStats.statsGrow; });
-    fields.optional("damageMultiplyerPer1000Health", [](auto& self) -> auto& { return self.growingStats.damageMultiplyerPer1000Health; });
+    fields.optional(
+        "statsGrow", [](auto& self) -> auto& { return self.growingStats.statsGrow; });
+    fields.optional(
+        "damageMultiplyerPer1000Health",
+        [](auto& self) -> auto& { return self.growingStats.damageMultiplyerPer1000Health; });
 
     fields.optional("isTube", &GE_BaseWeapon::isTube);
     fields.optional("isMortar", &GE_BaseWeapon::isMortar);
@@ -64,10 +67,15 @@ void GE_BaseWeapon::describe(engine::Fields<GE_BaseWeapon>& fields) {
     fields.optional("lightningSeg", &GE_BaseWeapon::lightningSeg);
     fields.optional("lightningVariance", &GE_BaseWeapon::lightningVariance);
     WeaponLightSettings::describeIn(fields);
-    fields.optional("casingType", [](auto& self) -> auto& { return self.bulletCasings.casingType; });
-    fields.optional("bulletCasingNumber", [](auto& self) -> auto& { return self.bulletCasings.bulletCasingNumber; });
-    fields.optional("bulletCasingChance", [](auto& self) -> auto& { return self.bulletCasings.bulletCasingChance; });
-    fields.optional("bulletCasingEjectBackwards", [](auto& self) -> auto& { return self.bulletCasings.bulletCasingEjectBackwards; });
+    fields.optional(
+        "casingType", [](auto& self) -> auto& { return self.bulletCasings.casingType; });
+    fields.optional(
+        "bulletCasingNumber", [](auto& self) -> auto& { return self.bulletCasings.bulletCasingNumber; });
+    fields.optional(
+        "bulletCasingChance", [](auto& self) -> auto& { return self.bulletCasings.bulletCasingChance; });
+    fields.optional(
+        "bulletCasingEjectBackwards",
+        [](auto& self) -> auto& { return self.bulletCasings.bulletCasingEjectBackwards; });
     fields.optional("dischargeSoundName", &GE_BaseWeapon::dischargeSoundName);
     fields.optional("soundIsLoop", &GE_BaseWeapon::soundIsLoop);
     fields.optional("soundVol", &GE_BaseWeapon::soundVol);

@@ -37,7 +37,8 @@ private:
 template <class Owner>
 void WeaponLightSettings::describeIn(engine::Fields<Owner>& fields) {
     const auto declare = [&](std::string_view name, auto member) {
-        fields.optional(name, [member](Owner& owner) -> auto& { return owner.lightSettings.*member; });
+        fields.optional(
+            name, [member](Owner & owner) -> auto& { return owner.lightSettings.*member; });
     };
     declare("useLight", &WeaponLightSettings::useLight);
     declare("lightIntensity", &WeaponLightSettings::lightIntensity);
