@@ -132,7 +132,7 @@ private:
     Card& addCardToRadialSet(std::string_view icon, float angle, float distance);
     void reOrganizeRadialItems();
     void flipRadialItems();
-    GE_BaseTower* selectedTower(std::string_view action) const;
+    GE_BaseTower* selectedTower(std::string_view complaint) const;
 
     void addAbilityCard(GE_BaseHero& hero, std::shared_ptr<GE_BaseActiveAbility> ability);
     void updateHeroCardLooks();

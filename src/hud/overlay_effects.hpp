@@ -1,4 +1,5 @@
 #pragma once
+#include "engine/core/random.hpp"
 #include "framework/vocabulary.hpp"
 
 /// Shows and hides the overlay of fast forward.
@@ -51,6 +52,8 @@ private:
     float topThreshold = 800.f;
     float bottomThreshold = -1050.f;
     bool positive = false;
+    /// Its own, so that decoration never changes the course of a battle.
+    engine::Random _flicker;
 };
 
 /// Runs the dissolve of its object's material once, from the start.

@@ -5,7 +5,7 @@
 
 #include "engine/platform/display.hpp"
 #include "framework/base_object.hpp"
-#include "menu/press.hpp"
+#include "framework/interaction.hpp"
 
 class UIO_SlicedPanel;
 

@@ -6,7 +6,6 @@
 #include <string_view>
 
 #include "framework/screen_base.hpp"
-#include "menu/press.hpp"
 
 class GE_BaseArmour;
 class GE_BaseWeapon;
@@ -65,11 +64,11 @@ public:
     void CheckHeroFreeRevive();
     QVBaseObject* createFreeRevivePopup(HeroRecord inHeroData, bool isMaskLayer);
     QVBaseObject* createWeaponUnlockPopup(HeroRecord inHeroData, GE_BaseWeapon* inWeapon, bool isMaskLayer,
-                                          PressHandler inCallbackYes, PressHandler inCallbackNo);
+                                          Handler inCallbackYes, Handler inCallbackNo);
     QVBaseObject* createArmourUnlockPopup(HeroRecord inHeroData, GE_BaseArmour* inArmour, bool isMaskLayer,
-                                          PressHandler inCallbackYes, PressHandler inCallbackNo);
-    QVBaseObject* createSkillUnlockPopup(HeroRecord inHeroData, bool isMaskLayer, PressHandler inCallbackYes,
-                                         PressHandler inCallbackNo);
+                                          Handler inCallbackYes, Handler inCallbackNo);
+    QVBaseObject* createSkillUnlockPopup(HeroRecord inHeroData, bool isMaskLayer, Handler inCallbackYes,
+                                         Handler inCallbackNo);
     void closeFreeRevivePopup(const QVUIInteraction& interaction);
     void closeUnlockPopup(const QVUIInteraction& interaction);
     /// `stringVal` is the hero's name.

@@ -21,7 +21,7 @@ public:
     void update() override;
 
     /// Hides the current screen at once and switches two updates later, so a button handler may call it.
-    void openUIScreen(std::string dKey, std::string customInputVal) override;
+    void openUIScreen(std::string_view dKey, std::string_view customInputVal = {}) override;
     void trackUIScreen(std::string_view screenName) override;
     /// True while a switch away from a screen is pending.
     bool Loading() const { return _loading; }

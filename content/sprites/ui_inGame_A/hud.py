@@ -77,6 +77,11 @@ def ability_disc():
                circle(31, 31, 29.2, "url(#face)", "#8CE8FF", 3))
 
 
+def wind_on_arrows():
+    arrows = art.pictogram(art.FORWARD, WHITE, DEEP, 2.5)
+    return svg(240, 110, group(placed(arrows, 64, 55, 2.8), label(180, 84, 88, "x4", WHITE, DEEP, 7), opacity=0.85))
+
+
 def drawings():
     yield "gTFFrameMain", plate(360, 56, (9, 3, 9, 3), path("M186 8V48", "none", CYAN, 1.5, opacity=0.5))
     yield "gTFFrameSkull", symbol(30, art.SKULL, ICE)
@@ -96,6 +101,9 @@ def drawings():
     yield "gHQLogoHealthEmpty", empty_ring()
     yield "gHQWarningLarge", warning(76)
     yield "gFastForwardIcon", symbol(64, art.FORWARD, CYAN)
+    yield "gFastForwardArrows", wind_on_arrows()
+    yield "gScanline", svg(32, 28, vertical("line", (WHITE, 0), (WHITE, 0.2), (WHITE, 0)), rect(0, 0, 32, 28, "url(#line)"))
+    yield "gBannerBand", svg(64, 130, rect(0, 0, 64, 130, WHITE))
 
 
 SPRITES = dict(drawings())

@@ -21,12 +21,37 @@ def reticle(colour):
                circle(55, 55, 4, colour, DEEP, 1.5))
 
 
+def destination_outer():
+    pointers = "".join(placed(outlined("M-11-52H11L0-37Z", GREEN, DEEP, 3), 56, 56, 1, turn) for turn in (0, 120, 240))
+    return svg(112, 112, dashed_ring(56, 56, 42, 3, 44, DEEP, 8), dashed_ring(56, 56, 42, 3, 47, GREEN, 5), pointers)
+
+
+def destination_inner():
+    return svg(48, 48, dashed_ring(24, 24, 17, 4, 26, DEEP, 8), dashed_ring(24, 24, 17, 4, 32, "#D8FFD0", 4.5),
+               circle(24, 24, 6, GREEN, DEEP, 2))
+
+
+def tip_ring():
+    return svg(170, 170, radial("fill", (ORANGE, 0), (ORANGE, 0.35)), circle(85, 85, 72, "url(#fill)"),
+               dashed_ring(85, 85, 74, 6, 16, DEEP, 14), dashed_ring(85, 85, 74, 6, 19, ORANGE, 9))
+
+
+def strike_warning():
+    ticks = "".join(placed(path("M-9-104H9L0-52Z", RED), 110, 110, 1, turn) for turn in range(0, 360, 90))
+    return svg(220, 220, radial("fill", (RED, 0.05), (RED, 0.4)), circle(110, 110, 92, "url(#fill)", RED, 8),
+               circle(110, 110, 36, "none", RED, 5), circle(110, 110, 9, RED), ticks)
+
+
 def drawings():
     yield "gTutorialTipbox", tip_box(340, 130, chamfer(6, 6, 328, 118, (16, 5, 16, 5)))
     yield "gTutorialTipbox_B", tip_box(380, 110, "M6 55L50 30V11L55 6H358L374 22V99L369 104H55L50 99V80Z")
     yield "gPanDragHint", drag_hint()
     yield "gEnemyMark", reticle("#FF4A3A")
     yield "gSeekerMark", reticle(WHITE)
+    yield "gDestinationOuter", destination_outer()
+    yield "gDestinationInner", destination_inner()
+    yield "gGroundTipRing", tip_ring()
+    yield "gStrikeWarning", strike_warning()
 
 
 SPRITES = dict(drawings())

@@ -106,6 +106,7 @@ def drawings():
     yield "gSkillTreeItemAA", socket(104, "url(#lit)", 3.5, corners=True)
     yield "gPrimaryStatFrameLeft", stat_plate(140, (9, 0, 0, 3))
     yield "gPrimaryStatFrameRight", stat_plate(48, (0, 3, 9, 0))
+    yield "gPercentageBar", svg(12, 100, rect(0, 0, 12, 100, WHITE))
 
 
 SPRITES = dict(drawings())

@@ -1,6 +1,6 @@
 #pragma once
+#include "framework/interaction.hpp"
 #include "framework/vocabulary.hpp"
-#include "menu/press.hpp"
 
 class QVBaseObject;
 class QVUIScreenBase;
@@ -10,7 +10,7 @@ class UIO_HQHealthBar;
 class HQCorner {
 public:
     /// All of it stays hidden until `reveal`.
-    void create(QVUIScreenBase& screen, PressHandler onLogo, PressHandler onFastForward);
+    void create(QVUIScreenBase& screen, QVUIInteraction::Handler onLogo, QVUIInteraction::Handler onFastForward);
     void reveal();
     void showFastForward(bool held);
 

@@ -1,6 +1,6 @@
 #pragma once
+#include "framework/interaction.hpp"
 #include "framework/vocabulary.hpp"
-#include "menu/press.hpp"
 
 class QVBaseObject;
 class QVSpriteString;
@@ -11,17 +11,17 @@ class StatusBar {
 public:
     /// Builds the bar to the left of the pause button.
     void create(QVUIScreenBase& screen, const QVBaseObject& pauseButton);
-    void createStartButton(PressHandler onPress);
+    void createStartButton(QVUIInteraction::Handler onPress);
 
     void showWave(int current, int total);
     void updateCash();
     void flashWaveButton();
     /// Offers the button, with a countdown, for as long as a wave waits out its delay.
-    void updateWaveButton(const PressHandler& onPress);
+    void updateWaveButton(const QVUIInteraction::Handler& onPress);
     void removeWaveButton();
 
 private:
-    void createWaveButton(PressHandler onPress);
+    void createWaveButton(QVUIInteraction::Handler onPress);
     void showCountdown();
 
     Ref<QVUIScreenBase> _screen;

@@ -3,7 +3,7 @@
 #include <string_view>
 
 #include "framework/base_object.hpp"
-#include "menu/press.hpp"
+#include "framework/interaction.hpp"
 
 class GE_BaseHero;
 class GE_HeroDataFile;
@@ -13,8 +13,9 @@ class UIO_SlicedPanel;
 class UIO_BaseDeadCell : public QVBaseObject {
 public:
     void BuildDeadPanel(std::shared_ptr<GE_HeroDataFile> inHeroData, std::string_view midTitle,
-                        std::string_view message, Color baseColor, Color underlayColor, PressHandler inCallbackYes,
-                        std::string_view yesBtnText, std::string_view stringReturnVal, int intReturnVal);
+                        std::string_view message, Color baseColor, Color underlayColor,
+                        QVUIInteraction::Handler inCallbackYes, std::string_view yesBtnText,
+                        std::string_view stringReturnVal, int intReturnVal);
     void heroDrag(const QVUIInteraction& uiInteraction);
     /// The screen hands its touch moves on to this.
     void RotateHero(Vec3 tVec);
@@ -41,5 +42,5 @@ public:
     float w() const override { return _w; }
     float h() const override { return _h; }
 
-    void initGridCell(std::shared_ptr<GE_HeroDataFile> inHeroData, PressHandler inCallbackYes);
+    void initGridCell(std::shared_ptr<GE_HeroDataFile> inHeroData, QVUIInteraction::Handler inCallbackYes);
 };

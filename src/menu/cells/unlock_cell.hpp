@@ -3,7 +3,7 @@
 #include <string_view>
 
 #include "framework/base_object.hpp"
-#include "menu/press.hpp"
+#include "framework/interaction.hpp"
 
 class GE_BaseArmour;
 class GE_BaseWeapon;
@@ -16,18 +16,19 @@ class UIO_BaseUnlockCell : public QVBaseObject {
 public:
     /// Any `topTitle` but the empty one puts the hero's name above the picture band. False when building stopped short.
     bool BuildUnlockPanel(std::shared_ptr<GE_HeroDataFile> inHeroData, std::string_view topTitle,
-                          std::string_view midTitle, Color baseColor, Color underlayColor, PressHandler inCallbackYes,
-                          std::string_view stringReturnVal, int intReturnVal, PressHandler inCallbackNo);
+                          std::string_view midTitle, Color baseColor, Color underlayColor,
+                          QVUIInteraction::Handler inCallbackYes, std::string_view stringReturnVal, int intReturnVal,
+                          QVUIInteraction::Handler inCallbackNo);
 
     std::shared_ptr<GE_HeroDataFile> heroData;
 
 protected:
     bool announceItem(std::shared_ptr<GE_HeroDataFile> hero, std::string_view itemName, std::string_view description,
-                      PressHandler onView, PressHandler onClose);
+                      QVUIInteraction::Handler onView, QVUIInteraction::Handler onClose);
     /// Takes the model over as the picture.
     void showModel(SceneObject& model, Vec3 eulerAngles);
 
-    // In world coordinates, which are the frame's own while the cell is being built.
+    // Relative to the frame.
     float pictureHeight() const;
     float pictureMiddle() const;
     float footerLine() const;
@@ -36,7 +37,8 @@ protected:
     Ref<UIO_SlicedPanel> _frame;
 
 private:
-    void createFooter(Color color, PressHandler onView, std::string_view stringVal, int intVal, PressHandler onClose);
+    void createFooter(Color color, QVUIInteraction::Handler onView, std::string_view stringVal, int intVal,
+                      QVUIInteraction::Handler onClose);
     void createPortraitRow(std::string_view portraitSprite, std::string_view midTitle, Color color);
     void addIntros();
 
@@ -49,18 +51,18 @@ private:
 
 class UIO_UnlockWeaponCell final : public UIO_BaseUnlockCell {
 public:
-    void initGridCell(std::shared_ptr<GE_HeroDataFile> inHeroData, GE_BaseWeapon* inWeapon, PressHandler inCallbackYes,
-                      PressHandler inCallbackNo);
+    void initGridCell(std::shared_ptr<GE_HeroDataFile> inHeroData, GE_BaseWeapon* inWeapon,
+                      QVUIInteraction::Handler inCallbackYes, QVUIInteraction::Handler inCallbackNo);
 };
 
 class UIO_UnlockArmourCell final : public UIO_BaseUnlockCell {
 public:
-    void initGridCell(std::shared_ptr<GE_HeroDataFile> inHeroData, GE_BaseArmour* inArmour, PressHandler inCallbackYes,
-                      PressHandler inCallbackNo);
+    void initGridCell(std::shared_ptr<GE_HeroDataFile> inHeroData, GE_BaseArmour* inArmour,
+                      QVUIInteraction::Handler inCallbackYes, QVUIInteraction::Handler inCallbackNo);
 };
 
 class UIO_UnlockSkillCell final : public UIO_BaseUnlockCell {
 public:
-    void initGridCell(std::shared_ptr<GE_HeroDataFile> inHeroData, PressHandler inCallbackYes,
-                      PressHandler inCallbackNo);
+    void initGridCell(std::shared_ptr<GE_HeroDataFile> inHeroData, QVUIInteraction::Handler inCallbackYes,
+                      QVUIInteraction::Handler inCallbackNo);
 };

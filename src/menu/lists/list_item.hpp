@@ -3,7 +3,7 @@
 #include <string_view>
 
 #include "framework/base_object.hpp"
-#include "menu/press.hpp"
+#include "framework/interaction.hpp"
 
 class GE_BaseActiveAbility;
 class GE_BaseArmour;

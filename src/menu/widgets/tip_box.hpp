@@ -2,7 +2,7 @@
 #include <string_view>
 
 #include "framework/base_object.hpp"
-#include "menu/press.hpp"
+#include "framework/interaction.hpp"
 
 class UIO_SlicedPanel;
 
@@ -15,5 +15,5 @@ public:
 
 private:
     QVBaseObject& createCloseButton(UIO_SlicedPanel& panel);
-    void createBody(UIO_SlicedPanel& panel, float bottom, std::string_view body, std::string_view icon);
+    void createBody(UIO_SlicedPanel& panel, float bottom, std::string_view words, std::string_view icon);
 };

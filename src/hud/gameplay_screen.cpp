@@ -1,0 +1,230 @@
+#include "hud/gameplay_screen.hpp"
+
+#include "battle/game_controller.hpp"
+#include "battle/game_map.hpp"
+#include "battle/mission_manager.hpp"
+#include "battle/unit_manager.hpp"
+#include "data/game_data.hpp"
+#include "engine/core/log.hpp"
+#include "engine/core/text.hpp"
+#include "engine/render/camera.hpp"
+#include "framework/device_data.hpp"
+#include "framework/sound_manager.hpp"
+#include "framework/time.hpp"
+#include "hud/radial/radial_items.hpp"
+#include "hud/unit_display_panel.hpp"
+#include "menu/cells/dead_cell.hpp"
+#include "menu/layout.hpp"
+#include "menu/menu_system.hpp"
+#include "menu/widgets/panel.hpp"
+#include "menu/widgets/tip_box.hpp"
+#include "services/ads.hpp"
+#include "services/analytics.hpp"
+
+using namespace layout;
+
+namespace {
+
+constexpr float tipDepth = -350.f;
+/// Markers that stay in frame keep clear of the hero cards.
+constexpr float heroCardsWidth = 100.f;
+
+void shrinkAway(SceneObject& marker) {
+    marker.setLocalScale(marker.localScale() * 0.9f);
+    if (marker.localScale().x < 0.05f) marker.setActive(false);
+}
+
+void growBack(SceneObject& marker) {
+    marker.setLocalScale(engine::lerp(marker.localScale().x, 1.f, 0.1f));
+    marker.setActive(true);
+}
+
+}  // namespace
+
+void UI_Screen_Gameplay::init(QVCoreSystem* inParentSystem) {
+    instance = this;
+    UI_Screen_BaseBRAXOMenuScreen::init(inParentSystem);
+}
+
+void UI_Screen_Gameplay::openScreen() {
+    menuUIScale = UI_MenuSystem::UIScale;
+    UI_MenuSystem::instance->ResetUICameras();
+    UI_Screen_BaseBRAXOMenuScreen::openScreen();
+}
+
+void UI_Screen_Gameplay::closeScreen() {
+    UI_MenuSystem::UIScale = menuUIScale;
+    UI_MenuSystem::instance->ResetUICameras();
+    resetScreen();
+    _bossBanner.remove();
+    BRAXOAssets::UnloadMissionTextures();
+    UI_Screen_BaseBRAXOMenuScreen::closeScreen();
+}
+
+void UI_Screen_Gameplay::resetScreen() {
+    _messages = {};
+    _consecSelectionTimes = 0;
+    destructObjects();
+}
+
+void UI_Screen_Gameplay::destructObjects() {
+    // These two hold on to more than their objects: unsaved settings, and game time.
+    dismissOptions();
+    if (_deadHeroFrame) closeHeroDiedPopup(QVUIInteraction::release());
+    UI_Screen_BaseBRAXOMenuScreen::destructObjects();
+
+    if (GE_SubSys_UnitManager::instance) GE_SubSys_UnitManager::instance->deselectUnits();
+    _statusBar = {};
+    _hqCorner = {};
+    _unitDisplayPanel = nullptr;
+    _tipBox = nullptr;
+    _pauseStateItems.clear();
+    _heroCards.clear();
+    _panelMissionComplete = _panelExpierenceGained = nullptr;
+    resetSelectionUI();
+}
+
+void UI_Screen_Gameplay::createScreenArrangement() {
+    UI_MenuSystem::instance->DestructBG(false);
+    UI_MenuSystem::instance->showMaskLayer(false);
+    _endSequenceMode = false;
+    _cardYStack = 0.f;
+    ResetZStack(hudDepth);
+
+    createCoreUI();
+    KLD_Ads::CacheInterstitial("pause_menu");
+    applyNewTechLevel();
+    EnableFF(false);
+}
+
+void UI_Screen_Gameplay::createCoreUI() {
+    _messages.create(*this);
+    _statusBar.create(*this, createPauseButton());
+    createUnitDisplayPanel();
+    _statusBar.createStartButton(handlerOf(this, &UI_Screen_Gameplay::beginMission));
+    _hqCorner.create(*this, handlerOf(this, &UI_Screen_Gameplay::hqTap),
+                     handlerOf(this, &UI_Screen_Gameplay::FastForward));
+}
+
+QVBaseObject& UI_Screen_Gameplay::createPauseButton() {
+    QVBaseObject& button = *createSpriteNamed("gTRPause");
+    button.setX(rightBorder() - button.w2() - _paddingSide);
+    button.setY(topBorder() - button.h2() - _paddingVertical);
+    setObjectInteraction(&button, interactionPhase::up, handlerOf(this, &UI_Screen_Gameplay::pauseGame),
+                         BRAXOAssets::sfx().sfx_pause, 1.5f);
+    return button;
+}
+
+void UI_Screen_Gameplay::createUnitDisplayPanel() {
+    _unitDisplayPanel = createTypedObjectFromPrefab<UIO_UnitDisplayPanel>(BRAXOAssets::instance->ui_unitDisplayPanel);
+    _unitDisplayPanel->createSubObjects();
+    _unitDisplayPanel->object().setPosition({0.f, bottomBorder() + _unitDisplayPanel->panelBG->h2() + 10.f, hudDepth});
+    _unitDisplayPanel->object().setActive(false);
+}
+
+void UI_Screen_Gameplay::applyNewTechLevel() {
+    // Used up here: an endless run grants no level, and must not inherit one from another save slot's mission.
+    const int granted = std::exchange(newTechlevel, 0);
+    const GE_SubSys_MissionManager* mission = GE_SubSys_MissionManager::instance;
+    if (!mission || mission->currentMissionHasLatentTechUnlockEvent() || granted <= GE_GameData::getTechLevel()) return;
+    GE_GameData::setTechLevel(granted, false);
+    showTechTip(granted, true);
+}
+
+void UI_Screen_Gameplay::update() {
+    UI_Screen_BaseBRAXOMenuScreen::update();
+    if (_bigHeadTimer >= 0.f) _bigHeadTimer -= QVTime::deltaTime;
+    if (!screenOpen()) return;
+
+    growSelectionRing();
+    _bossBanner.update();
+    _hqCorner.fadeDamageFlash();
+    _statusBar.flashWaveButton();
+    if (_endSequenceMode) runEndSequence();
+    _statusBar.updateWaveButton(handlerOf(this, &UI_Screen_Gameplay::hurryWave));
+    if (GE_Main::instance->isPaused()) return;
+
+    _timeSinceLastPortraitTap += QVTime::deltaTime;
+    _messages.update();
+    updateUnitDisplayPanel();
+    updateHeroCardLooks();
+    _statusBar.updateCash();
+    followSelection();
+    _hqCorner.expireWarning();
+}
+
+void UI_Screen_Gameplay::goBackHandler() {
+    const QVUIInteraction press = QVUIInteraction::release(1);
+    if (isOpenOptionsMenu) return CloseOptions(press);
+    if (_tipBox) {
+        _tipBox->closeTip(press);
+        return resetSelectionUI();
+    }
+    // The tower stays selected.
+    if (_selRing) return closeSelectionRing();
+    if (_deadHeroFrame) return closeHeroDiedPopup(press);
+    if (_panelMissionComplete) return setCharactersGainXP(press);
+    if (_panelExpierenceGained) return endScreenContinue(press);
+    if (GE_Main::instance->isPaused()) return resumeGame(press);
+    pauseGame(press);
+}
+
+Vec2 UI_Screen_Gameplay::screenPlaceOf(Vec3 mapPosition) const {
+    const Vec2 pixels{GE_GameMap::instance->mapCamera->worldToScreenPoint(mapPosition)};
+    return pixels / uiScale() - Vec2(rightBorder(), topBorder());
+}
+
+void UI_Screen_Gameplay::updateHUDItemLocationOnMapItem(Vec3 mapPosition, QVBaseObject* item, Vec3 offset,
+                                                        bool keepInframe, bool hideIfInCenter, bool hideIfOutOfCenter) {
+    if (!item) return;
+    const Vec2 wanted = screenPlaceOf(mapPosition) + Vec2(offset);
+    Vec2 place = wanted;
+    if (keepInframe) {
+        const float left = leftBorder() + item->w() + heroCardsWidth * QVDeviceData::uiScale();
+        place.x = std::min(std::max(place.x, left), rightBorder() - item->w());
+        place.y = std::min(std::max(place.y, bottomBorder() + item->h()), topBorder() - item->h());
+    }
+    const bool inFrame = place == wanted;
+    if (hideIfInCenter) (inFrame ? shrinkAway : growBack)(item->object());
+    if (hideIfOutOfCenter) (inFrame ? growBack : shrinkAway)(item->object());
+    // Leaning the depth keeps overlapping markers in a steady order.
+    item->object().setPosition({place, place.x * 0.01f - 95.f});
+}
+
+void UI_Screen_Gameplay::setBossDefeated(std::string_view bossName) {
+    closeSelectionRing();
+    _bossBanner.show(*this, bossName);
+}
+
+void UI_Screen_Gameplay::showTechTip(int techLevel, bool newTower) {
+    resetSelectionUI();
+    const towerArchType tower = GE_GameData::GetTowerAtTechLevel(techLevel);
+    if (tower == towerArchType::NONE)
+        return engine::log::warning("No tower exists to display popup for. Tech Level: {}",
+                                    GE_GameData::getTechLevel());
+
+    engine::log::info("techLevel: {}", techLevel);
+    techUnlocked(newTower ? "NEW TOWER" : "TOWER STATS", GE_GameData::getTowerDisplayName(tower),
+                 GE_GameData::getStringValForTower(GE_GameData::getTowerInternalName(tower), "description"),
+                 GE_GameData::getTowerIconName(tower));
+}
+
+void UI_Screen_Gameplay::techUnlocked(std::string_view title, std::string_view bodyA, std::string_view bodyB,
+                                      std::string_view icon) {
+    engine::log::info("SHOW TIP > _screenOpen: {}", screenOpen());
+    resetSelectionUI();
+    GE_GameMap::instance->disablePan();
+    GE_Main::instance->pauseGame();
+    if (!screenOpen()) return;
+
+    discard(_tipBox);
+    _tipBox = createCustomObject<UIO_TipBox>("tipBox");
+    _tipBox->setTip(title, engine::toUpper(bodyA), bodyB, icon);
+    _tipBox->setZ(tipDepth);
+    QVSoundManager::instance->playSoundByName("installPointOpen", false, 0.75f);
+}
+
+void UI_Screen_Gameplay::reportMissionEvent(std::string_view event, std::vector<std::string> details) {
+    details.insert(details.begin(), {"mission name", GE_Main::instance->getCurrentMap()});
+    Analytics::LogEvent(event, false, details);
+}

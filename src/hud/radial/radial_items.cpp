@@ -1,0 +1,115 @@
+#include "hud/radial/radial_items.hpp"
+
+#include "battle/game_map.hpp"
+#include "battle/map/delayed_deployment.hpp"
+#include "engine/resources/fields.hpp"
+#include "framework/mesh_util.hpp"
+#include "menu/layout.hpp"
+#include "units/towers/tower.hpp"
+
+using namespace layout;
+
+ENGINE_COMPONENT(UIO_SelectionRing);
+
+namespace {
+
+constexpr int highestShownCost = 9999;
+
+std::string_view frameFor(towerArchType type) {
+    using enum towerArchType;
+    switch (type) {
+    case gatling:
+    case blamwitzer:
+    case velocadrone: return "gTowerBuildFrameImpact";
+    case pulseCannon:
+    case omnicannon:
+    case disruptorchet:
+    case shock: return "gTowerBuildFrameEnergy";
+    case rocket:
+    case needler:
+    case AABattery: return "gTowerBuildFrameFire";
+    default: return "gTowerBuildFrameBlue";
+    }
+}
+
+}  // namespace
+
+void UIO_SelectionRing::describe(engine::Fields<UIO_SelectionRing>& fields) {
+    fields.inherit<QVBaseObject>();
+    fields.optional("innerRing", &UIO_SelectionRing::innerRing);
+}
+
+void UIO_RadialMenuItem_Base::update() {
+    updateDisplay();
+    QVBaseObject::update();
+}
+
+void UIO_RadialMenuItem_Base::setTower(GE_BaseTower* inTower, ::towerArchType inTowerArchType,
+                                       std::string_view inTowerName) {
+    const bool small = frameType == ENUM_FrameType::small;
+    baseGraphic =
+        &addSprite(*_uiScreen, *this, small ? "gTowerBuildSmallBtn" : frameFor(inTowerArchType), {0.f, 0.f, 1.f});
+    setW(baseGraphic->w());
+    setH(baseGraphic->h());
+    _tower = inTower;
+    _towerArchType = inTowerArchType == ::towerArchType::_auto ? _tower->towerType : inTowerArchType;
+    _towerName = inTowerName.empty() ? _tower->UnitName() : inTowerName;
+}
+
+void UIO_RadialMenuItem_Base::showEnabled(bool enabled) {
+    if (std::exchange(btnEnabled, enabled) == enabled) return;
+    QVMeshUtil::setRecursiveMeshColorOnAllObjectsIn(object(), enabled ? white : BRAXOAssets::gcol_transparency50);
+}
+
+void UIO_RadialMenuItem_Base::setCost(float inCost) {
+    if (!_costBG) {
+        _costBG = &addSprite(*_uiScreen, *this, "gMoneyCapsuleFrame", {0.f, capsuleYOffset, -2.f});
+        _costDisplay = &addText(*_uiScreen, *_costBG, "tower cost", "", centred(body()));
+    }
+    _costDisplay->SetDigitSequence(inCost, BRAXOAssets::font_body,
+                                   btnEnabled ? white : BRAXOAssets::gcol_transparency50, 0, highestShownCost);
+}
+
+void UIO_RadialMenuItem_Base::hideCost() {
+    discard(_costBG);
+    _costDisplay = nullptr;
+}
+
+void UIO_RadialMenuItem_Base::whitenDigits() {
+    if (_costDisplay) _costDisplay->setColor(white);
+}
+
+bool UIO_RadialMenuItem_Base::canAfford(float cost) {
+    return cost <= static_cast<float>(GE_GameMap::instance->buildMoney());
+}
+
+void UIO_TowerBuildBtn::updateDisplay() {
+    if (!_tower) return;
+    whitenDigits();
+    showEnabled(techUnlocked && canAfford(GE_BaseTower::getBuildCostForTowerName(_towerName)));
+}
+
+void UIO_TowerUpgradeBtn::updateDisplay() {
+    if (!_tower) return;
+    if (typeSlot == nextLevel && _tower->atMaxLevel()) {
+        hideCost();
+        return setDisabledState();
+    }
+    const float cost = _tower->getUpgradeCost(typeSlot);
+    whitenDigits();
+    setCost(cost);
+    showEnabled(techUnlocked && canAfford(cost) && !_tower->isDisabled());
+}
+
+void UIO_TowerSellBtn::updateDisplay() {
+    const bool canSell = _tower && !_tower->pendingDeployment;
+    setCost(canSell ? _tower->getSellValue() : 0.f);
+    showEnabled(canSell);
+}
+
+void UIO_TowerRepairBtn::updateDisplay() {
+    if (!_tower) return;
+    whitenDigits();
+    showEnabled(GE_GameMap::instance->buildMoney() > 0 && _tower->getHealthP() < 1.f);
+    setCost(_tower->getRepairCost());
+}

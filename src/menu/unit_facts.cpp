@@ -1,0 +1,24 @@
+#include "menu/unit_facts.hpp"
+
+#include <algorithm>
+
+#include "units/weapons/weapon.hpp"
+
+DamageLook damageLookOf(const GE_BaseWeapon& weapon) {
+    const auto& [impact, energy, fire] = damageLooks;
+    if (weapon.fireDamage > 0.f) return fire;
+    if (weapon.energyDamage > 0.f) return energy;
+    return weapon.physicalDamage > 0.f ? impact : DamageLook{};
+}
+
+int shownResistance(float intakeMultiplier) {
+    return std::min(engine::roundToInt((1.f - intakeMultiplier) * 100.f), highestShownResistance);
+}
+
+std::string_view cellPortraitOf(ENUM_HeroClass heroClass) {
+    static constexpr std::array<std::string_view, allHeroClasses.size()> portraits{
+        "gHeroCellPortraitEngineer",  "gHeroCellPortraitAssault",  "gHeroCellPortraitRecon",
+        "gHeroCellPortraitRocketeer", "gHeroCellPortraitSaboteur", "gHeroCellPortraitBombardier",
+        "gHeroCellPortraitScientist"};
+    return isRealHeroClass(heroClass) ? portraits[static_cast<std::size_t>(heroClass)] : std::string_view();
+}
