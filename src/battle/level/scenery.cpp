@@ -4,11 +4,14 @@
 #include <cmath>
 
 #include "battle/game_map.hpp"
+#include "engine/core/log.hpp"
 #include "engine/render/mesh_renderer.hpp"
 #include "engine/resources/fields.hpp"
+#include "engine/resources/resources.hpp"
 
 ENGINE_COMPONENT(GE_BaseScenery);
 ENGINE_COMPONENT(GE_SetPiece_MovingWater);
+ENGINE_COMPONENT(LevelPicture);
 
 namespace {
 
@@ -62,4 +65,12 @@ void GE_SetPiece_MovingWater::update() {
     for (Vec3& vertex : waterPlain->ownMesh().editVertices()) {
         vertex.y = waveHeight * std::sin(phase + vertex.x * 200.1f + (vertex.z + _baseX) * 0.015f);
     }
+}
+
+void LevelPicture::describe(engine::Fields<LevelPicture>& fields) { fields.required("texture", &LevelPicture::texture); }
+
+void LevelPicture::awake() {
+    const Ref renderer = object().get<engine::MeshRenderer>();
+    renderer->ownMaterial().mainTexture = engine::resources::texture(texture);
+    if (!renderer->sharedMaterial()->mainTexture) engine::log::error("there is no level picture {}", texture);
 }

@@ -1,5 +1,5 @@
 #pragma once
-#include <vector>
+#include <string>
 
 #include "framework/base_object.hpp"
 
@@ -36,4 +36,15 @@ public:
 private:
     Ref<engine::MeshRenderer> waterPlain;
     float _baseX = 0.f;
+};
+
+/// Puts a level's picture on a mesh. Unlike a material, which stays loaded for good, it lets go of that large
+/// texture when the level ends.
+class LevelPicture final : public engine::Component {
+public:
+    static void describe(engine::Fields<LevelPicture>& fields);
+    void awake() override;
+
+private:
+    std::string texture;
 };

@@ -87,7 +87,7 @@ std::optional<std::string> text(std::string_view path) {
 TexturePtr texture(std::string_view path) {
     std::weak_ptr<Texture>& known = cache.textures[std::string(path)];
     if (TexturePtr alive = known.lock()) return alive;
-    const std::optional<fs::path> file = findFile(path, {".png"});
+    const std::optional<fs::path> file = findFile(path, {".png", ".jpg"});
     TexturePtr loaded = file ? Texture::fromFile(*file) : nullptr;
     known = loaded;
     return loaded;

@@ -1,0 +1,145 @@
+"""Chooses where scenery stands: in clusters, thickest along the map's edge, and never in front of what matters."""
+
+import math
+from dataclasses import dataclass
+
+import numpy as np
+
+from kit.space import polar
+from levelkit.areas import resampled
+from levelkit.level import ROAD_HALF_WIDTH, Prop
+from levelkit.terrain import ramp
+
+#: How far scenery and ground reach beyond the map, for the widest screens.
+APRON = 420
+CAMP = ("supply_crates", "company_flag", "floodlight", "tent", "supply_crates")
+
+
+@dataclass(frozen=True)
+class Size:
+    radius: float
+    foot: float  #: The radius of what a walker would bump into.
+    height: float
+    depth: float  #: Half its extent from front to back.
+
+
+class Scatter:
+    def __init__(self, terrain, sizes):
+        self.terrain = terrain
+        self.level = terrain.level
+        self.land = terrain.level.land
+        self.random = terrain.random
+        self.sizes = sizes
+        self.props = []
+        self._taken = np.empty((0, 3))
+
+        nodes = [terrain.points - place for place in (self.level.squad, *self.level.nodes.values())]
+        self._in_play = np.min([terrain.road, terrain.trail - 45, terrain.towers, terrain.hq,
+                                terrain.within(self.level.clearings),
+                                *(np.linalg.norm(offset, axis=-1) - 110 for offset in nodes)], 0)
+        self._dry = np.min([terrain.water, terrain.pit, terrain.plaza], 0)
+
+    def run(self):
+        for prop in (*self.level.props, *self._gates()):
+            self._keep(prop)
+        self._pitch_camp()
+        self._line_roads()
+        self._face_cliffs()
+        self._plant_woods()
+        self._strew(self.land.shore, ramp(np.abs(self.terrain.water - 35), 45, 15), 0.5)
+        self._strew(self.land.afloat, ramp(self.terrain.water, -50, -90), 0.035, grounded=False)
+        self._strew(self.land.medium, self._clumps(0.25), 0.05, companions=2)
+        self._strew(self.land.small, self._clumps(0.3) + 0.15, 0.12)
+        return self.props
+
+    def size_of(self, prop):
+        if prop.model not in self.sizes:
+            raise ValueError(f"there is no model scenery/{prop.model}")
+        return Size(*(value * prop.scale for value in self.sizes[prop.model]))
+
+    def is_long(self, prop):
+        """Whether it is a piece of wall rather than something roughly round."""
+        size = self.size_of(prop)
+        return size.foot > 75 and size.depth < size.foot * 0.45 and not prop.blocks_sight
+
+    def _keep(self, prop):
+        size = self.size_of(prop)
+        room = size.radius if prop.blocks_sight else (size.foot + size.radius) * 0.42
+        self._taken = np.vstack([self._taken, (*prop.place, room)])
+        self.props.append(prop)
+
+    def _gates(self):
+        places = []
+        for route in self.level.routes:
+            if route.has_gate:
+                index = max(np.argmax(self.level.grid.is_on_stage(route.line)) - 4, 0)
+                place, (dx, dz) = route.line[index], route.line[index + 8] - route.line[index]
+                if all(np.linalg.norm(place - other) > 200 for other in places):
+                    places.append(place)
+                    yield Prop(self.land.gate, place, math.degrees(math.atan2(dx, dz)))
+
+    def _fits(self, prop, grounded=True, on_slopes=False):
+        size, terrain = self.size_of(prop), self.terrain
+        if (np.linalg.norm(self._taken[:, :2] - prop.place, axis=1) < self._taken[:, 2] + (size.foot + size.radius) * 0.42).any():
+            return False
+        # Seen from 45 degrees, a thing hides as much ground behind it as it is tall.
+        hidden = prop.place + np.outer(np.linspace(0, 0.85, 4) * size.height + terrain.at(terrain.hill_height, prop.place), (0, 1))
+        if (terrain.at(self._in_play, hidden) < np.array([size.foot + 8, *[size.radius * 0.6] * 3])).any():
+            return False
+        if any(self._stands_before(prop, size, other) for other in self.level.props if other.blocks_sight):
+            return False
+        return not grounded or on_slopes or (terrain.at(self._dry, prop.place) > size.foot * 0.5 and terrain.at(terrain.slope, prop.place) < 0.3)
+
+    def _stands_before(self, prop, size, landmark):
+        across, ahead = landmark.place - prop.place
+        radius = self.size_of(landmark).radius
+        return abs(across) < radius and 0 < ahead < radius * 0.6 + size.height
+
+    def _try(self, models, place, scales=(0.8, 1.2), **conditions):
+        prop = Prop(self.random.choice(models.split()), np.asarray(place), self.random.uniform(0, 360), self.random.uniform(*scales))
+        if self._fits(prop, **conditions):
+            self._keep(prop)
+            return prop
+        return None
+
+    def _strew(self, models, likelihood, density, companions=0, **conditions):
+        """Tries `density` places for each square of 100 units, as far as the field `likelihood` lets it."""
+        if not models:
+            return
+        reach = self.terrain.half_size + APRON * 0.6
+        places = self.random.uniform(-reach, reach, (round(density * reach.prod() * 4 / 100 ** 2), 2))
+        chosen = places[self.terrain.at(likelihood, places) > self.random.uniform(size=len(places))]
+        for prop in [self._try(models, place, **conditions) for place in chosen]:
+            for _ in range(self.random.randint(companions + 1) if prop else 0):
+                offset = polar(self.size_of(prop).radius * 0.7 + self.random.uniform(35, 75), self.random.uniform(70, 290))
+                self._try(f"{self.land.small} {self.land.small} {self.land.medium}", prop.place + offset[::2])
+
+    def _clumps(self, share):
+        return ramp(self.terrain.patches(share, 420), 25, -25)
+
+    def _plant_woods(self):
+        terrain = self.terrain
+        for area, models in self.level.groves:
+            self._strew(models or self.land.tall, ramp(terrain.within([area], 25), 20, -20), 1.6, companions=1)
+        frame = ramp(terrain.edge + terrain.noise(300) * 70, 260, 110)
+        woods = np.maximum(frame, self._clumps(self.land.wildness))
+        self._strew(self.land.tall, woods, 0.35 + self.land.wildness * 1.2, companions=2)
+
+    def _face_cliffs(self):
+        terrain = self.terrain
+        foot = np.maximum(ramp(np.abs(terrain.hill + 6), 26, 8), ramp(np.abs(terrain.pit - 4), 20, 6) * 0.5)
+        self._strew(self.land.rocks, foot, 2.2, scales=(0.6, 1.05), on_slopes=True)
+
+    def _line_roads(self):
+        for route in self.level.routes:
+            if route.has_road and self.land.roadside:
+                line = resampled(route.line, 20)
+                for count, index in enumerate(range(14, len(line) - 14, 24)):
+                    dx, dz = (line[index + 1] - line[index]) / 20 * (ROAD_HALF_WIDTH + 48) * (-1) ** count
+                    any(self._try(self.land.roadside, line[index] + side, (0.95, 1.05)) for side in ((dz, -dx), (-dz, dx)))
+
+    def _pitch_camp(self):
+        for model in CAMP:
+            headings = self.random.permutation(np.arange(-110, 111, 10))
+            distance = 250 + self.sizes[model][0]
+            any(self._try(model, self.level.hq + polar(distance, heading)[::2], (1, 1)) for heading in headings)
