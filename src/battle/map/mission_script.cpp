@@ -265,7 +265,14 @@ struct GE_GameMap::Script {
     bool abilityWasUsed() {
         return practiceTower() && (!squadHasUltratower() || std::ranges::any_of(units.getTowers(), isBoosted));
     }
-    bool towerIsBuilt() { return map.taggedTower("deploy_A") && map.taggedTower("deploy_A")->hasInstallation(); }
+    bool towerIsBuilt() {
+        const GE_BaseTower* buildPoint = map.taggedTower("deploy_A");
+        if (!buildPoint || buildPoint->hasInstallation()) return buildPoint != nullptr;
+        // A pupil who has spent everything on repairs has no way to earn more, and must still be able to go on.
+        if (map.tutorialMode) map._buildMoney = std::max(map._buildMoney, engine::truncToInt(GE_BaseTower::getBuildCostForTowerName("gatling")));
+        return false;
+    }
+
     bool fieldIsClear() { return units.getEnemies().empty(); }
 };
 
