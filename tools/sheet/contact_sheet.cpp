@@ -3,6 +3,10 @@
 #include <algorithm>
 #include <map>
 
+#include "battle/level/level_arrangement.hpp"
+#include "battle/map/ground_canvas.hpp"
+#include "battle/map/world_look.hpp"
+#include "engine/core/text.hpp"
 #include "engine/render/camera.hpp"
 #include "engine/render/light.hpp"
 #include "engine/render/mesh_renderer.hpp"
@@ -17,8 +21,11 @@ namespace {
 
 using namespace engine;
 
-constexpr Resolution closeUpSize{260, 260}, playSize{110, 260}, iconSize{160, 110}, mapSize{480, 380};
+constexpr Resolution closeUpSize{260, 260}, playSize{110, 260}, iconSize{160, 110};
+/// Pixels for each side of a ground tile: among all the maps, and when a map is asked for by name.
+constexpr int smallTile = 156, largeTile = 470;
 constexpr int widestSheet = 1920;
+constexpr float tileWidth = 1024.f;
 constexpr float fieldOfView = 12.f;
 /// Pixels per world unit in a battle that is half zoomed in.
 constexpr float playScale = 0.9f;
@@ -35,9 +42,8 @@ public:
     Studio() {
         _camera.fieldOfView = fieldOfView;
         _camera.backgroundColor = backdrop;
-        auto& sun = SceneObject::create("sun").add<Light>();
-        sun.type = Light::Type::directional;
-        sun.object().setEulerAngles({52.f, 55.f, 0.f});
+        _sun.type = Light::Type::directional;
+        _sun.object().setEulerAngles({52.f, 55.f, 0.f});
         _floor.setSharedMesh(resources::mesh("plane"));
         _floor.setSharedMaterial(Material::create("floor", resources::shader("Scenery/Ground")));
         _floor.ownMaterial().color = Color::fromBytes(190, 176, 146);
@@ -49,14 +55,38 @@ public:
         const Bounds bounds = visibleBounds(copy);
         _floor.object().setPosition({0.f, std::min(0.f, bounds.min.y) - 0.5f, 0.f});
         Cell cell{subject.name()};
-        if (subject.path().starts_with("Levels")) {
-            cell.pictures.push_back(shoot(bounds.center(), 45.f, std::min(bounds.size().z * 0.75f, 3600.f), mapSize));
-        } else {
-            copy.setEulerAngles({0.f, 145.f, 0.f});
-            const Vec3 center = visibleBounds(copy).center();
-            cell.pictures.push_back(shoot(center, 25.f, length(bounds.size()) * 0.95f + 1.f, closeUpSize));
-            cell.pictures.push_back(shoot(center, 42.f, static_cast<float>(playSize.height) / playScale, playSize));
+        copy.setEulerAngles({0.f, 145.f, 0.f});
+        const Vec3 center = visibleBounds(copy).center();
+        cell.pictures.push_back(shoot(center, 25.f, length(bounds.size()) * 0.95f + 1.f, closeUpSize));
+        cell.pictures.push_back(shoot(center, 42.f, static_cast<float>(playSize.height) / playScale, playSize));
+        copy.destroy();
+        scene().destroyDoomed();
+        return cell;
+    }
+
+    /// The whole map in its world's light, with a tower on each build point.
+    Cell survey(const Template& map, int tilePixels) {
+        SceneObject& copy = map.instantiate();
+        const auto& level = *copy.get<GE_LevelArrangement>();
+        const auto& scenePrototype = templates::find("startScene")->prototype();
+        scenePrototype.findChild("gameMap/" + toLower(level.GetWorldName()) + "Look")->get<WorldLook>()->applyTo(_sun);
+        _floor.setEnabled(false);
+
+        GroundCanvas ground;
+        Bounds tiles;
+        for (const auto& tile : level.groundList) {
+            ground.addTile(*tile, "", resources::shader("Scenery/Ground"));
+            tiles.enclose(tile->bounds());
         }
+        for (SceneObject* decal : level.getGroundDecals()) ground.addDecal(*decal);
+        ground.renderGroundDecals();
+        templates::find("dovavodu_hq")->instantiate(level.hqPLacement);
+        for (SceneObject* marker : level.towerPlacements->children())
+            templates::find("tower_installPoint")->instantiate(marker);
+
+        const Vec2 seen = Vec2(tiles.size().x, tiles.size().z * std::sin(radians(45.f)));
+        const Vec2 pixels = seen / tileWidth * static_cast<float>(tilePixels);
+        Cell cell{map.name(), {shoot(Vec3(0.f), 45.f, seen.y, {roundToInt(pixels.x), roundToInt(pixels.y)})}};
         copy.destroy();
         scene().destroyDoomed();
         return cell;
@@ -75,13 +105,12 @@ private:
 
     playtest::OffscreenDrawing _drawing;
     Camera& _camera = SceneObject::create("camera").add<Camera>();
+    Light& _sun = SceneObject::create("sun").add<Light>();
     MeshRenderer& _floor = SceneObject::create("floor").add<MeshRenderer>();
 };
 
 std::vector<const Template*> templatesOf(const std::string& family) {
     std::vector<const Template*> found = templates::in(family);
-    if (family == "maps")
-        for (const std::string& level : resources::list("Levels")) found.push_back(templates::load(level));
     if (family.starts_with("models/"))
         for (const std::string& path : resources::list("models"))
             if (path.starts_with(family))
@@ -101,6 +130,14 @@ void addSprites(std::vector<Cell>& cells, const std::string& sheet) {
             filled({std::max(iconSize.width, region.width), std::max(iconSize.height, region.height)}, backdrop);
         paste(picture, (picture.width - region.width) / 2, (picture.height - region.height) / 2, atlas, region);
         cells.push_back({sprite.attribute("name").value(), {std::move(picture)}});
+    }
+}
+
+void addMaps(std::vector<Cell>& cells, Studio& studio, const std::string& family) {
+    for (const std::string& path : resources::list("Levels")) {
+        const bool named = family == "maps" + path.substr(path.rfind('/'));
+        if (named || family == "maps")
+            cells.push_back(studio.survey(*templates::load(path), named ? largeTile : smallTile));
     }
 }
 
@@ -139,6 +176,8 @@ Image drawContactSheet(const std::vector<std::string>& families) {
         if (family == "icons")
             for (const char* sheet : {"ui_skillIcons", "ui_weapons", "ui_armour"})
                 addSprites(cells, std::string("spritesheets/") + sheet);
+        else if (family.starts_with("maps"))
+            addMaps(cells, studio, family);
         else if (family.starts_with("spritesheets/"))
             addSprites(cells, family);
         else

@@ -7,7 +7,8 @@
 int main(int count, char** arguments) {
     if (count < 3) {
         std::cerr << "usage: braxo-sheet OUT.png FAMILY...\n"
-                     "A family is enemies, towers, heroes, weapons, armour, icons or maps; a folder or file below\n"
+                     "A family is enemies, towers, heroes, weapons, armour, icons, maps or maps/NAME; a folder or file "
+                     "below\n"
                      "content/templates; the name of a template; models/FOLDER; or spritesheets/SHEET.\n";
         return EXIT_FAILURE;
     }

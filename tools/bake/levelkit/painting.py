@@ -77,7 +77,7 @@ class Painter:
 
     def _emboss(self, heights, strength, image=None):
         """Lights the upper edges of a relief and shades its lower ones."""
-        rise = (heights - np.roll(heights, (2, 1), (0, 1))) * strength
+        rise = (heights - np.pad(heights, ((2, 0), (1, 0)), "edge")[:-2, :-1]) * strength
         self._wash(SUNLIT, rise * 0.8, image)
         self._wash(SHADE, -rise, image)
 
@@ -235,6 +235,6 @@ class Painter:
         mask = Image.new("L", (self.size[0] // shrink, self.size[1] // shrink))
         draw = ImageDraw.Draw(mask)
         for place, radius in footprints:
-            draw.ellipse([tuple(self._pixel(place + np.array(corner) * (radius + 12)) / shrink) for corner in ((-1, 1), (1, -1))], 72)
-        self.image.paste(SHADE, mask=mask.filter(ImageFilter.GaussianBlur(3.2)).resize(self.size, Image.BILINEAR))
+            draw.ellipse([tuple(self._pixel(place + np.array(corner) * (radius + 6)) / shrink) for corner in ((-1, 1), (1, -1))], 52)
+        self.image.paste(darker(self.land.road.colours[1], 0.6), mask=mask.filter(ImageFilter.GaussianBlur(4)).resize(self.size, Image.BILINEAR))
         self._wash(SHADE, ramp(self.terrain.edge, 420, -60) * 0.17)

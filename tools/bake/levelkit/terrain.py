@@ -1,5 +1,6 @@
 """A level as fields over its map: distances to roads, water and the like, and the height of the ground."""
 
+import functools
 import zlib
 
 import numpy as np
@@ -68,7 +69,8 @@ class Terrain:
         """The distance to the nearest of some areas, whose edges wander by about `wobble`."""
         if not areas:
             return np.full(self.shape, FAR)
-        return np.min([area(self.points) for area in areas], 0) + wobble * (self.noise(260) + 0.4 * self.noise(90))
+        union = functools.reduce(lambda a, b: self._softer_min(a, b, wobble * 9 + 1), (area(self.points) for area in areas))
+        return union + wobble * (self.noise(260) + 0.4 * self.noise(90))
 
     def noise(self, size):
         """Smooth, mostly between -1.5 and 1.5, with features about `size` across."""
