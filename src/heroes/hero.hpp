@@ -139,6 +139,9 @@ protected:
     explicit GE_BaseHero(const Traits& traits);
 
     virtual void resolvePathToLocation(Vec3 destination) { _path.resolve(destination); }
+    // A class may take over a decision by returning true; none does. A villain asks only the first.
+    virtual bool runAICircitB() { return false; }
+    virtual bool runAICircitC() { return false; }
     /// At once, so that a hero in a menu is not seen fading out of the wrong pose.
     void takeStance(std::string_view flag, const Stance& stance);
     void setAnimatorFlag(std::string_view flag, bool value);

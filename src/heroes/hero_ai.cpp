@@ -72,7 +72,7 @@ void GE_BaseHero::runAIDecisionsNextFrame() {
 
 void GE_BaseHero::runHeroAI() {
     constexpr float retryMargin = 0.1f;
-    if (runAICircitA()) return;
+    if (runAICircitA() || runAICircitB() || runAICircitC()) return;
     preferEnemiesAtHQ();
     if (!isIdleMoveDue()) return;
 
@@ -86,7 +86,7 @@ void GE_BaseHero::runHeroAI() {
 
 void GE_BaseHero::runVillainAI() {
     constexpr float shareOfRange = 0.75f;
-    if (runAICircitA() || !isIdleMoveDue()) return;
+    if (runAICircitA() || runAICircitB() || !isIdleMoveDue()) return;
 
     const auto& units = *GE_SubSys_UnitManager::instance;
     const auto& victims = units.getHeroes().empty() ? units.getTowers() : units.getHeroes();

@@ -11,8 +11,6 @@ from kit.space import euler_matrix, matrix_of, unit, vector
 from models.heroes._body import FOREARM, UPPER_ARM
 
 IDLE_SECONDS, STRIDE_SECONDS = 2.4, 0.56
-#: Where the left hand holds a two-handed weapon, from its grip.
-FOREGRIP = (-1, 0, 15)
 
 
 @dataclass(frozen=True)
@@ -24,12 +22,14 @@ class Hold:
     #: Likewise the left hand. Without a place of its own it is on the weapon.
     left: tuple = None
     left_aim: tuple = (0, 0, 0)
+    #: Where on the weapon, from its grip.
+    foregrip: tuple = (-1, 0, 15)
 
 
 ON_HIP = {"left": (-1.05, -21, 3), "left_aim": (0, 40, 0)}
-CARRY = Hold((0.55, -17, 17), (-14, -58, 0), twist=10)
+CARRY = Hold((0.55, -19.5, 17), (-12, -58, 0), twist=10)
 CARRY_PISTOL = Hold((0.75, -15, 20), (-20, -52, 0), twist=-6, **ON_HIP)
-CARRY_TUBE = Hold((0.3, -27, 20), (-14, -66, 0), twist=6)
+CARRY_TUBE = Hold((0.3, -27, 20), (-14, -66, 0), twist=6, foregrip=(1, 7, 19))
 AIM = Hold((0.5, -11, 17), twist=34)
 AIM_PISTOL = Hold((0.7, -6, 32), twist=-26, **ON_HIP)
 AIM_SNIPER = Hold((0.62, -2, 17), twist=40)
@@ -131,7 +131,7 @@ class Animator:
 
         weapon = euler_matrix(hold.aim[0] + pitch, *hold.aim[1:])
         right = place(hold.grip), weapon
-        left = (place(hold.left), euler_matrix(*hold.left_aim)) if hold.left else (right[0] + weapon @ FOREGRIP, weapon)
+        left = (place(hold.left), euler_matrix(*hold.left_aim)) if hold.left else (right[0] + weapon @ hold.foregrip, weapon)
 
         position, rotation, _ = (values[0] for values in clip.sample(bones.torso, [time]))
         to_torso = matrix_of(rotation).T

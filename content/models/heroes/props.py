@@ -36,10 +36,11 @@ def tentacle(m):
     joint = m
     for index, letter in enumerate("ABCDEFGH"):
         base, radius = index * length, 36 - 2.6 * index
-        flesh = pill((0, base, 0), (0, base + length, 0), [radius, radius - 4], mix(VIOLET, MEAT, index / 9))
-        sucker = lathe([(11, 0), (12, 7), (7, 7, BLOOD), (0, 2)], BONE, sides=8).aim(FORWARD).at(0, base + length / 2, radius - 7)
-        joint = joint.joint(f"parent{letter}", (0, base, 0), flesh.paint(lighter(MEAT), ahead(radius * 0.55)), sucker)
+        flesh = pill((0, base, 0), (0, base + length, 0), [radius, radius - 4], mix(darker(TEAL, 0.35), SICKLY_GREEN, index / 9))
+        sucker = lathe([(11, 0), (12, 7), (7, 7, DUSK), (0, 2)], VIOLET, sides=8).aim(FORWARD).at(0, base + length / 2, radius - 7)
+        barbs = spike((radius - 8, base, -8), (radius + 16, base + 22, -18), 10, VIOLET, sides=5).mirror()
+        joint = joint.joint(f"parent{letter}", (0, base, 0), flesh, sucker, barbs)
     top = 8 * length
-    eyeball = eye(32, iris=SICKLY_GREEN).aim(UP, FORWARD).at(y=top + 26)
-    lids = lathe([(14, 0), (33, 12), (36, 30), (30, 34)], MEAT, sides=12).at(y=top - 4)
+    eyeball = eye(32, iris=RED).aim(UP, FORWARD).at(y=top + 26)
+    lids = lathe([(14, 0), (33, 12), (36, 30), (30, 34)], VIOLET, sides=12).at(y=top - 4)
     joint.joint("tip", (0, top, 0), eyeball, lids).joint("weaponParent", (0, top + 58, 0))
