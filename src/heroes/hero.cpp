@@ -21,6 +21,8 @@
 #include "units/weapons/repair_gun.hpp"
 #include "units/weapons/weapon.hpp"
 
+ENGINE_COMPONENT(GE_BaseHero);
+
 GE_BaseHero::GE_BaseHero(const Traits& traits)
     : repairSpeed(traits.repairSpeed),
       _stance{engine::stateHash("base.idle"), engine::stateHash("base.run"), engine::stateHash("base.shoot")},

@@ -28,6 +28,8 @@ public:
     /// The one hero in a menu that makes small talk.
     static inline Ref<GE_BaseHero> inspectedHero;
 
+    /// A hero of no class, which templates turn into one of the seven.
+    GE_BaseHero() : GE_BaseHero({ENUM_HeroClass::UNUSED, 0.001f, 1.f, {}}) {}
     static void describe(engine::Fields<GE_BaseHero>& fields);
     void init() override;
     void update() override;
@@ -112,7 +114,7 @@ public:
     float skillCooloffModifier = 1.f;
 
     /// The share of a tower's health that the gun restores in a sixtieth of a second.
-    float repairSpeed = 0.001f;
+    float repairSpeed;
     float repairGunMedicLevel = 0.f;
     float repairGunBlackhatLevel = 0.f;
     float repairGunChainLevel = 0.f;
