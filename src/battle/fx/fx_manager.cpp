@@ -127,9 +127,7 @@ void GE_SubSys_FXManager::createExplosionAtLocation(Vec3 inPosition, float explo
     auto* particles = particlePrefab ? createTypedObjectFromPrefab<GE_FX_ExplosionParticle>(particlePrefab) : nullptr;
     if (!particles) return;
     particles->object().setPosition(inPosition);
-    particles->flash->startSize = explosionScale * 140.f;
-    particles->sparks->startSpeed = explosionScale * 35.f;
-    particles->wave->startSize = explosionScale * 230.f;
+    particles->setExplosionScale(explosionScale);
     particles->flash->object().move(engine::normalized(cameraPosition() - inPosition) * flashLead);
 }
 

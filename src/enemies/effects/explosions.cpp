@@ -1,5 +1,7 @@
 #include "enemies/effects/explosions.hpp"
 
+#include <algorithm>
+
 #include "data/assets.hpp"
 #include "engine/core/log.hpp"
 #include "engine/render/mesh_renderer.hpp"
@@ -17,6 +19,8 @@ namespace {
 
 constexpr float domeHoldSeconds = 0.5f;
 constexpr float particleSeconds = 4.f;
+constexpr float groundClearance = 2.f;
+constexpr float highestScorchingBurst = 130.f;
 
 void warnOfCost() {
     engine::log::warning("DO NOT USE - needs perf fix");
@@ -57,6 +61,7 @@ void GE_FX_ExplosionHemisphere::update() {
     if (!_givenMaterial) _givenMaterial = mf->sharedMaterial();
     engine::Material& skin = mf->ownMaterial();
     skin.color.a = _givenMaterial->color.a * _fade;
+    skin.setFloat("age", _timer);
     skin.textureOffset.y += _uvSpeed * QVTime::deltaP;
     _uvSpeed *= 0.98f;
     object().setLocalScale(engine::lerp(object().localScale(), Vec3(maxScale), QVTime::delta20 * 0.45f));
@@ -67,6 +72,20 @@ void GE_FX_ExplosionParticle::describe(engine::Fields<GE_FX_ExplosionParticle>& 
     fields.required("flash", &GE_FX_ExplosionParticle::flash);
     fields.required("sparks", &GE_FX_ExplosionParticle::sparks);
     fields.required("wave", &GE_FX_ExplosionParticle::wave);
+    fields.optional("cloud", &GE_FX_ExplosionParticle::cloud);
+    fields.optional("scorch", &GE_FX_ExplosionParticle::scorch);
+}
+
+void GE_FX_ExplosionParticle::setExplosionScale(float scale) {
+    flash->startSize = scale * 140.f;
+    sparks->startSpeed = scale * 35.f;
+    wave->startSize = scale * 230.f;
+    // Flat things that lie right on the ground would flicker in it.
+    wave->object().setPosition({x(), std::max(y(), groundClearance), z()});
+    if (cloud) cloud->setLocalScale(scale);
+    if (!scorch) return;
+    scorch->setPosition({x(), groundClearance, z()});
+    scorch->setActive(y() < highestScorchingBurst);
 }
 
 void GE_FX_ExplosionParticle::start() {

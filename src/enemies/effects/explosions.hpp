@@ -22,16 +22,24 @@ private:
     engine::MaterialPtr _givenMaterial;
 };
 
-/// The particles of an explosion, which the effects manager sizes.
+/// The particles of an explosion.
 class GE_FX_ExplosionParticle final : public QVBaseObject {
 public:
     static void describe(engine::Fields<GE_FX_ExplosionParticle>& fields);
     void start() override;
 
+    /// Once it has been placed.
+    void setExplosionScale(float scale);
+
     Ref<engine::ParticleSystem> flash, sparks, wave;
 
 private:
     engine::Routine ieStartLife();
+
+    /// Further particles, which are scaled as a whole.
+    Ref<SceneObject> cloud;
+    /// The mark on the ground below; an air burst leaves none.
+    Ref<SceneObject> scorch;
 };
 
 /// Lets the three channels of its material's texture take turns.
