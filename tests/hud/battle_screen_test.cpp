@@ -1,0 +1,133 @@
+#include "data/assets.hpp"
+#include "engine/render/camera.hpp"
+#include "engine/render/light.hpp"
+#include "engine/render/mesh_renderer.hpp"
+#include "framework/sprite_string.hpp"
+#include "hud/hud_fixture.hpp"
+#include "hud/map_markers.hpp"
+#include "hud/radial/tower_build_info.hpp"
+#include "units/towers/tower.hpp"
+#include "units/weapons/weapon.hpp"
+
+TEST_F(HudTest, ANewMessageEndsTheShownOneAndOnlyTheLatestWaits) {
+    hud().setCustomHUDMSG("first", 60.f);
+    wait(0.3f);
+    hud().setCustomHUDMSG("second", 60.f);
+    hud().setCustomHUDMSG("DOVAVODU third", 1.f);
+    wait(0.6f);
+    EXPECT_TRUE(shows("DOVAVODU" + GE_GameData::TM + " third"));
+
+    wait(1.f);
+    hud().setCustomHUDMSG("DOVAVODU third", 1.f);
+    EXPECT_FALSE(hud().hasCustomHUDMSG()) << "a repeat is dropped, and the second never shows";
+}
+
+TEST_F(HudTest, TheCountersPadAndClamp) {
+    hud().updateWaveNum(0, 12);
+    EXPECT_TRUE(shows("Wave 01/12"));
+    hud().updateWaveNum(3, 0);
+    EXPECT_TRUE(shows("Wave 03/--"));
+    setMoney(1'234'567);
+    step(2);
+    EXPECT_TRUE(shows("999,999"));
+}
+
+TEST_F(HudTest, TheUnitPanelRoundsDownAndYieldsToMessages) {
+    GE_BaseHero& assault = hero(ENUM_HeroClass::assault);
+    assault.phys_dmg_multiplyer = 0.f;
+    assault.energy_dmg_multiplyer = 0.744f;
+    assault.fire_dmg_multiplyer = 2.f;
+    units().selectUnit(&assault, false);
+    step(2);
+    for (const auto* percent : {"99", "25", "-100"}) EXPECT_FALSE(playtest::findByName(percent).empty()) << percent;
+
+    hud().setCustomHUDMSG("news", 1.f);
+    step(2);
+    EXPECT_FALSE(shows("-100"));
+}
+
+TEST_F(HudTest, FastForwardLastsWhileItIsHeldAndAPauseUndoesItsFlicker) {
+    const GE_GameMap& map = *GE_GameMap::instance;
+    play("press gFastForwardIcon\n wait 0.1");
+    EXPECT_EQ(engine::clock::timeScale(), 4.f);
+    EXPECT_LT(map.mapLight->intensity, map.lightIntensity);
+    play("key back\n release");
+    EXPECT_EQ(map.mapLight->intensity, map.lightIntensity);
+
+    play("tap RESUME\n drag gFastForwardIcon 400 400\n wait 0.1");
+    EXPECT_EQ(engine::clock::timeScale(), 1.f);
+}
+
+TEST_F(HudTest, AMarkerStopsAtTheEdgeAndShrinksAwayOnScreen) {
+    QVBaseObject* marker = hud().createSpriteNamed("gHQWarningLarge");
+    hud().updateHUDItemLocationOnMapItem({-9000.f, 0.f, 0.f}, marker, {}, true, true, false);
+    EXPECT_FLOAT_EQ(marker->x(), hud().leftBorder() + marker->w() + 100.f);
+
+    const Vec3 inView = GE_GameMap::instance->mapCamera->object().toWorld({0.f, 0.f, 3000.f});
+    for (int frame = 0; frame < 30; ++frame)
+        hud().updateHUDItemLocationOnMapItem(inView, marker, {}, true, true, false);
+    EXPECT_FALSE(marker->isLive());
+}
+
+TEST_F(HudTest, ALabelExpiresOnGameTime) {
+    const Ref<UIO_HUDMapMarker> label =
+        GE_GameMap::instance->createLabelledMapMarker({0.f, 260.f, 0.f}, "here", 1.f, "gTutorialTipbox", 0.f);
+    play("key back\n wait 2");
+    EXPECT_TRUE(label);
+    play("key back\n wait 1.2");
+    EXPECT_FALSE(label);
+}
+
+TEST_F(HudTest, TheDamagePieSplitsAMixedWeaponInThree) {
+    GE_BaseWeapon& weapon = *tower(towerArchType::gatling, {}).weapon();
+    weapon.physicalDamage = weapon.energyDamage = weapon.fireDamage = 10.f;
+    const BRAXOAssets& assets = *BRAXOAssets::instance;
+    auto& pie = *hud().createTypedObjectFromPrefab<UIO_WPNDMGPie>(assets.ui_wpndmgPie);
+    pie.setDMGDisplayFromWeapon(&weapon);
+
+    std::string slices;
+    for (const engine::MeshRenderer* slice : pie.object().findAllInChildren<engine::MeshRenderer>()) {
+        const Color color = slice->sharedMesh()->colors().front();
+        slices += color == assets.color_phys ? 'p' : color == assets.color_en ? 'e' : 'f';
+    }
+    EXPECT_EQ(slices, "ppppppppeeeeeeefffff");
+}
+
+TEST_F(HudTest, QuittingTakesTheBossBannerAlong) {
+    hud().setBossDefeated("KRAKEN");
+    play("until text \"KRAKEN DEFEATED\" 1\n key back\n tap QUIT\n until screen levelSelect");
+    EXPECT_FALSE(shows("DEFEATED"));
+}
+
+TEST_F(HudTest, AnEndlessRunInheritsNoTechLevelAndQuittingScoresIt) {
+    GE_Main::instance->closeGame();
+    GE_GameData::loadSlot(1);
+    startMission(0, true);
+    GE_GameData::setTechLevel(1, true);
+    GE_Main::instance->restartLevel();
+    play("wait 6");
+    EXPECT_EQ(GE_GameData::getTechLevel(), 1);
+
+    setMoney(1340);
+    play("key back\n tap QUIT\n until text \"MISSION ENDED\"");
+    const int score = (GE_GameMap::instance->WaveReached - 1) * 25'000 + 1340;
+    EXPECT_EQ(GE_GameData::getEndlessLevelHighscore(GE_Main::instance->selectedLevel), score);
+}
+
+TEST_F(HudTest, EachSurvivorGetsHisOwnXpBonusWhateverHisSlot) {
+    const auto fallen = recruit(ENUM_HeroClass::engineer, {});
+    const auto plain = recruit(ENUM_HeroClass::assault, {});
+    const auto gifted = recruit(ENUM_HeroClass::recon, {});
+    for (const auto& record : {fallen, plain, gifted}) GE_GameData::addHeroToTeam(record);
+    fallen->KillHero(true);
+    deploy(plain).xpMultiplier = 0.f;
+    deploy(gifted, {100.f, 0.f, 0.f}).xpMultiplier = 0.5f;
+
+    GE_Main::instance->missionPass();
+    GE_GameMap::instance->XpToGive = 101;
+    hud().setEndMatch(true, 3);
+    play("until text \"MISSION COMPLETE\" 4");
+    EXPECT_EQ(plain->xp, 0) << "XP is paid when its panel opens";
+    play("key back\n until text KIA 1");
+    EXPECT_EQ((std::array{fallen->xp, plain->xp, gifted->xp}), (std::array{0, 101, 151}));
+}

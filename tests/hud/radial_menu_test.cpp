@@ -1,0 +1,79 @@
+#include "battle/map/delayed_deployment.hpp"
+#include "data/assets.hpp"
+#include "hud/hud_fixture.hpp"
+#include "hud/radial/radial_items.hpp"
+#include "units/towers/tower.hpp"
+
+class RadialMenuTest : public HudTest {
+protected:
+    void select(GE_BaseTower& target) {
+        units().deselectUnits();
+        step();
+        units().selectUnit(&target, false);
+        wait(0.5f);
+    }
+    template <class Button>
+    static std::vector<Button*> buttons() {
+        return engine::scene().findAll<Button>();
+    }
+};
+
+TEST_F(RadialMenuTest, OnlyResearchedAndAffordableTowersCanBeBuilt) {
+    GE_GameData::setTechLevel(1, true);
+    GE_BaseTower& point = *units().spawnTowerFromPrefab(BRAXOAssets::instance->tower_installPoint);
+    const int price = engine::truncToInt(GE_BaseTower::getBuildCostForTowerName("gatling"));
+    setMoney(price - 1);
+    select(point);
+    play("tap gTowerBtnGatlingLVL1");
+    setMoney(5000);
+    play("tap gIconInGameLock");
+    EXPECT_FALSE(point.pendingDeployment);
+
+    play("tap gTowerBtnGatlingLVL1");
+    EXPECT_EQ(money(), 5000 - price);
+    EXPECT_TRUE(units().getSelectedUnits().empty());
+
+    select(point);
+    EXPECT_FALSE(buttons<UIO_TowerSellBtn>().at(0)->btnEnabled) << "nothing to sell until it has landed";
+    EXPECT_TRUE(waitUntil([&] { return buttons<UIO_TowerSellBtn>().at(0)->btnEnabled; }));
+}
+
+TEST_F(RadialMenuTest, ATowerAtItsLastLevelHasNoPriceAndUsesUpNoDepth) {
+    GE_BaseTower& gatling = tower(towerArchType::gatling, {});
+    gatling.installTurret(towerArchType::gatling, false, 3);
+    select(gatling);
+    const float depth = hud().zStack();
+    wait(1.f);
+    EXPECT_EQ(hud().zStack(), depth);
+
+    UIO_TowerUpgradeBtn& upgrade = *buttons<UIO_TowerUpgradeBtn>().at(0);
+    EXPECT_FALSE(upgrade.btnEnabled);
+    EXPECT_FALSE(upgrade.object().findNamed("gameSprite_gMoneyCapsuleFrame"));
+}
+
+TEST_F(RadialMenuTest, APartPaymentRepairsItsShareAndKeepsTheMenuOpen) {
+    GE_BaseTower& gatling = tower(towerArchType::gatling, {});
+    gatling.setCurrentHealth(engine::truncToInt(gatling.healthBase * 0.1f));
+    const float before = gatling.getHealthP();
+    const float cost = gatling.getRepairCost();
+    setMoney(5);
+    select(gatling);
+    play("tap gTowerBuildRepairIcon");
+    EXPECT_EQ(money(), 0);
+    EXPECT_NEAR(gatling.getHealthP(), before + 5.f / cost, 0.01f);
+    EXPECT_FALSE(buttons<UIO_TowerRepairBtn>().at(0)->btnEnabled);
+}
+
+TEST_F(RadialMenuTest, TheBackKeyClosesATipThenTheRingAndOnlyThenPauses) {
+    GE_BaseTower& gatling = tower(towerArchType::gatling, {});
+    select(gatling);
+    hud().showTechTip(2, false);
+    play("until text \"TOWER STATS\" 1\n key back\n wait 0.5");
+    EXPECT_FALSE(shows("TOWER STATS"));
+    EXPECT_FALSE(buttons<UIO_SelectionRing>().empty());
+
+    play("key back\n wait 0.1");
+    EXPECT_TRUE(buttons<UIO_SelectionRing>().empty());
+    EXPECT_TRUE(gatling.isSelected);
+    play("key back\n until text \"GAME PAUSED\" 1\n key back\n until state mission_running 1");
+}
