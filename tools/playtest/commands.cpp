@@ -6,6 +6,7 @@
 #include "engine/core/text.hpp"
 #include "engine/platform/console.hpp"
 #include "engine/render/renderer.hpp"
+#include "playtest/bot/autoplay.hpp"
 #include "playtest/missions.hpp"
 #include "playtest/monkey.hpp"
 #include "playtest/script.hpp"
@@ -118,6 +119,11 @@ void mission(Driver& driver, Words& words) {
     startMission(driver, index, words.skip("endless"));
 }
 
+void playByBot(Driver& driver, Words& words) {
+    const Strategy& strategy = Strategy::named(words.text());
+    fmt::print("{}\n", autoplay(driver, strategy, words.skip("for") ? words.number() : longestBattle).row());
+}
+
 void shot(Driver&, Words& words) {
     engine::Renderer* renderer = engine::Renderer::current();
     if (!renderer) throw Failure("nothing is being drawn");
@@ -143,6 +149,8 @@ Command findCommand(std::string_view name) {
         {"console", console},
         {"mission", mission},
         {"monkey", [](Driver& driver, Words& words) { unleashMonkey(driver, engine::truncToInt(words.number())); }},
+        {"autoplay", playByBot},
+        {"campaign", [](Driver& driver, Words& words) { playCampaign(driver, Strategy::named(words.text())); }},
         {"shot", shot},
         {"dump", [](Driver&, Words&) { fmt::print("{}", describeScreen()); }},
     };

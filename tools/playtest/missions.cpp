@@ -5,6 +5,7 @@
 #include "battle/game_controller.hpp"
 #include "data/assets.hpp"
 #include "data/game_data.hpp"
+#include "playtest/bot/quartermaster.hpp"
 #include "playtest/sight.hpp"
 
 namespace playtest {
@@ -12,23 +13,11 @@ namespace {
 
 constexpr float loadingLimit = 30.f;
 /// Where in the campaign a player stands who takes on the first endless level, and how much later each next one.
-constexpr int firstEndlessStage = 8, stagesPerEndlessLevel = 4;
-
-void recruit(ENUM_HeroClass heroClass, int squadSlot, int stage) {
-    const GE_GameData::Hero hero = GE_GameData::createNewHero(heroClass);
-    GE_GameData::addHeroToTeam(hero);
-    GE_GameData::setActiveHeroSlot(squadSlot, hero->teamIndex);
-    if (stage > 0) hero->giveXP(GE_HeroDataFile::getXpFromLevel(1 + stage / 2));
-}
+constexpr int firstEndlessStage = 14, stagesPerEndlessLevel = 3, lastStage = 28;
 
 void prepareSlot(int stage) {
     GE_GameData::loadSlot(0);
-    if (!GE_GameData::getHeroTeam().empty()) return;
-    const int squadSize = std::min(3, 1 + stage);
-    for (int i = 0; i < squadSize; ++i) recruit(GE_GameData::getClassUnlockSequence()[i], i + 1, stage);
-    GE_GameData::setHeroSlotsUnlocked(squadSize, false);
-    GE_GameData::setTechLevel(stage + 1, false);
-    GE_GameData::dataSave_heroTeam();
+    if (GE_GameData::getHeroTeam().empty()) skipAheadTo(stage);
 }
 
 const GE_LevelInfo& levelAt(int index, bool endless) {
@@ -49,7 +38,7 @@ void startMission(Driver& driver, int index, bool endless) {
     if (!GE_Main::Loaded || currentScreenKey() == "preGameLoading") waitForMainMenu(driver);
     const std::string map = levelAt(index, endless).prefabName;
     if (GE_GameData::getHeroTeam().empty())
-        prepareSlot(endless ? firstEndlessStage + stagesPerEndlessLevel * index : index);
+        prepareSlot(endless ? std::min(lastStage, firstEndlessStage + stagesPerEndlessLevel * index) : index);
 
     GE_Main& game = *GE_Main::instance;
     game.selectedLevel = map;
