@@ -33,6 +33,8 @@ public:
     void finishDrawing() const;
     /// Of the last frame, shadows included.
     Statistics statistics() const;
+    /// 0 when shadows are off.
+    int shadowMapSize() const;
 
 private:
     struct Device;
@@ -45,7 +47,6 @@ private:
     void collectVisible(const Camera& camera, const View& view);
     void drawInOrder(std::span<const Drawable* const> drawables);
     void setView(const View& view);
-    int shadowMapSize() const;
 
     const Window& _window;
     Finish _finish;
