@@ -77,6 +77,7 @@ QVSoundObj* HeroVoice::triggerChatter(QVSoundObj* line) {
     auto& sounds = *QVSoundManager::instance;
     if (!chatterFree && _currentChatter) sounds.stopSound(_currentChatter);
     _currentChatter = line;
+    line->aSource.setSpeech(true);
     QVSoundObj* playing = sounds.playSoundObj(line, false, chatterVolume, false);
     sounds.attachSoundCompleteCallback(line, _speaker, [](std::string_view) { chatterFree = true; });
     chatterFree = false;

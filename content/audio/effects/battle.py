@@ -73,14 +73,19 @@ def splat2():
     return squelch(430) + tone([240, 700], 0.05).struck() * 0.5
 
 
+@effect(gain=-3)
+def explosion_tiny():
+    return explosion(0.3).high(250)
+
+
 @effect
-def explosion_impact():
+def explosion_small():
     return explosion(0.8) + click(2000, 0.03) * 0.6
 
 
-@effect
-def explosion_fire():
-    return explosion(0.9) * 0.8 + noise(1).band([300, 1100, 400], 0.8).flutter(19, 0.5).struck(0.08) * 0.9
+@effect(gain=2)
+def explosion_large():
+    return explosion(1.5) + noise(1.3).band([300, 1100, 400], 0.8).flutter(19, 0.5).struck(0.08) * 0.8
 
 
 @effect

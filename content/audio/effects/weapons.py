@@ -73,7 +73,7 @@ def tower_gatling():
 
 
 @effect(gain=2)
-def tower_blamwitzer():
+def tower_cannon():
     return gunshot(7, 1500) + clank(190, 0.3).at(0.5) * 0.15
 
 
@@ -104,7 +104,7 @@ def tower_rocket():
 
 
 @effect(gain=-2)
-def tower_needler():
+def tower_needle():
     return launch(0.22, 1700).high(300) + tone([1500, 3100], 0.16).struck(0.02) * 0.2
 
 

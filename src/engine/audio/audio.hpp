@@ -48,6 +48,9 @@ public:
     void setVolume(float volume);
     bool loops() const { return _loops; }
     void setLoops(bool loops);
+    /// While speech plays, all one-shots are turned down.
+    bool isSpeech() const { return _isSpeech; }
+    void setSpeech(bool isSpeech) { _isSpeech = isSpeech; }
     /// Seconds into the clip.
     float position() const;
     void setPosition(float seconds);
@@ -62,6 +65,7 @@ private:
     State _state = State::stopped;
     float _volume = 1.f;
     bool _loops = false;
+    bool _isSpeech = false;
     double _startedAt = 0;
     double _oneShotsEndAt = 0;
     float _pausedAt = 0.f;

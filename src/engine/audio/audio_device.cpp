@@ -29,10 +29,34 @@ int toMixerVolume(float volume) {
     return roundToInt(clamp01(volume) * MIX_MAX_VOLUME);
 }
 
+std::span<float> samplesIn(void* bytes, int size) {
+    return {static_cast<float*>(bytes), static_cast<std::size_t>(size) / sizeof(float)};
+}
+
+/// Turns the one-shots down under speech. The mixer's thread runs the two static functions.
+struct Ducker {
+    static constexpr float duckedGain = 0.35f;
+    static constexpr float fallPerBuffer = 0.2f;
+    static constexpr float risePerBuffer = 0.04f;
+
+    bool speechHeard = false;
+    float gain = 1.f;
+
+    static void noticeSpeech(int, void*, int, void* self) { static_cast<Ducker*>(self)->speechHeard = true; }
+
+    static void turnDown(int, void* bytes, int size, void* self) {
+        for (float& sample : samplesIn(bytes, size)) sample *= static_cast<Ducker*>(self)->gain;
+    }
+
+    void finishBuffer() {
+        gain = std::clamp(gain + (speechHeard ? -fallPerBuffer : risePerBuffer), duckedGain, 1.f);
+        speechHeard = false;
+    }
+};
+
 /// The voices are summed as floats; this turns the sum down where it would clip, and slowly up again.
-void limit(void* gainState, Uint8* bytes, int size) {
-    float& gain = *static_cast<float*>(gainState);
-    for (float& sample : std::span(reinterpret_cast<float*>(bytes), size / sizeof(float))) {
+void limit(float& gain, std::span<float> samples) {
+    for (float& sample : samples) {
         gain = std::min(1.f, gain + limiterRecoveryPerSample);
         if (std::abs(sample) * gain > limiterCeiling) gain = limiterCeiling / std::abs(sample);
         sample *= gain;
@@ -55,6 +79,13 @@ struct AudioDevice::Mixer {
     std::unique_ptr<Mix_Music, void (*)(Mix_Music*)> stream{nullptr, Mix_FreeMusic};
     const AudioSource* streamSource = nullptr;
     float limiterGain = 1.f;
+    Ducker ducker;
+
+    static void finishBuffer(void* self, Uint8* bytes, int size) {
+        auto& mixer = *static_cast<Mixer*>(self);
+        mixer.ducker.finishBuffer();
+        limit(mixer.limiterGain, samplesIn(bytes, size));
+    }
 
     Mix_Chunk* decode(const AudioClip& clip) {
         const auto [entry, isNew] = decoded.try_emplace(clip.file(), nullptr, Mix_FreeChunk);
@@ -87,6 +118,10 @@ struct AudioDevice::Mixer {
         voices[voice] = {&source, oneShot, volume, ++voicesStarted};
         Mix_Volume(voice, toMixerVolume(volume * source.volume()));
         Mix_PlayChannel(voice, chunk, !oneShot && source.loops() ? -1 : 0);
+        if (oneShot)
+            Mix_RegisterEffect(voice, Ducker::turnDown, nullptr, &ducker);
+        else if (source.isSpeech())
+            Mix_RegisterEffect(voice, Ducker::noticeSpeech, nullptr, &ducker);
     }
 
     void startStream(const AudioSource& source, float fromSeconds) {
@@ -118,7 +153,7 @@ AudioDevice::AudioDevice() {
     }
     _mixer = std::make_unique<Mixer>();
     Mix_AllocateChannels(voiceCount);
-    Mix_SetPostMix(limit, &_mixer->limiterGain);
+    Mix_SetPostMix(Mixer::finishBuffer, _mixer.get());
     openDevice = this;
 }
 
@@ -126,6 +161,7 @@ AudioDevice::~AudioDevice() {
     openDevice = nullptr;
     if (_mixer) {
         Mix_SetPostMix(nullptr, nullptr);
+        Mix_HaltChannel(-1);
         _mixer.reset();
         Mix_CloseAudio();
     }
