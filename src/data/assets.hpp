@@ -145,7 +145,7 @@ public:
     Prefab gameIntro{}, planetPrefabSteamcrust{}, planetPrefabHorror{}, blackPlane{}, ui_selectionRing{},
         ui_selectionRingUnit{}, ui_groundTipMarker{}, ui_rangeDisplay{}, ui_heroPortrait{}, ui_unitDisplayPanel{},
         ui_verticalPercentageBar{}, ui_wpndmgPie{}, screenHUD_enemyMark{}, mapHUD_destinationLocator{},
-        mapHUD_labeledMarker{}, mapHUD_incomingDeployment{}, mapHUD_enemySeekerMarker{}, mapHUD_markEnemyDisplay{},
+        mapHUD_labeledMarker{}, mapHUD_incomingDeployment{}, mapHUD_enemySeekerMarker{},
         mapHUD_groundTargetWarningBlip{};
 
 private:

@@ -83,7 +83,6 @@ constexpr NamedField<BRAXOAssets::Prefab> templateFields[] = {
     CONTENT(mapHUD_labeledMarker),
     CONTENT(mapHUD_incomingDeployment),
     CONTENT(mapHUD_enemySeekerMarker),
-    CONTENT(mapHUD_markEnemyDisplay),
     CONTENT(mapHUD_groundTargetWarningBlip),
 };
 
