@@ -60,7 +60,7 @@ SACRED_GROUND = replace(MEADOW, road=SANDSTONE, plaza=Paving(("#9FB7A8", "#5E7C7
                         tall="palm_a palm_b palm_c screw_tree_a", medium="broken_pillar bush buried_cog", wildness=0.3)
 
 OCCUPIED_BEACH = replace(
-    BEACH, look="robo", gate="gate_robot", road=Paving(("#666C7E", "#363A48"), "slabs"), plaza=Paving(("#565B6B", "#30333F"), "slabs"),
+    BEACH, look="robo", music="music_robot", gate="gate_robot", road=Paving(("#666C7E", "#363A48"), "slabs"), plaza=Paving(("#565B6B", "#30333F"), "slabs"),
     timber="#8A93A4", medium="hazard_crate server_rack rock_b coral_fan", tall="palm_a palm_b palm_c pylon",
     litter=BEACH.litter | {("bolt", STEEL): 30})
 
@@ -76,7 +76,9 @@ WOODS = Land(
     litter={("pebble", "#7A7090"): 70, ("leaf", RUST): 60, ("bone", "#CFC4AE"): 14},
     tall="pine_a pine_b pine_a pine_b dead_tree_a dead_tree_b", medium="crag_b thorn_bush stump pumpkin eye_plant",
     small="toadstools toadstools crag_a thorn_bush pumpkin bones", rocks="crag_a crag_b crag_b crag_c",
-    shore="reeds reeds crag_a toadstools", afloat="tentacle reeds", roadside="lantern_post", wildness=0.45)
+    shore="reeds reeds crag_a toadstools", afloat="tentacle reeds", roadside="lantern_post", wildness=0.45,
+    glows={"lantern_post": "#C8F56A", "gate_horror": SICKLY_GREEN, "gate_robot": MAGENTA, "pumpkin": "#F5A04A",
+           "candles": "#FFC878", "crystal": "#C890FF", "mushroom_a": "#6FE8D8", "mushroom_b": "#B080FF"})
 
 THICKET = replace(WOODS, tall="gnarled_tree gnarled_tree dead_tree_a dead_tree_b dead_tree_c", wildness=0.5,
                   cover=Cover(("#7A4E56", "#5E4160"), 0.6, {("leaf", "#C0703A"): 420, ("tuft", "#7C5A62"): 140}),
@@ -115,5 +117,5 @@ CEMETERY = replace(WOODS, road=Paving(("#918CA4", "#524A68"), "cobbles"), tall="
 SEWER = replace(WOODS, ground=("#55566C", "#474860"), cover=replace(DARK_MOSS, share=0.25), road=Paving(("#948C9C", "#565068"), "slabs"),
                 tall="spire_a crag_c tentacle mushroom_a", medium="barrel crag_b tentacle", timber="#7C8494", wildness=0.12)
 
-OCCUPIED_MOOR = replace(MOOR, gate="gate_robot", liquid=Liquid("#FF7AD8", "#6A2CA8", glow=0.7), timber="#8A93A4",
+OCCUPIED_MOOR = replace(MOOR, music="music_robot", gate="gate_robot", liquid=Liquid("#FF7AD8", "#6A2CA8", glow=0.7), timber="#8A93A4",
                         plaza=OCCUPIED_BEACH.plaza, medium="hazard_crate crag_b server_rack crystal", afloat="crystal")

@@ -18,7 +18,7 @@ void main() {
     float crest = smoothstep(0.03, 0.0, abs(first.g - second.g)) * smoothstep(0.35, 0.75, second.r);
     float foam = max(edge * 0.9, roller * 0.6) + crest * (0.08 + 0.17 * sun);
 
-    vec3 body = vertexColor.rgb * (0.88 + 0.12 * (first.g + second.g) + 0.25 * shine * (first.g - second.g));
-    vec3 froth = mix(foamColor, vertexColor.rgb * 1.3 + 0.2, min(shine * 3.0, 1.0));
+    vec3 body = vertexColor.rgb * (0.92 + 0.08 * (first.g + second.g) + 0.1 * shine * (first.g - second.g));
+    vec3 froth = mix(foamColor, vertexColor.rgb * 1.3 + 0.2, min(shine * 8.0, 1.0));
     pixel = vec4(mix(body, froth, foam) * light, max(vertexColor.a, foam) * smoothstep(-0.015, 0.015, depth));
 }

@@ -82,7 +82,7 @@ public:
         ground.renderGroundDecals();
         templates::find("dovavodu_hq")->instantiate(level.hqPLacement);
         for (SceneObject* marker : level.towerPlacements->children())
-            templates::find("tower_installPoint")->instantiate(marker);
+            templates::find("gatling1")->instantiate(marker);
 
         const Vec2 seen = Vec2(tiles.size().x, tiles.size().z * std::sin(radians(45.f)));
         const Vec2 pixels = seen / tileWidth * static_cast<float>(tilePixels);

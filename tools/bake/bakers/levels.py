@@ -44,11 +44,10 @@ def bake_level(script, sizes):
     land = terrain.Terrain(level, name)
     scenery = scatter.Scatter(land, sizes)
     checks.check(land, scenery)
-    footprints = [(prop.place, scenery.size_of(prop).foot * 0.85) for prop in scenery.run()
-                  if prop.model != level.land.gate and not scenery.is_long(prop)]
+    scenery.run()
 
     picture = io.BytesIO()
-    painting.Painter(land).paint(footprints).save(picture, "JPEG", quality=JPEG_QUALITY, subsampling=0)
+    painting.Painter(land).paint(scenery).save(picture, "JPEG", quality=JPEG_QUALITY, subsampling=0)
     return {f"Levels/{script.parent.name}/{name}.xml": template.write(name, land, scenery),
             f"models/levels/{name}.glb": to_glb(meshes.build(land)),
             f"textures/levels/{name}.jpg": picture.getvalue()}

@@ -50,5 +50,7 @@ class Land:
     shore: str = ""
     afloat: str = ""
     roadside: str = ""
+    #: The colour of the light that a model throws on the ground.
+    glows: dict = field(default_factory=dict)
     #: The share of the open land that is wooded.
     wildness: float = 0.25

@@ -13,6 +13,7 @@ ROAD_HALF_WIDTH = 66
 HQ_RADIUS = 215
 #: Between a build point and the middle of any road.
 TOWER_SETBACK = 148
+GATE_HEADROOM = 110
 
 
 @dataclass(frozen=True)
@@ -42,7 +43,8 @@ WIDE = Grid("wide4x2", 4, 2, (-1720, -1050, 1720, 1260), 1.8)
 class Route:
     line: np.ndarray
     has_road: bool
-    has_gate: bool
+    #: Where on the line it comes into full view.
+    gate_index: int
 
 
 @dataclass
@@ -73,7 +75,7 @@ def circuit(x, z, radius_x, radius_z, count, start=0, sweep=360):
 
 
 class Level:
-    def __init__(self, land, grid, hq, squad, hq_turret="gatling", hq_turret_level=1, camera=None, zoom=0.0):
+    def __init__(self, land, grid, hq, squad, hq_turret="gatling", hq_turret_level=1, camera=None, zoom=0.0, music=None):
         """The squad drops round the point `squad`. The camera starts on `camera`, or between the HQ and the squad."""
         self.land = land
         self.grid = grid
@@ -83,6 +85,7 @@ class Level:
         self.hq_turret_level = hq_turret_level
         self.camera = np.array(camera or (self.hq + self.squad) / 2, float)
         self.zoom = zoom
+        self.music = music or land.music
         self.routes = []
         self.build_points = []
         self.nodes = {}
@@ -94,17 +97,19 @@ class Level:
     # Paths get their ids in the order in which they are given, from 0. Each ends at the HQ by itself, and one that
     # starts on the map's edge comes in from out of sight.
 
-    def road(self, *through, gate=True):
-        self.routes.append(Route(self._line(through), True, gate))
+    def road(self, *through):
+        self._add_route(through, has_road=True)
 
     def trail(self, *through):
         """A path without a road, for flyers and wanderers."""
-        self.routes.append(Route(self._line(through), False, False))
+        self._add_route(through, has_road=False)
 
-    def _line(self, through):
+    def _add_route(self, through, has_road):
         points = np.array([*through, self.hq], float)
         outward = np.sign(points[0]) * (np.abs(points[0]) >= self.grid.half_size - 30)
-        return smooth_line(np.vstack([points[0] + outward * 130, points]) if outward.any() else points)
+        line = smooth_line(np.vstack([points[0] + outward * 130, points]) if outward.any() else points)
+        in_view = self.grid.is_on_stage(line) & self.grid.is_on_stage(line + (0, GATE_HEADROOM))
+        self.routes.append(Route(line, has_road, np.argmax(in_view)))
 
     def towers(self, *places):
         """Build points. One that is too near a road steps back from it, so roads come first."""

@@ -32,8 +32,7 @@ class Painter:
                        terrain.plaza - 8, 45 - terrain.slope * 110], 0)
         self._cover = np.maximum(wanted, terrain.noise(120) * 9 - bare)
 
-    def paint(self, footprints):
-        """`footprints` lists the place and radius of everything that stands on the ground."""
+    def paint(self, scatter):
         self._bare_ground()
         self._shores()
         self._cliffs()
@@ -43,7 +42,8 @@ class Painter:
         self._roads()
         self._litter()
         self._markings()
-        self._contact_shadows(footprints)
+        self._ground_scenery(scatter)
+        self._wash(SHADE, ramp(self.terrain.edge, 420, -60) * 0.15)
         return self.image
 
     # Masks are coarse fields of the terrain or fine arrays of pixels, with values from 0 to 1.
@@ -111,7 +111,9 @@ class Painter:
         self._wash(SHADE, np.clip(strata * 3 - 1, 0, 1) * 0.2, face)
         self._wash(SUNLIT, np.clip(-strata * 3 - 1.5, 0, 1) * 0.12, face)
         self._wash(SHADE, ramp(terrain.height, -15, -150) * 0.92, face)
-        self._wash(self.land.liquid.shallow, ramp(terrain.pit + terrain.noise(60) * 14, -75, -230) * 0.8, face)
+        ooze = terrain.pit + 105 + terrain.noise(70) * 9
+        self._wash(self.land.liquid.deep, ramp(ooze, 45, 0) * 0.6, face)
+        self._wash(self.land.liquid.shallow, self._inside(ooze, 1) * (0.55 + 0.2 * (self._fray > 0.9)), face)
         steep = np.minimum((0.42 - terrain.slope * (terrain.hill < 5)) * 40, terrain.pit + 6)
         self.image.paste(face, mask=self._mask(self._inside(steep, 1.5)))
 
@@ -223,18 +225,26 @@ class Painter:
 
     def _entry_arrows(self, fill):
         for route in self.level.routes:
-            line = route.line[np.argmax(self.level.grid.is_on_stage(route.line)):]
+            line = route.line[route.gate_index:]
             for step, opacity in enumerate(("D0", "A0", "68") if route.has_road else ("90", "58")):
                 place, ahead = line[14 + step * 10], (line[16 + step * 10] - line[12 + step * 10]) / 24
                 side = ahead[::-1] * (1, -1) * ROAD_HALF_WIDTH * 0.58
                 fill([place + ahead * 34, place + side, place + side - ahead * 22, place + ahead * 12,
                       place - side - ahead * 22, place - side], RED + opacity)
 
-    def _contact_shadows(self, footprints):
+    def _ground_scenery(self, scatter):
+        """A soft shadow under everything that stands, and a pool of light under whatever glows."""
+        standing = [prop for prop in scatter.props if prop.model != self.land.gate and not scatter.is_long(prop)]
+        self._blots(darker(self.land.road.colours[1], 0.6), 0.2, 16, [(prop.place, scatter.size_of(prop).foot * 0.85 + 6) for prop in standing])
+        for model, colour in self.land.glows.items():
+            self._blots(colour, 0.24, 38, [(prop.place, 55 + scatter.size_of(prop).radius * 0.5) for prop in scatter.props if prop.model == model])
+
+    def _blots(self, colour, opacity, blur, circles):
+        if not circles:
+            return
         shrink = 4
         mask = Image.new("L", (self.size[0] // shrink, self.size[1] // shrink))
         draw = ImageDraw.Draw(mask)
-        for place, radius in footprints:
-            draw.ellipse([tuple(self._pixel(place + np.array(corner) * (radius + 6)) / shrink) for corner in ((-1, 1), (1, -1))], 52)
-        self.image.paste(darker(self.land.road.colours[1], 0.6), mask=mask.filter(ImageFilter.GaussianBlur(4)).resize(self.size, Image.BILINEAR))
-        self._wash(SHADE, ramp(self.terrain.edge, 420, -60) * 0.17)
+        for place, radius in circles:
+            draw.ellipse([tuple(self._pixel(place + np.array(corner) * radius) / shrink) for corner in ((-1, 1), (1, -1))], round(opacity * 255))
+        self.image.paste(colour, mask=mask.filter(ImageFilter.GaussianBlur(blur / shrink)).resize(self.size, Image.BILINEAR))

@@ -48,9 +48,8 @@ class Scatter:
         self._plant_woods()
         self._strew(self.land.shore, ramp(np.abs(self.terrain.water - 35), 45, 15), 0.5)
         self._strew(self.land.afloat, ramp(self.terrain.water, -50, -90), 0.035, grounded=False)
-        self._strew(self.land.medium, self._clumps(0.25), 0.05, companions=2)
-        self._strew(self.land.small, self._clumps(0.3) + 0.15, 0.12)
-        return self.props
+        self._strew(self.land.medium, self._clumps(0.35) + 0.1, 0.2, companions=3)
+        self._strew(self.land.small, self._clumps(0.3) + 0.12, 0.45)
 
     def size_of(self, prop):
         if prop.model not in self.sizes:
@@ -71,12 +70,13 @@ class Scatter:
     def _gates(self):
         places = []
         for route in self.level.routes:
-            if route.has_gate:
-                index = max(np.argmax(self.level.grid.is_on_stage(route.line)) - 4, 0)
+            if route.has_road:
+                index = route.gate_index
                 place, (dx, dz) = route.line[index], route.line[index + 8] - route.line[index]
                 if all(np.linalg.norm(place - other) > 200 for other in places):
                     places.append(place)
-                    yield Prop(self.land.gate, place, math.degrees(math.atan2(dx, dz)))
+                    # Seen from the side an arch is only a post, so it turns a little toward the viewer.
+                    yield Prop(self.land.gate, place, math.degrees(math.atan2(dx, dz - abs(dx) * 0.65)))
 
     def _fits(self, prop, grounded=True, on_slopes=False):
         size, terrain = self.size_of(prop), self.terrain
@@ -93,7 +93,7 @@ class Scatter:
     def _stands_before(self, prop, size, landmark):
         across, ahead = landmark.place - prop.place
         radius = self.size_of(landmark).radius
-        return abs(across) < radius and 0 < ahead < radius * 0.6 + size.height
+        return abs(across) < radius + size.radius * 0.6 and 0 < ahead < radius + size.height
 
     def _try(self, models, place, scales=(0.8, 1.2), **conditions):
         prop = Prop(self.random.choice(models.split()), np.asarray(place), self.random.uniform(0, 360), self.random.uniform(*scales))

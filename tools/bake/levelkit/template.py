@@ -39,7 +39,7 @@ def _add(parent, tag, **attributes):
 def write(name, terrain, scatter):
     level, grid = terrain.level, terrain.level.grid
     root = ElementTree.Element("template", name=name, model=f"levels/{name}")
-    _add(root, "GE_LevelArrangement", groundConfig=grid.profile, groundTexture=level.land.look, musicOverride=level.land.music,
+    _add(root, "GE_LevelArrangement", groundConfig=grid.profile, groundTexture=level.land.look, musicOverride=level.music,
          groundList=", ".join("@" + tile_name(*cell) for cell in itertools.product(range(grid.columns), range(grid.rows))),
          solidCollidersContainer="@scenery", groundDecalsContainer="@decals", namedPositionalNodesContainer="@nodes",
          towerPlacements="@buildPoints", heroPlacements="@dropPoints", hqPLacement="@hq",

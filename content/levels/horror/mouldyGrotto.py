@@ -1,0 +1,15 @@
+"""A cramped cave with two short tunnels and few places to build: every tower has to be a big one."""
+
+from levelkit import *
+from levels._lands import GROTTO
+
+level = Level(GROTTO, SMALL, hq=(-380, -760), squad=(-40, -480), hq_turret_level=2, camera=(0, -300))
+LAST_BEND = [(60, -60), (-330, 30), (-560, -200), (-480, -480)]
+level.road((-520, 1448), (-520, 1080), (-400, 740), (-20, 600), (300, 420), (310, 100), *LAST_BEND)
+level.road((1024, -760), (700, -760), (380, -720), (330, -440), (330, -190), *LAST_BEND)
+level.towers((80, 260), (-250, 480), (-300, -210), (100, -260), (520, -60), (130, -720))
+
+level.hill(oval(-1130, 350, 430, 800), oval(1130, 400, 380, 750), oval(150, -1560, 1100, 400), height=125)
+level.water(oval(380, 1060, 480, 300), oval(-900, -1050, 260, 220))
+level.island(oval(380, 960, 210, 150))
+level.landmark("giant_mushroom", 380, 960)

@@ -1,0 +1,14 @@
+"""The pilgrims' road comes down from the idol in hairpins, and flyers simply fall off the mountain."""
+
+from levelkit import *
+from levels._lands import MOUNTAIN
+
+level = Level(MOUNTAIN, LARGE, hq=(-650, -1450), squad=(-330, -1100))
+level.road((1536, 1250), (1100, 1230), (400, 1080), (-400, 1060), (-880, 850), (-760, 520), (-100, 450), (600, 380), (940, 100), (700, -200), (0, -230), (-680, -330), (-860, -650), (-480, -820), (200, -800), (560, -1050), (380, -1380), (-150, -1450))
+level.trail((-200, 2172), (-300, 1300), (-100, 300), (-300, -600), (-520, -1100))
+level.towers((-620, 780), (-150, 760), (450, 720), (-380, 180), (150, 130), (660, 90), (-600, -570), (-150, -520), (350, -520), (250, -1100), (30, -1230), (740, -800), (1120, -100), (-1050, 560))
+
+level.hill(oval(0, 2000, 1500, 720), oval(-1550, 300, 380, 1100), oval(1600, -700, 450, 900), height=110)
+level.hill(oval(0, 2050, 900, 560), height=100)
+level.landmark("cult_idol", 0, 1700, scale=1.1)
+level.water(oval(950, -1850, 560, 330))

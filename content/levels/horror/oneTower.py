@@ -1,0 +1,13 @@
+"""A single build point, with the road wound all the way round it. What stands there has to change with the waves."""
+
+from levelkit import *
+from levels._lands import MOOR
+
+level = Level(MOOR, SMALL, hq=(430, -930), squad=(60, -620), camera=(0, -150))
+level.road((-1024, -560), (-680, -540), (-280, -400), (130, -260), (330, 60), (170, 370), (-170, 370), (-330, 60), (-130, -240), (260, -380), (470, -600))
+level.tower((0, 70))
+
+level.plaza(oval(0, 70, 150, 150))
+level.landmark("budget_billboard", 80, 900)
+level.water(oval(-680, 700, 260, 330), oval(-480, -1200, 420, 250))
+level.hill(oval(1080, 500, 380, 700), height=100)

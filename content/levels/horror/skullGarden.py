@@ -1,0 +1,18 @@
+"""Two walks through a formal garden, one for each kind of resistance, share only the towers on the middle beds."""
+
+from levelkit import *
+from levels._lands import GARDEN
+
+level = Level(GARDEN, WIDE, hq=(1400, 100), squad=(1000, 100))
+NORTH = [(-2048, 380), (-1650, 380), (-1280, 420), (-1100, 800), (-750, 820), (-560, 400), (-200, 330), (20, 760), (400, 820), (620, 420), (1000, 380)]
+level.road(*NORTH)
+level.road(*[(x, 200 - z) for x, z in NORTH])
+for x, z in ((-920, 600), (220, 580), (-330, 620), (800, 640)):
+    level.towers((x, z), (x, 200 - z))
+level.towers((-1380, 100), (-420, 100), (720, 100), (-700, 100))
+
+level.landmark("giant_skull", 180, 60, scale=0.85)
+level.water(oval(-1020, 100, 170, 190))
+level.wall("iron_fence", (-1540, 1100), (1540, 1100), post="lantern_post")
+level.wall("iron_fence", (-1540, -900), (1540, -900), post="lantern_post")
+level.prop("eye_plant", *circuit(-1020, 100, 215, 240, 6))

@@ -1,0 +1,16 @@
+"""Two roads run round the rim of a clearing in opposite directions, and pass each other twice."""
+
+from levelkit import *
+from levels._lands import WOODS
+
+level = Level(WOODS, SMALL, hq=(0, -930), squad=(0, -330), camera=(0, -350))
+WEST = [(-1024, 1060), (-650, 1040), (-230, 900), (230, 730), (560, 400), (590, -30), (330, -380), (-120, -560), (-330, -740)]
+level.road(*WEST)
+level.road(*mirrored(WEST))
+level.towers((0, 1030), (0, 590), (370, 330), (-370, 330), (370, -90), (-370, -90), (560, -480), (-560, -480), (620, 720), (-620, 720))
+
+level.landmark("wishing_well", 0, 90, scale=0.85)
+level.clearing(oval(0, 120, 560, 600))
+level.cover(oval(0, 120, 480, 520))
+for side in (-1, 1):
+    level.grove(ribbon(300, (side * 950, 700), (side * 950, -300), (side * 700, -1200)))

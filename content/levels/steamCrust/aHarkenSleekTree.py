@@ -1,0 +1,18 @@
+"""The kraken surfaces from pool to pool all round the HQ, while its subjects come by two long causeways."""
+
+from levelkit import *
+from levels._lands import REEF
+
+level = Level(REEF, LARGE, hq=(0, -330), squad=(0, 60), hq_turret_level=3, music="music_boss")
+level.road((-1536, 1350), (-1150, 1330), (-700, 1100), (-820, 620), (-1080, 130), (-960, -450), (-720, -900), (-330, -850), (-160, -600))
+level.road((1536, -1450), (1150, -1400), (800, -1130), (980, -600), (1060, 0), (820, 600), (380, 760), (60, 520), (40, 100))
+POOLS = {"k_A": (-400, 480), "k_B": (520, 150), "k_C": (-560, -250), "k_D": (470, -620), "k_E": (60, -1180), "k_F": (-200, 1030), "k_G": (-720, -1350)}
+for name, place in POOLS.items():
+    level.node(name, *place)
+    level.water(oval(*place, 190))
+    level.clearing(oval(*place, 230))
+level.towers((-650, 760), (-780, 130), (-720, -620), (-330, -620), (-230, 130), (230, 380), (620, 480), (830, -130), (760, -760), (330, -230), (-130, 730), (-480, -1080), (330, 960), (620, -1180))
+
+level.landmark("kraken_tree", 450, 1500, scale=1.2)
+level.water(oval(450, 1750, 1150, 520), oval(-300, -2150, 1300, 380))
+level.island(oval(450, 1480, 270, 210))

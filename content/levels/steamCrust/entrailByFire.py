@@ -1,0 +1,12 @@
+"""The boiler has boiled over. The road crosses its lava four times, and there is room for towers only at the bends."""
+
+from levelkit import *
+from levels._lands import CINDER_COAST
+
+level = Level(CINDER_COAST, SMALL, hq=(-480, -950), squad=(-230, -560), camera=(0, -350))
+level.road((-1024, 900), (-640, 880), (-200, 700), (330, 700), (620, 470), (400, 220), (-150, 200), (-560, 30), (-470, -300), (80, -330), (520, -480), (460, -830), (20, -930))
+level.towers((400, 460), (-420, 600), (-380, 330), (-360, -80), (-730, -200), (340, -630), (620, -240), (-200, -720), (740, 720), (380, 20))
+
+level.water(ribbon(190, (60, 1120), (60, 700), (110, 300), (20, -100), (110, -550), (160, -1000), (330, -1700)), oval(60, 1050, 330, 150), oval(950, -1250, 420, 330))
+level.island(oval(60, 1200, 260, 170))
+level.landmark("coffee_boiler", 60, 1170)

@@ -1,0 +1,21 @@
+"""Three columns march out of the fort and through its wall abreast, so no one spot covers them all."""
+
+from levelkit import *
+from levels._lands import BEACH
+
+level = Level(BEACH, LARGE, hq=(0, -1480), squad=(0, -1020))
+FLANK = [(-950, 2172), (-950, 1700), (-950, 1150), (-1020, 620), (-660, 240), (-860, -230), (-700, -720), (-330, -1150)]
+level.road((330, 1400), (230, 1230), (0, 1050), (0, 620), (230, 250), (-130, -130), (130, -560), (0, -1000))
+level.road(*FLANK)
+level.road(*mirrored(FLANK))
+for side in (-1, 1):
+    level.towers(*[(side * x, z) for x, z in ((230, 620), (760, 620), (430, 130), (620, -280), (330, -650), (900, -760), (520, -1180))])
+level.towers((-90, 230), (130, -170))
+
+level.plaza(block(0, 1550, 2500, 1200))
+level.landmark("fort_keep", -250, 1620, scale=1.25)
+level.wall("fort_wall", (-1480, 930), (1500, 930))
+level.prop("fort_tower", *[(x, 930) for x in (-1130, -790, -180, 180, 790, 1130)])
+level.prop("barrel", (520, 1650), (590, 1600), (-640, 1300))
+level.prop("crate", (640, 1720), (-700, 1380), (1200, 1400))
+level.water(oval(-1500, -1800, 700, 750), oval(1500, -1800, 700, 750))

@@ -1,0 +1,17 @@
+"""One long S under the lighthouse. Two pulse cannons drop in by themselves if the HQ is badly hurt."""
+
+from levelkit import *
+from levels._lands import BEACH
+
+level = Level(BEACH, SMALL, hq=(300, -900), squad=(20, -520), camera=(0, -250))
+level.road((-1024, 980), (-640, 980), (-220, 1020), (200, 880), (330, 540), (20, 320), (-420, 270), (-580, -50), (-320, -310), (120, -270), (450, -420), (450, -660))
+level.towers((-260, 840), (90, 640), (-230, 480), (-370, 50), (-90, -110), (200, 130), (270, -500), (-420, -480))
+level.tower((-20, -790), "energyDeploy_handHold", "pulseCannon")
+level.tower((650, -720), "energyDeploy_handHoldB", "pulseCannon")
+
+level.water(region((330, 1900), (400, 1250), (600, 850), (610, 380), (700, -80), (1000, -330), (1700, -400), (1700, 1900)), oval(-950, -1250, 560, 520))
+level.island(oval(770, 560, 210, 190))
+level.landmark("lighthouse", 770, 540)
+level.prop("rowboat", (-560, -830), turn=60)
+level.prop("parasol", (-330, -1000))
+level.grove(oval(-830, 560, 190, 230))

@@ -1,0 +1,25 @@
+"""The processional way is itself a cog. Two processions go round it, one each way, and its teeth shelter the towers."""
+
+from levelkit import *
+from levels._lands import SACRED_GROUND
+
+level = Level(SACRED_GROUND, LARGE, hq=(0, -1500), squad=(-380, -1250))
+
+
+def on_cog(radius, heading):
+    return circuit(0, 330, radius, radius * 1.1, 1, start=heading)[0]
+
+
+TOOTH = ((770, -16), (1030, -10), (1030, 10), (770, 16))
+EAST = [(0, 2172), (0, 1750), (30, 1420), *[on_cog(radius, tooth + turn) for tooth in (38, 90, 142) for radius, turn in TOOTH], (30, -750), (0, -1100)]
+level.road(*EAST)
+level.road(*mirrored(EAST))
+for side in (-1, 1):
+    level.towers(*[on_cog(radius, side * heading) for radius, heading in ((850, 38), (850, 90), (850, 142), (970, 64), (970, 116), (590, 64), (590, 116))])
+    level.tower((side * 200, -900))
+level.tower(on_cog(620, 180))
+
+level.plaza(oval(0, 330, 440, 480))
+level.landmark("cog_temple", 0, 280, scale=1.3)
+level.prop("pillar", *circuit(0, 330, 420, 460, 8, start=22))
+level.water(oval(-1150, -1300, 420, 380), oval(1150, -1300, 420, 380))
