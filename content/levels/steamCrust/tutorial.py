@@ -20,7 +20,6 @@ level.node("B", 280, 160)
 
 level.water(region((1500, 900), (900, 650), (720, 100), (680, -500), (330, -960), (-300, -1180), (-1000, -1080), (-1500, -1400), (-1200, -2200), (1600, -2200)))
 level.hill(oval(-1000, 1300, 620, 420), oval(-1080, 500, 260, 420))
-level.landmark("rift_portal", -700, -130, turn=-25)
 level.wall("sandbags", (-560, -800), (-400, -860), (-240, -850), length=160)
 level.prop("parasol", (330, -700))
 level.prop("rowboat", (590, -520), turn=40)

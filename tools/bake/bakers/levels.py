@@ -1,5 +1,6 @@
 """content/levels/<world>/<name>.py -> the level's template, its ground model and the picture on that ground."""
 
+import ctypes
 import io
 import json
 
@@ -34,6 +35,14 @@ def measure(script):
     return sizes
 
 
+def keep_freed_memory():
+    """Painting makes and drops hundreds of large arrays; fetching fresh pages for each would double its time."""
+    trim_threshold, mmap_max = -1, -4
+    libc = ctypes.CDLL(None)
+    libc.mallopt(mmap_max, 0)
+    libc.mallopt(trim_threshold, 1 << 30)
+
+
 def bake_level(script, sizes):
     # Imported late: planning the bake should not wait for scipy.
     from levelkit import checks, meshes, painting, scatter, template, terrain
@@ -41,6 +50,7 @@ def bake_level(script, sizes):
     level, name = getattr(sources.load_script(script), "level", None), script.stem
     if not isinstance(level, Level):
         raise BakeError("the script has no Level named level (a helper's name starts with _)")
+    keep_freed_memory()
     land = terrain.Terrain(level, name)
     scenery = scatter.Scatter(land, sizes)
     checks.check(land, scenery)
