@@ -33,27 +33,6 @@ std::span<float> samplesIn(void* bytes, int size) {
     return {static_cast<float*>(bytes), static_cast<std::size_t>(size) / sizeof(float)};
 }
 
-/// Turns the one-shots down under speech. The mixer's thread runs the two static functions.
-struct Ducker {
-    static constexpr float duckedGain = 0.35f;
-    static constexpr float fallPerBuffer = 0.2f;
-    static constexpr float risePerBuffer = 0.04f;
-
-    bool speechHeard = false;
-    float gain = 1.f;
-
-    static void noticeSpeech(int, void*, int, void* self) { static_cast<Ducker*>(self)->speechHeard = true; }
-
-    static void turnDown(int, void* bytes, int size, void* self) {
-        for (float& sample : samplesIn(bytes, size)) sample *= static_cast<Ducker*>(self)->gain;
-    }
-
-    void finishBuffer() {
-        gain = std::clamp(gain + (speechHeard ? -fallPerBuffer : risePerBuffer), duckedGain, 1.f);
-        speechHeard = false;
-    }
-};
-
 /// The voices are summed as floats; this turns the sum down where it would clip, and slowly up again.
 void limit(float& gain, std::span<float> samples) {
     for (float& sample : samples) {
@@ -66,6 +45,27 @@ void limit(float& gain, std::span<float> samples) {
 }  // namespace
 
 struct AudioDevice::Mixer {
+    /// Turns the one-shots down under speech. The mixer's thread runs the two static functions.
+    struct Ducker {
+        static constexpr float duckedGain = 0.35f;
+        static constexpr float fallPerBuffer = 0.2f;
+        static constexpr float risePerBuffer = 0.04f;
+
+        bool speechHeard = false;
+        float gain = 1.f;
+
+        static void noticeSpeech(int, void*, int, void* self) { static_cast<Ducker*>(self)->speechHeard = true; }
+
+        static void turnDown(int, void* bytes, int size, void* self) {
+            for (float& sample : samplesIn(bytes, size)) sample *= static_cast<Ducker*>(self)->gain;
+        }
+
+        void finishBuffer() {
+            gain = std::clamp(gain + (speechHeard ? -fallPerBuffer : risePerBuffer), duckedGain, 1.f);
+            speechHeard = false;
+        }
+    };
+
     struct Voice {
         const AudioSource* source = nullptr;
         bool oneShot = false;
