@@ -20,6 +20,7 @@ class Squad:
     packs: int
     raid: float
     brawl: float
+    on_budget: bool = True
 
     def events(self, count, seconds):
         """One spawn event for each path, the paths taking turns."""
@@ -43,6 +44,11 @@ def send(enemy, *paths, share=1.0, count=None, start=0.0, end=1.0, packs=0, raid
     that size. Each may stop to fight towers for `raid` seconds in all, and heroes for `brawl`.
     """
     return Squad(enemy, paths or (0,), share, count, start, end, packs, raid, brawl)
+
+
+def boss(enemy, path=0, start=0.0):
+    """One enemy on top of the wave's budget."""
+    return Squad(enemy, (path,), 0.0, 1, start, 1.0, 0, 0.0, 0.0, on_budget=False)
 
 
 def _timed(kind, argument, after, seconds):
@@ -71,7 +77,7 @@ class Wave:
 
     def head_counts(self, budget, roster):
         squads = [part for part in self.parts if isinstance(part, Squad)]
-        budget -= sum(squad.count * roster[squad.enemy].toughness for squad in squads if squad.count)
+        budget -= sum(squad.count * roster[squad.enemy].toughness for squad in squads if squad.count and squad.on_budget)
         shares = sum(squad.share for squad in squads if not squad.count)
         for squad in squads:
             affordable = 0 if squad.count else budget * squad.share / shares / roster[squad.enemy].toughness

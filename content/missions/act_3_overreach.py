@@ -1,0 +1,141 @@
+"""The last ten levels, each of which takes something away or adds something new."""
+
+from waves import *
+
+EVERY_TRACK = tuple(range(8))
+
+MISSIONS = {
+    "toothyMarshes": Campaign(
+        wave(0.8, say("Heroes cannot wade. Choose their islands with care."), send("intern", 0, 1, packs=4)),
+        wave(1.0, send("blob", 0, packs=4), send("deadyBear", 1)),
+        wave(1.0, send("flyingSkull", 0), send("carrot", 1, packs=7)),
+        wave(1.1, send("cultist", 1, share=0.5), send("sentientEntrails", 1), send("thrower", 0, raid=4)),
+        wave(0.7, send("ankleBiter", 0, 1, packs=12)),
+        wave(1.2, say("The Head Tenant has come about the noise."), send("headTenant", 0, count=1),
+             send("intern", 1, packs=6), rest=8),
+        wave(1.1, send("ghostTrain", 1), send("blobElder", 0)),
+        wave(0.9, send("exploder", 0, 1, packs=4), send("exploderCake", 0, 1)),
+        wave(1.6, send("headTenant", 1), send("mobilityButcher", 0, start=0.3), send("flyingSkull", 0, 1, share=0.6),
+             send("exploder", 0, 1, share=0.2, start=0.7, packs=4), seconds=30),
+        cash=1100, heroes=1850, pressure=0.55),
+
+    "midBossRevenge": Campaign(
+        wave(0.8, send("deadyBear", 0), send("ankleBiter", 1, packs=8)),
+        wave(1.0, send("flyingSkull", 0, 1)),
+        wave(1.0, send("blobElder", 1), send("carrot", 0, packs=7)),
+        wave(1.2, send("mobilityButcher", 0), send("cultist", 1, share=0.5), send("intern", 1, packs=5)),
+        wave(1.0, say("Do you hear that? Two sets of jets. Build anti-air."), send("flyingSkull", 0, 1, packs=3),
+             send("exploder", 0, 1, share=0.3)),
+        wave(1.3, send("ghostTrain", 0, 1), send("thrower", 0, 1, share=0.5, raid=3)),
+        wave(0.25, say("We killed that shark. Now there are two of it."), boss("zombieSharkBoss", 0),
+             boss("zombieSharkBoss", 1, start=0.08), send("ankleBiter", 0, 1, start=0.4), rest=14, seconds=36),
+        wave(0.35, send("intern", 0, 1), send("exploder", 0, 1, share=0.4), seconds=36),
+        wave(0.4, send("deadyBear", 0, 1), send("exploderCake", 0, 1, share=0.4), seconds=36),
+        cash=1400, heroes=1950, pressure=0.55),
+
+    "surroundedAgain": Campaign(
+        wave(0.8, say("They have no plan. That makes them hard to predict."), send("deathCod", *EVERY_TRACK)),
+        wave(1.0, send("kaiserCrab", 0, 3, 6), send("ultraCod", 1, 5)),
+        wave(1.0, send("helicrab", *EVERY_TRACK)),
+        wave(1.1, send("shanktopus", 2, 7), send("gunClam", 0, 4, count=4, brawl=6), send("deathCod", 1, 3, 5, packs=5)),
+        wave(0.7, send("deathCod_small", *EVERY_TRACK, packs=6)),
+        wave(1.2, send("crabtaur", 1, 4, 7, raid=3), send("puffalin", 3, 6)),
+        wave(1.1, send("fishTank", 5, count=1), send("ultraCod", 5, 0, 2, start=0.2)),
+        wave(0.8, send("kaiserCrab", *EVERY_TRACK)),
+        wave(1.6, say("Everyone, from everywhere, more or less on purpose."), send("wartoise", 0, 4),
+             send("ultraCod", *EVERY_TRACK, start=0.3), send("helicrab", 2, 6, share=0.5, start=0.5), seconds=30),
+        cash=1300, heroes=2050, pressure=0.42),
+
+    "oneTower": Campaign(
+        wave(0.8, say("One tower. You can always sell it and buy the one you should have."), send("intern")),
+        wave(1.0, say("Swarms now, and they burn."), send("ankleBiter", packs=9), send("carrot", packs=5)),
+        wave(1.0, say("Next: blobs. Impact is the wrong answer."), send("blob", packs=3), send("blobElder"), rest=14),
+        wave(1.0, say("Next: skulls. Energy is the wrong answer."), send("flyingSkull"), rest=14),
+        wave(0.7, send("exploder", packs=3)),
+        wave(1.1, say("Next: the train. Impact is wrong again."), send("ghostTrain"), send("intern", share=0.5), rest=14),
+        wave(1.0, send("mobilityButcher"), send("thrower", raid=2)),
+        wave(1.5, say("Next: everything. There is no right answer."), send("deadyBear"), send("blobElder"),
+             send("exploderCake", share=0.4, start=0.6), seconds=28, rest=10),
+        cash=900, heroes=2150, most_towers=1300, pressure=0.5),
+
+    "templeOfCog": Campaign(
+        wave(0.8, say("Please remove your shoes and open fire."), send("ultraCod", 0), send("deathCod", 1, packs=8)),
+        wave(1.0, send("kaiserCrab", 0, 1, packs=4), send("drCod", 0, 1, count=2, start=0.2)),
+        wave(1.0, send("crabtaur", 1, raid=3), send("helicrab", 0, packs=6)),
+        wave(1.2, say("The high priests travel by tank."), send("fishTank", 0, 1, count=2), send("ultraCod", 0, 1, start=0.3, packs=4)),
+        wave(0.7, send("gunClamHyper", 0, 1, count=2, brawl=6), send("deathCod_small", 0, 1, packs=14)),
+        wave(1.2, send("wartoise", 0), send("shanktopus", 1, brawl=5)),
+        wave(1.1, send("puffalinForte", 0, 1), send("puffalin", 0, 1, share=0.5)),
+        wave(0.8, send("ultraCod", 0, 1, packs=6)),
+        wave(1.7, say("The grand procession. It is considered an honour to be trampled."), send("wartoise", 0, 1),
+             send("fishTank", 0, 1, count=2, start=0.2), send("crabtaur", 0, 1, share=0.7),
+             send("ultraCod", 0, 1, start=0.5, packs=5), seconds=30),
+        cash=1250, heroes=2250, pressure=0.62),
+
+    "downTheDrain": Campaign(
+        wave(0.8, say("No towers today. Hold the bridge, and look after each other."), send("ankleBiter", 0, 1, packs=5)),
+        wave(1.0, send("intern", 0), send("carrot", 1, packs=4)),
+        wave(1.0, send("blob", 1), send("thrower", 0, share=0.6)),
+        wave(0.7, say("A hurt hero heals after a while out of the fight."), send("exploder", 0, 1), rest=12),
+        wave(1.1, send("deadyBear", 0), send("flyingSkull", 1, share=0.7)),
+        wave(1.0, send("cultist", 1, count=1), send("intern", 1, packs=4), send("ankleBiter", 0, packs=7)),
+        wave(1.4, say("Something has blocked the drain, and it is coming back up."), send("mobilityButcher", 0),
+             send("blobElder", 1), send("exploder", 0, 1, share=0.4, start=0.6), seconds=28, rest=12),
+        cash=0, heroes=2300, most_towers=0, pressure=0.5, preparation=12),
+
+    "skullGarden": Campaign(
+        wave(0.8, say("North walk: skulls, which resist energy. South walk: blobs, which resist impact."),
+             send("flyingSkull", 0), send("blob", 1)),
+        wave(1.0, send("flyingSkull", 0, packs=3), send("carrot", 1, packs=6)),
+        wave(1.0, send("blobElder", 1), send("deadyBear", 0)),
+        wave(1.2, send("flyingSkull", 0), send("ghostTrain", 1)),
+        wave(0.7, send("ankleBiter", 0, 1, packs=12), send("exploder", 0, 1, share=0.5)),
+        wave(1.1, send("headTenant", 0), send("blob", 1, packs=5)),
+        wave(1.0, say("They have swapped walks. Nobody reads the signs."), send("flyingSkull", 1), send("blob", 0, packs=4)),
+        wave(0.9, send("cultist", 0, 1, share=0.6), send("sentientEntrails", 0, 1)),
+        wave(1.7, say("The garden is in full bloom."), send("flyingSkull", 0, packs=5, share=1.3), send("ghostTrain", 1),
+             send("blobElder", 1, share=0.6), seconds=30),
+        cash=1300, heroes=2400, pressure=0.52),
+
+    "graveyard": Campaign(
+        wave(0.7, say("The budget is enormous. So is the cemetery."), send("intern", 0, 1, 2, packs=5)),
+        wave(1.0, send("deadyBear", 0, 2), send("ankleBiter", 1, packs=12)),
+        wave(1.0, send("blobElder", 0), send("carrot", 1, 2, packs=8)),
+        wave(1.2, send("ghostTrain", 0, 2), send("thrower", 1, raid=4)),
+        wave(0.7, say("Somebody has brought cake to the funeral."), send("exploderCake", 0, 2), send("exploder", 1, packs=4)),
+        wave(1.2, send("headTenant", 0), send("cultist", 2, share=0.5), send("intern", 1, 2, packs=8)),
+        wave(1.0, send("flyingSkull", 0, 1, 2), send("sentientEntrails", 2)),
+        wave(0.8, send("mobilityButcher", 0, 1, 2)),
+        wave(1.7, say("There is nobody left underground. We checked."), send("headTenant", 0, 2), send("deadyBear", 0, 1, 2),
+             send("intern", 0, 1, 2, share=0.7, packs=10), send("exploder", 1, share=0.15, start=0.7, packs=5), seconds=30),
+        cash=4000, heroes=2500, pressure=0.42),
+
+    "flyingRiver": Campaign(
+        wave(0.8, send("deadyBear"), send("flyingSkull", 1, share=0.6)),
+        wave(0.9, say("That is a toaster. Robots resist impact and fire, and hate energy."), send("toasterBot"), rest=8),
+        wave(1.0, say("Spam Drones, straight down the river. You cannot unsubscribe."), send("spamBot", 1), send("blobElder"), rest=8),
+        wave(1.1, send("toasterBot", packs=4), send("ghostTrain")),
+        wave(0.8, say("Chair Bots bolt when hit, and explode on arrival. Hit them properly."), send("chairBot"), rest=8),
+        wave(1.1, say("A Ghost Bot. It has something to say to each of you in turn."), send("ghostBot", raid=3),
+             send("spamBot", 1, share=0.6), rest=8),
+        wave(0.8, send("carrot", packs=10), send("flyingSkull", 1)),
+        wave(1.6, say("The energy signatures are now quite legible."), send("ghostBot"), send("toasterBot", packs=5),
+             send("spamBot", 1, start=0.4, packs=4), send("chairBot", share=0.4, start=0.6), seconds=30),
+        cash=1400, heroes=2600, pressure=0.6),
+
+    "hijack": Campaign(
+        wave(0.8, say("The robots are invading the dimension that we were invading."), send("ultraCod", 0, 1), send("toasterBot", 2)),
+        wave(1.0, send("crabtaur", 0, raid=3), send("spamBot", 3, share=0.6), send("kaiserCrab", 1)),
+        wave(1.0, send("ghostBot", 2), send("shanktopus", 1), send("helicrab", 3, share=0.5, packs=5)),
+        wave(1.2, send("fishTank", 0, count=1), send("ultraCod", 0, start=0.3, packs=5), send("chairBot", 2)),
+        wave(0.7, send("deathCod", 0, 1, packs=12), send("toasterBot", 2, packs=4)),
+        wave(1.2, say("A Middle Manager. It would like a word, and then the beach."), send("managerBot", 2, count=1),
+             send("puffalinForte", 3, share=0.6), send("crabtaur", 0, 1), rest=8),
+        wave(1.1, send("wartoise", 1), send("spamBot", 3, packs=4), send("gunClamHyper", 0, count=2, brawl=6)),
+        wave(0.8, send("chairBot", 2), send("helicrab", 3, packs=6)),
+        wave(1.2, send("ghostBot", 0, 2, raid=3), send("ultraCod", 1, packs=6)),
+        wave(1.7, say("Last wave of the financial year. Make it look good."), send("managerBot", 2, 0), send("wartoise", 1),
+             send("spamBot", 3, share=0.6, start=0.3), send("toasterBot", 0, 1, 2, start=0.4, packs=5),
+             send("chairBot", 2, share=0.3, start=0.7), seconds=32),
+        cash=1600, heroes=2700, pressure=0.5),
+}
