@@ -1,0 +1,45 @@
+#include "screens/pre_game_loading.hpp"
+
+#include "battle/game_controller.hpp"
+#include "menu/menu_system.hpp"
+#include "screens/common/arrangement.hpp"
+
+using namespace layout;
+
+namespace {
+
+constexpr float barMargin = 25.f;
+
+}  // namespace
+
+void UI_Screen_PreGameLoading::createScreenArrangement() {
+    GEmainLoading = startRoutine(GE_Main::instance->LoadData());
+
+    QVBaseObject* logo = createSpriteNamed("gLoadingLogo");
+    logo->object().setLocalPosition({0.f, 25.f, -1.f});
+    logo->object().setLocalScale(1.75f);
+
+    loadingBar = createSpriteNamed("gBox");
+    tint(*loadingBar, blue);
+    loadingBar->object().setPosition({0.f, bottomBorder() + loadingBar->h2() + barMargin, -100.f});
+    showProgress();
+}
+
+void UI_Screen_PreGameLoading::closeScreen() {
+    UI_MenuSystem::instance->setShowCustomCursor(true);
+    UI_Screen_BaseBRAXOMenuScreen::closeScreen();
+}
+
+void UI_Screen_PreGameLoading::update() {
+    UI_Screen_BaseBRAXOMenuScreen::update();
+    // The request hides this screen, so it is made only once.
+    if (GE_Main::instance->loadFinished) goTo("mainMenu");
+    showProgress();
+}
+
+void UI_Screen_PreGameLoading::showProgress() {
+    const float loadingProgress = static_cast<float>(GEmainLoading.value()) * 0.01f;
+    const float length = loadingProgress * (width() - 2.f * barMargin);
+    loadingBar->object().setLocalScale({length / loadingBar->baseW(), 0.5f, 1.f});
+    loadingBar->setX(leftBorder() + loadingBar->w2() + barMargin);
+}
