@@ -6,6 +6,7 @@
 #include "engine/resources/fields.hpp"
 #include "framework/device_data.hpp"
 #include "menu/layout.hpp"
+#include "screens/registry.hpp"
 #include "services/analytics.hpp"
 
 ENGINE_COMPONENT(UI_MenuSystem);
@@ -34,7 +35,7 @@ void UI_MenuSystem::init() {
 
     uiCam->object().setPosition({0.f, 0.f, -uiCam->farClip});
     ResetUICameras();
-    registerScreens();
+    registerScreens(*this);
     setShowCustomCursor(false);
 }
 

@@ -40,9 +40,6 @@ public:
     Ref<engine::Camera> uiCam;
     Ref<engine::Camera> uiCam_maskLayers;
 
-protected:
-    virtual void registerScreens();
-
 private:
     std::string _delayedScreenOpenDest;
     std::string _delayedScreenInputVal;
