@@ -37,7 +37,7 @@ std::string toText(float value, int digits) {
 std::string withThousands(std::int64_t value) {
     std::string text = std::to_string(value);
     const int firstDigit = value < 0 ? 1 : 0;
-    for (int at = static_cast<int>(text.size()) - 3; at > firstDigit; at -= 3) text.insert(at, ",");
+    for (int at = static_cast<int>(text.size()) - 3; at > firstDigit; at -= 3) text.insert(text.begin() + at, ',');
     return text;
 }
 
