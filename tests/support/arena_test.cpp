@@ -36,7 +36,7 @@ constexpr const char* level = R"(
 
 constexpr const char* mission = R"(
 <mission startingCash="5000">
-  <wave initialDelay="100000" leadOut="0"><event type="msg:never" timeOffset="100000" duration="1"/></wave>
+  <wave initialDelay="100000" leadOut="0"><event type="msg:never" initialDelay="100000" duration="1" waitBeforeProceed="TRUE"/></wave>
 </mission>)";
 
 constexpr const char* dummyTemplate = R"(
