@@ -55,6 +55,8 @@ void ArenaTest::SetUp() {
     engine::resources::overrideText("missions/arena_normal", mission);
     engine::templates::define(dummyTemplate);
     GE_GameData::loadSlot(0);
+    // Or the battle would open paused, under the news of a tower.
+    GE_GameData::setTechLevel(99, false);
     BRAXOAssets::LoadMissionTextures();
     clearArena();
 }
