@@ -43,7 +43,7 @@ bool followLesson(Driver& driver) {
     } else if (showsText("TAP ABILITY TO READY IT")) {
         for (const Sighting& card : findByName(hero->getActiveAbilities().front()->getSkillIcon()))
             driver.tap(card.point);
-    } else if (showsText("TARGET THE ABILITY")) {
+    } else if (GE_SubSys_UnitManager::instance->getPreppedAbility()) {
         tapOnMap(driver, builtTower()->hitPoint());
     } else {
         return false;

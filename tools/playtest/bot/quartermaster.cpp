@@ -17,7 +17,6 @@ namespace {
 
 using Hero = GE_GameData::Hero;
 
-constexpr int squadSize = 3;
 constexpr int levelsPerNewClass = 2;
 
 /// Each skill comes after those that open it.
@@ -113,9 +112,10 @@ void recruitFor(int level) {
     for (const ENUM_HeroClass heroClass : GE_GameData::getClassUnlockSequence()) {
         if (place++ * levelsPerNewClass > level || GE_GameData::getHerobyClass(heroClass)) continue;
         const Hero hero = GE_GameData::createNewHero(heroClass);
+        GE_GameData::createDefaultWeaponForHero(*hero, true);
+        GE_GameData::createDefaultArmourForHero(*hero);
         GE_GameData::addHeroToTeam(hero);
         GE_GameData::setHeroSlotsUnlocked(place, false);
-        if (place <= squadSize) GE_GameData::setActiveHeroSlot(place, hero->teamIndex);
     }
     GE_GameData::dataSave_heroTeam();
 }
