@@ -1,12 +1,6 @@
-"""The battle screen's fixed furniture: counters, hero cards, the HQ dial and the message plates."""
+"""What lies on the battle screen's plates: symbols, rings, discs and signs."""
 from sprites.console import *
 from sprites import pictograms as art
-
-
-def plate(width, height, cuts, *parts, rim=CYAN):
-    outline = chamfer(1.5, 1.5, width - 3, height - 3, cuts)
-    return svg(width, height, vertical("plate", ("#123672", 0.96), (DEEP, 0.96, 0.6)), path(outline, "url(#plate)"),
-               clipped("edge", outline, *parts), path(outline, "none", rim, 2))
 
 
 def symbol(size, data, colour):
@@ -20,25 +14,9 @@ def banknote():
     return svg(38, 32, placed(note, 19, 16, 1, -8))
 
 
-def wave_call():
-    """The left 56 units stay free for the countdown."""
-    outline = chamfer(2, 2, 196, 52, (9, 3, 9, 3))
-    return svg(200, 56, vertical("face", WHITE, ("#F6F6F6", 1, 0.48), ("#DADADA", 1, 0.52), "#E8E8E8"),
-               outlined(outline, "url(#face)"),
-               clipped("edge", outline, rect(0, 0, 57, 56, WHITE, opacity=0.6), rect(0, 50, 200, 6, "#8C8C96"),
-                       rect(56, 0, 1.5, 56, NAVY, opacity=0.5)),
-               label(119, 36, 27, "BRING IT!", "#0E2E66"), path("M180 17L191 26.5L180 36Z", "#0E2E66"))
-
-
-def hero_side_frame():
-    """Sockets for the two ability discs; the portrait's ring covers the round foot."""
-    outline = "M14 1H76L89 14V200A44 44 0 0 1 1 200V14Z"
-    sockets = "".join(circle(45, y, 34, "#585868", WHITE, 2) for y in (40, 117))
-    return svg(90, 245, horizontal("body", (WHITE, 0.96), ("#D0D0DC", 0.92)), path(outline, "url(#body)"), sockets)
-
-
 def hero_card_trim():
-    sockets = "".join(circle(45, y, 34, "none", CYAN, 1, opacity=0.35) for y in (40, 117))
+    sockets = "".join(circle(45, y, 34, "none", CYAN, 1, opacity=0.35) + dashed_ring(45, y, 22, 8, 18, CYAN, 2, opacity=0.25)
+                      for y in (40, 117))
     return svg(90, 245, path("M1 200V14L14 1H76L89 14V200", "none", CYAN, 1.6, opacity=0.9), sockets,
                path("M1.5 22V14L14 1.5H22M88.5 22V14L76 1.5H68", "none", CYAN, 3))
 
@@ -66,12 +44,6 @@ def warning(size):
     return svg(size, size, vertical("sign", "#FF5A40", "#C81414"), placed(sign, size / 2, size / 2, size / 47))
 
 
-def message_plate():
-    return plate(680, 100, (14, 4, 14, 4), rect(0, 0, 78, 100, CYAN, opacity=0.16), rect(77, 0, 1.5, 100, CYAN, opacity=0.7),
-                 hazard_stripes(0, 88, 64, 12, 13, ORANGE), placed(art.pictogram(art.HEADSET, ICE), 39, 42, 1.3),
-                 placed(art.pictogram(art.SOLDIER, CYAN), 39, 47, 0.72))
-
-
 def ability_disc():
     return svg(62, 62, radial("face", "#3C9CF0", "#123C96", centre=(0.5, 0.25), radius=0.8),
                circle(31, 31, 29.2, "url(#face)", "#8CE8FF", 3))
@@ -83,19 +55,13 @@ def wind_on_arrows():
 
 
 def drawings():
-    yield "gTFFrameMain", plate(360, 56, (9, 3, 9, 3), path("M186 8V48", "none", CYAN, 1.5, opacity=0.5))
     yield "gTFFrameSkull", symbol(30, art.SKULL, ICE)
     yield "gTFFrameDollar", banknote()
-    yield "gBringIt", wave_call()
-    yield "gUnitDisplayBG", plate(720, 44, (9, 3, 9, 3), rect(382, 0, 338, 44, "#000000", opacity=0.25))
-    yield "gHudMsgPanel", message_plate()
-    yield "gHeroSideFrame", hero_side_frame()
     yield "gHeroCardTrim", hero_card_trim()
     yield "gHeroDamageGlow", svg(96, 96, radial("hurt", (WHITE, 0.15), WHITE), circle(48, 48, 44, "url(#hurt)"))
     yield "gRadialFullCircle", ability_disc()
     yield "gAbilityIconCancel", svg(62, 62, vertical("face", "#FF6A50", "#B81414"), circle(31, 31, 29, "url(#face)", WHITE, 3),
                                     placed(art.pictogram(art.CLOSE, WHITE), 31, 31, 1))
-    yield "gHQLogoOuter", svg(120, 120, circle(60, 60, 58, WHITE, opacity=0.95))
     yield "gHQLogoInner", headquarters()
     yield "gHQLogoHealth", health_ring()
     yield "gHQLogoHealthEmpty", empty_ring()

@@ -35,7 +35,7 @@ def drawings():
     yield "gIconInGameLock", symbol(68, art.PADLOCK, "#A8B8D0")
     yield "gTowerBuildRepairIcon", symbol(42, art.WRENCH, ICE)
     yield "gTowerBuildSellIcon", svg(44, 44, vertical("ink", WHITE, (ORANGE, 1, 0.6)), label(22, 35, 44, "$", "url(#ink)", DEEP, 4))
-    yield "gMoneyCapsuleFrame", svg(72, 28, path(chamfer(1.5, 1.5, 69, 25, 7), DEEP, ORANGE, 2))
+    yield "gMoneyCapsuleFrame", svg(76, 32, path(chamfer(1.5, 1.5, 73, 29, 8), DEEP, ORANGE, 2.5))
     yield "gSelectionRing", ring()
     yield "gSelectionRingInner", svg(220, 220, dashed_ring(110, 110, 104, 4, 50, ICE, 4, opacity=0.7))
 

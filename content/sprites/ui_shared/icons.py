@@ -42,7 +42,7 @@ def rating_star(size, lit, shades):
     """A bevelled star: each arm has a light and a dark facet."""
     x, y, outer = size / 2, size * 0.54, size * 0.47
     inner = outer * 0.5
-    light, middle, dark, rim = shades if lit else ("#1A3468", "#12275A", "#0B1A44", "#2E6AA8")
+    light, middle, dark, rim = shades if lit else ("#343A4E", "#272C3E", "#1A1E2C", "#626C88")
     parts = [outlined(star(x, y, outer, inner), middle, rim, size * 0.06)]
     for arm in range(5):
         tip = polar(x, y, outer, arm * 72)

@@ -5,7 +5,7 @@ from functools import partial
 from imaging.studio import render
 from kit import load_model
 
-SIZE = (90, 90)
+SIZE = (104, 104)
 # The name in the sprite, the model, and the side from which its outline tells most.
 TOWERS = [
     ("Gatling", "gatling1", 58), ("Blamwitzer", "blamwitzer2", 48), ("Velocadrone", "velocadrone1", 160),

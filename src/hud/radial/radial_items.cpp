@@ -14,6 +14,8 @@ ENGINE_COMPONENT(UIO_SelectionRing);
 namespace {
 
 constexpr int highestShownCost = 9999;
+/// Makes up for the ring, which is shown at three quarters of its size.
+constexpr float priceScale = 1.33f;
 
 std::string_view frameFor(towerArchType type) {
     using enum towerArchType;
@@ -65,6 +67,7 @@ void UIO_RadialMenuItem_Base::setCost(float inCost) {
     if (!_costBG) {
         _costBG = &addSprite(*_uiScreen, *this, "gMoneyCapsuleFrame", {0.f, capsuleYOffset, -2.f});
         _costDisplay = &addText(*_uiScreen, *_costBG, "tower cost", "", centred(body()));
+        _costDisplay->object().setLocalScale(priceScale);
     }
     _costDisplay->SetDigitSequence(inCost, BRAXOAssets::font_body,
                                    btnEnabled ? white : BRAXOAssets::gcol_transparency50, 0, highestShownCost);

@@ -115,6 +115,8 @@ void recruitFor(int level) {
         GE_GameData::createDefaultWeaponForHero(*hero, true);
         GE_GameData::createDefaultArmourForHero(*hero);
         GE_GameData::addHeroToTeam(hero);
+        GE_GameData::createDefaultWeaponForHero(*hero, true);
+        GE_GameData::createDefaultArmourForHero(*hero);
         GE_GameData::setHeroSlotsUnlocked(place, false);
     }
     GE_GameData::dataSave_heroTeam();
