@@ -145,6 +145,7 @@ TEST_F(HeroTest, ADeadHeroWaitsOnTheWallClockAndComesBack) {
 TEST_F(HeroTest, ADeathSequenceThatLandsOnExactlyZeroStillEnds) {
     const Ref<GE_BaseHero> soldier = &hero(engineer);
     kill(*soldier);
+    GE_GameMap::instance->closeGame();  // Without the slow motion, frame times come through unrounded.
     float left = 2.15f;
     while (left > 0.09f) {
         step(1, 0.0625f);
@@ -219,7 +220,7 @@ TEST_F(HeroTest, AVillainHuntsTheSquad) {
     GE_GameMap::instance->handleEngineEvent("spawnVillain", 0.f);
     const GE_BaseUnit& villain = *units().getVillains().at(0);
     EXPECT_EQ(villain.healthBase, 12000.f);
-    EXPECT_TRUE(waitUntil([&] { return villain.isTargeting(&soldier) && villain.weapon()->discharging; }));
+    EXPECT_TRUE(waitUntil([&] { return villain.isTargeting(&soldier) && villain.weapon()->isReloading(); }));
 }
 
 TEST_F(HeroTest, ACloneChargesAndExplodesWhenItsTimeIsUp) {

@@ -13,6 +13,7 @@
 #include "engine/resources/resources.hpp"
 #include "engine/resources/template.hpp"
 #include "heroes/hero.hpp"
+#include "menu/menu_system.hpp"
 #include "playtest/sight.hpp"
 #include "units/hq.hpp"
 #include "units/towers/tower.hpp"
@@ -57,13 +58,16 @@ void ArenaTest::SetUp() {
     GE_GameData::loadSlot(0);
     // Or the battle would open paused, under the news of a tower.
     GE_GameData::setTechLevel(99, false);
-    BRAXOAssets::LoadMissionTextures();
     clearArena();
 }
 
 void ArenaTest::clearArena() {
     constexpr int levelWithoutHandicaps = 8;
     GE_Main& game = *GE_Main::instance;
+    // The battle screen unloads the mission's sprites as it closes, so a retry too goes by way of another screen.
+    UI_MenuSystem::instance->openUIScreen("mainMenu", "");
+    step(3);
+    BRAXOAssets::LoadMissionTextures();
     game.setCurrentMap("arena");
     game.setLevelNum(levelWithoutHandicaps);
     game.startMissionOnSelectedLevel("normal");
