@@ -1,5 +1,6 @@
 """What the enemies of all worlds share."""
 
+import numpy as np
 from kit import *
 from kit.space import unit, vector
 from palette import *
@@ -56,6 +57,18 @@ def fin(outline, colour, plane="side", thickness=3):
     root, tip = ((0, b / 2, a / 2), (0, v, u)) if plane == "side" else ((a / 2, 0, b / 2), (u, 0, v))
     along = unit(vector(tip) - root)
     return shape.fade(lighter(colour, 0.4), along @ between(root, tip, 0.3), along @ tip, along)
+
+
+def fluted_shell(colour, rib, lining):
+    """A fluted half shell, hollow side down, hinged at the back."""
+    def flute(x, y, z):
+        wave = np.cos(np.arctan2(x, z) * 9) * np.hypot(x, z) / 40
+        return x * (1 + wave * 0.05), y + wave * 2.6, z * (1 + wave * 0.05)
+
+    outside = (lathe([(40, 0, rib), (37, 6, colour), (28, 14), (14, 19), (0, 20)], sides=18).turn(y=10)
+               .paint(rib, sectors(9) & above(6)))
+    inside = lathe([(0, 10), (28, 6), (40, 0)], lining, sides=18).turn(y=10)
+    return (outside + inside).warp(flute).taper(1.25, "z").scale(0.9, 1, 1)
 
 
 def stitches(points, size, colour=INK):

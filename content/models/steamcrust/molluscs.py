@@ -1,6 +1,5 @@
 """The gun clams and the shanktopus."""
 
-import numpy as np
 from kit import *
 from models._creatures import *
 from palette import *
@@ -9,23 +8,11 @@ from palette import *
 SIDEWAYS = (0, -90, 0)
 
 
-def valve(colour, rib, lining):
-    """A fluted half shell, hollow side down, hinged at the back."""
-    def flute(x, y, z):
-        wave = np.cos(np.arctan2(x, z) * 9) * np.hypot(x, z) / 40
-        return x * (1 + wave * 0.05), y + wave * 2.6, z * (1 + wave * 0.05)
-
-    outside = (lathe([(40, 0, rib), (37, 6, colour), (28, 14), (14, 19), (0, 20)], sides=18).turn(y=10)
-               .paint(rib, sectors(9) & above(6)))
-    inside = lathe([(0, 10), (28, 6), (40, 0)], lining, sides=18).turn(y=10)
-    return (outside + inside).warp(flute).taper(1.25, "z").scale(0.9, 1, 1)
-
-
 @models({"gunClam": False, "gunClamHyper": True})
 def gun_clam(m, hyper):
     m.size = 1.25 if hyper else 0.95
     colour, rib = (GOLD, COPPER) if hyper else (lighter(VIOLET, 0.3), lighter(VIOLET, 0.62))
-    shell = valve(colour, rib, MEAT)
+    shell = fluted_shell(colour, rib, MEAT)
     guns = cannon(30, 4.6).at(9.5, 27, 0).mirror() if hyper else cannon(30, 6.5).at(0, 27, 0)
     body = m.joint("mainBody", (0, 0, 0), shell.turn(z=180).at(y=19), guns,
                    ball(11, PEARL).at(0, 22, -6), rod((-20, 22, -36), (20, 22, -36), 6, BRASS),
