@@ -6,6 +6,7 @@
 #include "hud/hud_fixture.hpp"
 #include "hud/map_markers.hpp"
 #include "hud/radial/tower_build_info.hpp"
+#include "menu/menu_system.hpp"
 #include "units/towers/tower.hpp"
 #include "units/weapons/weapon.hpp"
 
@@ -101,12 +102,13 @@ TEST_F(HudTest, QuittingTakesTheBossBannerAlong) {
 
 TEST_F(HudTest, AnEndlessRunInheritsNoTechLevelAndQuittingScoresIt) {
     GE_Main::instance->closeGame();
+    UI_MenuSystem::instance->openUIScreen("mainMenu");
+    step(2);
     GE_GameData::loadSlot(1);
+    GE_GameData::addHeroToTeam(recruit(ENUM_HeroClass::engineer, {}));
     startMission(0, true);
-    GE_GameData::setTechLevel(1, true);
-    GE_Main::instance->restartLevel();
     play("wait 6");
-    EXPECT_EQ(GE_GameData::getTechLevel(), 1);
+    EXPECT_EQ(GE_GameData::getTechLevel(), 0);
 
     setMoney(1340);
     play("key back\n tap QUIT\n until text \"MISSION ENDED\"");

@@ -9,8 +9,8 @@ protected:
     void select(GE_BaseTower& target) {
         units().deselectUnits();
         step();
-        units().selectUnit(&target, false);
-        wait(0.5f);
+        units().selectUnit(&target, true);
+        wait(1.f);
     }
     template <class Button>
     static std::vector<Button*> buttons() {
@@ -52,7 +52,7 @@ TEST_F(RadialMenuTest, ATowerAtItsLastLevelHasNoPriceAndUsesUpNoDepth) {
 }
 
 TEST_F(RadialMenuTest, APartPaymentRepairsItsShareAndKeepsTheMenuOpen) {
-    GE_BaseTower& gatling = tower(towerArchType::gatling, {});
+    GE_BaseTower& gatling = tower(towerArchType::gatling, {-500.f, 0.f, 0.f});
     gatling.setCurrentHealth(engine::truncToInt(gatling.healthBase * 0.1f));
     const float before = gatling.getHealthP();
     const float cost = gatling.getRepairCost();

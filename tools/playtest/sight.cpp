@@ -49,6 +49,8 @@ public:
 
     void look(QVBaseObject& thing) {
         SceneObject& object = thing.object();
+        // A popup waits at no size for its turn to grow.
+        if (object.worldScale().x == 0.f) return;
         const bool inInterface = interfaceLayers.contains(object.layer());
         const auto* renderer = object.get<engine::MeshRenderer>();
         if (const auto* text = dynamic_cast<QVSpriteString*>(&thing)) {
