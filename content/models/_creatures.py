@@ -67,7 +67,7 @@ def fluted_shell(colour, rib, lining):
 
     outside = (lathe([(40, 0, rib), (37, 6, colour), (28, 14), (14, 19), (0, 20)], sides=18).turn(y=10)
                .paint(rib, sectors(9) & above(6)))
-    inside = lathe([(0, 10), (28, 6), (40, 0)], lining, sides=18).turn(y=10)
+    inside = lathe([(0, 10), (28, 6), (40, 0)], lining, sides=18).turn(y=10).paint(lighter(lining, 0.5), sectors(9))
     return (outside + inside).warp(flute).taper(1.25, "z").scale(0.9, 1, 1)
 
 

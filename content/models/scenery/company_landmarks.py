@@ -32,7 +32,7 @@ def budget_billboard(m):
                                                                                    (158, -166, 10), 22, RED, 4)
     bars = [box((30, height, 3), SEA_BLUE).at(x, height / 2 - 78, 6)
             for x, height in ((-120, 112), (-72, 92), (-24, 70), (24, 44), (72, 18))]
-    board = join(box((350, 214, 12), GUNMETAL, bevel=4), box((326, 190, 14), WARM_WHITE, bevel=0),
+    board = join(box((350, 214, 12), GUNMETAL, bevel=4), box((326, 190, 14), CREAM, bevel=0).glow(),
                  box((300, 2, 15), STEEL).row(5, y=38), join(bars).at(z=3), line,
                  (rod((0, 104, 0), (0, 124, 30), 2.6, GUNMETAL) + box((34, 10, 18), ORANGE).at(0, 124, 34)).row(3,
                                                                                                                 x=110))

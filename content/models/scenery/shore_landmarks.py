@@ -61,7 +61,7 @@ def giant_screw(m):
 @model
 def giant_clam(m):
     valve = fluted_shell(lighter(VIOLET, 0.45), PEARL, lighter(MEAT, 0.45)).scale(3.7, 2.6, 3.2)
-    m.occlusion = 0.6
+    m.occlusion = 0.3
     m.add(valve.turn(z=180).at(y=52), valve.at(y=56).turn(x=-84, about=(0, 56, -124)),
           ball((96, 22, 84), MEAT).noisy(4).at(0, 30, 10),
           ball(46, WHITE, sides=16).fade(lighter(TURQUOISE, 0.5), 20, -50).at(0, 88, 6), rocks(150, 7, 42),

@@ -55,7 +55,8 @@ def coral_fan(m):
                 for point in [polar(radius * (0.86 if index % 2 else 1), heading)]]
         return slab([(4, 0), (-4, 0), *edge], 4, colour, bevel=0).fade(lighter(colour, 0.5), 10, radius + 24)
 
-    m.add(fan(58, mix(VIOLET, MEAT, 0.5)).turn(x=-22), fan(38, CORAL).turn(-18, 70).at(14, 0, 18),
+    fans = ((58, mix(VIOLET, MEAT, 0.5), 0), (44, CORAL, 120), (36, mix(VIOLET, MEAT, 0.2), 240))
+    m.add([fan(radius, colour).turn(x=32).at(z=5).turn(y=heading) for radius, colour, heading in fans],
           boulder((22, 12, 20), ROCK, 1))
 
 
