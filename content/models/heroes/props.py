@@ -32,7 +32,7 @@ def engineer_pack(m):
 def tentacle(m):
     """Shown at 0.115 of this size."""
     length = 46
-    m.grounded = False
+    m.size, m.grounded = 1.35, False
     joint = m
     for index, letter in enumerate("ABCDEFGH"):
         base, radius = index * length, 36 - 2.6 * index
