@@ -32,7 +32,8 @@ def square(size):
 def framed(image, size, outline, colour, rim=False):
     """The image on a sunburst in a colour, cut to the outline that a function of the size draws."""
     middle = size / 2
-    rays = "".join(f'<path d="M0 0L{-size * 0.13} {-size}H{size * 0.13}z" transform="rotate({turn})"/>' for turn in range(0, 360, 30))
+    rays = "".join(f'<path d="M0 0L{-size * 0.13} {-size}H{size * 0.13}z" transform="rotate({turn})"/>'
+                   for turn in range(0, 360, 30))
     edge = f'<path d="{outline(size)}" fill="none" stroke="{CYAN}" stroke-width="1.5"/>' if rim else ""
     return f"""<svg xmlns="http://www.w3.org/2000/svg" width="{size}" height="{size}">
         <radialGradient id="glow" cy="0.45" r="0.72">

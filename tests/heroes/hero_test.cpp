@@ -198,7 +198,7 @@ TEST_F(HeroTest, MovesOnWhenTheTowerUnderRepairIsSold) {
     hero(engineer);
     ASSERT_TRUE(waitUntil([&] { return nearer.getHealthP() > 0.3f; }));
     nearer.sell();
-    EXPECT_TRUE(waitUntil([&] { return farther.getHealthP() > 0.3f; }, 3.f));
+    EXPECT_TRUE(waitUntil([&] { return farther.getHealthP() > 0.3f; }, 1.6f));
 }
 
 TEST_F(HeroTest, AHeroLeftToItselfSeeksOutEnemiesAndBacksAwayWhenHurt) {

@@ -60,11 +60,13 @@ def _tool_belt(soldier, look):
 
 def _gorget(soldier, look):
     guard = lathe([(12, 0), (15.5, 7), (13.5, 7.5), (11, 2)], look.trim, sides=16).turn(x=16).at(0, 27, -1)
-    return {"torso": guard, "pelvis": blob((5.5, 7, 2), look.plate, 3.5).turn(x=-8).at(0, -5, soldier.depth * soldier.belly * 0.8)}
+    return {"torso": guard,
+            "pelvis": blob((5.5, 7, 2), look.plate, 3.5).turn(x=-8).at(0, -5, soldier.depth * soldier.belly * 0.8)}
 
 
 def _grenade_belt(soldier, look):
-    grenade = ball((2.7, 3.3, 2.7), DARK_METAL, sides=8).paint(look.trim, band(UP, -0.6, 0.6)) + cylinder(1.2, 2, STEEL, sides=6).at(y=2.8)
+    grenade = ball((2.7, 3.3, 2.7), DARK_METAL,
+                   sides=8).paint(look.trim, band(UP, -0.6, 0.6)) + cylinder(1.2, 2, STEEL, sides=6).at(y=2.8)
     paunch = look.pattern(blob((16, 10, 9), look.plate, 2.3, sides=16)).at(0, 8, 8)
     return {"torso": paunch + grenade.on([(-8, 7, 17), (0, 6.5, 18.5), (8, 7, 17)])}
 
@@ -75,23 +77,32 @@ def _scarf(soldier, look):
 
 
 def _lab_coat(soldier, look):
-    skirt = lathe([(15, -19), (13.4, -8), (10.6, 5)], look.plate, sides=18).paint(look.trim, below(-17)).scale(1, 1, 0.88)
+    skirt = lathe([(15, -19), (13.4, -8), (10.6, 5)], look.plate,
+                  sides=18).paint(look.trim, below(-17)).scale(1, 1, 0.88)
     tails = look.pattern(skirt).cut(ahead(0) & band(RIGHT, -4, 4)).two_sided(darker(look.plate, 0.3))
-    bow = hull([(0, 0, 1), (5, 2.6, 0), (5, -2.6, 0), (5, 0, 2), (0, 0, -1)], RED).mirror() + ball(1.5, RED, sides=6).at(z=1)
-    vials = join(cylinder(1.3, 6, colour, sides=6).glow().at(x, 0, 0) for x, colour in ((-3, MAGENTA), (0, SICKLY_GREEN), (3, CYAN_GLOW)))
+    bow = hull([(0, 0, 1), (5, 2.6, 0), (5, -2.6, 0), (5, 0, 2), (0, 0, -1)],
+               RED).mirror() + ball(1.5, RED, sides=6).at(z=1)
+    vials = join(cylinder(1.3, 6, colour, sides=6).glow().at(x, 0, 0)
+                 for x, colour in ((-3, MAGENTA), (0, SICKLY_GREEN), (3, CYAN_GLOW)))
     return {"torso": bow.at(0, 27.5, 9.5), "pelvis": tails + vials.turn(y=45).at(9.5, -4, 9)}
 
 
 SOLDIERS = {
-    "engineer": Soldier(ORANGE, "#35599A", heads.engineer, packs.harness, width=15.5, hip=33, belly=1.1, limbs=1.05, extras=_tool_belt),
-    "assault": Soldier("#2F7FE0", DARK_METAL, heads.assault, packs.generator, width=19.5, depth=12.5, hip=37, belly=0.9, limbs=1.3,
+    "engineer": Soldier(ORANGE, "#35599A", heads.engineer, packs.harness, width=15.5, hip=33, belly=1.1, limbs=1.05,
+                        extras=_tool_belt),
+    "assault": Soldier("#2F7FE0", DARK_METAL, heads.assault, packs.generator, width=19.5, depth=12.5, hip=37, belly=0.9,
+                       limbs=1.3,
                        guards=1.45, skull=0.95, extras=_gorget),
-    "recon": Soldier("#4FAE4A", "#3B4A45", heads.recon, packs.radio, width=12.5, depth=9, hip=39, belly=0.92, limbs=0.84, guards=0.8, skull=0.96),
+    "recon": Soldier("#4FAE4A", "#3B4A45", heads.recon, packs.radio, width=12.5, depth=9, hip=39, belly=0.92,
+                     limbs=0.84, guards=0.8, skull=0.96),
     "rocketeer": Soldier(RED, "#5A4038", heads.rocketeer, packs.jetpack, hip=37, belly=0.88, extras=_scarf),
-    "saboteur": Soldier(VIOLET, "#2C2640", heads.saboteur, packs.dynamite, width=12.5, depth=9, hip=31, limbs=0.84, guards=0.8),
-    "bombardier": Soldier(DEEP_ORANGE, "#55603A", heads.bombardier, packs.shell_rack, width=19, depth=13, hip=30, belly=1.22, limbs=1.28,
+    "saboteur": Soldier(VIOLET, "#2C2640", heads.saboteur, packs.dynamite, width=12.5, depth=9, hip=31, limbs=0.84,
+                        guards=0.8),
+    "bombardier": Soldier(DEEP_ORANGE, "#55603A", heads.bombardier, packs.shell_rack, width=19, depth=13, hip=30,
+                          belly=1.22, limbs=1.28,
                           guards=1.2, extras=_grenade_belt),
-    "scientist": Soldier("#1FC4A8", "#46506E", heads.scientist, packs.vat, width=11.5, depth=8.5, hip=34, limbs=0.74, guards=0.68, skull=1.08,
+    "scientist": Soldier("#1FC4A8", "#46506E", heads.scientist, packs.vat, width=11.5, depth=8.5, hip=34, limbs=0.74,
+                         guards=0.68, skull=1.08,
                          extras=_lab_coat),
 }
 
@@ -103,19 +114,22 @@ def _head(soldier, look):
 
 def _torso(soldier, look):
     w, d = soldier.width, soldier.depth
-    waist = blob((w * 0.76 * soldier.belly, 10, d * 0.82 * soldier.belly), look.cloth).paint(darker(look.cloth, 0.25), stripes(UP, 2.5))
+    waist = blob((w * 0.76 * soldier.belly, 10, d * 0.82 * soldier.belly),
+                 look.cloth).paint(darker(look.cloth, 0.25), stripes(UP, 2.5))
     chest = look.pattern(blob((w, 11, d), look.plate, 3.2, sides=18).taper((1.12, 1.04)).scale(0.94, 1, 0.98))
     breastplate = blob((w * 0.62, 6.6, 3.4), look.trim, 3.6).taper((1.2, 1)).scale(0.92, 1, 1).at(z=d - 2)
     lamps = box((3, 1.3, 2), look.light, 0).glow().turn(y=22).at(w * 0.5, -7.6, d * 0.72).mirror()
     collar = hoop(7.5, 2.2, DARK_METAL).at(y=10.5) + cylinder(5.5, 6, look.cloth, sides=10).at(y=9)
-    return waist.at(y=7) + join(chest, breastplate, look.badge.scale(min(1, w / 14)).at(0, 0.4, d + 1.5), lamps, collar).at(y=19)
+    return waist.at(y=7) + join(chest, breastplate, look.badge.scale(min(1, w / 14)).at(0, 0.4, d + 1.5), lamps,
+                                collar).at(y=19)
 
 
 def _pelvis(soldier, look):
     w, d = soldier.width * 0.78 * soldier.belly, soldier.depth * 0.84 * soldier.belly
     buckle = box((6, 5, 2), STEEL, 0.8) + box((3, 2, 1), look.light, 0).glow().at(z=0.8)
     pouch = blob((2.6, 3.6, 3.4), LEATHER, 4, sides=8).paint(darker(LEATHER), above(1))
-    return join(blob((w, 6.5, d), look.cloth).at(y=-1.5), blob((w + 1, 2.6, d + 1), RUBBER, 3.2).at(y=2), buckle.at(0, 2, d + 0.8),
+    return join(blob((w, 6.5, d), look.cloth).at(y=-1.5), blob((w + 1, 2.6, d + 1), RUBBER, 3.2).at(y=2),
+                buckle.at(0, 2, d + 0.8),
                 pouch.at(w + 1.2, 0, -1).mirror())
 
 
@@ -127,7 +141,8 @@ def _upper_arm(soldier, look):
 
 def _forearm(soldier, look):
     k = soldier.limbs
-    bracer = lathe([(3.6 * k, -13.5, look.trim), (5.4 * k, -13), (5.5 * k, -10.5, look.plate), (5 * k, -5), (4 * k, -2.4), (0, -2)], sides=12)
+    bracer = lathe([(3.6 * k, -13.5, look.trim), (5.4 * k, -13), (5.5 * k, -10.5, look.plate), (5 * k, -5),
+                    (4 * k, -2.4), (0, -2)], sides=12)
     return ball(4.1 * k, DARK_METAL, sides=10) + bracer
 
 
@@ -147,7 +162,8 @@ def _shin(soldier, look, length):
     k = soldier.limbs ** 0.8
     greave = lathe([(6.2 * k, 4 - length), (5.4 * k, 8 - length), (5.6 * k, -4), (4.2 * k, -1)], look.plate, sides=12)
     kneecap = blob((4.2 * k, 4.2, 3), look.trim, 2.6, sides=10).at(0, -0.5, 4 * k)
-    boot = blob((6.4 * k, 5.4, 10 * k), look.plate, 3).cut(below(-2)).paint(look.trim, ahead(5 * k)).at(0, 3.6 - length, 3)
+    boot = blob((6.4 * k, 5.4, 10 * k), look.plate,
+                3).cut(below(-2)).paint(look.trim, ahead(5 * k)).at(0, 3.6 - length, 3)
     sole = blob((6.9 * k, 1.6, 10.6 * k), RUBBER, 3.4).at(0, 1.5 - length, 3)
     return join(ball(4.6 * k, DARK_METAL, sides=8), greave, kneecap, boot, sole)
 
@@ -179,8 +195,10 @@ def assemble(soldier, look, upper, lower, torso_name="m_suit_torso"):
     along = np.array([np.sin(np.radians(ARM_SPREAD)), -np.cos(np.radians(ARM_SPREAD)), 0])
     elbow, wrist = soldier.shoulder + along * UPPER_ARM, soldier.shoulder + along * (UPPER_ARM + FOREARM)
     model = torso.model
-    arms = torso.pair("m_suit_arm", soldier.shoulder, _upper_arm(soldier, look).turn(*spread).at(soldier.shoulder), turn=spread)
-    forearms = model.pair("m_suit_forearm", elbow, _forearm(soldier, look).turn(*spread).at(elbow), parent=arms, turn=spread)
+    arms = torso.pair("m_suit_arm", soldier.shoulder, _upper_arm(soldier, look).turn(*spread).at(soldier.shoulder),
+                      turn=spread)
+    forearms = model.pair("m_suit_forearm", elbow, _forearm(soldier, look).turn(*spread).at(elbow), parent=arms,
+                          turn=spread)
     gloves = model.pair("m_suit_glove", wrist, _glove(soldier, look).at(wrist), parent=forearms)
 
     stance = soldier.width * 0.36 * soldier.belly + 2.6

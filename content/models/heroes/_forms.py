@@ -7,7 +7,8 @@ from kit import *
 def blob(half, colour, square=3.0, sides=14):
     """Between a ball (`square` 2) and a box (6), centred on the origin; `half` is its reach along each axis."""
     def inflate(x, y, z):
-        stretch = np.sqrt(x * x + y * y + z * z) / (abs(x) ** square + abs(y) ** square + abs(z) ** square) ** (1 / square)
+        stretch = np.sqrt(x * x + y * y + z * z) / (abs(x) ** square + abs(y) ** square
+                                                    + abs(z) ** square) ** (1 / square)
         return x * stretch, y * stretch, z * stretch
 
     return ball(1, colour, sides=sides).warp(inflate).scale(*half)
@@ -29,7 +30,8 @@ def lens(radius, glass, rim, depth=3):
 
 def canister(radius, height, colour, cap):
     """An upright gas bottle standing on the origin."""
-    return lathe([(0, 0, cap), (radius * 0.8, 0.3), (radius, radius * 0.6, colour), (radius, height - radius * 0.8, cap),
+    return lathe([(0, 0, cap), (radius * 0.8, 0.3), (radius, radius * 0.6, colour),
+                  (radius, height - radius * 0.8, cap),
                   (radius * 0.7, height - radius * 0.2), (0, height)], sides=12)
 
 

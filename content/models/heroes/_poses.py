@@ -93,7 +93,8 @@ class Animator:
 
     def _braced(self, name, seconds):
         bones = self.bones
-        clip = self.model.clip(name, seconds).pose([bones.torso, bones.pelvis], move=(0, -2, 0)).pose(bones.pelvis, y=18)
+        clip = self.model.clip(name, seconds).pose([bones.torso, bones.pelvis],
+                                                   move=(0, -2, 0)).pose(bones.pelvis, y=18)
         clip.pose(bones.thighs[0], x=-26, y=-24, z=-12).pose(bones.shins[0], x=26, z=10)
         return clip.pose(bones.thighs[1], x=4, y=16, z=12).pose(bones.shins[1], x=12, z=-10)
 
@@ -106,19 +107,22 @@ class Animator:
         self._hold(clip, hold, lambda t: ((0, -2, -kick * jolt(t)), -climb * jolt(t)))
 
     def _repair(self):
-        clip = self._braced("repair", 0.8).pose(self.bones.torso, x=6).swing(self.bones.torso, y=3).pose(self.bones.neck, z=8)
+        clip = self._braced("repair", 0.8).pose(self.bones.torso,
+                                                x=6).swing(self.bones.torso, y=3).pose(self.bones.neck, z=8)
         self._hold(clip, REPAIR, lambda t: ((0, -2 + 0.6 * math.sin(3 * t * math.tau), 0), 0))
 
     def _fly(self):
         bones = self.bones
-        self.model.clip("jetpack", 0.9).pose(bones.thighs, x=14).pose(bones.shins, x=38).swing(bones.shins, x=12, lag=0.5)
+        self.model.clip("jetpack", 0.9).pose(bones.thighs,
+                                             x=14).pose(bones.shins, x=38).swing(bones.shins, x=12, lag=0.5)
 
     def _hold(self, clip, hold, drift):
         """`drift(t)` gives an offset for both hands and a further pitch for the weapon."""
         bones = self.bones
         clip.pose(bones.torso, y=hold.twist).pose(bones.neck, y=-hold.twist)
         solve = functools.cache(lambda t: self._solve_arms(clip, hold, t, *drift(t)))
-        channels = [(arm, MOVE) for arm in bones.arms] + [(joint, TURN) for joint in bones.arms + bones.forearms + bones.gloves]
+        channels = [(arm, MOVE) for arm in bones.arms] + [(joint, TURN)
+                                                          for joint in bones.arms + bones.forearms + bones.gloves]
         for key in channels:
             clip.add(*key, lambda times, key=key: np.array([solve(t)[key] for t in times[:, 0]]))
 
@@ -131,13 +135,15 @@ class Animator:
 
         weapon = euler_matrix(hold.aim[0] + pitch, *hold.aim[1:])
         right = place(hold.grip), weapon
-        left = (place(hold.left), euler_matrix(*hold.left_aim)) if hold.left else (right[0] + weapon @ hold.foregrip, weapon)
+        left = (place(hold.left),
+                euler_matrix(*hold.left_aim)) if hold.left else (right[0] + weapon @ hold.foregrip, weapon)
 
         position, rotation, _ = (values[0] for values in clip.sample(bones.torso, [time]))
         to_torso = matrix_of(rotation).T
         waist = bones.torso.parent.position + position
         motions = {}
-        for side, (hand, facing), arm, forearm, glove in zip((-1, 1), (left, right), bones.arms, bones.forearms, bones.gloves):
+        for side, (hand, facing), arm, forearm, glove in zip((-1, 1), (left, right), bones.arms, bones.forearms,
+                                                             bones.gloves):
             upper, lower, shrug = _reach(arm.local_rest()[0], to_torso @ (hand - waist), side)
             motions[arm, MOVE] = shrug
             for joint, local in ((arm, upper), (forearm, upper.T @ lower), (glove, lower.T @ to_torso @ facing)):

@@ -25,7 +25,8 @@ def hero(m, name):
     left.joint("handL")
     right.joint("handR", turn=(-90, 0, 0))
     if name == "rocketeer":
-        bones.torso.joint("particleContainer", soldier.back + (0, *packs.JET_NOZZLE[1:]), packs.jet_flames().at(soldier.back), apart=True)
+        bones.torso.joint("particleContainer", soldier.back + (0, *packs.JET_NOZZLE[1:]),
+                          packs.jet_flames().at(soldier.back), apart=True)
     Animator(m, soldier, bones).add_clips()
 
 

@@ -30,7 +30,8 @@ def side(outline, thickness, colour, smooth=0):
 
 
 def block(back, front, low, high, thickness, colour):
-    return box((thickness, high - low, front - back), colour, min(1.2, thickness / 4, (high - low) / 4)).at(0, (low + high) / 2, (back + front) / 2)
+    return box((thickness, high - low, front - back), colour,
+               min(1.2, thickness / 4, (high - low) / 4)).at(0, (low + high) / 2, (back + front) / 2)
 
 
 def turned(profile, colour, y=BORE, sides=12, smooth=0):
@@ -41,7 +42,8 @@ def turned(profile, colour, y=BORE, sides=12, smooth=0):
 def barrel(back, front, radius, colour=GUNMETAL, y=BORE, flare=1.0, sides=10):
     """Open at the front."""
     mouth = radius * flare
-    return turned([(0, back), (radius, back), (mouth, front), (mouth * 0.68, front, INK), (0, front - mouth)], colour, y, sides)
+    return turned([(0, back), (radius, back), (mouth, front), (mouth * 0.68, front, INK), (0, front - mouth)], colour,
+                  y, sides)
 
 
 def bands(start, end, count, radius, thickness, colour, y=BORE):
@@ -73,19 +75,23 @@ def wire_stock(colour=STEEL, length=17):
 
 
 def magazine(z, length, colour=BLACK, sweep=2):
-    return side([(z, 5), (z + 5.5, 5), (z + 5.5 + sweep * 0.3, 5 - length / 2), (z + 5.5 + sweep, 6 - length), (z + sweep, 4.5 - length),
+    return side([(z, 5), (z + 5.5, 5), (z + 5.5 + sweep * 0.3, 5 - length / 2), (z + 5.5 + sweep, 6 - length),
+                 (z + sweep, 4.5 - length),
                  (z + sweep * 0.2, 5 - length / 2)], 3.6, colour)
 
 
 def drum(z, y, radius, thickness, colour, hub=STEEL):
     """With its axle across the gun."""
     half = thickness / 2
-    return lathe([(0, -half - 0.8, hub), (radius * 0.4, -half - 0.4, colour), (radius - 0.8, -half), (radius, 0.8 - half), (radius, half - 0.8),
-                  (radius - 0.8, half), (radius * 0.4, half + 0.4, hub), (0, half + 0.8)], sides=14).aim(RIGHT).at(0, y, z)
+    return lathe([(0, -half - 0.8, hub), (radius * 0.4, -half - 0.4, colour), (radius - 0.8, -half),
+                  (radius, 0.8 - half), (radius, half - 0.8),
+                  (radius - 0.8, half), (radius * 0.4, half + 0.4, hub), (0, half + 0.8)],
+                 sides=14).aim(RIGHT).at(0, y, z)
 
 
 def scope(back, front, y, radius=2.2, colour=BLACK, glass=CYAN_GLOW):
-    body = turned([(0, back), (radius * 1.15, back), (radius * 0.8, back + 4), (radius * 0.8, front - 5), (radius * 1.4, front - 1)], colour, y, 10)
+    body = turned([(0, back), (radius * 1.15, back), (radius * 0.8, back + 4), (radius * 0.8, front - 5),
+                   (radius * 1.4, front - 1)], colour, y, 10)
     mounts = box((2, 5, 2), STEEL, 0).row(2, z=(front - back) * 0.35).at(0, y - 3, (back + front) / 2)
     return join(body, mounts, lens(radius * 1.1, glass, colour, 1.6).at(0, y, front - 1))
 
