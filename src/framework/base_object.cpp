@@ -34,6 +34,7 @@ void QVBaseObject::describe(engine::Fields<QVBaseObject>& fields) {
     fields.optional("autoDestruct", &QVBaseObject::autoDestruct);
     fields.optional("loopAnimation", &QVBaseObject::loopAnimation);
     fields.optional("framerate", &QVBaseObject::_frameRate);
+    fields.optional("h", &QVBaseObject::_h);
 }
 
 void QVBaseObject::update() {

@@ -36,7 +36,7 @@ def puffalin(m, forte):
     wings = body.pair("fin", (45 * size, height, 10),
                       placed(fin([(42, 18), (74, 14), (76, -10), (42, 2)], fins, "top")))
     m.clip("move", 1.8).pulse(body, 0.035).swing(tail, y=22, cycles=2).flap(wings, 30, cycles=4)
-    combat_points(inner, (0, height, 0), (0, height - 68 * size, 48 * size))
+    combat_points(inner, (0, height + 26 * size, 0), (0, height - 68 * size, 48 * size))
 
 
 def track_belt():
