@@ -168,4 +168,5 @@ private:
     engine::OrderedMap<std::string, MeshPieces> _armourSets;
     std::map<std::string, engine::MaterialPtr> _backfaceMaterials;
     std::vector<std::string> _missingContent;
+    bool _missionTexturesLoaded = false;
 };

@@ -26,6 +26,7 @@ void BRAXOAssets::loadPermanentSheets() {
 }
 
 void BRAXOAssets::LoadMissionTextures() {
+    if (std::exchange(instance->_missionTexturesLoaded, true)) return;
     loadInterfaceSheet("ui_inGame_A");
     QVAtlasLoader::loadSheet(folder, "gp_fxAdd", CONST_2X_DISABLED, additiveShader);
     QVAtlasLoader::loadSheet(folder, "gp_fx_trans", CONST_2X_DISABLED);
@@ -34,6 +35,7 @@ void BRAXOAssets::LoadMissionTextures() {
 }
 
 void BRAXOAssets::UnloadMissionTextures() {
+    if (!std::exchange(instance->_missionTexturesLoaded, false)) return;
     unloadInterfaceSheet("ui_inGame_A");
     QVAtlasLoader::unloadSheet(folder, "gp_fxAdd", CONST_2X_DISABLED);
     QVAtlasLoader::unloadSheet(folder, "gp_fx_trans", CONST_2X_DISABLED);

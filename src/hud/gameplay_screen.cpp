@@ -47,6 +47,8 @@ void UI_Screen_Gameplay::init(QVCoreSystem* inParentSystem) {
 }
 
 void UI_Screen_Gameplay::openScreen() {
+    // Usually the loading screen has done this, but a restart comes straight from the screen's own closing.
+    BRAXOAssets::LoadMissionTextures();
     menuUIScale = UI_MenuSystem::UIScale;
     UI_MenuSystem::instance->ResetUICameras();
     UI_Screen_BaseBRAXOMenuScreen::openScreen();

@@ -2,6 +2,7 @@
 #include "engine/platform/display.hpp"
 #include "framework/local_storage.hpp"
 #include "heroes/hero.hpp"
+#include "playtest/driver.hpp"
 
 class BattleCameraTest : public BattleTest {
 protected:
@@ -33,7 +34,7 @@ TEST_F(BattleCameraTest, ZoomsInThreeTimesAsFastAsOutAndNoNearerThanItsCap) {
     EXPECT_FLOAT_EQ(map().zoom(), 0.2f);
     map().handlePinchOpen(50.f, 1.f, {512.f, 384.f, 0.f});
     EXPECT_FLOAT_EQ(map().zoom(), 0.65f);
-    play("key x for 1");
+    playtest::Driver(*host).press(engine::Key::x, 1.f);
     step();
     EXPECT_FLOAT_EQ(map().zoom(), 0.75f);
     play("wheel 512 384 -1");

@@ -4,7 +4,6 @@
 #include "battle/level/scenery.hpp"
 #include "battle/map/ground_renderable.hpp"
 #include "battle_fixture.hpp"
-#include "data/assets.hpp"
 #include "data/game_data.hpp"
 #include "enemies/enemy.hpp"
 #include "engine/core/random.hpp"
@@ -103,7 +102,6 @@ TEST_F(Levels, LoadingAndClosingLeavesNothingBehind) {
     wait(3.f);
     const int sceneObjects = engine::scene().objectCount();
     for (int round = 0; round < 50; ++round) {
-        BRAXOAssets::LoadMissionTextures();
         ASSERT_EQ(playAndClose(round % 5 == 0 ? 100 : 4), first) << round;
     }
     wait(3.f);

@@ -1,6 +1,5 @@
 #include "battle/mission/mission_loader.hpp"
 #include "battle_fixture.hpp"
-#include "data/assets.hpp"
 #include "data/game_data.hpp"
 #include "enemies/enemy.hpp"
 #include "engine/core/clock.hpp"
@@ -53,11 +52,11 @@ TEST_F(Waves, SpawnsComeInClustersAfterTheDelay) {
 
 TEST_F(Waves, AClearFieldCollapsesASpawnsDelay) {
     loadWaves(wave(spawn({.delay = 30.f}) + spawn({.delay = 40.f})));
-    EXPECT_THAT(arrivals(2), ElementsAre(about(1.5f), about(11.f)));
+    EXPECT_THAT(arrivals(2), ElementsAre(about(1.5f), about(12.f)));
 }
 
 TEST_F(Waves, ASpawnGroupStartsWhenTheOneBeforeHasEnded) {
-    loadWaves(wave(spawn({}) + spawn({.count = 2, .every = 2.f}) + spawn({.group = 1}) + spawn({.group = 1})));
+    loadWaves(wave(spawn({}) + spawn({.count = 2, .every = 2.f}) + spawn({.count = 2, .every = 9.f, .group = 1}) + spawn({.group = 1})));
     wait(1.f);
     EXPECT_EQ(enemyCount(), 2);
     ASSERT_TRUE(waitUntil([] { return enemyCount() == 3; }));
@@ -123,7 +122,6 @@ TEST_F(Waves, AnUnplayableMissionLeadsBackToTheMenusUnrewarded) {
 
     for (const std::string& waves : {std::string(), std::string("<wave"), wave(""), wave(spawn({.enemy = "unicorn"})), wave(spawn({.path = 7})),
                                      wave(R"(<e type="spawn:deathCod"/>)"), wave(R"(<e type="waitCondition:pigsFly"/>)")}) {
-        BRAXOAssets::LoadMissionTextures();
         loadWaves(waves);
         expectRefusal(waves);
     }

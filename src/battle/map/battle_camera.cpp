@@ -21,8 +21,6 @@ constexpr float targetHeight = 1000.f;
 constexpr float pickDistance = 10000.f;
 constexpr float easePerSecond = 15.f;
 
-/// An object within this share of the half screen counts as centred.
-constexpr float centredShare = 0.75f;
 constexpr float centredFocusDecay = 0.9f;
 
 constexpr float faintestShake = 0.01f;
@@ -90,8 +88,9 @@ void BattleCamera::beginPan(Vec2 screenPoint) {
     _panFrom = groundOrZero(screenPoint);
 }
 
-void BattleCamera::focusOn(QVBaseObject* object, float seconds) {
+void BattleCamera::focusOn(QVBaseObject* object, float seconds, float centredShare) {
     _focusObj = object;
+    _focusAdjustmentP = centredShare;
     _focusValX = _focusValY = seconds;
     _checkScreenDiffForInitialTargettingIgnore = true;
 }
@@ -142,7 +141,7 @@ void BattleCamera::followFocus() {
 
 // An object that was near the middle from the start does not move the camera at all.
 float BattleCamera::remainingFocus(float seconds, float offCentre) const {
-    if (offCentre >= centredShare) return seconds;
+    if (offCentre >= _focusAdjustmentP) return seconds;
     return _checkScreenDiffForInitialTargettingIgnore ? 0.f : seconds * centredFocusDecay;
 }
 

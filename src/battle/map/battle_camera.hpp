@@ -47,8 +47,9 @@ public:
     /// The distance dragged since the level began.
     float panTotal() const { return _panDiffTotalX + _panDiffTotalZ; }
 
-    /// Brings the object toward the middle of the screen for at most `seconds`.
-    void focusOn(QVBaseObject* object, float seconds);
+    /// Brings the object toward the middle of the screen for at most `seconds`, until it is within `centredShare` of
+    /// the way to the edge.
+    void focusOn(QVBaseObject* object, float seconds, float centredShare = 0.75f);
     void shake(float amplitude) { _camShakeAmp = amplitude; }
 
     const CameraLimits& limits() const { return _limits; }
@@ -83,6 +84,7 @@ private:
     Ref<QVBaseObject> _focusObj;
     float _focusValX = 0.f;
     float _focusValY = 0.f;
+    float _focusAdjustmentP = 1.f;
     bool _checkScreenDiffForInitialTargettingIgnore = false;
 
     Vec2 _screenCentroid{0.f};

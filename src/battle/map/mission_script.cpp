@@ -28,6 +28,10 @@ constexpr float noTimer = -1.f;
 constexpr float labelMargin = 50.f;
 constexpr Vec3 dragHintPosition{-175.f, 10.f, 500.f};
 
+/// A firmer focus than usual, or the label that floats over the object could stay off the screen.
+constexpr float lessonFocusSeconds = 1.6f;
+constexpr float lessonCentredShare = 0.12f;
+
 constexpr float arrivalRadius = 100.f;
 constexpr float repairedHealth = 0.96f;
 constexpr float dragToLearn = 800.f;
@@ -78,7 +82,7 @@ struct GE_GameMap::Script {
     }
 
     void focusOn(QVBaseObject* object) {
-        if (object) map.targetCameraOnObject(object, 1.f);
+        if (object) map._camera.focusOn(object, lessonFocusSeconds, lessonCentredShare);
     }
 
     UIO_HUDMapMarker* pointAt(Vec3 position, std::string_view label) {
@@ -120,6 +124,7 @@ struct GE_GameMap::Script {
         if (!hero) return;
         hero->canDie = false;
         pointAt(hero->position() + Vec3(0.f, 260.f, 0.f), "tap unit to select");
+        focusOn(hero);
     }
 
     void askToMove() {
