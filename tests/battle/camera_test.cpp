@@ -14,7 +14,9 @@ protected:
         wait(1.f);
     }
     static BattleCamera& camera() { return map().camera(); }
-    static Vec3 groundAt(float x, float fromTop) { return *camera().groundUnder({x, static_cast<float>(engine::display::height()) - fromTop}); }
+    static Vec3 groundAt(float x, float fromTop) {
+        return *camera().groundUnder({x, static_cast<float>(engine::display::height()) - fromTop});
+    }
 };
 
 TEST_F(BattleCameraTest, ADragKeepsTheGroundUnderTheFinger) {
@@ -69,6 +71,12 @@ TEST_F(BattleCameraTest, FollowsOnlyAUnitThatIsFarFromTheMiddle) {
     map().targetCameraOnUnit(&hero(ENUM_HeroClass::engineer, groundAt(600.f, 300.f)), 1.f);
     wait(1.f);
     EXPECT_THAT(camera().target(), IsNear(before));
+
+    const Vec3 toTheSide = groundAt(1020.f, 300.f);
+    map().targetCameraOnUnit(&hero(ENUM_HeroClass::engineer, toTheSide), 1.f);
+    wait(1.5f);
+    EXPECT_GT(camera().target().x, before.x);
+    EXPECT_EQ(camera().target().z, before.z) << "the axis that is already centred stays so";
 
     const Vec3 faraway{0.f, 0.f, 1100.f};
     map().targetCameraOnUnit(&hero(ENUM_HeroClass::engineer, faraway), 1.f);

@@ -10,6 +10,7 @@ level.trail(*RIVER[:6])
 level.towers((-1380, -130), (-920, -280), (-760, 470), (-1300, 650), (-620, -230), (-30, -190), (-200, 560), (100, 480), (520, -260), (700, 400), (790, -230), (1230, 430), (1380, -170))
 
 level.water(ribbon(230, *RIVER))
+level.landmark("crashed_saucer", 80, 1020, turn=20)
 level.plaza(oval(80, 1000, 360, 260))
 level.prop("pylon", (-400, 1050), (560, 1080))
 level.prop("radar_dish", (1400, 900))

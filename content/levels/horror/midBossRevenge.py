@@ -12,4 +12,5 @@ for side in (-1, 1):
     level.towers(*[(side * x, z) for x, z in ((1020, 60), (930, 450), (460, 80), (520, -330), (450, 540), (950, -420), (1480, 500))])
 level.tower((0, 130))
 
+level.landmark("shark_skeleton", 0, 900, scale=1.2)
 level.water(oval(0, 1300, 1000, 330), oval(-1500, -1050, 620, 380), oval(1500, -1050, 620, 380))

@@ -12,3 +12,4 @@ level.towers((80, 260), (-250, 480), (-300, -210), (100, -260), (520, -60), (130
 level.hill(oval(-1130, 350, 430, 800), oval(1130, 400, 380, 750), oval(150, -1560, 1100, 400), height=125)
 level.water(oval(380, 1060, 480, 300), oval(-900, -1050, 260, 220))
 level.island(oval(380, 960, 210, 150))
+level.landmark("giant_mushroom", 380, 960)

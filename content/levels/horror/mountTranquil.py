@@ -10,4 +10,5 @@ level.towers((-620, 780), (-150, 760), (450, 720), (-380, 180), (150, 130), (660
 
 level.hill(oval(0, 2000, 1500, 720), oval(-1550, 300, 380, 1100), oval(1600, -700, 450, 900), height=110)
 level.hill(oval(0, 2050, 900, 560), height=100)
+level.landmark("cult_idol", 0, 1700, scale=1.1)
 level.water(oval(950, -1850, 560, 330))

@@ -8,5 +8,6 @@ level.road((-1024, -560), (-680, -540), (-280, -400), (130, -260), (330, 60), (1
 level.tower((0, 70))
 
 level.plaza(oval(0, 70, 150, 150))
+level.landmark("budget_billboard", 80, 900)
 level.water(oval(-680, 700, 260, 330), oval(-480, -1200, 420, 250))
 level.hill(oval(1080, 500, 380, 700), height=100)

@@ -11,6 +11,7 @@ for x, z in ((-920, 600), (220, 580), (-330, 620), (800, 640)):
     level.towers((x, z), (x, 200 - z))
 level.towers((-1380, 100), (-420, 100), (720, 100), (-700, 100))
 
+level.landmark("giant_skull", 180, 60, scale=0.85)
 level.water(oval(-1020, 100, 170, 190))
 level.wall("iron_fence", (-1540, 1100), (1540, 1100), post="lantern_post")
 level.wall("iron_fence", (-1540, -900), (1540, -900), post="lantern_post")

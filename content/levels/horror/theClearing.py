@@ -9,6 +9,7 @@ level.road(*WEST)
 level.road(*mirrored(WEST))
 level.towers((0, 1030), (0, 590), (370, 330), (-370, 330), (370, -90), (-370, -90), (560, -480), (-560, -480), (620, 720), (-620, 720))
 
+level.landmark("wishing_well", 0, 90, scale=0.85)
 level.clearing(oval(0, 120, 560, 600))
 level.cover(oval(0, 120, 480, 520))
 for side in (-1, 1):

@@ -13,6 +13,7 @@ for side in (-1, 1):
 level.towers((-90, 230), (130, -170))
 
 level.plaza(block(0, 1550, 2500, 1200))
+level.landmark("fort_keep", -250, 1620, scale=1.25)
 level.wall("fort_wall", (-1480, 930), (1500, 930))
 level.prop("fort_tower", *[(x, 930) for x in (-1130, -790, -180, 180, 790, 1130)])
 level.prop("barrel", (520, 1650), (590, 1600), (-640, 1300))

@@ -15,5 +15,8 @@ for side in (-140, 140):
     level.stripe(HAZARD, 9, (-1650, 640 + side), (1150, 640 + side))
 for offset in (-105, -70, 70, 105):
     level.stripe(WARM_WHITE, 18, (-1640, 640 + offset), (-1500, 640 + offset))
+level.landmark("control_tower", -150, 1040)
+level.landmark("biplane", 1060, -800, turn=35)
+level.prop("biplane", (520, 1020), (880, 1050), turn=-30, scale=0.8)
 level.prop("windsock", (-900, 930), (1620, 700))
 level.water(region((-2600, -1000), (-1300, -1130), (-300, -1180), (700, -1350), (1200, -2000), (-2600, -2000)))

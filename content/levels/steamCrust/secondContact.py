@@ -11,6 +11,7 @@ level.tower((650, -720), "energyDeploy_handHoldB", "pulseCannon")
 
 level.water(region((330, 1900), (400, 1250), (600, 850), (610, 380), (700, -80), (1000, -330), (1700, -400), (1700, 1900)), oval(-950, -1250, 560, 520))
 level.island(oval(770, 560, 210, 190))
+level.landmark("lighthouse", 770, 540)
 level.prop("rowboat", (-560, -830), turn=60)
 level.prop("parasol", (-330, -1000))
 level.grove(oval(-830, 560, 190, 230))

@@ -20,5 +20,6 @@ for side in (-1, 1):
 level.tower(on_cog(620, 180))
 
 level.plaza(oval(0, 330, 440, 480))
+level.landmark("cog_temple", 0, 280, scale=1.3)
 level.prop("pillar", *circuit(0, 330, 420, 460, 8, start=22))
 level.water(oval(-1150, -1300, 420, 380), oval(1150, -1300, 420, 380))

@@ -15,11 +15,12 @@ level.tower((330, -310), "deploy_D")
 level.tower((-90, -20), "tutorialTower_A", "gatling")
 for place in ((150, 1060), (-150, 980), (520, 480), (130, 30), (-620, 700)):
     level.tower(place, "tutorialTower_A")
-level.node("A", 140, -400)
+level.node("A", 150, -170)
 level.node("B", 280, 160)
 
 level.water(region((1500, 900), (900, 650), (720, 100), (680, -500), (330, -960), (-300, -1180), (-1000, -1080), (-1500, -1400), (-1200, -2200), (1600, -2200)))
 level.hill(oval(-1000, 1300, 620, 420), oval(-1080, 500, 260, 420))
+level.landmark("rift_portal", -700, -130, turn=-25)
 level.wall("sandbags", (-560, -800), (-400, -860), (-240, -850), length=160)
 level.prop("parasol", (330, -700))
 level.prop("rowboat", (590, -520), turn=40)

@@ -48,10 +48,10 @@ void GE_Main::beginPendingLevel() {
     engine::clock::setTimeScale(1.f);
     if (_currentMap.empty()) return launchTutorial();
 
+    assets->LoadMissionTextures();
     _currentState = gameState::mission_running;
     gameMap->tutorialMode = _currentMap == tutorialMap && !endlessMode;
     if (!gameMap->loadMapAndMission(_currentMap, "missions/" + _currentMap + "_" + _currentMission)) {
-        // The battle screen, which would do this as it closes, never opens.
         assets->UnloadMissionTextures();
         return endLevel();
     }

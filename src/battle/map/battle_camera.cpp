@@ -123,8 +123,9 @@ void BattleCamera::pan() {
 }
 
 void BattleCamera::followFocus() {
-    _focusValX -= QVTime::deltaTime;
-    _focusValY -= QVTime::deltaTime;
+    // An axis that has finished waits at 0: below it, the pull would turn into a push.
+    _focusValX = std::max(_focusValX - QVTime::deltaTime, 0.f);
+    _focusValY = std::max(_focusValY - QVTime::deltaTime, 0.f);
     if (!_focusObj) return;
 
     const Vec2 centre = Vec2(engine::display::width(), engine::display::height()) * 0.5f;

@@ -274,7 +274,9 @@ struct GE_GameMap::Script {
         const GE_BaseTower* buildPoint = map.taggedTower("deploy_A");
         if (!buildPoint || buildPoint->hasInstallation()) return buildPoint != nullptr;
         // A pupil who has spent everything on repairs has no way to earn more, and must still be able to go on.
-        if (map.tutorialMode) map._buildMoney = std::max(map._buildMoney, engine::truncToInt(GE_BaseTower::getBuildCostForTowerName("gatling")));
+        if (map.tutorialMode)
+            map._buildMoney =
+                std::max(map._buildMoney, engine::truncToInt(GE_BaseTower::getBuildCostForTowerName("gatling")));
         return false;
     }
 
@@ -341,7 +343,7 @@ UIO_HUDMapMarker* GE_GameMap::createLabelledMapMarker(Vec3 inPosition, std::stri
     marker->setBoxSprite(inBoxSprite);
 
     auto& label = *createCustomObject<QVSpriteString>("markerLabel");
-    label.lineWidth = marker->w() - labelMargin;
+    label.lineWidth = marker->w() - labelMargin - xOffset;
     label.object().setParent(&marker->object());
     label.object().setLocalPosition({xOffset, 0.f, -1.f});
     label.alignment = stringAlignment::center;
