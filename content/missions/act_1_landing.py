@@ -60,7 +60,7 @@ MISSIONS = {
              send("deathCod", start=0.3), rest=8),
         wave(0.7, say("A gatling can become a Blamwitzer. Big shells for big shellfish."), send("deathCod_small", packs=9)),
         wave(1.2, send("kaiserCrab", raid=2), send("drCod", count=2, start=0.3), send("shanktopus", start=0.3)),
-        wave(1.0, send("ultraCod", packs=3), send("deathCod", packs=6)),
+        wave(1.0, send("ultraCod", packs=3, raid=1.5), send("deathCod", packs=6)),
         wave(1.6, send("shanktopus", brawl=4), send("kaiserCrab", share=0.6), send("drCod", count=2, start=0.2),
              send("ultraCod", start=0.5), seconds=28),
         cash=500, heroes=600, pressure=0.65),

@@ -23,14 +23,15 @@ def title_bar(height):
 
 
 def raised_button():
-    outline = chamfer(0, 0, 180, 56, (6, 2, 6, 2))
+    """Stretched whole, up to four times its width, so its corners are barely cut."""
+    outline = chamfer(0, 0, 180, 56, 2)
     return svg(180, 56, vertical("face", WHITE, ("#F4F4F4", 1, 0.48), ("#DADADA", 1, 0.52), "#E6E6E6"),
                clipped("edge", outline, rect(0, 0, 180, 56, "url(#face)"), rect(0, 51, 180, 5, "#8C8C96"),
                        rect(0, 50, 180, 1, WHITE, opacity=0.7)))
 
 
 def flat_button():
-    outline = chamfer(1, 1, 178, 54, (6, 2, 6, 2))
+    outline = chamfer(1, 1, 178, 54, 2)
     return svg(180, 56, path(outline, "#DCDCDC"),
                clipped("edge", outline, hazard_stripes(0, 0, 180, 56, 20, "#000000", opacity=0.08)),
                path(outline, "none", WHITE, 2))

@@ -45,8 +45,8 @@ void HQCorner::create(QVUIScreenBase& screen, QVUIInteraction::Handler onLogo, Q
     ornament.displayOnly = true;
     _ffLogoRing = &ornament;
 
-    // In front of the fast-forward button, which it overlaps.
-    _hqWarning = &addSprite(screen, *_hqLogoOuter, "gHQWarningLarge", {0.f, 0.f, -25.f});
+    // To the left, where it does not hide the fast-forward button.
+    _hqWarning = &addSprite(screen, *_hqLogoOuter, "gHQWarningLarge", {-_hqLogoOuter->w(), 0.f, 0.f});
     _hqWarning->setY(_hqLogoOuter->borderTop() + 0.6f * _hqWarning->w());
     _hqWarning->setVisible(false);
 }

@@ -13,6 +13,8 @@ using namespace layout;
 namespace {
 
 constexpr float modelScale = 4.f;
+/// Low enough for the tallest helmet to stay inside the frame.
+constexpr Vec3 modelFeet{0.f, -20.f, -150.f};
 constexpr float messageHeight = 100.f;
 
 }  // namespace
@@ -48,7 +50,7 @@ void UIO_BaseDeadCell::createHeroModel() {
     _deadHero->datafile = heroData;
     _deadHero->initEquipment();
 
-    SceneObject& model = pin(_deadHero.get(), *_frame, {0.f, 5.f, -150.f}).object();
+    SceneObject& model = pin(_deadHero.get(), *_frame, modelFeet).object();
     model.setLocalScale(modelScale);
     model.rotate({0.f, 180.f, 0.f});
     model.rotate({15.f, 0.f, 0.f});
