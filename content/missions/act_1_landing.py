@@ -14,7 +14,7 @@ MISSIONS = {
         wave(1.1, send("kaiserCrab", raid=2), send("deathCod", start=0.3)),
         wave(1.4, say("This is the bigger force we mentioned."), send("kaiserCrab", end=0.6), send("deathCod", packs=4),
              send("deathCod_small", share=0.6, start=0.5), seconds=26),
-        cash=300, heroes=150, pressure=0.55),
+        cash=300, heroes=150, pressure=0.9),
 
     "blundercliff": Campaign(
         wave(0.8, send("deathCod", 0)),
@@ -26,7 +26,7 @@ MISSIONS = {
         wave(1.1, send("deathCod", 0, 1, packs=5), send("kaiserCrab", 1, share=0.6)),
         wave(1.5, say("Both sides at once. Split the squad."), send("ultraCod", 0, 1), send("deathCod", 0, 1, packs=5),
              send("deathCod_small", 0, 1, share=0.5, start=0.6, packs=8), seconds=26),
-        cash=350, heroes=320, pressure=0.55),
+        cash=350, heroes=320, pressure=1.1),
 
     "theWoods": Campaign(
         wave(0.8, say("Ankle Biters. Everything in this dimension burns nicely."), send("ankleBiter")),
@@ -38,7 +38,7 @@ MISSIONS = {
         wave(0.7, send("ankleBiter", packs=8), seconds=16),
         wave(1.6, say("The whole forest is on its way."), send("intern", raid=2), send("ankleBiter", packs=6),
              send("carrot", start=0.55), seconds=26),
-        cash=400, heroes=360, pressure=0.55),
+        cash=400, heroes=360, pressure=1.3),
 
     "surrounded": Campaign(
         wave(0.8, say("Three roads, one HQ. Towers near the middle cover them all."), send("ankleBiter", 0)),
@@ -50,7 +50,7 @@ MISSIONS = {
              send("carrot", 1, 2, start=0.3)),
         wave(0.7, send("ankleBiter", 1, 2, packs=5)),
         wave(1.5, send("deadyBear", 0, 2, raid=3), send("intern", 0, 1, 2), send("exploder", 1, share=0.4, start=0.6), seconds=28),
-        cash=500, heroes=520, pressure=0.45),
+        cash=500, heroes=520, pressure=1.2),
 
     "screwForest": Campaign(
         wave(0.8, say("A long way in. Towers between the turns get two shots."), send("deathCod", packs=4)),
@@ -63,7 +63,7 @@ MISSIONS = {
         wave(1.0, send("ultraCod", packs=3, raid=1.5), send("deathCod", packs=6)),
         wave(1.6, send("shanktopus", brawl=4), send("kaiserCrab", share=0.6), send("drCod", count=2, start=0.2),
              send("ultraCod", start=0.5), seconds=28),
-        cash=500, heroes=600, pressure=0.65),
+        cash=500, heroes=600, pressure=1.5),
 
     "rockpool": Campaign(
         wave(0.8, send("deathCod", 0, 1)),
@@ -78,7 +78,7 @@ MISSIONS = {
         wave(1.1, send("shanktopus", 1, raid=2), send("drCod", 1, count=1, start=0.2), send("ultraCod", 0)),
         wave(1.5, say("By land, by sea and by rotor."), send("puffalin", 2), send("helicrab", 2, start=0.4),
              send("kaiserCrab", 0, 1), send("ultraCod", 0, 1, start=0.4), seconds=28),
-        cash=600, heroes=680, pressure=0.5),
+        cash=600, heroes=680, pressure=1.2),
 
     "midBossAirfield": Campaign(
         wave(0.8, send("deathCod", packs=5), send("helicrab", 1, share=0.4, start=0.5)),
@@ -92,5 +92,5 @@ MISSIONS = {
              send("deathCod", start=0.3), rest=14, seconds=30),
         wave(0.5, send("ultraCod"), send("helicrab", 1), seconds=30),
         wave(0.6, send("kaiserCrab"), send("deathCod_small", packs=8), seconds=30),
-        cash=700, heroes=760, pressure=0.6),
+        cash=700, heroes=760, pressure=0.95),
 }

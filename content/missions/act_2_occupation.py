@@ -14,7 +14,7 @@ MISSIONS = {
         wave(0.7, send("exploder", 0, 1)),
         wave(1.1, send("deadyBear", 0), send("thrower", 1, raid=4), send("blob", 1, start=0.3)),
         wave(1.6, send("deadyBear", 0, 1), send("blob", 0, 1, packs=3), send("carrot", 0, 1, start=0.5, packs=5), seconds=28),
-        cash=650, heroes=850, pressure=0.55),
+        cash=650, heroes=850, pressure=1.5),
 
     "gnarledForest": Campaign(
         wave(0.8, say("Never split up, they said. There are three roads."), send("intern", 0), send("ankleBiter", 1, packs=5)),
@@ -29,7 +29,7 @@ MISSIONS = {
         wave(1.0, send("flyingSkull", 1, 2), send("blob", 0, packs=3)),
         wave(1.6, send("ghostTrain", 0, 1), send("flyingSkull", 2, share=0.5), send("ankleBiter", 0, 1, 2, start=0.3, packs=7),
              seconds=28),
-        cash=750, heroes=950, pressure=0.55),
+        cash=750, heroes=950, pressure=0.85),
 
     "thePits": Campaign(
         wave(0.8, say("Today's orders, in full: kill everything."), send("intern", 0, 1)),
@@ -44,7 +44,7 @@ MISSIONS = {
         wave(0.8, send("carrot", 0, 1, packs=8)),
         wave(1.6, send("blobElder", 0, 1), send("mobilityButcher", 0, 1, start=0.4), send("thrower", 0, 1, share=0.5, raid=3),
              seconds=28),
-        cash=800, heroes=1050, pressure=0.55),
+        cash=800, heroes=1050, pressure=0.95),
 
     "entrailByFire": Campaign(
         wave(0.8, send("ultraCod"), send("deathCod", packs=5)),
@@ -59,7 +59,7 @@ MISSIONS = {
         wave(1.2, send("crabtaur", raid=4, brawl=5), send("puffalin", share=0.6)),
         wave(1.6, send("crabtaur", brawl=5), send("shanktopus", brawl=6), send("gunClam", count=4, brawl=6),
              send("ultraCod", start=0.5), seconds=28),
-        cash=800, heroes=1150, pressure=0.6),
+        cash=800, heroes=1150, pressure=1.2),
 
     "gilesClanFactory": Campaign(
         wave(0.8, say("The early shift is coming off the line."), send("deathCod", 0, 1, packs=6)),
@@ -73,7 +73,7 @@ MISSIONS = {
         wave(1.0, send("kaiserCrab", 0, 1, packs=3), send("drCod", 0, count=2, start=0.2)),
         wave(1.6, say("Overtime!"), send("fishTank", 0, 1, count=2), send("ultraCod", 0, 1, start=0.3, packs=4),
              send("crabtaur", 0, 1), seconds=28),
-        cash=850, heroes=1250, pressure=0.55),
+        cash=850, heroes=1250, pressure=1.25),
 
     "mountTranquil": Campaign(
         wave(0.8, say("The scanners are down. It is probably nothing."), send("intern", packs=4)),
@@ -86,7 +86,7 @@ MISSIONS = {
         wave(1.2, send("cultist", share=0.5, raid=3), send("deadyBear"), send("flyingSkull", 1, share=0.5)),
         wave(1.6, say("The whole congregation."), send("cultist", share=0.6), send("ghostTrain"),
              send("mobilityButcher", start=0.5), send("flyingSkull", 1, share=0.5, start=0.6), seconds=28),
-        cash=850, heroes=1350, pressure=0.7),
+        cash=850, heroes=1350, pressure=0.85),
 
     "mouldyGrotto": Campaign(
         wave(0.8, say("Six build points. Make every one of them count."), send("ankleBiter", 0, 1, packs=6)),
@@ -100,7 +100,7 @@ MISSIONS = {
         wave(1.1, send("blobElder", 0), send("cultist", 1, share=0.6)),
         wave(1.5, send("sentientEntrails", 0, 1), send("mobilityButcher", 0, start=0.3),
              send("exploderCake", 1, share=0.4, start=0.6), seconds=28),
-        cash=900, heroes=1450, pressure=0.45),
+        cash=900, heroes=1450, pressure=0.8),
 
     "giantEnemyVillage": Campaign(
         wave(0.8, say("Morning in the village. The small fry go to school."), send("deathCod", 0, 1, packs=6)),
@@ -118,7 +118,7 @@ MISSIONS = {
         wave(1.1, send("crabtaur", 0, 1, raid=3), send("shanktopus", 2)),
         wave(1.6, say("Evening in the village. Everybody is out for a stroll."), send("wartoise", 0, 1),
              send("puffalinForte", 2, share=0.6), send("ultraCod", 0, 1, 2, start=0.5), seconds=28),
-        cash=950, heroes=1550, pressure=0.55),
+        cash=950, heroes=1550, pressure=1.1),
 
     "fortGib": Campaign(
         wave(0.8, send("ultraCod", 0), send("deathCod", 1, 2, packs=6)),
@@ -132,7 +132,7 @@ MISSIONS = {
         wave(1.0, send("puffalinForte", 1, 2), send("ultraCod", 0, packs=4)),
         wave(1.6, say("The garrison has emptied. Even the cook."), send("wartoise", 1, 2), send("crabtaur", 0, 1, 2, raid=4),
              send("drCod", 1, 2, count=2, start=0.2), send("deathCod", 0, 1, 2, share=0.5, start=0.4, packs=8), seconds=30),
-        cash=1000, heroes=1650, pressure=0.45),
+        cash=1000, heroes=1650, pressure=0.65),
 
     "aHarkenSleekTree": Campaign(
         wave(0.8, say("The pools are bubbling. Get plenty of towers up."), send("ultraCod", 0, 1)),
@@ -144,6 +144,7 @@ MISSIONS = {
              send("deathCod", 0, 1, start=0.4), rest=14, seconds=36),
         wave(0.35, send("ultraCod", 0), send("helicrab", 1), seconds=36),
         wave(0.35, send("kaiserCrab", 1), send("deathCod_small", 0, packs=10), seconds=36),
-        wave(0.4, send("shanktopus", 0, 1), seconds=36),
-        cash=1300, heroes=1750, pressure=0.5),
+        wave(0.5, send("shanktopus", 0, 1), seconds=36),
+        wave(1.5, say("It has called in the navy. Finish this."), send("wartoise", 0, 1), send("ultraCod", 0, 1), seconds=40),
+        cash=2400, heroes=1750, pressure=0.95),
 }

@@ -51,6 +51,11 @@ def boss(enemy, path=0, start=0.0):
     return Squad(enemy, (path,), 0.0, 1, start, 1.0, 0, 0.0, 0.0, on_budget=False)
 
 
+def rush(enemy, *paths, count, start):
+    """A stampede on top of the wave's budget: as close together as they can come, and stopping for nobody."""
+    return Squad(enemy, paths or (0,), 0.0, count, start, start, 0, 0.0, 0.0, on_budget=False)
+
+
 def _timed(kind, argument, after, seconds):
     return element("event", type=f"{kind}:{argument}", initialDelay=after, duration=seconds, waitBeforeProceed=False)
 
