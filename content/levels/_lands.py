@@ -21,9 +21,9 @@ BEACH = Land(
     shore="rock_a rock_b driftwood kelp starfish coral_branch conch", afloat="rock_b rock_a buoy", wildness=0.16)
 
 MEADOW = replace(
-    BEACH, cover=replace(SEA_GRASS, colours=("#7BA95E", "#568F5E"), share=0.86), road=Paving(("#DCC492", "#A58659")),
+    BEACH, cover=replace(SEA_GRASS, colours=("#7BA95E", "#568F5E"), share=0.86), road=Paving(("#A8845C", "#775838")),
     ground=("#D6C08E", "#C4AA7A"), tall="screw_tree_a screw_tree_b screw_tree_a palm_b", small="dune_grass bush bush rock_a",
-    medium="bush rock_b steam_vent buried_cog coral_fan", wildness=0.42)
+    medium="bush bush rock_b rock_b buried_cog", wildness=0.42)
 
 HEADLAND = replace(MEADOW, tall="palm_a palm_b palm_c rock_c", wildness=0.14, cover=replace(MEADOW.cover, share=0.7))
 
@@ -42,19 +42,19 @@ AIRFIELD = replace(
 CINDER_COAST = replace(
     BEACH, ground=("#6B5F66", "#554C5A"), grain="cracks", road=Paving(("#C2A27A", "#86684D"), "cobbles"), rock="#4A4456",
     cover=Cover(("#96826E", "#84706A"), 0.25, {("pebble", "#6B5F66"): 110, ("tuft", "#B39560"): 130}),
-    liquid=Liquid("#FFB23E", "#E1481F", glow=1), timber="#8B8F9C", litter={("pebble", "#7C7480"): 130, ("bolt", COPPER): 16},
-    tall="cliff_a rock_c screw_tree_b steam_vent", medium="rock_b steam_vent buried_cog barrel", small="rock_a rock_a coral_branch",
+    liquid=Liquid("#F5902E", "#C8341C", glow=1), timber="#8B8F9C", litter={("pebble", "#7C7480"): 130, ("bolt", COPPER): 16},
+    tall="spire_a spire_b screw_tree_b dead_tree_b", medium="rock_b rock_b rock_b steam_vent buried_cog barrel", small="rock_a rock_a coral_branch",
     shore="rock_a rock_b", afloat="rock_a rock_b", wildness=0.12)
 
 WORKS = replace(
     BEACH, ground=("#C79C74", "#B08363"), grain="cracks", road=Paving(("#737B8C", "#424757"), "slabs"),
     cover=Cover(("#7FA886", "#6B9A80"), 0.15, {("tuft", "#74A076"): 300}), plaza=Paving(("#B7A58C", "#7A6A58"), "cobbles"),
     litter={("bolt", BRASS): 35, ("bolt", STEEL): 25, ("pebble", "#A98E78"): 70}, timber="#8FA0A8",
-    tall="screw_tree_a screw_tree_b steam_vent rock_c", medium="barrel crate buried_cog steam_vent anchor",
+    tall="screw_tree_a screw_tree_b screw_tree_a steam_vent rock_c", medium="barrel crate crate buried_cog anchor",
     small="barrel crate rock_a dune_grass", roadside="brass_lamp", wildness=0.14)
 
 VILLAGE = replace(BEACH, road=Paving(("#A99578", "#6E5C48"), "cobbles"), cover=replace(SEA_GRASS, share=0.45),
-                  medium="barrel crate bush coral_fan parasol", roadside="brass_lamp", afloat="rowboat buoy rock_a")
+                  medium="barrel crate bush bush coral_fan rock_b", roadside="brass_lamp", afloat="rowboat buoy rock_a")
 
 SACRED_GROUND = replace(MEADOW, road=SANDSTONE, plaza=Paving(("#9FB7A8", "#5E7C74"), "slabs"), roadside="pillar broken_pillar",
                         tall="palm_a palm_b palm_c screw_tree_a", medium="broken_pillar bush buried_cog", wildness=0.3)
@@ -72,10 +72,10 @@ DARK_MOSS = Cover(("#4C6650", "#3B5350"), 0.68, {("tuft", "#587A55"): 380, ("lea
 WOODS = Land(
     look="horror", music="music_horror", gate="gate_horror",
     ground=("#5E4C6A", "#4D3F60"), grain="cracks", cover=DARK_MOSS,
-    road=Paving(("#9C8590", "#68526A")), plaza=Paving(("#7E7A92", "#47405C"), "slabs"), rock="#655C80", timber="#8C6C5C", liquid=SLIME,
+    road=Paving(("#9C8590", "#68526A")), plaza=Paving(("#7E7A92", "#47405C"), "slabs"), rock="#7A7096", timber="#8C6C5C", liquid=SLIME,
     litter={("pebble", "#7A7090"): 70, ("leaf", RUST): 60, ("bone", "#CFC4AE"): 14},
     tall="pine_a pine_b pine_a pine_b dead_tree_a dead_tree_b", medium="crag_b thorn_bush stump pumpkin eye_plant",
-    small="toadstools toadstools crag_a thorn_bush pumpkin bones", rocks="crag_a crag_b crag_b crag_c",
+    small="toadstools crag_a crag_a thorn_bush thorn_bush pumpkin reeds", rocks="crag_a crag_b crag_b crag_c",
     shore="reeds reeds crag_a toadstools", afloat="tentacle reeds", roadside="lantern_post", wildness=0.45,
     glows={"lantern_post": "#C8F56A", "gate_horror": SICKLY_GREEN, "gate_robot": MAGENTA, "pumpkin": "#F5A04A",
            "candles": "#FFC878", "crystal": "#C890FF", "mushroom_a": "#6FE8D8", "mushroom_b": "#B080FF"})
@@ -85,31 +85,32 @@ THICKET = replace(WOODS, tall="gnarled_tree gnarled_tree dead_tree_a dead_tree_b
                   ground=("#4A4460", "#3E3A56"), road=Paving(("#A8968E", "#6C5A62")))
 
 MOOR = replace(WOODS, tall="dead_tree_a dead_tree_b dead_tree_c crag_c", wildness=0.14, roadside="",
-               cover=replace(DARK_MOSS, colours=("#5C5686", "#48507A"), litter={("tuft", "#6A64A0"): 420, ("flower", "#D09AF0"): 45}))
+               cover=replace(DARK_MOSS, colours=("#585478", "#47506C"), litter={("tuft", "#68628E"): 420, ("flower", "#A888D8"): 16}))
 
 BADLANDS = replace(
     WOODS, ground=("#734A5C", "#5C3C56"), cover=Cover(("#4F4460", "#443A58"), 0.22, {("tuft", "#685A78"): 200}),
     road=Paving(("#B59A94", "#7A5C64")), tall="spire_a spire_b crag_c dead_tree_c", medium="crag_b ribcage tooth_a tentacle",
-    small="crag_a bones skull", roadside="", wildness=0.12, litter={("pebble", "#8A6C80"): 110, ("bone", "#CFC4AE"): 40})
+    small="crag_a crag_a crag_a thorn_bush bones skull", roadside="", wildness=0.12, litter={("pebble", "#8A6C80"): 110, ("bone", "#CFC4AE"): 40})
 
 MOUNTAIN = replace(BADLANDS, ground=("#6A6688", "#565578"), cover=replace(DARK_MOSS, share=0.2), rock="#7A7498",
                    road=Paving(("#ABA0B0", "#645A78"), "cobbles"), tall="pine_a pine_b spire_a spire_b", medium="crag_b crystal candles",
-                   small="crag_a candles toadstools", roadside="candles lantern_post", wildness=0.2)
+                   small="crag_a crag_a crag_a toadstools", roadside="candles lantern_post", wildness=0.2)
 
 GROTTO = replace(WOODS, ground=("#413A68", "#35305A"), liquid=Liquid("#4FE8D0", "#2A5CA8", glow=0.7),
-                 cover=Cover(("#3C7472", "#365E74"), 0.45, {("flower", "#7FF0D8"): 70, ("tuft", "#488A80"): 260}),
-                 road=Paving(("#8C80B0", "#564C7E")), tall="mushroom_a mushroom_b mushroom_a spire_a", medium="crystal crag_b mushroom_b",
+                 cover=Cover(("#3C7472", "#365E74"), 0.45, {("flower", "#66C8B8"): 35, ("tuft", "#488A80"): 260}),
+                 road=Paving(("#968EA8", "#5A5278")), tall="mushroom_a mushroom_b mushroom_a spire_a", medium="crystal crag_b mushroom_b",
                  small="toadstools toadstools crystal crag_a", roadside="", wildness=0.3)
 
-MARSH = replace(WOODS, ground=("#5A5A52", "#4A4C50"), liquid=Liquid("#7FA858", "#2C5048", glow=0.15), road=Paving(("#A0927E", "#665A54")),
+MARSH = replace(WOODS, ground=("#77705E", "#625E58"), liquid=Liquid("#3C8C7C", "#183C4C", glow=0.15),
+                cover=replace(DARK_MOSS, colours=("#66784C", "#526848")), road=Paving(("#A0927E", "#665A54")),
                 tall="dead_tree_a dead_tree_b tooth_a tooth_b gnarled_tree", medium="tooth_a tooth_b reeds stump",
                 small="reeds reeds toadstools", afloat="tooth_a tooth_b reeds reeds", wildness=0.2)
 
-BONE_YARD = replace(BADLANDS, liquid=Liquid("#E0566C", "#7A1430", glow=0.3), timber="#CFC4AE", medium="ribcage skull tooth_b crag_b",
+BONE_YARD = replace(BADLANDS, liquid=Liquid("#E0566C", "#7A1430", glow=0.3), timber="#CFC4AE", medium="ribcage tooth_b crag_b crag_b",
                     shore="bones skull crag_a", afloat="ribcage tentacle")
 
 GARDEN = replace(WOODS, cover=replace(DARK_MOSS, share=0.9), road=Paving(("#C2B8A6", "#7E7276"), "cobbles"), liquid=BONE_YARD.liquid,
-                 tall="pine_a pine_b dead_tree_c", medium="skull eye_plant thorn_bush", small="skull skull bones toadstools", wildness=0.12)
+                 tall="pine_a pine_b dead_tree_c", medium="eye_plant thorn_bush thorn_bush skull", small="skull bones toadstools thorn_bush crag_a", wildness=0.12)
 
 CEMETERY = replace(WOODS, road=Paving(("#918CA4", "#524A68"), "cobbles"), tall="dead_tree_a dead_tree_b dead_tree_c pine_b",
                    medium="tombstone_a tombstone_b grave_cross", small="candles pumpkin bones toadstools", wildness=0.1)

@@ -13,7 +13,7 @@ ROAD_HALF_WIDTH = 66
 HQ_RADIUS = 215
 #: Between a build point and the middle of any road.
 TOWER_SETBACK = 148
-GATE_HEADROOM = 110
+GATE_HEADROOM = 125
 
 
 @dataclass(frozen=True)
@@ -25,6 +25,8 @@ class Grid:
     stage: tuple
     #: The camera turns inward, so to look at x it has to stand this much further out.
     camera_gain: float
+    #: The furthest ground that the camera can show.
+    horizon: float
 
     @property
     def half_size(self):
@@ -34,9 +36,9 @@ class Grid:
         return ((np.asarray(points) >= self.stage[:2]) & (np.asarray(points) <= self.stage[2:])).all(-1)
 
 
-SMALL = Grid("small2x2", 2, 2, (-830, -1220, 830, 1220), 2.6)
-LARGE = Grid("square3x3", 3, 3, (-1340, -1850, 1340, 1880), 1.8)
-WIDE = Grid("wide4x2", 4, 2, (-1720, -1050, 1720, 1260), 1.8)
+SMALL = Grid("small2x2", 2, 2, (-830, -1220, 830, 1220), 2.6, 1415)
+LARGE = Grid("square3x3", 3, 3, (-1340, -1850, 1340, 1880), 1.8, 2080)
+WIDE = Grid("wide4x2", 4, 2, (-1720, -1050, 1720, 1260), 1.8, 1540)
 
 
 @dataclass
@@ -45,6 +47,10 @@ class Route:
     has_road: bool
     #: Where on the line it comes into full view.
     gate_index: int
+
+    @property
+    def entrance(self):
+        return self.line[self.gate_index]
 
 
 @dataclass
@@ -130,6 +136,14 @@ class Level:
         if not np.any(free):
             raise ValueError(f"there is no room for a build point near {wanted}")
         return wanted + offsets[np.argmax(free)]
+
+    def entrances(self):
+        """One route for each place where enemies come in."""
+        routes = []
+        for route in self.routes:
+            if all(np.linalg.norm(route.entrance - other.entrance) > 200 for other in routes):
+                routes.append(route)
+        return routes
 
     def road_points(self):
         return np.concatenate([np.empty((0, 2)), *(route.line for route in self.routes if route.has_road)])

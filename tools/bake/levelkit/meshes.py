@@ -102,7 +102,7 @@ def _bridges(terrain):
         line = resampled(route.line, plank_width)
         needed = (terrain.at(gap, line) < 45) & route.has_road
         # Where roads share a bridge, the first one builds it.
-        needed &= [not (np.linalg.norm(decked - point, axis=1) < 30).any() for point in line]
+        needed &= [not (np.linalg.norm(decked - point, axis=1) < ROAD_HALF_WIDTH).any() for point in line]
         decked = np.vstack([decked, line[needed]])
         for index in np.flatnonzero(needed[:-1]):
             dx, dz = line[index + 1] - line[index]

@@ -107,13 +107,16 @@ class Painter:
             return
         self._wash(SHADE, ramp(np.minimum(terrain.hill, terrain.pit), 70, -10) * ramp(terrain.hill_height, 60, 0) * 0.3)
         face = Image.new("RGB", self.size, rock)
-        strata = np.sin(self._fine(terrain.height * 0.2 + terrain.noise(90) * 0.9))
-        self._wash(SHADE, np.clip(strata * 3 - 1, 0, 1) * 0.2, face)
-        self._wash(SUNLIT, np.clip(-strata * 3 - 1.5, 0, 1) * 0.12, face)
+        # The steep ground stretches these stones into upright blocks, and each block has its own strata.
+        joint, shade = patterns.cells(52)
+        self._lay_stones(face, darker(rock, 0.5), joint, shade * 1.6)
+        strata = np.sin(self._fine(terrain.height * 0.17) + self._repeated(shade) * 3)
+        self._wash(SHADE, np.clip(strata * 5 - 4, 0, 1) * 0.16, face)
+        self._wash(SUNLIT, ramp(terrain.height, 30, 130) * 0.1, face)
         self._wash(SHADE, ramp(terrain.height, -15, -150) * 0.92, face)
         ooze = terrain.pit + 105 + terrain.noise(70) * 9
         self._wash(self.land.liquid.deep, ramp(ooze, 45, 0) * 0.6, face)
-        self._wash(self.land.liquid.shallow, self._inside(ooze, 1) * (0.55 + 0.2 * (self._fray > 0.9)), face)
+        self._wash(self.land.liquid.shallow, self._inside(ooze, 1) * (0.6 + 0.12 * np.sin(self._fine(ooze) * 0.16 + self._fray * 0.5)), face)
         steep = np.minimum((0.42 - terrain.slope * (terrain.hill < 5)) * 40, terrain.pit + 6)
         self.image.paste(face, mask=self._mask(self._inside(steep, 1.5)))
 
@@ -224,7 +227,7 @@ class Painter:
             fill([self.level.hq, plates[side - 1], plates[side]], darker(CONCRETE, 0.2 + 0.05 * (side % 2)))
 
     def _entry_arrows(self, fill):
-        for route in self.level.routes:
+        for route in self.level.entrances():
             line = route.line[route.gate_index:]
             for step, opacity in enumerate(("D0", "A0", "68") if route.has_road else ("90", "58")):
                 place, ahead = line[14 + step * 10], (line[16 + step * 10] - line[12 + step * 10]) / 24

@@ -12,6 +12,7 @@ from levelkit.terrain import ramp
 
 #: How far scenery and ground reach beyond the map, for the widest screens.
 APRON = 420
+SMALL_SCALES = (0.55, 0.9)
 CAMP = ("supply_crates", "company_flag", "floodlight", "tent", "supply_crates")
 
 
@@ -40,16 +41,18 @@ class Scatter:
         self._dry = np.min([terrain.water, terrain.pit, terrain.plaza], 0)
 
     def run(self):
-        for prop in (*self.level.props, *self._gates()):
+        for prop in (*self.level.props, *self.gates()):
             self._keep(prop)
         self._pitch_camp()
         self._line_roads()
         self._face_cliffs()
         self._plant_woods()
-        self._strew(self.land.shore, ramp(np.abs(self.terrain.water - 35), 45, 15), 0.5)
+        self._strew(self.land.shore, ramp(np.abs(self.terrain.water - 35), 45, 15), 0.5, scales=(0.6, 1.1))
         self._strew(self.land.afloat, ramp(self.terrain.water, -50, -90), 0.035, grounded=False)
-        self._strew(self.land.medium, self._clumps(0.35) + 0.1, 0.2, companions=3)
-        self._strew(self.land.small, self._clumps(0.3) + 0.12, 0.45)
+        # Near the fighting, anything the size of an enemy would be mistaken for one.
+        aside = ramp(self._in_play, 10, 170)
+        self._strew(self.land.medium, (self._clumps(0.3) + 0.05) * aside, 0.2, companions=3)
+        self._strew(self.land.small, (self._clumps(0.25) + 0.08) * (0.25 + aside), 0.3, scales=SMALL_SCALES)
 
     def size_of(self, prop):
         if prop.model not in self.sizes:
@@ -67,16 +70,12 @@ class Scatter:
         self._taken = np.vstack([self._taken, (*prop.place, room)])
         self.props.append(prop)
 
-    def _gates(self):
-        places = []
-        for route in self.level.routes:
+    def gates(self):
+        for route in self.level.entrances():
             if route.has_road:
-                index = route.gate_index
-                place, (dx, dz) = route.line[index], route.line[index + 8] - route.line[index]
-                if all(np.linalg.norm(place - other) > 200 for other in places):
-                    places.append(place)
-                    # Seen from the side an arch is only a post, so it turns a little toward the viewer.
-                    yield Prop(self.land.gate, place, math.degrees(math.atan2(dx, dz - abs(dx) * 0.65)))
+                dx, dz = route.line[route.gate_index + 8] - route.entrance
+                # Seen from the side an arch is only a post, so it turns a little toward the viewer.
+                yield Prop(self.land.gate, route.entrance, math.degrees(math.atan2(dx, dz - abs(dx) * 0.65)))
 
     def _fits(self, prop, grounded=True, on_slopes=False):
         size, terrain = self.size_of(prop), self.terrain
@@ -111,8 +110,8 @@ class Scatter:
         chosen = places[self.terrain.at(likelihood, places) > self.random.uniform(size=len(places))]
         for prop in [self._try(models, place, **conditions) for place in chosen]:
             for _ in range(self.random.randint(companions + 1) if prop else 0):
-                offset = polar(self.size_of(prop).radius * 0.7 + self.random.uniform(35, 75), self.random.uniform(70, 290))
-                self._try(f"{self.land.small} {self.land.small} {self.land.medium}", prop.place + offset[::2])
+                offset = polar(self.size_of(prop).radius * 0.7 + self.random.uniform(25, 55), self.random.uniform(70, 290))
+                self._try(f"{self.land.small} {self.land.small} {self.land.medium}", prop.place + offset[::2], SMALL_SCALES)
 
     def _clumps(self, share):
         return ramp(self.terrain.patches(share, 420), 25, -25)
@@ -128,7 +127,7 @@ class Scatter:
     def _face_cliffs(self):
         terrain = self.terrain
         foot = np.maximum(ramp(np.abs(terrain.hill + 6), 26, 8), ramp(np.abs(terrain.pit - 4), 20, 6) * 0.5)
-        self._strew(self.land.rocks, foot, 2.2, scales=(0.6, 1.05), on_slopes=True)
+        self._strew(self.land.rocks, foot, 5, scales=(0.55, 1.1), on_slopes=True)
 
     def _line_roads(self):
         for route in self.level.routes:
