@@ -56,7 +56,7 @@ MISSIONS = {
         wave(1.0, send("mobilityButcher"), send("thrower", raid=2)),
         wave(1.5, say("Next: everything. There is no right answer."), send("deadyBear"), send("blobElder"),
              rush("exploderCake", count=14, start=1.0), seconds=28, rest=10),
-        cash=900, heroes=2150, most_towers=1300, pressure=1.7),
+        cash=900, heroes=2150, most_towers=1300, pressure=2.4),
 
     "templeOfCog": Campaign(
         wave(0.8, say("Please remove your shoes and open fire."), send("ultraCod", 0), send("deathCod", 1, packs=8)),
@@ -70,7 +70,7 @@ MISSIONS = {
         wave(1.7, say("The grand procession. It is considered an honour to be trampled."), send("wartoise", 0, 1),
              send("fishTank", 0, 1, count=2, start=0.2), send("crabtaur", 0, 1, share=0.7),
              send("ultraCod", 0, 1, start=0.5, packs=5), seconds=30),
-        cash=1250, heroes=2250, pressure=1.3),
+        cash=1250, heroes=2250, pressure=1.1),
 
     "downTheDrain": Campaign(
         wave(0.8, say("No towers today. Hold the bridge, and look after each other."), send("ankleBiter", 0, 1, packs=5)),
@@ -81,7 +81,7 @@ MISSIONS = {
         wave(1.0, send("cultist", 1, count=1), send("intern", 1, packs=4), send("ankleBiter", 0, packs=7)),
         wave(1.4, say("Something has blocked the drain, and it is coming back up."), send("mobilityButcher", 0),
              send("blobElder", 1), rush("exploderCake", 0, 1, count=14, start=0.8), seconds=28, rest=12),
-        cash=0, heroes=2300, most_towers=0, pressure=1.7, preparation=12),
+        cash=0, heroes=2300, most_towers=0, pressure=2.4, preparation=12),
 
     "skullGarden": Campaign(
         wave(0.8, say("North walk: skulls, which resist energy. South walk: blobs, which resist impact."),
@@ -121,7 +121,7 @@ MISSIONS = {
         wave(0.8, send("carrot", packs=10), send("flyingSkull", 1)),
         wave(1.6, say("The energy signatures are now quite legible."), send("ghostBot"), send("toasterBot", packs=5),
              send("spamBot", 1, start=0.4, packs=4), rush("chairBot", count=20, start=1.0), seconds=30),
-        cash=1400, heroes=2600, pressure=0.9),
+        cash=1400, heroes=2600, pressure=1.2),
 
     "hijack": Campaign(
         wave(0.8, say("The robots are invading the dimension that we were invading."), send("ultraCod", 0, 1), send("toasterBot", 2)),
@@ -137,5 +137,5 @@ MISSIONS = {
         wave(1.7, say("Last wave of the financial year. Make it look good."), send("managerBot", 2, 0), send("wartoise", 1),
              send("spamBot", 3, share=0.6, start=0.3), send("toasterBot", 0, 1, 2, start=0.4, packs=5),
              rush("chairBot", 2, count=20, start=1.0), seconds=32),
-        cash=1600, heroes=2700, pressure=0.8),
+        cash=1600, heroes=2700, pressure=1.05),
 }

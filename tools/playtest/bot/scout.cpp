@@ -78,7 +78,8 @@ GE_BaseEnemy* Scout::mostThreateningEnemy() {
         return engine::sqrDistance(enemy.groundPosition, units.getHQ()->position());
     };
     for (const Ref<GE_BaseUnit>& unit : units.getEnemies())
-        if (!unit->isDead() && (!nearest || gap(asEnemy(unit)) < gap(*nearest))) nearest = &asEnemy(unit);
+        if (!unit->isDead() && asEnemy(unit).killMoney > 0 && (!nearest || gap(asEnemy(unit)) < gap(*nearest)))
+            nearest = &asEnemy(unit);
     return nearest;
 }
 

@@ -24,7 +24,7 @@ public:
     /// The share of that kind of damage that recent enemies took.
     float effectOf(dmgType type) const { return _damageTaken[static_cast<int>(type)] / _healthSeen; }
     float airShare() const { return _airborneHealth / _healthSeen; }
-    /// None on a clear field.
+    /// Of those worth a bounty, which leaves out tentacles. None on a clear field.
     static GE_BaseEnemy* mostThreateningEnemy();
 
 private:
