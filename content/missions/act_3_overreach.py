@@ -16,7 +16,8 @@ MISSIONS = {
         wave(1.1, send("ghostTrain", 1), send("blobElder", 0)),
         wave(0.9, send("exploder", 0, 1, packs=4), send("exploderCake", 0, 1)),
         wave(1.6, send("headTenant", 1), send("mobilityButcher", 0, start=0.3), send("flyingSkull", 0, 1, share=0.6),
-             rush("exploderCake", 0, 1, count=24, start=1.0), seconds=30),
+             say("A Wedding Crasher! Slow it down and give it everything.", after=22),
+             rush("exploderWedding", 0, 1, count=2, start=0.8), seconds=30),
         cash=1100, heroes=1850, pressure=0.95),
 
     "midBossRevenge": Campaign(
@@ -43,8 +44,9 @@ MISSIONS = {
         wave(1.1, send("fishTank", 5, count=1), send("ultraCod", 5, 0, 2, start=0.2)),
         wave(0.8, send("kaiserCrab", *EVERY_TRACK)),
         wave(1.6, say("Everyone, from everywhere, more or less on purpose."), send("wartoise", 0, 4),
-             send("ultraCod", *EVERY_TRACK, start=0.3), send("helicrab", 2, 6, share=0.5, start=0.5), seconds=30),
-        cash=1300, heroes=2050, pressure=1.15),
+             send("ultraCod", *EVERY_TRACK, start=0.3), send("helicrab", 2, 6, share=0.5, start=0.5),
+             say("Depth Chargers! Those do have a plan.", after=22), rush("seaMine", 1, 5, count=2, start=0.8), seconds=30),
+        cash=1300, heroes=2050, pressure=0.95),
 
     "oneTower": Campaign(
         wave(0.8, say("One tower. You can always sell it and buy the one you should have."), send("intern")),
@@ -55,7 +57,7 @@ MISSIONS = {
         wave(1.1, say("Next: the train. Impact is wrong again."), send("ghostTrain"), send("intern", share=0.5), rest=14),
         wave(1.0, send("mobilityButcher"), send("thrower", raid=2)),
         wave(1.5, say("Next: everything. There is no right answer."), send("deadyBear"), send("blobElder"),
-             rush("exploderCake", count=14, start=1.0), seconds=28, rest=10),
+             rush("exploderWedding", count=3, start=0.8), seconds=28, rest=10),
         cash=900, heroes=2150, most_towers=1300, pressure=2.4),
 
     "templeOfCog": Campaign(
@@ -69,7 +71,7 @@ MISSIONS = {
         wave(0.8, send("ultraCod", 0, 1, packs=6)),
         wave(1.7, say("The grand procession. It is considered an honour to be trampled."), send("wartoise", 0, 1),
              send("fishTank", 0, 1, count=2, start=0.2), send("crabtaur", 0, 1, share=0.7),
-             send("ultraCod", 0, 1, start=0.5, packs=5), seconds=30),
+             send("ultraCod", 0, 1, start=0.5, packs=5), rush("seaMine", 0, 1, count=3, start=0.8), seconds=30),
         cash=1250, heroes=2250, pressure=1.1),
 
     "downTheDrain": Campaign(
@@ -80,7 +82,7 @@ MISSIONS = {
         wave(1.1, send("deadyBear", 0), send("flyingSkull", 1, share=0.7)),
         wave(1.0, send("cultist", 1, count=1), send("intern", 1, packs=4), send("ankleBiter", 0, packs=7)),
         wave(1.4, say("Something has blocked the drain, and it is coming back up."), send("mobilityButcher", 0),
-             send("blobElder", 1), rush("exploderCake", 0, 1, count=14, start=0.8), seconds=28, rest=12),
+             send("blobElder", 1), rush("exploderWedding", 0, 1, count=3, start=0.8), seconds=28, rest=12),
         cash=0, heroes=2300, most_towers=0, pressure=2.4, preparation=12),
 
     "skullGarden": Campaign(
@@ -94,7 +96,7 @@ MISSIONS = {
         wave(1.0, say("They have swapped walks. Nobody reads the signs."), send("flyingSkull", 1), send("blob", 0, packs=4)),
         wave(0.9, send("cultist", 0, 1, share=0.6), send("sentientEntrails", 0, 1)),
         wave(1.7, say("The garden is in full bloom."), send("flyingSkull", 0, packs=5, share=1.3), send("ghostTrain", 1),
-             send("blobElder", 1, share=0.6), rush("exploderCake", 0, 1, count=24, start=1.0), seconds=30),
+             send("blobElder", 1, share=0.6), rush("exploderWedding", 0, 1, count=2, start=0.8), seconds=30),
         cash=1300, heroes=2400, pressure=0.85),
 
     "graveyard": Campaign(
@@ -107,7 +109,7 @@ MISSIONS = {
         wave(1.0, send("flyingSkull", 0, 1, 2), send("sentientEntrails", 2)),
         wave(0.8, send("mobilityButcher", 0, 1, 2)),
         wave(1.7, say("There is nobody left underground. We checked."), send("headTenant", 0, 2), send("deadyBear", 0, 1, 2),
-             send("intern", 0, 1, 2, share=0.7, packs=10), rush("exploderCake", 1, count=24, start=1.2), seconds=30),
+             send("intern", 0, 1, 2, share=0.7, packs=10), rush("exploderWedding", 1, 2, count=3, start=0.8), seconds=30),
         cash=4000, heroes=2500, pressure=1.15),
 
     "flyingRiver": Campaign(
@@ -120,7 +122,7 @@ MISSIONS = {
              send("spamBot", 1, share=0.6), rest=8),
         wave(0.8, send("carrot", packs=10), send("flyingSkull", 1)),
         wave(1.6, say("The energy signatures are now quite legible."), send("ghostBot"), send("toasterBot", packs=5),
-             send("spamBot", 1, start=0.4, packs=4), rush("chairBot", count=20, start=1.0), seconds=30),
+             send("spamBot", 1, start=0.4, packs=4), say("The Chairman is coming. Look busy.", after=22), rush("chairBotExecutive", count=3, start=0.8), seconds=30),
         cash=1400, heroes=2600, pressure=1.2),
 
     "hijack": Campaign(
@@ -136,6 +138,6 @@ MISSIONS = {
         wave(1.2, send("ghostBot", 0, 2, raid=3), send("ultraCod", 1, packs=6)),
         wave(1.7, say("Last wave of the financial year. Make it look good."), send("managerBot", 2, 0), send("wartoise", 1),
              send("spamBot", 3, share=0.6, start=0.3), send("toasterBot", 0, 1, 2, start=0.4, packs=5),
-             rush("chairBot", 2, count=20, start=1.0), seconds=32),
+             rush("chairBotExecutive", 2, count=3, start=0.8), seconds=32),
         cash=1600, heroes=2700, pressure=1.05),
 }

@@ -52,8 +52,8 @@ def boss(enemy, path=0, start=0.0):
 
 
 def rush(enemy, *paths, count, start):
-    """A stampede on top of the wave's budget: as close together as they can come, and stopping for nobody."""
-    return Squad(enemy, paths or (0,), 0.0, count, start, start, 0, 0.0, 0.0, on_budget=False)
+    """A charge on top of the wave's budget, in the last part of the wave, that stops for nobody."""
+    return Squad(enemy, paths or (0,), 0.0, count, start, 1.0, 0, 0.0, 0.0, on_budget=False)
 
 
 def _timed(kind, argument, after, seconds):

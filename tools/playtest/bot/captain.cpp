@@ -33,7 +33,9 @@ GE_BaseUnit* enemyNear(const GE_BaseUnit& unit, float radius) {
 Vec3 meetingPoint(const GE_BaseHero& hero, const GE_BaseEnemy& enemy) {
     const Vec3 hq = units().getHQ()->position();
     const float reach = hero.attackRadius() * 0.7f;
-    for (int ahead = 0; enemy.objective() == GE_BaseEnemy::objectiveMode::runPath && enemy.canMove; ++ahead) {
+    const bool isComing =
+        enemy.objective() == GE_BaseEnemy::objectiveMode::runPath && enemy.canMove && !enemy.isAtTargetPosition();
+    for (int ahead = 0; isComing; ++ahead) {
         const GE_PathWayPoint* waypoint = enemy.getFutureWaypoint(ahead);
         if (!waypoint) break;
         const Vec3 place = waypoint->nodePosition;
