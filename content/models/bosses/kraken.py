@@ -49,7 +49,7 @@ def krakenHead(m):
                       hat.turn(-14, 0, -10).at(10, 484, -38))
     whiskers = head.joint("beard", (0, 300, 88), beard)
     m.clip("idle", 3).breathe(head, 0.025).swing(whiskers, x=7, z=4, cycles=2)
-    head.joint("hitLoc", (0, 340, 0))
+    head.joint("hitLoc", (0, 440, 0))
     head.joint("weaponParent", (0, 290, 140))
 
 

@@ -1,0 +1,44 @@
+"""Mastering: the loudness that clips get, and the faults that stop a bake."""
+
+import sys
+import tempfile
+import unittest
+from pathlib import Path
+
+sys.path.insert(0, str(Path(__file__).resolve().parents[2] / "tools/bake"))
+
+import numpy as np
+
+from bakers import music
+from pipeline.job import BakeError
+from sound import RATE, mastering
+from sound.synth import noise, tone
+
+
+class SoundTest(unittest.TestCase):
+    def test_faint_and_loud_clips_come_out_alike(self):
+        for gain in (0.01, 20):
+            ogg = mastering.to_ogg((tone("A4", 0.6).struck() * gain).samples, -16, mastering.loudest_moment)
+            # A sine near this pitch that peaks at 0.22 is -16 dB; a struck one must start higher.
+            self.assertTrue(0.25 < np.abs(mastering.decode(ogg, 1)).max() < 0.6)
+
+    def test_a_faulty_clip_is_refused(self):
+        cases = {
+            "silent": (np.zeros(RATE), False),
+            "clicks": (tone(100.25, 1).samples, True),
+            "gap": (noise(1).shaped(0, 0, 1, 0, 0).samples, True),
+            "instead of": (np.pad([1.0], 500), False),
+        }
+        for complaint, (samples, loop) in cases.items():
+            with self.subTest(complaint), self.assertRaisesRegex(BakeError, complaint):
+                mastering.to_ogg(samples, -16, mastering.loudest_moment, loop)
+
+    def test_a_loop_lasts_exactly_its_bars_and_a_short_bar_is_refused(self):
+        with tempfile.TemporaryDirectory() as folder:
+            tune = Path(folder, "tune.abc")
+            header = "X:1\nT:Test\nN:loop\nM:3/4\nL:1/4\nQ:1/4=90\nK:C\n%%MIDI program 19\n"
+            tune.write_text(header + "CEG | cGE | CEG |\n")
+            self.assertEqual(len(mastering.decode(music.bake_tune(tune)["Music/tune.ogg"], 2)), 6 * RATE)
+            tune.write_text(header + "CEG | cG | CEG |\n")
+            with self.assertRaisesRegex(BakeError, "Bar 1 has 2"):
+                music.bake_tune(tune)
