@@ -48,12 +48,19 @@ void UIO_HeroCard::setFrame() {
 
 void UIO_HeroCard::update() {
     UIO_BaseSelectableHUDElement::update();
-    if (!heroUnit) _healthWarningTimer = mourning;
+    if (!heroUnit) showFallen();
     if (heroPortraitsprite) _frameColorTarget = isSelected() ? selectedFrame : deepBlue;
     _frameColorCurrent = lerp(_frameColorTarget, engine::colors::red, _healthWarningTimer);
     _healthWarningTimer = std::max(0.f, _healthWarningTimer - flashFadePerFrame * QVTime::deltaP);
     if (_sideFrame) tint(*_sideFrame, _frameColorCurrent);
     _ring.show(heroUnit ? heroUnit->getHealthP() : 0.f);
+}
+
+void UIO_HeroCard::showFallen() {
+    _healthWarningTimer = mourning;
+    // Nobody is left to fade the glow, which would stay in whatever colour it last flashed.
+    dmgWarning->setActive(false);
+    if (heroPortraitsprite) tint(*heroPortraitsprite, engine::colors::grey);
 }
 
 void UIO_HeroCard::flashFrame(Color color) {

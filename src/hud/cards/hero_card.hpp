@@ -31,6 +31,7 @@ public:
     Ref<UIO_ActiveAbilityCard> abilityCardB;
 
 private:
+    void showFallen();
     void flashFrame(Color color);
 
     HealthRing _ring;
