@@ -3,25 +3,9 @@
 import math
 
 from kit import *
+from models._bombs import *
 from models._creatures import *
 from palette import *
-
-
-def spark(size):
-    return (join(spike((0, 0, 0), way * size, size * 0.3, GOLD, 3) for way in scatter(8)).glow()
-            + ball(size * 0.42, WHITE).glow())
-
-
-def running_legs(m, colour, boots):
-    return m.pair("leg", (13, 30, 0), limb([(12, 32, 0), (14, 18, 4), (14, 5, 0)], [4, 3.4, 3], colour),
-                  dome((8, 9, 14), boots, sides=8).at(14, 0, 5))
-
-
-def runner_clips(m, body, legs, arms, sparks):
-    m.clip("idle", 1).breathe(body, 0.06).pulse(sparks, 0.3, cycles=5)
-    m.clip("move", 0.44).walk(legs, body, arms, stride=48, roll=8).pose(body, x=-6).pulse(sparks, 0.35, cycles=2)
-    (m.clip("skip", 0.6).hop(body, 18).bounce(legs, 18).swing(legs, x=30, lag=0.5).flap(arms, 40).pulse(sparks, 0.35,
-                                                                                                        cycles=3))
 
 
 @model
@@ -65,6 +49,29 @@ def exploderCake(m):
     sparks = body.joint("sparks", (0, 110, 0), spark(8).on(arc(16, 60, 300, 3, y=110)))
     runner_clips(m, body, running_legs(m, BONE, RED), arms, sparks)
     combat_points(m, (0, 52, 0), (0, 48, 36))
+
+
+@model
+def exploderWedding(m):
+    m.size = 1.3
+    tiers = [(40 - index * 4.8, 30 + index * 15) for index in range(7)]
+    cake = [cylinder(radius, 15, PEARL, sides=12).paint(VIOLET, below(3.5)).at(y=y) for radius, y in tiers]
+    roses = [ball(3.8, CRIMSON, sides=5).at(polar(radius - 1, heading + index * 23, y + 15))
+             for index, (radius, y) in enumerate(tiers[:5]) for heading in (70, 160, 250)]
+    mascara = rod((0, 0, 0), (0, -13, 4), 1.5, INK).at(11, 84, 27)
+    face = join((eye(9, CRIMSON, lid=VIOLET, slant=26, droop=0.3).turn(x=-18).at(10.5, 92, 20) + mascara).mirror(),
+                ball((20, 10, 10), MAW, sides=8).at(0, 55, 29), teeth(arc(37, -24, 24, 5, y=62), (0, -9, 1), 3.4))
+    veil = lathe([(46, 44), (30, 96), (12, 134)], GHOST, sides=12).cut(ahead(-10)).two_sided().at(z=-3)
+    couple = (ball(9, INK).at(-8, 144, 0) + cylinder(5, 9, INK).at(-8, 151, 0)
+              + cylinder(5, 22, RED, sides=6).at(7, 135, 0) + cone(9, 13, WHITE).at(7, 134, 0))
+    body = m.joint("body", (0, 30, 0), cylinder(46, 3, GOLD, sides=12).at(y=28), cake, roses, face, veil, couple)
+    arms = body.pair("arm", (34, 56, 0), tube([(33, 56, 0), (50, 58, 4), (56, 72, 10)], 2.8, BONE),
+                     ball(6, WHITE).at(57, 76, 10))
+    arms[1].add(blade(44, 11).turn(x=-70).at(57, 86, 13))
+    arms[0].add((cylinder(3.4, 24, RED, sides=6).turn(x=14).at(z=2).around(4) + ring(6, 1.6, GOLD).at(y=8)).at(-57, 76,
+                                                                                                               10))
+    runner_clips(m, body, running_legs(m, BONE, PEARL), arms, body.joint("spark", (7, 163, 0), spark(10).at(7, 163, 0)))
+    combat_points(m, (0, 46, 0), (0, 48, 40))
 
 
 @model

@@ -62,6 +62,14 @@ def spamBot(m):
     combat_points(inner, (0, height, 0), (0, height - 10, 40))
 
 
+def boosters(m, base, seat, spread):
+    """A chair's clips, and the flames that only show once it runs."""
+    flame = spike((spread, 52, -38), (spread, 30, -84), 7, WHITE).fade(OPTIC, -40, -64, FORWARD).glow()
+    flames = seat.joint("flames", (0, 52, -38), flame.mirror())
+    m.clip("move", 1.6).swing(seat, y=20).spin(base, y=1).keys(flames, scale={0: 0.01, 1: 0.01})
+    m.clip("run", 0.5).pose(seat, x=-14).swing(seat, z=5, cycles=2).spin(base, y=2).pulse(flames, 0.25, cycles=3)
+
+
 @model
 def chairBot(m):
     spoke = rod((0, 15, 0), (0, 11, 32), 3.4, STEEL) + ball(6, RUBBER, sides=6).at(0, 6, 32)
@@ -74,12 +82,29 @@ def chairBot(m):
     seat = m.joint("seat", (0, 36, 0), box((52, 13, 48), CASING, bevel=5).at(y=42), back.turn(x=-16).at(0, 80, -26),
                    rest.mirror(), timer, bomb.on([(0, 54, 1), (0, 54, 15), (0, 64, 8)]),
                    rod((11, 52, -38), (11, 76, -44), 7, RED).mirror())
-    flames = seat.joint("flames", (0, 52, -38),
-                        spike((11, 52, -38), (11, 30, -84), 7, WHITE).fade(OPTIC, -40, -64, FORWARD).glow().mirror())
-    for name, seconds in (("idle", 2), ("move", 1.6)):
-        m.clip(name, seconds).swing(seat, y=20).spin(base, y=1).keys(flames, scale={0: 0.01, 1: 0.01})
-    m.clip("run", 0.5).pose(seat, x=-14).swing(seat, z=5, cycles=2).spin(base, y=2).pulse(flames, 0.25, cycles=3)
+    boosters(m, base, seat, 11)
     combat_points(m, (0, 52, 0), (0, 60, 26))
+
+
+@model
+def chairBotExecutive(m):
+    m.size = 1.4
+    hide = mix(BLOOD, LEATHER, 0.35)
+    spoke = rod((0, 15, 0), (0, 11, 36), 4, GOLD) + ball(6.5, RUBBER, sides=6).at(0, 6, 36)
+    base = m.joint("base", (0, 0, 0), spoke.around(5), cylinder(6, 26, GOLD).at(y=12))
+    wing = box((12, 46, 24), hide, bevel=5).turn(y=16).at(32, 16, 7)
+    back = join(box((60, 78, 17), hide, bevel=7).taper((1.12, 1)), wing.mirror(), visor(40, 20).at(0, 20, 8),
+                bolts([(x, -6, 8.5) for x in (-18, 0, 18)], 2.6, GOLD, FORWARD), rod((8, 7, 8), (16, 6, 30), 3, WOOD),
+                ball(3.2, FURNACE).glow().at(16, 6, 30), cylinder(21, 3, INK).at(0, 39, 0),
+                cylinder(13, 22, INK).paint(MAGENTA, band(UP, 3, 8)).at(0, 39, 0))
+    rest = (box((13, 22, 46), hide, bevel=3).at(33, 54, 2) + rod((34, 66, -20), (34, 66, 27), 8.5, hide)
+            + bolts([(34, 66, 27)], 5, GOLD, FORWARD))
+    bomb = (ball(18, GRAPHITE).paint(HAZARD, band(UP, -3, 3)).at(0, 66, 8) + cylinder(5, 6, GOLD).at(0, 82, 8)
+            + ball(4, OPTIC).glow().at(0, 91, 8))
+    seat = m.joint("seat", (0, 36, 0), box((60, 16, 54), hide, bevel=6).at(y=42), back.turn(x=-14).at(0, 88, -28),
+                   rest.mirror(), bomb, rod((17, 52, -40), (17, 92, -50), 10, GOLD).mirror())
+    boosters(m, base, seat, 17)
+    combat_points(m, (0, 46, 0), (0, 60, 30))
 
 
 @model
