@@ -25,7 +25,8 @@ using namespace layout;
 
 namespace {
 
-constexpr float tipDepth = -350.f;
+/// Near enough for its wash to cover the rings of the HQ corner.
+constexpr float tipDepth = -380.f;
 /// Markers that stay in frame keep clear of the hero cards.
 constexpr float heroCardsWidth = 100.f;
 

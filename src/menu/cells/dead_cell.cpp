@@ -103,8 +103,8 @@ void UIO_UnlockReviveCell::initGridCell(std::shared_ptr<GE_HeroDataFile> inHeroD
     QVSpriteString& offer = addText(*_uiScreen, *_btnYes, "gemCost", "FREE REVIVE", subHeading(labelBlue), onButton);
     QVBaseObject& gem = addSprite(*_uiScreen, *_btnYes, "gGemIcon", onButton);
     QVSpriteString& cost = addText(*_uiScreen, *_btnYes, "gemCost", "x0", rightAligned(heading(labelBlue)), onButton);
-    const float halfSpan = (offer.w() + 10.f + gem.w() + cost.w()) / 2.f;
+    const float halfSpan = (offer.w() + 20.f + gem.w() + cost.w()) / 2.f;
     offer.setLx(-halfSpan);
     cost.setLx(halfSpan - 5.f);
-    gem.setX(cost.borderLeft() - gem.w2() + 5.f);
+    gem.setX(cost.borderLeft() - gem.w2() - 2.f);
 }
