@@ -72,7 +72,7 @@ MISSIONS = {
         wave(1.7, say("The grand procession. It is considered an honour to be trampled."), send("wartoise", 0, 1),
              send("fishTank", 0, 1, count=2, start=0.2), send("crabtaur", 0, 1, share=0.7),
              send("ultraCod", 0, 1, start=0.5, packs=5), rush("seaMine", 0, 1, count=3, start=0.8), seconds=30),
-        cash=1250, heroes=2250, pressure=1.1),
+        cash=1250, heroes=2250, pressure=0.95),
 
     "downTheDrain": Campaign(
         wave(0.8, say("No towers today. Hold the bridge, and look after each other."), send("ankleBiter", 0, 1, packs=5)),

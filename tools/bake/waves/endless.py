@@ -55,4 +55,4 @@ class Endless:
                          baseBudget=round(points * front.share * 0.7), budgetIncrement=round(points * front.share * 0.3),
                          budgetExponent=self.growth, maxUnitCost=0, maxUnitCostInc=0, tag=f"front {front.path}")
                  for front in self.fronts]
-        return element("mission", paths, startingCash=self.cash, maxWaveDuration=240, maxWaveDurationInc=20)
+        return element("mission", paths, startingCash=self.cash, maxWaveDuration=70, maxWaveDurationInc=2)
