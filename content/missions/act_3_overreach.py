@@ -18,7 +18,7 @@ MISSIONS = {
         wave(1.6, send("headTenant", 1), send("mobilityButcher", 0, start=0.3), send("flyingSkull", 0, 1, share=0.6),
              say("A Wedding Crasher! Slow it down and give it everything.", after=22),
              rush("exploderWedding", 0, 1, count=2, start=0.8), seconds=30),
-        cash=1100, heroes=1850, pressure=0.95),
+        cash=1100, heroes=1850, pressure=0.8),
 
     "midBossRevenge": Campaign(
         wave(0.8, send("deadyBear", 0), send("ankleBiter", 1, packs=8)),
@@ -46,7 +46,7 @@ MISSIONS = {
         wave(1.6, say("Everyone, from everywhere, more or less on purpose."), send("wartoise", 0, 4),
              send("ultraCod", *EVERY_TRACK, start=0.3), send("helicrab", 2, 6, share=0.5, start=0.5),
              say("Depth Chargers! Those do have a plan.", after=22), rush("seaMine", 1, 5, count=2, start=0.8), seconds=30),
-        cash=1300, heroes=2050, pressure=0.95),
+        cash=1300, heroes=2050, pressure=0.85),
 
     "oneTower": Campaign(
         wave(0.8, say("One tower. You can always sell it and buy the one you should have."), send("intern")),
@@ -57,7 +57,7 @@ MISSIONS = {
         wave(1.1, say("Next: the train. Impact is wrong again."), send("ghostTrain"), send("intern", share=0.5), rest=14),
         wave(1.0, send("mobilityButcher"), send("thrower", raid=2)),
         wave(1.5, say("Next: everything. There is no right answer."), send("deadyBear"), send("blobElder"),
-             rush("exploderWedding", count=3, start=0.8), seconds=28, rest=10),
+             rush("exploderWedding", count=1, start=0.8), seconds=28, rest=10),
         cash=900, heroes=2150, most_towers=1300, pressure=2.4),
 
     "templeOfCog": Campaign(
@@ -75,14 +75,14 @@ MISSIONS = {
         cash=1250, heroes=2250, pressure=0.95),
 
     "downTheDrain": Campaign(
-        wave(0.8, say("No towers today. Hold the bridge, and look after each other."), send("ankleBiter", 0, 1, packs=5)),
+        wave(0.8, say("No towers today. Get the squad to the bridge, and hold it."), send("ankleBiter", 0, 1, packs=5)),
         wave(1.0, send("intern", 0), send("carrot", 1, packs=4)),
         wave(1.0, send("blob", 1), send("thrower", 0, share=0.6)),
         wave(0.7, say("A hurt hero heals after a while out of the fight."), send("exploder", 0, 1), rest=12),
         wave(1.1, send("deadyBear", 0), send("flyingSkull", 1, share=0.7)),
         wave(1.0, send("cultist", 1, count=1), send("intern", 1, packs=4), send("ankleBiter", 0, packs=7)),
         wave(1.4, say("Something has blocked the drain, and it is coming back up."), send("mobilityButcher", 0),
-             send("blobElder", 1), rush("exploderWedding", 0, 1, count=3, start=0.8), seconds=28, rest=12),
+             send("blobElder", 1), rush("exploderWedding", 0, count=1, start=0.8), seconds=28, rest=12),
         cash=0, heroes=2300, most_towers=0, pressure=2.4, preparation=12),
 
     "skullGarden": Campaign(
@@ -97,7 +97,7 @@ MISSIONS = {
         wave(0.9, send("cultist", 0, 1, share=0.6), send("sentientEntrails", 0, 1)),
         wave(1.7, say("The garden is in full bloom."), send("flyingSkull", 0, packs=5, share=1.3), send("ghostTrain", 1),
              send("blobElder", 1, share=0.6), rush("exploderWedding", 0, 1, count=2, start=0.8), seconds=30),
-        cash=1300, heroes=2400, pressure=0.85),
+        cash=1300, heroes=2400, pressure=0.7),
 
     "graveyard": Campaign(
         wave(0.7, say("The budget is enormous. So is the cemetery."), send("intern", 0, 1, 2, packs=5)),
@@ -122,7 +122,7 @@ MISSIONS = {
              send("spamBot", 1, share=0.6), rest=8),
         wave(0.8, send("carrot", packs=10), send("flyingSkull", 1)),
         wave(1.6, say("The energy signatures are now quite legible."), send("ghostBot"), send("toasterBot", packs=5),
-             send("spamBot", 1, start=0.4, packs=4), say("The Chairman is coming. Look busy.", after=22), rush("chairBotExecutive", count=3, start=0.8), seconds=30),
+             send("spamBot", 1, start=0.4, packs=4), say("The Chairman is coming. Look busy.", after=22), rush("chairBotExecutive", count=4, start=0.8), seconds=30),
         cash=1400, heroes=2600, pressure=1.2),
 
     "hijack": Campaign(

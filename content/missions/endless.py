@@ -35,11 +35,11 @@ MISSIONS = {
         front(0, *SMALL_HORRORS, *BIG_HORRORS), front(1, *BIG_HORRORS, *SKULLS), front(2, *SMALL_HORRORS, share=0.6),
         cash=1000, budget=32000, growth=0.16),
     "eternalMarch": Endless(
-        front(0, *SMALL_FRY, *BIG_FISH, *SEA_BIRDS, share=3), front(1, *SMALL_FRY, offer("shanktopus", 6, most=2)),
+        front(0, *SMALL_FRY, *BIG_FISH, *SEA_BIRDS, share=3), front(1, *SMALL_FRY, offer("shanktopus", 6, most=2), doom("seaMine")),
         cash=1100, budget=40000, growth=0.18),
     "endlessNightmare": Endless(
         front(0, *SMALL_HORRORS, *BIG_HORRORS, offer("sentientEntrails", 5, most=1)),
-        front(1, *SMALL_HORRORS, *BIG_HORRORS, offer("exploderCake", 6, most=2)), front(2, *SKULLS, share=0.4),
+        front(1, *SMALL_HORRORS, *BIG_HORRORS, offer("exploderCake", 6, most=2)), front(2, *SKULLS, doom("exploderWedding"), share=0.5),
         cash=1200, budget=46000, growth=0.2),
     "tutorial": Endless(
         front(0, *SMALL_FRY, *BIG_FISH, *SEA_BIRDS),

@@ -5,6 +5,7 @@
 #include "battle/game_controller.hpp"
 #include "data/assets.hpp"
 #include "data/game_data.hpp"
+#include "menu/menu_system.hpp"
 #include "playtest/bot/quartermaster.hpp"
 #include "playtest/sight.hpp"
 
@@ -41,6 +42,12 @@ void startMission(Driver& driver, int index, bool endless) {
         prepareSlot(endless ? std::min(lastStage, firstEndlessStage + stagesPerEndlessLevel * index) : index);
 
     GE_Main& game = *GE_Main::instance;
+    // The battle screen unloads the mission's sheets when it closes, so it has to close first.
+    if (game.missionInProgress()) {
+        game.closeGame();
+        game.menuSystem->openUIScreen("mainMenu");
+        waitForMainMenu(driver);
+    }
     game.selectedLevel = map;
     game.setCurrentMap(map);
     game.setLevelNum(index);
