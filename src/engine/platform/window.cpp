@@ -74,7 +74,10 @@ Window::Window(const std::string& title, bool visible) {
     if (!_window || !(_context = SDL_GL_CreateContext(_window))) failToOpen("OpenGL ES 3");
     SDL_SetWindowMinimumSize(_window, smallestWindow.width, smallestWindow.height);
     // The software renderer frees and reclaims megabytes a frame; handing them back each time halves its speed.
-    if (drawsInSoftware()) mallopt(M_TRIM_THRESHOLD, 1 << 30);
+    if (drawsInSoftware()) {
+        mallopt(M_TRIM_THRESHOLD, 1 << 30);
+        mallopt(M_MMAP_MAX, 0);
+    }
     if (visible) visibleWindow = this;
 }
 

@@ -45,6 +45,14 @@ void sortBy(std::vector<const Drawable*>& drawables, auto keyOf) {
     std::ranges::transform(keyed, drawables.begin(), [](const auto& entry) { return entry.second; });
 }
 
+/// The box around a thing and its shadow on the ground.
+Bounds withShadow(Bounds bounds, Vec3 toSun) {
+    const Vec3 fall = toSun * (-std::max(0.f, bounds.max.y) / std::max(0.1f, toSun.y));
+    bounds.enclose(Bounds{{bounds.min.x + fall.x, 0.f, bounds.min.z + fall.z},
+                          {bounds.max.x + fall.x, 0.f, bounds.max.z + fall.z}});
+    return bounds;
+}
+
 void clear(GLbitfield buffers, Color color) {
     glColorMask(true, true, true, true);
     glDepthMask(true);
@@ -190,11 +198,15 @@ void Renderer::collectVisible(const Camera& camera, const View& view) {
 }
 
 void Renderer::drawShadowMap(const Camera& camera, const View& view) {
-    const Frustum frustum(view.toShadowClip);
+    const Frustum frustum(view.toClip);
+    _silhouettes.clear();
+    for (const Drawable& drawable : _list.drawables) {
+        if (!drawable.castsShadows || !camera.layers.contains(drawable.layer)) continue;
+        if (frustum.sees(withShadow(drawable.bounds, view.toSun)))
+            _silhouettes.emplace_back(drawable).mesh = &Batcher::silhouetteOf(*drawable.mesh);
+    }
     _casters.clear();
-    for (const Drawable& drawable : _list.drawables)
-        if (drawable.castsShadows && camera.layers.contains(drawable.layer) && frustum.sees(drawable.bounds))
-            _casters.push_back(&drawable);
+    for (const Drawable& silhouette : _silhouettes) _casters.push_back(&silhouette);
     Numbering numbers;
     sortBy(_casters, [&](const Drawable& caster) { return std::array{numbers.of(caster.mesh), 0, 0}; });
 

@@ -53,6 +53,7 @@ private:
     std::unique_ptr<Device> _device;
     RenderList _list;
     std::vector<Drawable> _particles;
+    std::vector<Drawable> _silhouettes;
     std::vector<const Drawable*> _visible;
     std::vector<const Drawable*> _casters;
 };

@@ -40,11 +40,13 @@ void makeTarget(GpuTexture& gpu, int width, int height) {
 
 Image Image::load(const std::filesystem::path& file) {
     Image image;
-    stbi_set_flip_vertically_on_load(true);
     const std::unique_ptr<stbi_uc, void (*)(void*)> bytes(
         stbi_load(file.c_str(), &image.width, &image.height, nullptr, bytesPerPixel), stbi_image_free);
     if (!bytes) return {};
-    image.pixels.assign(bytes.get(), bytes.get() + image.width * image.height * bytesPerPixel);
+    const int rowSize = image.width * bytesPerPixel;
+    image.pixels.reserve(rowSize * image.height);
+    for (int row = image.height - 1; row >= 0; --row)
+        image.pixels.insert(image.pixels.end(), bytes.get() + row * rowSize, bytes.get() + (row + 1) * rowSize);
     return image;
 }
 
@@ -57,6 +59,8 @@ TexturePtr Texture::fromFile(const std::filesystem::path& file) {
     auto texture = std::make_shared<Texture>();
     texture->name = file.stem();
     texture->_file = file;
+    // Sheets and level pictures are asked for together and drawn later, so they can be decoded side by side.
+    if (currentGlContext) texture->_decoding = std::async(std::launch::async, Image::load, file);
     return stbi_info(file.c_str(), &texture->_width, &texture->_height, nullptr) ? texture : nullptr;
 }
 
@@ -90,7 +94,7 @@ GpuTexture& GpuTexture::of(const Texture& texture) {
     GpuTexture& gpu = *(texture._gpu = std::make_shared<GpuTexture>());
     glBindTexture(GL_TEXTURE_2D, gpu.texture);
     if (!texture._file.empty()) {
-        const Image image = Image::load(texture._file);
+        const Image image = texture._decoding.valid() ? texture._decoding.get() : Image::load(texture._file);
         if (image.pixels.empty()) log::error("{} cannot be decoded", texture._file.string());
         upload(image);
     } else if (!texture._image.pixels.empty()) {

@@ -1,6 +1,7 @@
 #pragma once
 #include <cstdint>
 #include <filesystem>
+#include <future>
 #include <memory>
 #include <string>
 #include <vector>
@@ -19,8 +20,8 @@ struct Image {
     bool savePng(const std::filesystem::path& file) const;
 };
 
-/// An image file, decoded when it is first drawn, or a target that cameras draw into and that keeps its contents.
-/// Texture coordinate (0, 0) is the bottom left. It lives for as long as anything holds it.
+/// An image file, decoded only if something can draw it, or a target that cameras draw into and that keeps its
+/// contents. Texture coordinate (0, 0) is the bottom left. It lives for as long as anything holds it.
 class Texture {
 public:
     std::string name;
@@ -42,6 +43,7 @@ private:
     int _width = 0, _height = 0;
     std::filesystem::path _file;
     Image _image;
+    mutable std::future<Image> _decoding;
     mutable std::shared_ptr<GpuTexture> _gpu;
 };
 

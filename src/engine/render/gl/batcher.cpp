@@ -3,11 +3,15 @@
 #include <algorithm>
 #include <glm/matrix.hpp>
 
+#include "engine/render/simplify.hpp"
+
 namespace engine {
 namespace {
 
 /// With fewer vertices than this, transforming them here costs less than a call of their own.
-constexpr std::size_t fewestInstancedVertices = 1200;
+constexpr std::size_t fewestInstancedVertices = 2000;
+
+constexpr float largestSilhouetteCell = 7.f, fewestSilhouetteCells = 7.f;
 
 // As in vertex.glsl.
 enum Attribute { positionAttribute, uvAttribute, normalAttribute, colorAttribute, firstPlacementRow };
@@ -65,6 +69,7 @@ struct GpuMesh {
     /// Whole triangles whose vertices all exist.
     std::size_t indexCount = 0;
     std::unique_ptr<Batcher::Geometry> geometry;
+    std::unique_ptr<Mesh> silhouette;
 
     static GpuMesh& of(const Mesh& mesh) {
         if (mesh._gpu) return *mesh._gpu;
@@ -84,6 +89,14 @@ struct GpuMesh {
         return gpu;
     }
 };
+
+const Mesh& Batcher::silhouetteOf(const Mesh& mesh) {
+    GpuMesh& gpu = GpuMesh::of(mesh);
+    if (gpu.indexCount != mesh.indices().size()) return mesh;
+    const float cell = std::clamp(length(mesh.bounds().size()) / fewestSilhouetteCells, 1e-3f, largestSilhouetteCell);
+    if (!gpu.silhouette) gpu.silhouette = std::make_unique<Mesh>(simplify(mesh, cell));
+    return *gpu.silhouette;
+}
 
 Batcher::Batcher() : _stream(std::make_unique<Geometry>()) {}
 Batcher::~Batcher() = default;

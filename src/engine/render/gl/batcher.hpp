@@ -23,6 +23,9 @@ public:
     /// The program and its state must be set.
     void draw(std::span<const Drawable* const> drawables);
 
+    /// A coarse copy that will do for casting shadows. It lasts until the mesh changes.
+    static const Mesh& silhouetteOf(const Mesh& mesh);
+
     int drawCalls = 0;
     int triangles = 0;
 
