@@ -25,4 +25,16 @@ VARYING vec3 shadowPosition;
 VARYING vec2 uv;
 VARYING vec4 vertexColor;
 VARYING float glow;
+VARYING vec3 nearbyLight;
+
+vec3 pointLight(vec3 place) {
+    vec3 sum = vec3(0.0);
+    for (int i = 0; i < pointLightCount; ++i) {
+        vec3 offset = (pointPlaces[i].xyz - place) * pointPlaces[i].w;
+        float nearness = max(0.0, 1.0 - dot(offset, offset));
+        sum += pointColors[i].rgb * nearness * nearness;
+    }
+    // However many guns flash at once, the ground keeps its colour.
+    return 0.7 * sum / (1.0 + sum);
+}
 #endif

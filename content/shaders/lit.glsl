@@ -17,7 +17,8 @@ void main() {
 #else
     // Units are lit a little from the viewer's side too, so that they stand out from the ground.
     color += surface.rgb * (1.0 - grazing) * 0.12;
-    float highlight = pow(max(dot(normal, normalize(toSun.xyz + toViewer.xyz)), 0.0), 28.0);
+    float highlight = max(dot(normal, normalize(toSun.xyz + toViewer.xyz)), 0.0);
+    for (int i = 0; i < 5; ++i) highlight *= highlight;
     color += (skyColor.rgb * rim * 0.55 + sunColor.rgb * highlight * sun * 0.2) * (0.45 + surface.rgb);
 #endif
     color = mix(color, surface.rgb * 1.1, glow);

@@ -20,5 +20,6 @@ void main() {
     uv = inUv * textureMapping.xy + textureMapping.zw;
     vertexColor = inColor * tint;
     glow = inNormalAndGlow.w;
+    nearbyLight = pointLight(position);
 #endif
 }

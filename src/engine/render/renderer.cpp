@@ -63,7 +63,7 @@ void clear(GLbitfield buffers, Color color) {
 }  // namespace
 
 struct Renderer::Device {
-    explicit Device(Finish finish) : programs(finish == Finish::fine ? "#define SOFT_SHADOWS\n" : "") {}
+    explicit Device(Finish finish) : programs(finish == Finish::fine ? "#define FINE\n" : "") {}
 
     Programs programs;
     Batcher batcher;
@@ -168,7 +168,7 @@ void Renderer::drawCamera(const Camera& camera, const Destination& destination) 
 
     destination.bind();
     if (camera.clear == Camera::Clear::color) clear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT, camera.backgroundColor);
-    if (camera.clear == Camera::Clear::depthOnly) clear(GL_DEPTH_BUFFER_BIT, {});
+    if (camera.clear == Camera::Clear::depthOnly && !_visible.empty()) clear(GL_DEPTH_BUFFER_BIT, {});
     setView(view);
     drawInOrder(_visible);
 }

@@ -65,7 +65,7 @@ Programs::Programs(std::string prelude)
 }
 
 Programs::~Programs() {
-    for (const auto& [shader, program] : _programs) glDeleteProgram(program.name);
+    for (const auto& [variant, program] : _programs) glDeleteProgram(program.name);
 }
 
 GLint Programs::Program::uniform(std::string_view property) {
@@ -73,8 +73,8 @@ GLint Programs::Program::uniform(std::string_view property) {
     return uniforms[std::string(property)] = glGetUniformLocation(name, replaceAll(property, " ", "").c_str());
 }
 
-GLuint Programs::link(const Shader& shader) const {
-    std::string common = "#version 300 es\n" + _prelude;
+GLuint Programs::link(const Shader& shader, bool textured) const {
+    std::string common = "#version 300 es\n" + _prelude + (textured ? "#define TEXTURED\n" : "");
     for (const std::string& define : shader.defines) common += "#define " + define + "\n";
     const GLuint program = glCreateProgram();
     attachStage(program, GL_VERTEX_SHADER,
@@ -90,10 +90,10 @@ GLuint Programs::link(const Shader& shader) const {
     return program;
 }
 
-Programs::Program& Programs::programFor(const Shader& shader) {
-    Program& program = _programs[&shader];
+Programs::Program& Programs::programFor(const Shader& shader, bool textured) {
+    Program& program = _programs[{&shader, textured}];
     if (program.name) return program;
-    program.name = link(shader);
+    program.name = link(shader, textured);
     glUseProgram(program.name);
     glUniformBlockBinding(program.name, glGetUniformBlockIndex(program.name, "View"), 0);
     glUniform1i(program.uniform("mainTexture"), mainTextureUnit);
@@ -103,9 +103,9 @@ Programs::Program& Programs::programFor(const Shader& shader) {
 }
 
 void Programs::use(const Material& material, bool receivesShadows) {
-    Program& program = programFor(*material.shader);
+    Program& program = programFor(*material.shader, material.mainTexture != nullptr);
     glUseProgram(program.name);
-    bind(mainTextureUnit, material.mainTexture ? *material.mainTexture : *_white);
+    if (material.mainTexture) bind(mainTextureUnit, *material.mainTexture);
     bind(detailTextureUnit, material.detailTexture ? *material.detailTexture : _noise ? *_noise : *_white);
     applyState(*material.shader);
 
@@ -120,7 +120,6 @@ void Programs::use(const Material& material, bool receivesShadows) {
     glUniform4fv(program.uniform("tint"), 1, &material.color.r);
     glUniform4f(program.uniform("textureMapping"), material.textureScale.x, material.textureScale.y,
                 material.textureOffset.x, material.textureOffset.y);
-    glUniform1i(program.uniform("textured"), material.mainTexture != nullptr);
     glUniform1i(program.uniform("receivesShadows"), receivesShadows);
 }
 

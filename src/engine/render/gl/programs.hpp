@@ -27,11 +27,12 @@ private:
         GLint uniform(std::string_view property);
     };
 
-    Program& programFor(const Shader& shader);
-    GLuint link(const Shader& shader) const;
+    Program& programFor(const Shader& shader, bool textured);
+    GLuint link(const Shader& shader, bool textured) const;
 
     std::string _prelude;
-    std::map<const Shader*, Program> _programs;
+    /// By shader, and by whether the material has a main texture.
+    std::map<std::pair<const Shader*, bool>, Program> _programs;
     TexturePtr _white;
     TexturePtr _noise;
 };
