@@ -1,0 +1,83 @@
+#include "screens/common/unit_display.hpp"
+
+#include "data/hero_record.hpp"
+#include "engine/core/text.hpp"
+#include "heroes/hero.hpp"
+#include "screens/common/arrangement.hpp"
+#include "units/weapons/weapon.hpp"
+
+using namespace layout;
+
+namespace unit_display {
+
+GE_BaseHero& createHero(QVUIScreenBase& screen, const std::shared_ptr<GE_HeroDataFile>& record) {
+    const engine::Template* prefab = BRAXOAssets::instance->getHeroTransformByName(heroClassName(record->heroClass));
+    const Ref<GE_BaseHero> hero = screen.createTypedObjectFromPrefab<GE_BaseHero>(prefab);
+    hero->isInUI = true;
+    hero->datafile = record;
+    hero->setUnitHealth(record->getHeroHealth());
+    hero->initEquipment();
+    hero->initSkills(false);
+    return *hero;
+}
+
+void exhibit(GE_BaseUnit& unit, float turn) {
+    SceneObject& model = unit.object();
+    model.rotate({0.f, 180.f, 0.f});
+    model.rotate({15.f, 0.f, 0.f});
+    model.rotate({0.f, turn, 0.f});
+    model.setLayerRecursively(engine::Layer::QVUI);
+    for (auto* collider : model.findAllInChildren<engine::Collider>(engine::Search::includeInactive))
+        collider->setEnabled(false);
+}
+
+std::string wholeNumber(float value) {
+    return std::to_string(engine::roundToInt(value));
+}
+
+std::vector<Stat> combatStats(const GE_BaseUnit& unit) {
+    const GE_BaseWeapon* weapon = unit.weapon();
+    const float criticalChance = weapon ? weapon->criticlChance + weapon->criticlChanceBonus : 0.f;
+    return {{"Attack Range", wholeNumber(weapon ? weapon->range : 0.f)},
+            {"Critical Hit Chance", wholeNumber(criticalChance * 100.f) + "%"},
+            {"Splash Damage Radius", wholeNumber(weapon ? weapon->AOERadius() : 0.f)},
+            {"Movement Speed", wholeNumber(unit.moveSpeedBase * 10.f)}};
+}
+
+QVBaseObject& createStatItemRow(QVUIScreenBase& screen, const QVBaseObject& parentObj, float baseLY,
+                                std::string_view icon, std::string_view itemName, std::string_view itemVal, Color color,
+                                float xInset, float customWidth) {
+    const float width = (customWidth != 0.f ? customWidth : parentObj.w()) - xInset + 1.f;
+    auto& row = makeBar(screen, &parentObj, "Damage Label", {"gItemRow", itemName, {width, 0.f}, color});
+    row.object().setLocalPosition({0.f, baseLY - row.h2() + 2.f, 0.f});
+    if (itemVal.empty()) return row;
+
+    const float textY = row.objTitle() ? row.objTitle()->ly() : 0.f;
+    const auto& value =
+        addText(screen, row, "objTitle", itemVal, rightAligned(body(color)), {row.w2() - 7.f, textY, 0.f});
+    if (!icon.empty()) {
+        QVBaseObject& sprite = addSprite(screen, row, icon);
+        moveToLocal(sprite, value.lx() - value.w() - sprite.w2() - 6.f, textY);
+    }
+    return row;
+}
+
+std::vector<QVBaseObject*> createStatTable(QVUIScreenBase& screen, const QVBaseObject& heading,
+                                           const std::vector<Stat>& stats) {
+    std::vector<QVBaseObject*> rows;
+    for (const auto& [label, value] : stats) {
+        const float top = rows.empty() ? -heading.h2() : rows.back()->lBorderBottom();
+        rows.push_back(&createStatItemRow(screen, heading, top, {}, label, value, blue));
+    }
+    return rows;
+}
+
+QVBaseObject& createHealthReadout(QVUIScreenBase& screen, const QVBaseObject& panel, std::string_view health) {
+    QVBaseObject& heart = addSprite(screen, panel, "gHealthIcon");
+    moveToLocal(heart, heart.w2() - panel.w2() + 10.f, panel.h2() - 82.f);
+    addText(screen, panel, "healthVal", health, subHeading(BRAXOAssets::gcol_healthGreen),
+            {heart.lBorderRight() + 5.f, heart.ly(), 0.f});
+    return heart;
+}
+
+}  // namespace unit_display

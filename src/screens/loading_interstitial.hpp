@@ -1,0 +1,41 @@
+#pragma once
+#include "battle/map/ground_types.hpp"
+#include "menu/menu_screen.hpp"
+
+/// A terminal that reports on the world ahead, line by line, beside its slowly turning planet.
+class UIO_PendingLevelDisplay final : public QVBaseObject {
+public:
+    static std::string GetWorldName(GROUND_TEXTURE groundTexture);
+
+    void initDisplay();
+    void CreateString(std::string_view inString, bool trailingLineSpace = false);
+    void update() override;
+
+private:
+    void createPlanet(int world);
+    void createReport(GROUND_TEXTURE world);
+
+    Ref<SceneObject> _planet;
+    /// How far below the top of the screen, and how late, the next line appears.
+    float _ystack = 40.f;
+    float _delayStack = 0.5f;
+};
+
+/// The four seconds between a menu and a mission. Its context is "game_normal", or the key of a screen to go on to.
+class UI_Screen_LoadingInterstitial final : public UI_Screen_BaseBRAXOMenuScreen {
+public:
+    static inline Ref<UI_Screen_LoadingInterstitial> instance;
+
+    void init(QVCoreSystem* parentSystem) override;
+    void openScreen() override;
+    void closeScreen() override;
+    void createScreenArrangement() override;
+    void update() override;
+
+private:
+    static void startMission();
+
+    std::string _pendingContinuation;
+    float _pendingTimer = 0.f;
+    float _hudOLDepth = 0.f;
+};

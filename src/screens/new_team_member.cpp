@@ -1,0 +1,188 @@
+#include "screens/new_team_member.hpp"
+
+#include "battle/game_controller.hpp"
+#include "data/game_data.hpp"
+#include "engine/core/reset_hook.hpp"
+#include "engine/core/text.hpp"
+#include "framework/local_storage.hpp"
+#include "framework/sound_manager.hpp"
+#include "framework/time.hpp"
+#include "framework/tools.hpp"
+#include "heroes/active_ability.hpp"
+#include "menu/unit_facts.hpp"
+#include "screens/common/arrangement.hpp"
+#include "services/achievements.hpp"
+
+using namespace layout;
+using NewTeamMember = UI_Screen_NewTeamMember;
+
+namespace {
+
+/// By class: those who join late are given a start.
+constexpr std::array startingXp{0, 0, 0, 3000, 3000, 4000, 6100};
+/// The upright line between what the class is and who the recruit is.
+constexpr float dividerX = 75.f;
+
+/// `UNUSED` once the hero has been recruited.
+ENUM_HeroClass _pendingClass = ENUM_HeroClass::engineer;
+const engine::ResetHook forgetClass([] { _pendingClass = ENUM_HeroClass::engineer; });
+
+bool isTaken(const std::string& name) {
+    return std::ranges::any_of(GE_GameData::getHeroTeam(),
+                               [&](const auto& entry) { return entry.second->heroName == name; });
+}
+
+void playGreeting() {
+    const auto* chatter = BRAXOAssets::instance->heroChatter.find(heroClassName(_pendingClass));
+    const auto* greetings = chatter ? chatter->find("greeting") : nullptr;
+    if (greetings && !greetings->empty()) QVSoundManager::instance->playSoundByName(greetings->front());
+}
+
+TextStyle leftColumnText(const QVBaseObject& frame) {
+    return wrapped(body(blue), frame.w2() + dividerX - 40.f);
+}
+
+}  // namespace
+
+void NewTeamMember::SetPendingUnlock(ENUM_HeroClass pendingUnlock) {
+    _pendingClass = pendingUnlock;
+}
+
+void NewTeamMember::openScreen() {
+    BRAXOAssets::LoadHeroViewTextures();
+    UI_Screen_BaseBRAXOMenuScreen::openScreen();
+}
+
+void NewTeamMember::closeScreen() {
+    BRAXOAssets::UnloadHeroViewTextures();
+    UI_Screen_BaseBRAXOMenuScreen::closeScreen();
+}
+
+void NewTeamMember::createScreenArrangement() {
+    createBaseElementsWithScreenTitle("NEW HERO", true, false);
+    _btnBack->setVisible(false);
+    _heroName.clear();
+    _nameRandomizeTimer = 1.f;
+    _didGreeting = false;
+
+    auto& frame =
+        makePanel(*this, nullptr, "ScreenFrame",
+                  {.title = "A NEW HERO HAS BEEN UNLOCKED", .size = {width() - 2.f * side, GetFullPanelHeight()}});
+    frame.setLy(bottomBorder() + frame.h2() + vertical);
+    if (!isRealHeroClass(_pendingClass)) return;
+
+    createClassRow(frame);
+    const float belowLabel = createClassLabel(frame);
+    addText(*this, frame, "classDescriptionTitle", GE_GameData::getClassDescription(_pendingClass),
+            leftColumnText(frame), {10.f - frame.w2(), -0.05f * frame.h2(), 0.f});
+    const float crossY = createNameAndButtons(frame);
+    addUprightDivider(*this, frame, "Vert Divider", belowLabel + frame.h2(), blue,
+                      {dividerX, 0.5f * (belowLabel - frame.h2()), 0.f});
+    createFirstAbility(frame,
+                       addDivider(*this, frame, "crossDivider", frame.w(), blue, {0.f, crossY, 0.f}).lBorderBottom());
+    Transition::triggerTransitions = true;
+}
+
+void NewTeamMember::createClassRow(const QVBaseObject& frame) {
+    for (const ENUM_HeroClass heroClass : allHeroClasses) {
+        QVBaseObject& box = addSprite(*this, frame, "gNewHeroLockBox");
+        moveToLocal(box, static_cast<float>(static_cast<int>(heroClass) - 3) * (box.w() + 10.f), 180.f);
+        tint(box, heroClass == _pendingClass ? orange : blue * BRAXOAssets::gcol_transparency50);
+        if (heroClass <= _pendingClass) addSprite(*this, box, cellPortraitOf(heroClass), {0.f, 0.f, -1.f});
+        if (heroClass != _pendingClass) continue;
+
+        QVBaseObject& pointer = addSprite(*this, box, "gDividerVertThick", {0.f, -90.f, 0.f});
+        pointer.object().setLocalScale({2.f, 56.f / pointer.h(), 1.f});
+        tint(pointer, orange);
+    }
+}
+
+/// Returns the height of its lower edge.
+float NewTeamMember::createClassLabel(const QVBaseObject& frame) {
+    const std::string name = engine::toUpper(heroClassName(_pendingClass));
+    auto& label = makeBar(*this, &frame, "classLabel", {"gTitleBar", name, {frame.w(), 0.f}});
+    label.centerTextVertically();
+    moveToLocal(label, 0.f, 0.115f * frame.h2());
+    addDivider(*this, frame, "Class Divider", frame.w(), blue, {0.f, label.lBorderTop(), 0.f});
+    return label.lBorderBottom();
+}
+
+/// Returns the height of the line between the two buttons.
+float NewTeamMember::createNameAndButtons(const QVBaseObject& frame) {
+    const float x = 0.5f * (frame.w2() + dividerX);
+    _heroNameObj =
+        &addText(*this, frame, "heroName", "HERO NAME", centred(subHeading(blue)), {x, -0.125f * frame.h2(), 0.f});
+
+    QVBaseObject& shuffle = makeButton(*this, &frame, "SHUFFLE NAME", blue, {1.5f, 1.f});
+    moveToLocal(shuffle, x, _heroNameObj->ly() - shuffle.h() - 20.f);
+    setObjectInteraction(&shuffle, interactionPhase::all, handlerOf(this, &NewTeamMember::randomizeName),
+                         sfx().sfx_uiShuffle);
+
+    QVBaseObject& confirm = makeButton(*this, &frame, "CONTINUE", orange, {2.f, 1.5f}, BRAXOAssets::font_heading);
+    moveToLocal(confirm, x, confirm.h2() - frame.h2() + 30.f);
+    setObjectInteraction(&confirm, interactionPhase::all, handlerOf(this, &NewTeamMember::proceed),
+                         sfx().sfx_uiPositive);
+    return confirm.lBorderTop() + 30.f;
+}
+
+void NewTeamMember::createFirstAbility(const QVBaseObject& frame, float top) {
+    const auto ability = GE_GameData::getActiveAbilityByName(GE_GameData::GetFirstAbilityName(_pendingClass), false);
+    const float left = 10.f - frame.w2();
+    QVBaseObject& icon = addSprite(*this, frame, ability->getSkillIcon());
+    icon.object().setLocalScale(0.75f);
+    moveToLocal(icon, left + icon.w2(), top - icon.h2() - 10.f);
+    addText(*this, frame, "classDescriptionTitle", QVTools::ToUpperFromCamelCase(ability->skillName), subHeading(blue),
+            {icon.lBorderRight() + 10.f, icon.ly(), 0.f});
+    addText(*this, frame, "classDescriptionTitle", ability->getSkillDescription(), leftColumnText(frame),
+            {left, icon.lBorderBottom() - 15.f, 0.f});
+}
+
+void NewTeamMember::update() {
+    UI_Screen_BaseBRAXOMenuScreen::update();
+    if (!isRealHeroClass(_pendingClass) || !_heroNameObj) return;
+    _nameRandomizeTimer -= QVTime::deltaTime;
+    const bool settled = _nameRandomizeTimer <= 0.f;
+    if (settled && _nameResting) return;
+    _nameResting = settled;
+    drawName(settled);
+    if (settled && !std::exchange(_didGreeting, true)) playGreeting();
+}
+
+/// Never the name of a team mate: a dead hero is revived by his name.
+void NewTeamMember::drawName(bool isFinal) {
+    do {
+        _heroName = GE_GameData::generateHeroName(_pendingClass, isFinal);
+    } while (isTaken(_heroName));
+    _heroNameObj->setString(engine::toUpper(_heroName), BRAXOAssets::font_heading, blue);
+}
+
+void NewTeamMember::randomizeName(const QVUIInteraction& interaction) {
+    if (interaction.isUp() && _nameRandomizeTimer <= 0.f) _nameRandomizeTimer = 0.5f;
+}
+
+void NewTeamMember::proceed(const QVUIInteraction& interaction) {
+    if (!interaction.isUp() || !isRealHeroClass(_pendingClass)) return;
+    if (_heroName.empty()) drawName(false);
+    recruit();
+    if (std::exchange(_pendingClass, ENUM_HeroClass::UNUSED) == ENUM_HeroClass::engineer) {
+        GE_Main::instance->setCurrentMap("tutorial");
+        GE_Main::instance->setLevelNum(0);
+        goTo("loading", "game_normal");
+    } else {
+        Transition::triggerTransitions = false;
+        goTo("missionView");
+    }
+}
+
+void NewTeamMember::recruit() {
+    const int classIndex = static_cast<int>(_pendingClass);
+    const HeroRecord hero = GE_GameData::createNewHero(_pendingClass, _heroName);
+    GE_GameData::createDefaultWeaponForHero(*hero, true);
+    GE_GameData::createDefaultArmourForHero(*hero);
+    if (startingXp[classIndex] > 0) hero->giveXP(startingXp[classIndex]);
+    GE_GameData::addHeroToTeam(hero);
+    GE_GameData::dataSave_heroTeam();
+    GE_GameData::setHeroSlotsUnlocked(classIndex + 1, false);
+    AchievementManager::AchievementUnlockAllClasses(classIndex + 1);
+    QVLocalStorage::saveAll();
+}

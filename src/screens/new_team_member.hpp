@@ -1,0 +1,34 @@
+#pragma once
+#include "data/game_const.hpp"
+#include "menu/menu_screen.hpp"
+
+/// Introduces a class of hero and recruits one. There is no declining: back does what CONTINUE does.
+class UI_Screen_NewTeamMember final : public UI_Screen_BaseBRAXOMenuScreen {
+public:
+    /// Before asking for the screen.
+    static void SetPendingUnlock(ENUM_HeroClass pendingUnlock);
+
+    void openScreen() override;
+    void closeScreen() override;
+    void createScreenArrangement() override;
+    void update() override;
+    void goBackHandler() override { proceed(QVUIInteraction::release()); }
+
+    void randomizeName(const QVUIInteraction& interaction);
+    void proceed(const QVUIInteraction& interaction);
+
+private:
+    void createClassRow(const QVBaseObject& frame);
+    float createClassLabel(const QVBaseObject& frame);
+    float createNameAndButtons(const QVBaseObject& frame);
+    void createFirstAbility(const QVBaseObject& frame, float top);
+    void drawName(bool isFinal);
+    void recruit();
+
+    std::string _heroName;
+    Ref<QVSpriteString> _heroNameObj;
+    /// Seconds for which the name goes on shuffling.
+    float _nameRandomizeTimer = 1.f;
+    bool _nameResting = false;
+    bool _didGreeting = false;
+};

@@ -1,0 +1,181 @@
+#include "screens/save_slots/save_slot.hpp"
+
+#include "battle/game_controller.hpp"
+#include "data/game_data.hpp"
+#include "engine/core/log.hpp"
+#include "engine/core/text.hpp"
+#include "framework/local_storage.hpp"
+#include "screens/common/arrangement.hpp"
+#include "screens/story/story_intro.hpp"
+
+using namespace layout;
+using SaveSlot = UI_Screen_SaveSlot;
+
+namespace {
+
+constexpr int startingGems = 10;
+constexpr float summaryRowPitch = 55.f;
+
+char letterOf(int slot) {
+    return static_cast<char>('A' + slot);
+}
+
+bool activeSlotHasGame() {
+    return QVLocalStorage::getInt("hasData") == 1;
+}
+
+std::string starTally(const auto& levels, int (*ratingOf)(std::string_view)) {
+    std::int64_t stars = 0;
+    for (const auto& level : levels) stars += ratingOf(level->prefabName);
+    return fmt::format("{} / {}", stars, 3 * levels.size());
+}
+
+void beginNewGame(int slot) {
+    GE_GameData::clearListsAndDictionaries();
+    QVLocalStorage::setSaveSlot(slot);
+    GE_GameData::loadCoreValuesOnCurrentSlot();
+    QVLocalStorage::setInt("hasData", 1);
+    GE_GameData::setGems(startingGems);
+}
+
+}  // namespace
+
+void SaveSlot::createScreenArrangement() {
+    instance = this;
+    GE_GameData::lastLevelLost = GE_GameData::lastLevelEndless = false;
+    GE_Main::instance->SetEndless(false);
+    createBaseElementsWithScreenTitle("SELECT GAME", false, false);
+    wipeOutdatedSaves();
+
+    std::vector<UIO_SlicedPanel*> panels;
+    for (int slot = 0; slot < QVLocalStorage::slotCount; ++slot) panels.push_back(&createSlot(slot));
+    Transition::TemplatePanel(objectsOf(panels));
+    for (const UIO_SlicedPanel* panel : panels) slideInFromRight(*panel->objTitle());
+}
+
+void SaveSlot::closeScreen() {
+    stopWaitingForCloud();
+    stopRoutines();
+    UI_Screen_BaseBRAXOMenuScreen::closeScreen();
+}
+
+/// A fresh installation has no version at all, and passes through the wipe once.
+void SaveSlot::wipeOutdatedSaves() {
+    const bool keepsData = QVLocalStorage::getGlobalFloat("alwaysKeepData") == 1.f;
+    if (!keepsData && QVLocalStorage::getGlobalFloat("gameVersion") < GE_GameData::minumDataVersion)
+        for (int slot = 0; slot < QVLocalStorage::slotCount; ++slot) deleteSlot(slot);
+    QVLocalStorage::setGlobalFloat("gameVersion", GE_GameData::game_version);
+}
+
+UIO_SlicedPanel& SaveSlot::createSlot(int slot) {
+    ResetZStack(-2.f);
+    const std::string title = fmt::format("SLOT: {}", letterOf(slot));
+    auto& panel = makePanel(*this, nullptr, fmt::format("frame{}", letterOf(slot)),
+                            {.title = title, .size = {GetPanelThirdWidth(), GetFullPanelHeight()}});
+    moveToLocal(panel, static_cast<float>(slot - 1) * (rightBorder() - panel.w2() - side),
+                bottomBorder() + panel.h2() + vertical);
+
+    QVLocalStorage::setSaveSlot(slot);
+    GE_GameData::dataLoad_heroTeam();
+    const bool hasGame = activeSlotHasGame();
+    if (hasGame) createSummary(panel, slot);
+    createSlotButton(panel, slot, hasGame);
+    return panel;
+}
+
+void SaveSlot::createSummary(const UIO_SlicedPanel& panel, int slot) {
+    const std::pair<std::string_view, std::string> summary[] = {
+        {"gCoinGoldIcon", engine::withThousands(QVLocalStorage::getInt("heroCoins"))},
+        {"gGemIcon", engine::withThousands(QVLocalStorage::getInt("gems"))},
+        {"gRatingStar_f0002", starTally(GE_GameData::getCampaignLevels(), GE_GameData::getCampaignLevelRecord)},
+        {"gEndlessStar_f0002", starTally(GE_GameData::getEndlessLevels(), GE_GameData::getEndlessLevelRecord)},
+        {"gManIcon", fmt::format("{} / {}", GE_GameData::getHeroTeam().size(), allHeroClasses.size())},
+    };
+    std::vector<QVSpriteString*> rows;
+    float y = panel.h2() - panel.titleBarHeight() + 0.5f * summaryRowPitch;
+    for (const auto& [icon, value] : summary) rows.push_back(createInfoRow(&panel, y -= summaryRowPitch, icon, value));
+    Transition::TemplatePanel(objectsOf(rows));
+
+    QVBaseObject& bin = addSprite(*this, panel, "gBtnTrashcan");
+    bin.object().setLocalPosition({panel.w2() - bin.w2() - 10.f, panel.objTitle()->ly(), -5.f});
+    setObjectInteraction(&bin, interactionPhase::all, handlerOf(this, &SaveSlot::deleteSlotConfirm), sfx().sfx_quit,
+                         3.f, {}, slot);
+}
+
+QVSpriteString* SaveSlot::createInfoRow(const QVBaseObject* parentObj, float baseLY, std::string_view icon,
+                                        std::string_view itemVal, float inWidthOverride) {
+    const float rowWidth = inWidthOverride != 0.f ? inWidthOverride : parentObj->w();
+    auto& value = addText(*this, *parentObj, "statItemRow", itemVal, rightAligned(heading()),
+                          {0.5f * rowWidth - 10.f, baseLY, -10.f});
+    addSprite(*this, value, icon).setX(parentObj->borderLeft() + 30.f);
+    addDivider(*this, *parentObj, "Bottom Divider", rowWidth, blue, {0.f, baseLY - 0.5f * summaryRowPitch, 0.f});
+    return &value;
+}
+
+void SaveSlot::createSlotButton(UIO_SlicedPanel& panel, int slot, bool hasGame) {
+    const std::string label = hasGame ? fmt::format("GAME {}", letterOf(slot)) : "EMPTY";
+    QVBaseObject& button = *createFittedLabeledRectangularBtn(label, hasGame ? orange : blue, labelBlue, &panel, false,
+                                                              2.f * innerSide, 1.5f, BRAXOAssets::font_heading);
+    button.object().setLocalPosition({0.f, button.h2() - panel.h2() + innerVertical, -10.f});
+    const engine::Rect belowTitle{panel.borderLeft(), panel.borderBottom(), panel.w(),
+                                  panel.h() - panel.titleBarHeight()};
+    setObjectInteraction(&button, interactionPhase::all, handlerOf(this, &SaveSlot::proceed), belowTitle,
+                         sfx().sfx_uiPositive, {}, slot);
+    addDivider(*this, panel, "divider", panel.w(), blue, {0.f, button.lBorderTop() + innerVertical, 0.f});
+    flashOnEntry(button, hasGame);
+}
+
+void SaveSlot::proceed(const QVUIInteraction& interaction) {
+    if (!interaction.pressButton(1.05f)) return;
+    const int slot = interaction.intVal;
+    QVLocalStorage::setSaveSlot(slot);
+    if (activeSlotHasGame()) {
+        GE_GameData::loadSlot(slot);
+    } else {
+        beginNewGame(slot);
+    }
+    if (QVLocalStorage::getInt("hasplayedIntro") == 1 && !GE_GameData::getHeroTeam().empty())
+        return goTo("levelSelect");
+
+    _pendingSlotForDelete = slot;
+    QVLocalStorage::setInt("hasplayedIntro", 1);
+    UI_Screen_StoryIntro::isReplay = false;
+    goTo("storyIntro");
+}
+
+void SaveSlot::deleteSlotConfirm(const QVUIInteraction& interaction) {
+    if (!interaction.pressButton(1.25f)) return;
+    _pendingSlotForDelete = interaction.intVal;
+    createConfirmationPopup(
+        "CONFIRM DELETE", "All of this game's heroes, coins and gems will be lost for good. Are you sure?", "DELETE",
+        [this](int answer) { confirmDelete(answer); }, "CANCEL", {}, true, false);
+}
+
+void SaveSlot::confirmDelete(int) {
+    deleteSlot(_pendingSlotForDelete);
+    rebuild();
+}
+
+void SaveSlot::deleteSlot(int val) {
+    if (val >= 0) _pendingSlotForDelete = val;
+    engine::log::info("_pendingSlotForDelete: {}", _pendingSlotForDelete);
+    QVLocalStorage::ResetSlotForCloud(_pendingSlotForDelete);
+}
+
+void SaveSlot::clearAll(const QVUIInteraction& interaction) {
+    if (!interaction.isUp()) return;
+    GE_GameData::clearListsAndDictionaries();
+    QVLocalStorage::deleteAll();
+    rebuild();
+}
+
+void SaveSlot::rebuild() {
+    closeScreen();
+    openScreen();
+}
+
+void SaveSlot::goBackHandler() {
+    if (_confirmationBox) return closeConfirmation(QVUIInteraction::release(-1));
+    if (_boxCloud) return OnBtnCloudClosePress(QVUIInteraction::release(1));
+    goTo("mainMenu");
+}
