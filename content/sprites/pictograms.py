@@ -2,6 +2,7 @@
 from sprites.console import disc_path, gear, path, star
 
 BACK = "M-17 0L-1-16V-7H16V7H-1V16Z"
+NEXT = "M17 0L1-16V-7H-16V7H1V16Z"
 CLOSE = "M-14-9L-9-14L0-5L9-14L14-9L5 0L14 9L9 14L0 5L-9 14L-14 9L-5 0Z"
 GEAR = gear(0, 0, 19, 13.5, 8) + disc_path(0, 0, 6)
 PAUSE = "M-12-14H-3V14H-12ZM3-14H12V14H3Z"

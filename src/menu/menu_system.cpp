@@ -6,6 +6,7 @@
 #include "engine/resources/fields.hpp"
 #include "framework/device_data.hpp"
 #include "menu/layout.hpp"
+#include "screens/games_service/presenter.hpp"
 #include "screens/registry.hpp"
 #include "services/analytics.hpp"
 
@@ -36,6 +37,7 @@ void UI_MenuSystem::init() {
     uiCam->object().setPosition({0.f, 0.f, -uiCam->farClip});
     ResetUICameras();
     registerScreens(*this);
+    presentGamesService(*this);
     setShowCustomCursor(false);
 }
 

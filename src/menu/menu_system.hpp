@@ -39,6 +39,8 @@ public:
 
     Ref<engine::Camera> uiCam;
     Ref<engine::Camera> uiCam_maskLayers;
+    /// A popup over the current screen, which the back key closes before the screen hears of it.
+    Ref<QVBaseObject> modalPopup;
 
 private:
     std::string _delayedScreenOpenDest;

@@ -37,6 +37,7 @@ def drawings():
     yield "gTFFrameMain", plate(360, 56, (9, 3, 9, 3), path("M186 8V48", "none", CYAN, 1.5, opacity=0.5))
     yield "gBringIt", wave_call()
     yield "gUnitDisplayBG", plate(720, 44, (9, 3, 9, 3), rect(382, 0, 338, 44, "#000000", opacity=0.25))
+    yield "gUnlockToast", plate(420, 78, (12, 4, 12, 4), rim=ORANGE)
     yield "gHudMsgPanel", message_plate()
     yield "gHeroSideFrame", hero_side_frame()
     yield "gHQLogoOuter", svg(120, 120, circle(60, 60, 58, WHITE, opacity=0.95))

@@ -11,6 +11,7 @@ KEYS = {
     "gBtnEncyc": (60, art.BOOK, CYAN),
     "gBtnForum": (60, art.SPEECH, CYAN),
     "gBtnListBack": (52, art.BACK, ORANGE),
+    "gBtnListNext": (52, art.NEXT, ORANGE),
     "gBtnListClose": (48, art.CLOSE, ORANGE),
     "gBtnReplay": (60, art.REPLAY, CYAN),
     "gBtnSocialA": (60, art.MEGAPHONE, CYAN),

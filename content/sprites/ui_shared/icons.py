@@ -53,6 +53,15 @@ def rating_star(size, lit, shades):
     return svg(size, size, *parts)
 
 
+def medal(earned):
+    light, dark, rim = ("#FFF0A8", "#E0901E", "#6A3C06") if earned else ("#4A5270", "#272C3E", "#12162A")
+    ribbon = (ORANGE, CYAN) if earned else (light, dark)
+    face = path(star(30, 44, 13, 5.6), "#FFFBE0", rim, 1) if earned else placed(art.pictogram(art.PADLOCK, "#8A94B0"), 30, 43, 0.55)
+    return svg(60, 66, vertical("metal", light, dark), outlined("M12 2H26L36 26H24Z", ribbon[0], rim, 3),
+               outlined("M48 2H34L24 26H36Z", ribbon[1], rim, 3), outlined(gear(30, 43, 21, 18, 14), "url(#metal)", rim, 3),
+               circle(30, 43, 15, dark, opacity=0.55), face)
+
+
 def emblem(*parts):
     """White on nothing, in a ring: level select tints it and the briefing shows it as a watermark."""
     return svg(128, 128, circle(64, 64, 60, "none", WHITE, 4), dashed_ring(64, 64, 53, 24, 7, WHITE, 2, opacity=0.6),
@@ -106,6 +115,8 @@ def drawings():
         for frame in (1, 2):
             yield f"{name}_f000{frame}", rating_star(44, frame == 2, shades)
             yield f"{name}Large_f000{frame}", rating_star(96, frame == 2, shades)
+    yield "gMedal", medal(True)
+    yield "gMedalLocked", medal(False)
     yield "gWorldIconSC", steamcrust_emblem()
     yield "gWorldIconHL", nightmare_emblem()
     yield "gWorldIconRO", robot_emblem()

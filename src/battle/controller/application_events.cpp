@@ -83,6 +83,7 @@ void GE_Main::CheckEscapeButton() {
     if (held && menuSystem->Loading()) return;
     if (std::exchange(androidBackIsDown, held) || !held) return;
 
+    if (menuSystem->modalPopup) return menuSystem->modalPopup->destruct();
     auto* screen = dynamic_cast<UI_Screen_BaseBRAXOMenuScreen*>(menuSystem->getCurrentScreen());
     if (!screen) return;
     if (screen->name() == "UI SCREEN mainMenu" && screen->isOpenOptionsMenu) {

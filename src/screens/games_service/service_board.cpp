@@ -1,0 +1,167 @@
+#include "screens/games_service/service_board.hpp"
+
+#include <algorithm>
+
+#include "data/game_data.hpp"
+#include "engine/core/text.hpp"
+#include "engine/platform/games_service.hpp"
+#include "engine/render/camera.hpp"
+#include "menu/layout.hpp"
+#include "menu/menu_system.hpp"
+#include "menu/transition.hpp"
+#include "menu/widgets/panel.hpp"
+#include "services/achievements.hpp"
+#include "services/scores_and_achievements.hpp"
+
+using namespace layout;
+using Definition = AchievementManager::Definition;
+
+namespace {
+
+/// In front of every other popup.
+constexpr float boardDepth = -750.f;
+constexpr float gap = 8.f;
+constexpr Color unlit = engine::lerp(labelBlue, blue, 0.45f);
+
+constexpr int columns = 2;
+constexpr int rows = 6;
+constexpr int achievementsPerPage = columns * rows;
+constexpr float footerHeight = 74.f;
+constexpr float scoreRowHeight = 79.f;
+
+bool isEarned(const Definition& achievement) {
+    return engine::gamesService().isUnlocked(achievement.id);
+}
+
+int pageCount() {
+    return (static_cast<int>(AchievementManager::definitions().size()) + achievementsPerPage - 1) / achievementsPerPage;
+}
+
+void describeAchievement(QVUIScreenBase& screen, const QVBaseObject& plate, const Definition& achievement) {
+    const bool earned = isEarned(achievement);
+    QVBaseObject& medal = addSprite(screen, plate, earned ? "gMedal" : "gMedalLocked", {0.f, 0.f, -1.f});
+    medal.setLx(medal.w2() - plate.w2() + gap);
+
+    const float left = medal.lBorderRight() + gap;
+    const float right = plate.w2() - gap;
+    addText(screen, plate, "title", achievement.title, subHeading(earned ? orange : blue),
+            {left, plate.h2() - 19.f, -1.f});
+    addText(screen, plate, "description", achievement.description,
+            wrapped(midHeight(body(earned ? white : blue)), right - left), {left, -13.f, -1.f});
+
+    const int progress = GE_GameData::getAchievementData(achievement.id);
+    if (earned || progress <= 0) return;
+    const float share = engine::clamp01(static_cast<float>(progress) / static_cast<float>(achievement.target));
+    QVBaseObject& bar = addSprite(screen, plate, "gWhiteSquare");
+    bar.object().setLocalScale({share * (right - left) / bar.w(), 0.6f, 1.f});
+    bar.object().setLocalPosition({left + bar.w2(), 6.f - plate.h2(), -1.f});
+    tint(bar, orange);
+}
+
+}  // namespace
+
+void ServiceBoard::open(std::function<void()> onLeave) {
+    _onLeave = std::move(onLeave);
+    UI_MenuSystem& menus = *UI_MenuSystem::instance;
+    menus.modalPopup = this;
+    _maskLayerWasShown = menus.uiCam_maskLayers->isLive();
+    menus.showMaskLayer(true);
+
+    _frame = &pin(&createPopup(*_uiScreen, "board", {.title = title(), .size = size()}), *this);
+    QVBaseObject& closeButton = addSprite(*_uiScreen, *_frame, "gBtnClose");
+    closeButton.object().setLocalPosition({_frame->w2() - closeButton.w2(), _frame->h2() - closeButton.h2(), -10.f});
+    _uiScreen->setObjectInteraction(&closeButton, interactionPhase::all, handlerOf(this, &ServiceBoard::close),
+                                    BRAXOAssets::sfx().sfx_uiNegative, 2.f);
+    createContent();
+
+    setZ(boardDepth);
+    object().setLayerRecursively(engine::Layer::QVUIMask);
+    UI_Transition_Item::TemplatePanelPopup({&object()});
+    UI_Transition_Item::Trigger(&object());
+}
+
+void ServiceBoard::close(const QVUIInteraction& interaction) {
+    if (interaction.pressButton(1.05f)) destruct();
+}
+
+void ServiceBoard::destruct() {
+    QVBaseObject::destruct();
+    const std::function<void()> onLeave = std::exchange(_onLeave, nullptr);
+    if (!onLeave) return;
+    UI_MenuSystem::instance->modalPopup = nullptr;
+    if (!_maskLayerWasShown) UI_MenuSystem::instance->showMaskLayer(false);
+    onLeave();
+}
+
+float ServiceBoard::contentTop() const {
+    return _frame->h2() - _frame->titleBarHeight() - gap;
+}
+
+QVBaseObject& ServiceBoard::addPlate(const QVBaseObject& parent, Vec2 plateSize, Vec2 place, bool lit) {
+    auto* plate = _uiScreen->createCustomObject<UIO_SlicedPanel>("plate");
+    plate->initObject("gFrameFilled", "", plateSize.x, plateSize.y, lit ? blue : unlit);
+    return pin(plate, parent, {place, -1.f});
+}
+
+void AchievementBoard::createContent() {
+    const std::vector<Definition> all = AchievementManager::definitions();
+    const std::string tally = std::to_string(std::ranges::count_if(all, isEarned)) + " / " + std::to_string(all.size());
+    addText(*_uiScreen, *_frame, "tally", tally, rightAligned(heading(orange)),
+            {_frame->w2() - 70.f, _frame->objTitle()->ly(), -1.f});
+    addPageButton(-1);
+    addPageButton(1);
+    showPage();
+}
+
+void AchievementBoard::addPageButton(int step) {
+    const auto side = static_cast<float>(step);
+    QVBaseObject& button = addSprite(*_uiScreen, *_frame, step < 0 ? "gBtnListBack" : "gBtnListNext",
+                                     {side * 120.f, footerHeight / 2.f - _frame->h2(), -10.f});
+    _uiScreen->setObjectInteraction(&button, interactionPhase::all, handlerOf(this, &AchievementBoard::turnPage),
+                                    BRAXOAssets::sfx().sfx_uiSubtleClick, 1.5f, "", step);
+}
+
+void AchievementBoard::turnPage(const QVUIInteraction& interaction) {
+    if (!interaction.pressButton(1.1f)) return;
+    _page = (_page + interaction.intVal + pageCount()) % pageCount();
+    showPage();
+}
+
+void AchievementBoard::showPage() {
+    discard(_pageContent);
+    _pageContent = &pin(_uiScreen->createCustomObject("page"), *_frame);
+    const float bottom = footerHeight - _frame->h2();
+    addText(*_uiScreen, *_pageContent, "pageNumber",
+            "PAGE " + std::to_string(_page + 1) + "/" + std::to_string(pageCount()), centred(subHeading(blue)),
+            {0.f, bottom - footerHeight / 2.f, -1.f});
+
+    const Vec2 pitch{(_frame->w() - gap) / columns, (contentTop() - bottom + gap) / rows};
+    const std::vector<Definition> all = AchievementManager::definitions();
+    const int first = _page * achievementsPerPage;
+    for (int cell = 0; cell < achievementsPerPage && first + cell < std::ssize(all); ++cell) {
+        const Vec2 place{pitch.x * (static_cast<float>(cell % columns) - 0.5f),
+                         contentTop() + gap / 2.f - pitch.y * (static_cast<float>(cell / columns) + 0.5f)};
+        const Definition& achievement = all[first + cell];
+        describeAchievement(*_uiScreen, addPlate(*_pageContent, pitch - gap, place, isEarned(achievement)),
+                            achievement);
+    }
+    _pageContent->object().setLayerRecursively(engine::Layer::QVUIMask);
+}
+
+void LeaderboardBoard::createContent() {
+    QVUIScreenBase& screen = *_uiScreen;
+    int number = 0;
+    for (const auto& level : GE_GameData::getEndlessLevels()) {
+        const auto best = engine::gamesService().bestScore(LeaderboardManager::GetLeaderboardID(number));
+        const float y = contentTop() - scoreRowHeight / 2.f - (scoreRowHeight + gap) * static_cast<float>(number++);
+        const QVBaseObject& plate =
+            addPlate(*_frame, {_frame->w() - 2.f * gap, scoreRowHeight}, {0.f, y}, best.has_value());
+
+        QVBaseObject& star = addSprite(screen, plate, "gEndlessStar", {40.f - plate.w2(), 0.f, -1.f});
+        star.setCurrentFrame(best ? 1 : 0);
+        addText(screen, plate, "level", engine::toUpper(engine::trim(level->levelDisplayName)), heading(blue),
+                {star.lBorderRight() + 2.f * gap, 0.f, -1.f});
+        addText(screen, plate, "score", best ? engine::withThousands(*best) : "NO SCORE YET",
+                rightAligned(best ? heading(orange) : subHeading(unlit)), {plate.w2() - 2.f * gap, 0.f, -1.f});
+    }
+}

@@ -1,0 +1,22 @@
+#pragma once
+#include <deque>
+#include <string>
+#include <string_view>
+
+#include "framework/base_object.hpp"
+
+/// Slides a plate in at the top of the screen for each new achievement, one after another. It belongs to no screen
+/// and runs on real time, so neither a switch nor a pause cuts it short.
+class UnlockToast final : public QVBaseObject {
+public:
+    void update() override;
+    void announce(std::string achievementId) { _waiting.push_back(std::move(achievementId)); }
+
+private:
+    void showNext();
+    void addLine(std::string_view text, std::string_view font, Color color, float y);
+
+    std::deque<std::string> _waiting;
+    Ref<QVBaseObject> _plate;
+    float _age = 0.f;
+};
