@@ -114,7 +114,6 @@ MISSIONS = {
         wave(1.1, say("Puffalin Forte: first class, with Ultra Cods in every seat."), send("puffalinForte", 0, count=1),
              send("crabtaur", 2, raid=3), rest=8),
         wave(1.2, send("fishTank", 1, count=1), send("ultraCod", 1, start=0.3, packs=4), send("gunClamHyper", 2, count=2, brawl=6)),
-        wave(0.8, send("helicrab", 0, 1, 2, packs=5)),
         wave(1.1, send("crabtaur", 0, 1, raid=3), send("shanktopus", 2)),
         wave(1.6, say("Evening in the village. Everybody is out for a stroll."), send("wartoise", 0, 1),
              send("puffalinForte", 2, share=0.6), send("ultraCod", 0, 1, 2, start=0.5), seconds=28),

@@ -109,7 +109,7 @@ MISSIONS = {
         wave(1.0, send("flyingSkull", 0, 1, 2), send("sentientEntrails", 2)),
         wave(0.8, send("mobilityButcher", 0, 1, 2)),
         wave(1.7, say("There is nobody left underground. We checked."), send("headTenant", 0, 2), send("deadyBear", 0, 1, 2),
-             send("intern", 0, 1, 2, share=0.7, packs=10), rush("exploderWedding", 1, 2, count=3, start=0.8), seconds=30),
+             send("intern", 0, 1, 2, share=0.7, packs=10), rush("exploderWedding", 1, 2, count=4, start=0.8), seconds=30),
         cash=4000, heroes=2500, pressure=1.15),
 
     "flyingRiver": Campaign(
@@ -138,6 +138,6 @@ MISSIONS = {
         wave(1.2, send("ghostBot", 0, 2, raid=3), send("ultraCod", 1, packs=6)),
         wave(1.7, say("Last wave of the financial year. Make it look good."), send("managerBot", 2, 0), send("wartoise", 1),
              send("spamBot", 3, share=0.6, start=0.3), send("toasterBot", 0, 1, 2, start=0.4, packs=5),
-             rush("chairBotExecutive", 2, count=3, start=0.8), seconds=32),
+             rush("chairBotExecutive", 2, count=4, start=0.8), seconds=32),
         cash=1600, heroes=2700, pressure=1.05),
 }
