@@ -14,9 +14,6 @@ using sheet_files::integer;
 using sheet_files::lookUp;
 using Glyph = std::shared_ptr<QVBitmapFontCharacter>;
 
-/// After all sprites, so that text is batched; only what writes depth can hide it.
-constexpr int textRenderQueue = 4000;
-
 struct Fonts {
     sheet_files::Registry<QVFontSheet> characterSprites;
     sheet_files::Registry<engine::MaterialPtr> fontMaterials;
@@ -93,7 +90,7 @@ void QVBitmapFontLoader::loadSheet(std::string_view basePath, std::string_view x
     engine::MaterialPtr& material = loaded.fontMaterials[textureName];
     material = engine::Material::create(fmt::format("atlas_{}", xmlPath), loaded.unlitShader);
     material->mainTexture = texture;
-    material->renderQueue = textRenderQueue;
+    material->renderQueue = engine::renderQueue::text;
     readGlyphs(entry->second, description, textureName, *texture);
 }
 

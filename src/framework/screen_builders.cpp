@@ -1,4 +1,5 @@
 #include "data/assets.hpp"
+#include "engine/render/mesh_renderer.hpp"
 #include "framework/mesh_util.hpp"
 #include "framework/screen_base.hpp"
 #include "framework/sprite_string.hpp"
@@ -108,5 +109,8 @@ void QVUIScreenBase::CreatePanelUnderlay(QVBaseObject* popup, Color underlayColo
     // Far larger than the screen, so that it covers it even while the popup is growing from nothing.
     auto* backwash = createBehindPopup("gWhiteOut", Vec2(width(), height()) * 1.1f, backwashColor, backwashDepth);
     backwash->object().setLocalScale(5.f);
+    // Drawn last, so that it dims text too. The underlay's depth keeps it off the popup.
+    if (auto* renderer = backwash->object().findInChildren<engine::MeshRenderer>())
+        renderer->ownMaterial().renderQueue = engine::renderQueue::text + 1;
     setObjectInteraction(backwash, interactionPhase::all, doNothing, {}, 100.f);
 }

@@ -41,7 +41,7 @@ std::string Display::GetWorldName(GROUND_TEXTURE groundTexture) {
 void Display::initDisplay() {
     const std::string& level = UI_Screen_MissionView::pendingLevel().prefabName;
     const int world = BRAXOAssets::instance->GetTextureByName(level);
-    makeWatermark(*_uiScreen, *this, level, 7.f);
+    makeWatermark(*_uiScreen, *this, level, 896.f);
     createPlanet(world);
     createReport(static_cast<GROUND_TEXTURE>(world));
 }

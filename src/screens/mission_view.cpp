@@ -119,7 +119,7 @@ UIO_SlicedPanel& MissionView::createMissionDetails(const GE_LevelInfo& level) {
             {briefing.lx(), briefing.lBorderBottom() - 2.f * briefing.stringHeight(), 0.f});
 
     createBeginButton(details, level.isEndless);
-    makeWatermark(*this, details, level.prefabName, 4.5f);
+    makeWatermark(*this, details, level.prefabName, 280.f).setLy(-105.f);
     return details;
 }
 

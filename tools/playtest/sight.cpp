@@ -35,6 +35,11 @@ std::optional<engine::RayHit> touchAreaAt(Vec2 point) {
     return engine::raycast(UI_MenuSystem::instance->uiCam->screenPointToRay(point), engine::infinity, interfaceLayers);
 }
 
+/// A panel stands still at no size until its turn comes.
+bool waitsToGrow(const SceneObject& object) {
+    return object.worldScale().x == 0.f;
+}
+
 class Survey {
 public:
     void add(Kind kind, std::string name, Vec3 place, bool inInterface) {
@@ -49,8 +54,7 @@ public:
 
     void look(QVBaseObject& thing) {
         SceneObject& object = thing.object();
-        // A popup waits at no size for its turn to grow.
-        if (object.worldScale().x == 0.f) return;
+        if (waitsToGrow(object)) return;
         const bool inInterface = interfaceLayers.contains(object.layer());
         const auto* renderer = object.get<engine::MeshRenderer>();
         if (const auto* text = dynamic_cast<QVSpriteString*>(&thing)) {
@@ -66,7 +70,7 @@ public:
     }
 
     void look(const engine::BoxCollider& area) {
-        if (area.isLive() && interfaceLayers.contains(area.object().layer()))
+        if (area.isLive() && !waitsToGrow(area.object()) && interfaceLayers.contains(area.object().layer()))
             add(Kind::touchArea, area.name(), area.bounds().center(), true);
     }
 

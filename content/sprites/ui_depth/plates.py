@@ -1,6 +1,7 @@
 """The plates of popups and of the battle screen. This sheet writes depth, so they also hide the text beneath them."""
 from sprites import pictograms as art
 from sprites.console import *
+from sprites.ui_shared.buttons import key
 
 
 def plate(width, height, cuts, *parts, rim=CYAN):
@@ -34,6 +35,8 @@ def message_plate():
 
 def drawings():
     yield "gFrameUnderlay", svg(48, 48, path(chamfer(0, 0, 48, 48, (14, 7, 14, 7)), WHITE))
+    # Here because in a pause it stands outside the popup, and must keep the wash off itself.
+    yield "gBtnOptions", key(60, art.GEAR, CYAN)
     yield "gTFFrameMain", plate(360, 56, (9, 3, 9, 3), path("M186 8V48", "none", CYAN, 1.5, opacity=0.5))
     yield "gBringIt", wave_call()
     yield "gUnitDisplayBG", plate(720, 44, (9, 3, 9, 3), rect(382, 0, 338, 44, "#000000", opacity=0.25))

@@ -62,33 +62,33 @@ def medal(earned):
                circle(30, 43, 15, dark, opacity=0.55), face)
 
 
-def emblem(*parts):
+def emblem(size, *parts):
     """White on nothing, in a ring: level select tints it and the briefing shows it as a watermark."""
-    return svg(128, 128, circle(64, 64, 60, "none", WHITE, 4), dashed_ring(64, 64, 53, 24, 7, WHITE, 2, opacity=0.6),
-               placed("".join(parts), 64, 64))
+    rings = circle(0, 0, 60, "none", WHITE, 4) + dashed_ring(0, 0, 53, 24, 7, WHITE, 2, opacity=0.6)
+    return svg(size, size, placed(rings + "".join(parts), size / 2, size / 2, size / 128))
 
 
-def steamcrust_emblem():
+def steamcrust_emblem(size=128):
     claw = path("M20 2Q36-2 35-16L40-17Q43 4 22 9ZM37-12Q22-18 27-34L33-24L38-38Q50-22 37-12Z", WHITE)
     legs = line("M21 13L36 16L39 25M18 19L29 26L29 34", WHITE, 4.5)
     eye = line("M8-6V-16", WHITE, 4) + path(disc_path(8, -20, 6) + disc_path(8, -20, 2.4), WHITE, fill_rule="evenodd")
     half = claw + legs + eye
     shell = path("M-25 10A25 19 0 0 1 25 10Q22 27 0 27Q-22 27-25 10Z" + gear(0, 9, 12, 8.5, 7) + disc_path(0, 9, 3.5),
                  WHITE, fill_rule="evenodd")
-    return emblem(placed(half + group(half, transform="scale(-1 1)") + shell, 0, 2, 0.95))
+    return emblem(size, placed(half + group(half, transform="scale(-1 1)") + shell, 0, 2, 0.95))
 
 
-def nightmare_emblem():
+def nightmare_emblem(size=128):
     horn = path("M14-22Q26-24 27-38Q38-22 24-9Z", WHITE)
     skull = ("M-26-2A26 25 0 0 1 26-2Q26 12 17 17L15 36L9 25L5 38L0 26L-5 38L-9 25L-15 36L-17 17Q-26 12-26-2Z"
              "M-19-7L-4 1Q-7 9-13 8Q-20 5-19-7ZM19-7L4 1Q7 9 13 8Q20 5 19-7ZM0 8L4 17H-4Z")
-    return emblem(horn, group(horn, transform="scale(-1 1)"), path(skull, WHITE, fill_rule="evenodd"))
+    return emblem(size, horn, group(horn, transform="scale(-1 1)"), path(skull, WHITE, fill_rule="evenodd"))
 
 
-def robot_emblem():
+def robot_emblem(size=128):
     head = (chamfer(-27, -20, 54, 52, (8, 8, 12, 12)) + chamfer(-20, -10, 40, 16, 5) + disc_path(-10, -2, 4.5)
             + disc_path(10, -2, 4.5) + "".join(f"M{x} 14h4v11h-4Z" for x in (-14, -6, 2, 10)))
-    return emblem(path(head, WHITE, fill_rule="evenodd"), rect(-36, -6, 6, 20, WHITE), rect(30, -6, 6, 20, WHITE),
+    return emblem(size, path(head, WHITE, fill_rule="evenodd"), rect(-36, -6, 6, 20, WHITE), rect(30, -6, 6, 20, WHITE),
                   rect(-2, -34, 4, 14, WHITE), circle(0, -37, 5.5, WHITE))
 
 
@@ -119,6 +119,9 @@ def drawings():
     yield "gMedalLocked", medal(False)
     yield "gWorldIconSC", steamcrust_emblem()
     yield "gWorldIconHL", nightmare_emblem()
+    yield "gWorldIconSCLarge", steamcrust_emblem(448)
+    yield "gWorldIconHLLarge", nightmare_emblem(448)
+    yield "gEmptySlot", svg(180, 180, dashed_ring(90, 90, 84, 12, 10, WHITE, 5), placed(path(art.CROSS, WHITE), 90, 90, 2.4))
     yield "gWorldIconRO", robot_emblem()
 
 

@@ -17,6 +17,8 @@ inline constexpr int opaque = 2000;
 /// From here on, things are drawn far to near.
 inline constexpr int firstSorted = 2500;
 inline constexpr int blended = 3000;
+/// After all sprites, so that text is batched; only what writes depth can hide it.
+inline constexpr int text = 4000;
 }  // namespace renderQueue
 
 /// A GLSL source and the state it is drawn with, as listed in content/shaders/shaders.xml.

@@ -59,6 +59,10 @@ void UIO_ListItem::arrangeBGItems() {
         side->setLy(2.f - headerObj->h2());
     }
     BottomObj->setLy(sideAObj->lBorderBottom() + BottomObj->h2());
+    if (_glass) {
+        _glass->object().setLocalScale({w() / _glass->baseW(), sideAObj->h() / _glass->baseH(), 1.f});
+        _glass->setLy(sideAObj->ly());
+    }
     if (_boxCollider) fitHitBox();
 }
 

@@ -100,6 +100,8 @@ private:
 
     Ref<QVBaseObject> _expandedContentContainer;
     Ref<QVBaseObject> _itemIcon;
+    /// Darkens the space between the sides.
+    Ref<QVBaseObject> _glass;
     /// Set from the row's opening until its closing, so that it asks for one preview only.
     bool _colorStateSelected = false;
     float _unexpandedHeight = 125.f;

@@ -27,6 +27,8 @@ namespace {
 
 constexpr std::string_view inertButton = "gRectangularBtnB";
 constexpr float buttonLift = -25.f;
+/// Behind the rows of statistics.
+constexpr float glassDepth = 30.f;
 
 std::string spriteOr(std::string sprite, std::string_view fallback) {
     return QVAtlasLoader::checkSpriteExists(sprite) ? sprite : std::string(fallback);
@@ -35,6 +37,7 @@ std::string spriteOr(std::string sprite, std::string_view fallback) {
 }  // namespace
 
 void UIO_ListItem::initItem() {
+    if (requireBGItemArrange) _glass = &addSprite(*_uiScreen, *this, "gShopItemGlass", {0.f, 0.f, glassDepth});
     buildForKind();
     if (weapon) showWeaponDetails();
     if (armour) showArmourDetails();
@@ -147,9 +150,9 @@ bool UIO_ListItem::buildOffer(const Offer& offer) {
 
 QVBaseObject& UIO_ListItem::createOfferButton(std::string_view label, bool outOfReach) {
     const Color base = equippedAlready ? labelBlue : outOfReach ? BRAXOAssets::gcol_healthRed : white;
-    QVBaseObject& button =
-        *_uiScreen->createLabeledRectangularBtn(label, base, equippedAlready ? blue : labelBlue, false, 1.f, 0.8f, {},
-                                                equippedAlready || outOfReach ? inertButton : "");
+    const Color words = equippedAlready ? blue : outOfReach ? white : labelBlue;
+    QVBaseObject& button = *_uiScreen->createLabeledRectangularBtn(label, base, words, false, 1.f, 0.8f, {},
+                                                                   equippedAlready || outOfReach ? inertButton : "");
     button.object().setParent(&_expandedContentContainer->object());
     button.setLx(w2() - button.w2() - 10.f);
     button.setY(_itemIcon->y());

@@ -108,14 +108,14 @@ std::string_view worldIconOf(std::string_view levelName) {
 }
 
 QVBaseObject& makeWatermark(QVUIScreenBase& screen, const QVBaseObject& parent, std::string_view levelName,
-                            float scale) {
-    QVBaseObject& icon = addSprite(screen, parent, worldIconOf(levelName));
+                            float diameter) {
+    QVBaseObject& icon = addSprite(screen, parent, std::string(worldIconOf(levelName)) + "Large");
     icon.setZ(-25.f);
-    icon.object().setLocalScale(scale);
+    icon.object().setLocalScale(diameter / icon.w());
     if (auto* renderer = icon.object().get<engine::MeshRenderer>()) {
         // On the material, because the entrance animations bring every vertex back to full opacity.
         renderer->ownMaterial().shader = BRAXOAssets::instance->legacyTransparentShader;
-        renderer->ownMaterial().color = white.withAlpha(0.25f);
+        renderer->ownMaterial().color = white.withAlpha(0.16f);
     }
     return icon;
 }

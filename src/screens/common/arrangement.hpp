@@ -79,6 +79,6 @@ void slideInFromRight(const QVBaseObject& content);
 std::string_view worldIconOf(std::string_view levelName);
 /// That emblem as a large, faint watermark.
 QVBaseObject& makeWatermark(QVUIScreenBase& screen, const QVBaseObject& parent, std::string_view levelName,
-                            float scale);
+                            float diameter);
 
 }  // namespace layout

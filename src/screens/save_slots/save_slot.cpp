@@ -78,7 +78,10 @@ UIO_SlicedPanel& SaveSlot::createSlot(int slot) {
     QVLocalStorage::setSaveSlot(slot);
     GE_GameData::dataLoad_heroTeam();
     const bool hasGame = activeSlotHasGame();
-    if (hasGame) createSummary(panel, slot);
+    if (hasGame)
+        createSummary(panel, slot);
+    else
+        tint(addSprite(*this, panel, "gEmptySlot", {0.f, 24.f, -1.f}), labelBlue);
     createSlotButton(panel, slot, hasGame);
     return panel;
 }

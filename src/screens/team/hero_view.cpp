@@ -97,7 +97,8 @@ void ManageTeam::createHeroModel(const QVBaseObject& heroFrame) {
     _inspectedVoice = saySomething(model);
 
     model.object().setLocalScale(modelScale);
-    pin(&model, heroFrame, {0.f, -10.f, 200.f});
+    // In front of the frame, whose glass would dim it.
+    pin(&model, heroFrame, {0.f, -10.f, -200.f});
     unit_display::exhibit(model, unit_display::restingTurn);
     model.update();
 

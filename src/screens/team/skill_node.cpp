@@ -102,7 +102,9 @@ QVBaseObject& Node::createIcon() {
         engine::log::info("### NB: skillData is specifying a custom icon sprite, but it doesn't exist: {}", sprite);
         sprite = missingIcon;
     }
-    return addSprite(*_uiScreen, *this, sprite, {0.f, 18.f, -0.5f});
+    QVBaseObject& icon = addSprite(*_uiScreen, *this, sprite, {0.f, 14.f, -0.5f});
+    icon.object().setLocalScale(0.85f);
+    return icon;
 }
 
 void Node::createPrice(int cost) {
