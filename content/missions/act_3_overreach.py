@@ -45,7 +45,7 @@ MISSIONS = {
         wave(0.8, send("kaiserCrab", *EVERY_TRACK)),
         wave(1.6, say("Everyone, from everywhere, more or less on purpose."), send("wartoise", 0, 4),
              send("ultraCod", *EVERY_TRACK, start=0.3), send("helicrab", 2, 6, share=0.5, start=0.5),
-             say("Depth Chargers! Those do have a plan.", after=22), rush("seaMine", 1, 5, count=2, start=0.8), seconds=30),
+             say("Depth Chargers! Those do have a plan.", after=22), rush("seaMine", 5, count=2, start=0.8), seconds=30),
         cash=1300, heroes=2050, pressure=0.85),
 
     "oneTower": Campaign(
@@ -82,7 +82,7 @@ MISSIONS = {
         wave(1.1, send("deadyBear", 0), send("flyingSkull", 1, share=0.7)),
         wave(1.0, send("cultist", 1, count=1), send("intern", 1, packs=4), send("ankleBiter", 0, packs=7)),
         wave(1.4, say("Something has blocked the drain, and it is coming back up."), send("mobilityButcher", 0),
-             send("blobElder", 1), rush("exploderWedding", 0, count=1, start=0.8), seconds=28, rest=12),
+             send("blobElder", 1), rush("exploderCake", 0, 1, count=10, start=0.6), seconds=28, rest=12),
         cash=0, heroes=2300, most_towers=0, pressure=2.4, preparation=12),
 
     "skullGarden": Campaign(
@@ -122,7 +122,7 @@ MISSIONS = {
              send("spamBot", 1, share=0.6), rest=8),
         wave(0.8, send("carrot", packs=10), send("flyingSkull", 1)),
         wave(1.6, say("The energy signatures are now quite legible."), send("ghostBot"), send("toasterBot", packs=5),
-             send("spamBot", 1, start=0.4, packs=4), say("The Chairman is coming. Look busy.", after=22), rush("chairBotExecutive", count=4, start=0.8), seconds=30),
+             send("spamBot", 1, start=0.4, packs=4), say("The Chairman is coming. Look busy.", after=22), rush("chairBotExecutive", count=6, start=0.8), seconds=30),
         cash=1400, heroes=2600, pressure=1.2),
 
     "hijack": Campaign(
@@ -138,6 +138,6 @@ MISSIONS = {
         wave(1.2, send("ghostBot", 0, 2, raid=3), send("ultraCod", 1, packs=6)),
         wave(1.7, say("Last wave of the financial year. Make it look good."), send("managerBot", 2, 0), send("wartoise", 1),
              send("spamBot", 3, share=0.6, start=0.3), send("toasterBot", 0, 1, 2, start=0.4, packs=5),
-             rush("chairBotExecutive", 2, count=4, start=0.8), seconds=32),
+             rush("chairBotExecutive", 0, count=3, start=0.8), seconds=32),
         cash=1600, heroes=2700, pressure=1.05),
 }

@@ -7,6 +7,7 @@
 #include "engine/platform/console.hpp"
 #include "engine/render/renderer.hpp"
 #include "playtest/bot/autoplay.hpp"
+#include "playtest/bot/quartermaster.hpp"
 #include "playtest/missions.hpp"
 #include "playtest/monkey.hpp"
 #include "playtest/script.hpp"
@@ -119,6 +120,11 @@ void mission(Driver& driver, Words& words) {
     startMission(driver, index, words.skip("endless"));
 }
 
+void veterans(Driver& driver, Words&) {
+    waitForMainMenu(driver);
+    makeVeterans();
+}
+
 void playByBot(Driver& driver, Words& words) {
     const Strategy& strategy = Strategy::named(words.text());
     fmt::print("{}\n", autoplay(driver, strategy, words.skip("for") ? words.number() : longestBattle).row());
@@ -149,6 +155,7 @@ Command findCommand(std::string_view name) {
         {"console", console},
         {"mission", mission},
         {"monkey", [](Driver& driver, Words& words) { unleashMonkey(driver, engine::truncToInt(words.number())); }},
+        {"veterans", veterans},
         {"autoplay", playByBot},
         {"campaign", [](Driver& driver, Words& words) { playCampaign(driver, Strategy::named(words.text())); }},
         {"shot", shot},

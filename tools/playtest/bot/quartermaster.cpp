@@ -9,6 +9,7 @@
 #include "engine/resources/template.hpp"
 #include "heroes/active_ability.hpp"
 #include "heroes/passive_skill.hpp"
+#include "screens/team/skill_node.hpp"
 #include "units/armour.hpp"
 #include "units/weapons/weapon.hpp"
 
@@ -39,22 +40,32 @@ std::shared_ptr<GE_HeroSkill> skillOf(const GE_HeroDataFile& hero, std::string_v
     return GE_GameData::getPassiveSkillByName(key, true);
 }
 
-/// Raises the least trained skill of the plan. False when the points do not reach.
-bool trainOnce(GE_HeroDataFile& hero) {
-    const auto plan = trainingPlans.find(hero.heroClass);
-    if (plan == trainingPlans.end()) return false;
+/// Raises the least trained of those skills. False when the points do not reach, or all are at their best.
+bool trainOneOf(GE_HeroDataFile& hero, std::vector<std::string_view> keys) {
     const auto rank = [&](std::string_view key) {
-        const auto skill = skillOf(hero, key);
-        return !hero.skillRanks.contains(key)           ? 0
-               : skill->skillRank < skill->getMaxRank() ? skill->skillRank
-                                                        : std::numeric_limits<int>::max();
+        return hero.skillRanks.contains(key) ? skillOf(hero, key)->skillRank : 0;
     };
-    const std::string_view key = std::ranges::min(plan->second, {}, rank);
-    const int points = hero.getNumUnspentSkillPointsByLevel(hero.HeroLevel());
-    if (rank(key) == std::numeric_limits<int>::max() || skillOf(hero, key)->getSkillCost(hero.heroClass) > points)
+    std::erase_if(keys, [&](std::string_view key) { return rank(key) >= skillOf(hero, key)->getMaxRank(); });
+    if (keys.empty()) return false;
+    const std::string_view key = std::ranges::min(keys, {}, rank);
+    if (skillOf(hero, key)->getSkillCost(hero.heroClass) > hero.getNumUnspentSkillPointsByLevel(hero.HeroLevel()))
         return false;
     hero.addSkillBySkillName(key, 0);
     return true;
+}
+
+void train(GE_HeroDataFile& hero) {
+    if (const auto plan = trainingPlans.find(hero.heroClass); plan != trainingPlans.end())
+        while (trainOneOf(hero, plan->second)) {
+        }
+    // What is left over goes into the rest of the tree, but small change is saved for the plan.
+    constexpr int smallChange = 6;
+    std::vector<std::string_view> tree;
+    for (int column = 1; column <= UIO_SkillTreeNode::columns; ++column)
+        for (int row = 1; row <= UIO_SkillTreeNode::rows; ++row)
+            tree.push_back(UIO_SkillTreeNode::keyAt(hero.heroClass, column, row));
+    while (hero.getNumUnspentSkillPointsByLevel(hero.HeroLevel()) > smallChange && trainOneOf(hero, tree)) {
+    }
 }
 
 struct Purchase {
@@ -123,14 +134,22 @@ void recruitFor(int level) {
 }
 
 void outfitSquad() {
-    for (const Hero& hero : squad())
-        while (trainOnce(*hero)) {
-        }
+    for (const Hero& hero : squad()) train(*hero);
     while (buyOnce()) {
     }
     GE_GameData::dataSave_wpnInventory();
     GE_GameData::dataSave_armourInventory();
     GE_GameData::dataSave_heroTeam();
+}
+
+void makeVeterans() {
+    constexpr int level = 70;
+    GE_GameData::loadSlot(0);
+    skipAheadTo(static_cast<int>(GE_GameData::getCampaignLevels().size()));
+    for (const Hero& hero : squad()) hero->giveXP(GE_HeroDataFile::getXpFromLevel(level) - hero->xp);
+    GE_GameData::setHeroCoins(GE_GameData::maxHeroCoins);
+    GE_GameData::setGems(GE_GameData::maxGems);
+    outfitSquad();
 }
 
 void skipAheadTo(int level) {

@@ -9,5 +9,7 @@ void recruitFor(int level);
 void outfitSquad();
 /// Gives an empty slot what a fair player has on reaching that campaign level.
 void skipAheadTo(int level);
+/// Gives an empty slot the squad of a player who has long finished the campaign and comes back for the last stars.
+void makeVeterans();
 
 }  // namespace playtest
