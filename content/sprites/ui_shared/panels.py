@@ -99,7 +99,7 @@ def drawings():
     yield "gOptionsHollowButton", hollow_button()
     yield "gOptionsMusicSliderBar", svg(36, 12, rect(1, 1, 34, 10, "#44486A", WHITE, 2, rx=5))
     yield "gBriefingRating", rating_plate()
-    yield "gBriefingStats", svg(220, 36, rect(0, 0, 220, 36, DEEP, opacity=0.9), rect(0, 0, 220, 1.5, CYAN, opacity=0.7))
+    yield "gBriefingStats", svg(220, 36, rect(2, 0, 216, 34, DEEP, opacity=0.55), rect(0, 0, 220, 1.5, CYAN, opacity=0.7))
     yield "gCellBurst", burst(360, 180, CYAN, framed=False)
     yield "gEquippedItemBurst", burst(146, 146, WHITE, framed=True)
     yield "gNewHeroLockBox", socket(126, GLASS, 3)

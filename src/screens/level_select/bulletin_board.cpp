@@ -9,6 +9,8 @@ using LevelSelect = UI_Screen_LevelSelect;
 namespace {
 
 constexpr float dividerGap = 14.f;
+/// The lead story is set larger than the line at the foot.
+constexpr float leadScale = 1.25f;
 
 }  // namespace
 
@@ -22,8 +24,9 @@ void LevelSelect::createBulletinBoard(float bottom) {
 
     TextStyle style = wrapped(body(blue), board.w() - 2.f * side);
     const float left = side - board.w2();
-    _bulletinBody =
-        &addText(*this, board, "bulletinBody", GE_GameData::getBulletinCopy(), style, {left, board.h2() - 80.f, 0.f});
+    _bulletinBody = &addText(*this, board, "bulletinBody", GE_GameData::getBulletinCopy(),
+                             wrapped(style, style.lineWidth / leadScale), {left, board.h2() - 80.f, 0.f});
+    _bulletinBody->object().setLocalScale(leadScale);
     style.vertAlignment = stringVerticalAlignment::bottom;
     _bulletinPropaganda = &addText(*this, board, "bulletinPropaganda", GE_GameData::GetRandomBulletinExtra(), style,
                                    {left, 20.f - board.h2(), 0.f});

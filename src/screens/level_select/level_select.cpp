@@ -15,6 +15,8 @@ using LevelSelect = UI_Screen_LevelSelect;
 
 namespace {
 
+/// In front of the masks of the list, but behind the wash of an unlock popup.
+constexpr float tabDepth = -200.f;
 constexpr int starsPerLevel = 3;
 constexpr float buttonSwell = 1.1f;
 constexpr float wheelSpeed = 32.f;
@@ -100,7 +102,7 @@ void LevelSelect::createLevelFrame(float tabHeight) {
 UIO_SlicedPanel& LevelSelect::createTab(std::string_view name, std::string_view title, int index) {
     auto& tab = makePanel(*this, nullptr, name, {"gFrameFilled", {}, {_levelFrame->w2(), 60.f}});
     tab.object().setPosition(
-        {_levelFrame->x() + (index == 0 ? -tab.w2() : tab.w2()), bottomBorder() + tab.h2() + vertical, -300.f});
+        {_levelFrame->x() + (index == 0 ? -tab.w2() : tab.w2()), bottomBorder() + tab.h2() + vertical, tabDepth});
     addText(*this, tab, "objTitle", title, centred(subHeading()));
     setObjectInteraction(&tab, interactionPhase::all, handlerOf(this, &LevelSelect::ToggleEndlessMode),
                          sfx().sfx_uiSubtleClick, 1.f, {}, index);
