@@ -1,5 +1,6 @@
 #include "menu/layout.hpp"
 
+#include "engine/render/mesh_renderer.hpp"
 #include "framework/mesh_util.hpp"
 #include "menu/widgets/panel.hpp"
 
@@ -7,6 +8,12 @@ namespace layout {
 
 void tint(const QVBaseObject& object, Color color) {
     QVMeshUtil::setMeshColorOnObject(object.object(), color);
+}
+
+void keepBelow(const QVBaseObject& model, float ceiling) {
+    SceneObject& figure = model.object();
+    const float top = engine::visibleBounds(figure).max.y;
+    if (top > ceiling) figure.setLocalScale(figure.localScale() * ((ceiling - model.y()) / (top - model.y())));
 }
 
 QVBaseObject& addSprite(QVUIScreenBase& screen, const QVBaseObject& parent, std::string_view sprite,

@@ -63,6 +63,9 @@ Object& pin(Object* child, const QVBaseObject& parent, Vec3 localPosition = Vec3
 
 void tint(const QVBaseObject& object, Color color);
 
+/// Shrinks a model about its feet, if it reaches above that world height.
+void keepBelow(const QVBaseObject& model, float ceiling);
+
 /// Destructs the object, if there is one, and forgets it at once: it would linger to the end of the frame.
 template <class Object>
 void discard(Ref<Object>& object) {

@@ -13,7 +13,6 @@ using namespace layout;
 namespace {
 
 constexpr float modelScale = 4.f;
-/// Low enough for the tallest helmet to stay inside the frame.
 constexpr Vec3 modelFeet{0.f, -20.f, -150.f};
 constexpr float messageHeight = 100.f;
 
@@ -59,6 +58,7 @@ void UIO_BaseDeadCell::createHeroModel() {
     model.setLayerRecursively(engine::Layer::QVUI);
     // So that it stands in its pose from the first frame.
     _deadHero->update();
+    keepBelow(*_deadHero, _frame->borderTop() - innerVertical);
 }
 
 void UIO_BaseDeadCell::createMessage(std::string_view message, std::string_view title, Color color) {

@@ -142,7 +142,7 @@ QVBaseObject& Cell::createFigure(std::string_view name, std::string_view icon, s
                                  Vec2 place, float gap) {
     QVBaseObject& sprite = addSprite(*_uiScreen, *_contentContainer, icon);
     QVSpriteString& number = addText(*_uiScreen, *_contentContainer, name, value, body(color));
-    sprite.object().setLocalPosition({place.x - number.w2(), place.y, -3.f});
+    sprite.object().setLocalPosition({place.x - (number.w() + gap) / 2.f, place.y, -3.f});
     number.object().setLocalPosition({sprite.lBorderRight() + gap, place.y, -3.f});
     return sprite;
 }

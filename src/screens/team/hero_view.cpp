@@ -45,6 +45,7 @@ struct ManageTeam::LoadoutSlot {
 
 namespace {
 
+constexpr float titleBarRoom = 58.f;
 constexpr float viewDepth = -500.f;
 constexpr float modelScale = 4.8f;
 constexpr float swapSwell = 1.07f;
@@ -101,6 +102,7 @@ void ManageTeam::createHeroModel(const QVBaseObject& heroFrame) {
     pin(&model, heroFrame, {0.f, -10.f, -200.f});
     unit_display::exhibit(model, unit_display::restingTurn);
     model.update();
+    keepBelow(model, heroFrame.borderTop() - titleBarRoom);
 
     QVBaseObject& turntable = pin(createCustomObject("HeroRotater"), heroFrame, {0.f, 110.f, 10.f});
     setObjectInteraction(&turntable, interactionPhase::all, handlerOf(this, &ManageTeam::heroDrag),

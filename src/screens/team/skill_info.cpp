@@ -13,6 +13,8 @@ using ManageTeam = UI_Screen_ManageTeam;
 
 namespace {
 
+constexpr float sectionGap = 14.f;
+
 /// Texts one below the other, down the left of a panel.
 class TextColumn {
 public:
@@ -45,13 +47,14 @@ void addRankDetails(TextColumn& column, const UIO_SkillTreeNode& node, ENUM_Hero
     if (!node.isMaxed()) column.add("skillCost", fmt::format("COST: {}", skill.getSkillCost(heroClass)), subHeading());
     const GE_HeroSkill::StatLines current = skill.getStatsListCurrent();
     if (!current) return;
+    column.skip(sectionGap);
     column.add("currentLevelStats", "CURRENT LEVEL:", subHeading(node.color()));
     column.addStats("statCurrent", skill.skillRank > 0 ? *current : std::vector<std::string>{"[UNTRAINED]"},
                     node.color());
 
     const GE_HeroSkill::StatLines next = skill.getStatsListNext();
     if (!next || node.isMaxed()) return;
-    column.skip(10.f);
+    column.skip(sectionGap);
     column.add("nextLevelStats", "NEXT LEVEL:", subHeading(node.color()));
     column.addStats("statNext", *next, node.color());
 }
@@ -86,12 +89,11 @@ void ManageTeam::createSkillInfo(const UIO_SkillTreeNode& node) {
     Transition::Destroy(&copy->object());
 
     TextColumn column(*this, *_infoFrame, copy->lBorderBottom() - 26.f);
-    column.add("skillDescription", node.skill->getIsActive() ? "ACTIVE ABILITY" : "PASSIVE SKILL",
-               subHeading(node.color()));
+    column.add("skillDescription", node.skill->getIsActive() ? "ACTIVE ABILITY" : "PASSIVE SKILL", subHeading());
     column.skip(4.f);
     column.add("skillDescription", node.isLocked ? "[LOCKED]" : node.skill->getSkillDescription(),
                subHeading(node.color()));
-    column.skip(8.f);
+    column.skip(sectionGap);
     if (!node.isLocked) addRankDetails(column, node, _inspectedHeroData->heroClass);
 
     _skillInfoFrameItems = std::move(column.lines);
