@@ -45,7 +45,7 @@ MISSIONS = {
         wave(0.8, send("kaiserCrab", *EVERY_TRACK)),
         wave(1.6, say("Everyone, from everywhere, more or less on purpose."), send("wartoise", 0, 4),
              send("ultraCod", *EVERY_TRACK, start=0.3), send("helicrab", 2, 6, share=0.5, start=0.5),
-             say("Depth Chargers! Those do have a plan.", after=22), rush("seaMine", 5, count=2, start=0.8), seconds=30),
+             say("A Depth Charger! That one does have a plan.", after=22), rush("seaMine", 0, count=1, start=1.0), seconds=30),
         cash=1300, heroes=2050, pressure=0.85),
 
     "oneTower": Campaign(
