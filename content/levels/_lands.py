@@ -8,7 +8,8 @@ from palette import *
 # Steamcrust
 
 SEA = Liquid(TURQUOISE, DEEP_WATER)
-SEA_GRASS = Cover(("#8DB064", "#6A9C62"), 0.22, {("tuft", "#7FAE5C"): 420, ("flower", PEARL): 35, ("flower", CORAL): 22})
+SEA_GRASS = Cover(("#8DB064", "#6A9C62"), 0.22,
+                  {("tuft", "#7FAE5C"): 420, ("flower", PEARL): 35, ("flower", CORAL): 22})
 SANDSTONE = Paving(("#CDB98F", "#8A7657"), "slabs")
 
 BEACH = Land(
@@ -16,13 +17,15 @@ BEACH = Land(
     ground=("#E6D3A2", "#D8BF8C"), grain="ripples", cover=SEA_GRASS,
     road=Paving(("#B08D62", "#80603F")), plaza=SANDSTONE, rock="#7A879C", timber="#B98A58", liquid=SEA,
     litter={("pebble", "#B9AE9C"): 60, ("shell", CORAL): 20, ("shell", PEARL): 26, ("tuft", "#A9B56E"): 30},
-    tall="palm_a palm_b palm_c palm_a palm_b palm_c rock_c", medium="rock_b bush coral_fan coral_branch coral_brain buried_cog",
+    tall="palm_a palm_b palm_c palm_a palm_b palm_c rock_c",
+    medium="rock_b bush coral_fan coral_branch coral_brain buried_cog",
     small="dune_grass dune_grass bush rock_a starfish conch scallop", rocks="rock_a rock_b rock_b rock_c",
     shore="rock_a rock_b driftwood kelp starfish coral_branch conch", afloat="rock_b rock_a buoy", wildness=0.16)
 
 MEADOW = replace(
     BEACH, cover=replace(SEA_GRASS, colours=("#7BA95E", "#568F5E"), share=0.86), road=Paving(("#A8845C", "#775838")),
-    ground=("#D6C08E", "#C4AA7A"), tall="screw_tree_a screw_tree_b screw_tree_a palm_b", small="dune_grass bush bush rock_a",
+    ground=("#D6C08E", "#C4AA7A"), tall="screw_tree_a screw_tree_b screw_tree_a palm_b",
+    small="dune_grass bush bush rock_a",
     medium="bush bush rock_b rock_b buried_cog", wildness=0.42)
 
 HEADLAND = replace(MEADOW, tall="palm_a palm_b palm_c rock_c", wildness=0.14, cover=replace(MEADOW.cover, share=0.7))
@@ -40,15 +43,19 @@ AIRFIELD = replace(
     medium="bush barrel crate rock_b", roadside="brass_lamp", wildness=0.06)
 
 CINDER_COAST = replace(
-    BEACH, ground=("#6B5F66", "#554C5A"), grain="cracks", road=Paving(("#C2A27A", "#86684D"), "cobbles"), rock="#4A4456",
+    BEACH, ground=("#6B5F66", "#554C5A"), grain="cracks", road=Paving(("#C2A27A", "#86684D"), "cobbles"),
+    rock="#4A4456",
     cover=Cover(("#96826E", "#84706A"), 0.25, {("pebble", "#6B5F66"): 110, ("tuft", "#B39560"): 130}),
-    liquid=Liquid("#F5902E", "#C8341C", glow=1), timber="#8B8F9C", litter={("pebble", "#7C7480"): 130, ("bolt", COPPER): 16},
-    tall="spire_a spire_b screw_tree_b dead_tree_b", medium="rock_b rock_b rock_b steam_vent buried_cog barrel", small="rock_a rock_a coral_branch",
+    liquid=Liquid("#F5902E", "#C8341C", glow=1), timber="#8B8F9C",
+    litter={("pebble", "#7C7480"): 130, ("bolt", COPPER): 16},
+    tall="spire_a spire_b screw_tree_b dead_tree_b", medium="rock_b rock_b rock_b steam_vent buried_cog barrel",
+    small="rock_a rock_a coral_branch",
     shore="rock_a rock_b", afloat="rock_a rock_b", wildness=0.12)
 
 WORKS = replace(
     BEACH, ground=("#C79C74", "#B08363"), grain="cracks", road=Paving(("#737B8C", "#424757"), "slabs"),
-    cover=Cover(("#7FA886", "#6B9A80"), 0.15, {("tuft", "#74A076"): 300}), plaza=Paving(("#B7A58C", "#7A6A58"), "cobbles"),
+    cover=Cover(("#7FA886", "#6B9A80"), 0.15, {("tuft", "#74A076"): 300}),
+    plaza=Paving(("#B7A58C", "#7A6A58"), "cobbles"),
     litter={("bolt", BRASS): 35, ("bolt", STEEL): 25, ("pebble", "#A98E78"): 70}, timber="#8FA0A8",
     tall="screw_tree_a screw_tree_b screw_tree_a steam_vent rock_c", medium="barrel crate crate buried_cog anchor",
     small="barrel crate rock_a dune_grass", roadside="brass_lamp", wildness=0.14)
@@ -56,23 +63,27 @@ WORKS = replace(
 VILLAGE = replace(BEACH, road=Paving(("#A99578", "#6E5C48"), "cobbles"), cover=replace(SEA_GRASS, share=0.45),
                   medium="barrel crate bush bush coral_fan rock_b", roadside="brass_lamp", afloat="rowboat buoy rock_a")
 
-SACRED_GROUND = replace(MEADOW, road=SANDSTONE, plaza=Paving(("#9FB7A8", "#5E7C74"), "slabs"), roadside="pillar broken_pillar",
+SACRED_GROUND = replace(MEADOW, road=SANDSTONE, plaza=Paving(("#9FB7A8", "#5E7C74"), "slabs"),
+                        roadside="pillar broken_pillar",
                         tall="palm_a palm_b palm_c screw_tree_a", medium="broken_pillar bush buried_cog", wildness=0.3)
 
 OCCUPIED_BEACH = replace(
-    BEACH, look="robo", music="music_robot", gate="gate_robot", road=Paving(("#666C7E", "#363A48"), "slabs"), plaza=Paving(("#565B6B", "#30333F"), "slabs"),
+    BEACH, look="robo", music="music_robot", gate="gate_robot", road=Paving(("#666C7E", "#363A48"), "slabs"),
+    plaza=Paving(("#565B6B", "#30333F"), "slabs"),
     timber="#8A93A4", medium="hazard_crate server_rack rock_b coral_fan", tall="palm_a palm_b palm_c pylon",
     litter=BEACH.litter | {("bolt", STEEL): 30})
 
 # The Nightmare
 
 SLIME = Liquid("#9BE04A", "#2F7A48", glow=0.55)
-DARK_MOSS = Cover(("#4C6650", "#3B5350"), 0.68, {("tuft", "#587A55"): 380, ("leaf", RUST): 70, ("flower", "#B58AE8"): 16})
+DARK_MOSS = Cover(("#4C6650", "#3B5350"), 0.68,
+                  {("tuft", "#587A55"): 380, ("leaf", RUST): 70, ("flower", "#B58AE8"): 16})
 
 WOODS = Land(
     look="horror", music="music_horror", gate="gate_horror",
     ground=("#5E4C6A", "#4D3F60"), grain="cracks", cover=DARK_MOSS,
-    road=Paving(("#9C8590", "#68526A")), plaza=Paving(("#7E7A92", "#47405C"), "slabs"), rock="#7A7096", timber="#8C6C5C", liquid=SLIME,
+    road=Paving(("#9C8590", "#68526A")), plaza=Paving(("#7E7A92", "#47405C"), "slabs"), rock="#7A7096",
+    timber="#8C6C5C", liquid=SLIME,
     litter={("pebble", "#7A7090"): 70, ("leaf", RUST): 60, ("bone", "#CFC4AE"): 14},
     tall="pine_a pine_b pine_a pine_b dead_tree_a dead_tree_b", medium="crag_b thorn_bush stump pumpkin eye_plant",
     small="toadstools crag_a crag_a thorn_bush thorn_bush pumpkin reeds", rocks="crag_a crag_b crag_b crag_c",
@@ -85,20 +96,25 @@ THICKET = replace(WOODS, tall="gnarled_tree gnarled_tree dead_tree_a dead_tree_b
                   ground=("#4A4460", "#3E3A56"), road=Paving(("#A8968E", "#6C5A62")))
 
 MOOR = replace(WOODS, tall="dead_tree_a dead_tree_b dead_tree_c crag_c", wildness=0.14, roadside="",
-               cover=replace(DARK_MOSS, colours=("#585478", "#47506C"), litter={("tuft", "#68628E"): 420, ("flower", "#A888D8"): 16}))
+               cover=replace(DARK_MOSS, colours=("#585478", "#47506C"),
+                             litter={("tuft", "#68628E"): 420, ("flower", "#A888D8"): 16}))
 
 BADLANDS = replace(
     WOODS, ground=("#734A5C", "#5C3C56"), cover=Cover(("#4F4460", "#443A58"), 0.22, {("tuft", "#685A78"): 200}),
-    road=Paving(("#B59A94", "#7A5C64")), tall="spire_a spire_b crag_c dead_tree_c", medium="crag_b ribcage tooth_a tentacle",
-    small="crag_a crag_a crag_a thorn_bush bones skull", roadside="", wildness=0.12, litter={("pebble", "#8A6C80"): 110, ("bone", "#CFC4AE"): 40})
+    road=Paving(("#B59A94", "#7A5C64")), tall="spire_a spire_b crag_c dead_tree_c",
+    medium="crag_b ribcage tooth_a tentacle",
+    small="crag_a crag_a crag_a thorn_bush bones skull", roadside="", wildness=0.12,
+    litter={("pebble", "#8A6C80"): 110, ("bone", "#CFC4AE"): 40})
 
 MOUNTAIN = replace(BADLANDS, ground=("#6A6688", "#565578"), cover=replace(DARK_MOSS, share=0.2), rock="#7A7498",
-                   road=Paving(("#ABA0B0", "#645A78"), "cobbles"), tall="pine_a pine_b spire_a spire_b", medium="crag_b crystal candles",
+                   road=Paving(("#ABA0B0", "#645A78"), "cobbles"), tall="pine_a pine_b spire_a spire_b",
+                   medium="crag_b crystal candles",
                    small="crag_a crag_a crag_a toadstools", roadside="candles lantern_post", wildness=0.2)
 
 GROTTO = replace(WOODS, ground=("#413A68", "#35305A"), liquid=Liquid("#4FE8D0", "#2A5CA8", glow=0.7),
                  cover=Cover(("#3C7472", "#365E74"), 0.45, {("flower", "#66C8B8"): 35, ("tuft", "#488A80"): 260}),
-                 road=Paving(("#968EA8", "#5A5278")), tall="mushroom_a mushroom_b mushroom_a spire_a", medium="crystal crag_b mushroom_b",
+                 road=Paving(("#968EA8", "#5A5278")), tall="mushroom_a mushroom_b mushroom_a spire_a",
+                 medium="crystal crag_b mushroom_b",
                  small="toadstools toadstools crystal crag_a", roadside="", wildness=0.3)
 
 MARSH = replace(WOODS, ground=("#77705E", "#625E58"), liquid=Liquid("#3C8C7C", "#183C4C", glow=0.15),
@@ -106,17 +122,24 @@ MARSH = replace(WOODS, ground=("#77705E", "#625E58"), liquid=Liquid("#3C8C7C", "
                 tall="dead_tree_a dead_tree_b tooth_a tooth_b gnarled_tree", medium="tooth_a tooth_b reeds stump",
                 small="reeds reeds toadstools", afloat="tooth_a tooth_b reeds reeds", wildness=0.2)
 
-BONE_YARD = replace(BADLANDS, liquid=Liquid("#E0566C", "#7A1430", glow=0.3), timber="#CFC4AE", medium="ribcage tooth_b crag_b crag_b",
+BONE_YARD = replace(BADLANDS, liquid=Liquid("#E0566C", "#7A1430", glow=0.3), timber="#CFC4AE",
+                    medium="ribcage tooth_b crag_b crag_b",
                     shore="bones skull crag_a", afloat="ribcage tentacle")
 
-GARDEN = replace(WOODS, cover=replace(DARK_MOSS, share=0.9), road=Paving(("#C2B8A6", "#7E7276"), "cobbles"), liquid=BONE_YARD.liquid,
-                 tall="pine_a pine_b dead_tree_c", medium="eye_plant thorn_bush thorn_bush skull", small="skull bones toadstools thorn_bush crag_a", wildness=0.12)
+GARDEN = replace(WOODS, cover=replace(DARK_MOSS, share=0.9), road=Paving(("#C2B8A6", "#7E7276"), "cobbles"),
+                 liquid=BONE_YARD.liquid,
+                 tall="pine_a pine_b dead_tree_c", medium="eye_plant thorn_bush thorn_bush skull",
+                 small="skull bones toadstools thorn_bush crag_a", wildness=0.12)
 
-CEMETERY = replace(WOODS, road=Paving(("#918CA4", "#524A68"), "cobbles"), tall="dead_tree_a dead_tree_b dead_tree_c pine_b",
+CEMETERY = replace(WOODS, road=Paving(("#918CA4", "#524A68"), "cobbles"),
+                   tall="dead_tree_a dead_tree_b dead_tree_c pine_b",
                    medium="tombstone_a tombstone_b grave_cross", small="candles pumpkin bones toadstools", wildness=0.1)
 
-SEWER = replace(WOODS, ground=("#55566C", "#474860"), cover=replace(DARK_MOSS, share=0.25), road=Paving(("#948C9C", "#565068"), "slabs"),
-                tall="spire_a crag_c tentacle mushroom_a", medium="barrel crag_b tentacle", timber="#7C8494", wildness=0.12)
+SEWER = replace(WOODS, ground=("#55566C", "#474860"), cover=replace(DARK_MOSS, share=0.25),
+                road=Paving(("#948C9C", "#565068"), "slabs"),
+                tall="spire_a crag_c tentacle mushroom_a", medium="barrel crag_b tentacle", timber="#7C8494",
+                wildness=0.12)
 
-OCCUPIED_MOOR = replace(MOOR, music="music_robot", gate="gate_robot", liquid=Liquid("#FF7AD8", "#6A2CA8", glow=0.7), timber="#8A93A4",
+OCCUPIED_MOOR = replace(MOOR, music="music_robot", gate="gate_robot", liquid=Liquid("#FF7AD8", "#6A2CA8", glow=0.7),
+                        timber="#8A93A4",
                         plaza=OCCUPIED_BEACH.plaza, medium="hazard_crate crag_b server_rack crystal", afloat="crystal")

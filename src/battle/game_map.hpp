@@ -86,6 +86,8 @@ public:
     void setZoom(float zoom) { _camera.setZoom(zoom); }
     float getHitRadiusModiferFromZoomLevel() const { return (1.f - zoom()) * 0.7f + 1.f; }
     void shakeCamera(float inAmp) { _camera.shake(inAmp); }
+    /// Does nothing: the camera's own step keeps the ground under a pinch.
+    void approximateCameraCorrectionAfterZoomChange(float /*zoomDirection*/) {}
     void disablePan() { _camera.endPan(); }
     Vec2 getCamPosition() const;
     void targetCameraOnUnit(GE_BaseUnit* inUnit, float inFocusVal);

@@ -5,6 +5,7 @@
 #include "battle/map/ground_renderable.hpp"
 #include "battle_fixture.hpp"
 #include "data/game_data.hpp"
+#include "data/settings.hpp"
 #include "enemies/enemy.hpp"
 #include "engine/core/random.hpp"
 #include "engine/render/mesh_renderer.hpp"
@@ -117,6 +118,24 @@ TEST_F(Levels, TutorialEventsDoWithoutTheirTowers) {
     step(2);
     EXPECT_EQ(engine::scene().findNamed("mapHUD_labeledMarker"), nullptr);
     EXPECT_FALSE(map().getWaitConditionMet("tutorialCondition_G"));
+}
+
+TEST_F(Levels, TheTutorialLendsThePriceOfTheTowerThatItAsksFor) {
+    startMission(0);
+    map().spendAllBuildMoney();
+    EXPECT_FALSE(map().getWaitConditionMet("tutorialCondition_towerA_hasInstallation"));
+    EXPECT_EQ(map().buildMoney(), GE_BaseTower::getBuildCostForTowerName("gatling"));
+}
+
+TEST_F(Levels, WithoutLightsShadowsArePaintedOnce) {
+    expectError("_shadowCameras List is null");
+    GE_Settings::LightingQuality = 0;
+    game().SetHighQualityMode(false);
+    loadLevelWith("");
+    EXPECT_FALSE(logged("_shadowCameras List is null"));
+    step();
+    EXPECT_EQ(map().object().findNamed("shadowCam"), nullptr);
+    map().ground().renderEnvironmentalShadows({}, nullptr);
 }
 
 TEST_F(Levels, HelpComesOnceWhenTheHQFallsBelowHalf) {

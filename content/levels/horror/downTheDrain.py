@@ -3,12 +3,13 @@
 from levelkit import *
 from levels._lands import SEWER
 
-level = Level(SEWER, SMALL, hq=(0, -980), squad=(720, -1000), hq_turret="NONE", camera=(0, -400))
+level = Level(SEWER, SMALL, hq=(0, -980), squad=(720, -1000), hq_turret="NONE")
 BRIDGE = [(0, -130), (0, -400), (0, -680)]
 level.road((-1024, 1000), (-700, 960), (-560, 620), (-600, 250), (-330, 20), *BRIDGE)
 level.road((1024, 100), (740, 150), (680, 560), (540, 760), (400, 480), (300, 60), *BRIDGE)
 
-level.water(ribbon(210, (-1400, -260), (-600, -330), (0, -310), (600, -380), (1400, -560)), oval(-80, 480, 300, 260), ribbon(170, (-80, 480), (-80, 950)))
+level.water(ribbon(210, (-1400, -260), (-600, -330), (0, -310), (600, -380), (1400, -560)), oval(-80, 480, 300, 260),
+            ribbon(170, (-80, 480), (-80, 950)))
 level.island(oval(-80, 1080, 280, 150))
 level.landmark("drain_outfall", -80, 1000)
 level.wall("pipe", (260, 1130), (1140, 1130))

@@ -4,12 +4,14 @@ from levelkit import *
 from levels._lands import BONE_YARD
 
 level = Level(BONE_YARD, WIDE, hq=(0, -650), squad=(0, -230), hq_turret_level=3, music="music_boss")
-WEST = [(-2048, 900), (-1600, 880), (-1150, 700), (-1280, 230), (-1150, -230), (-760, -130), (-620, 280), (-280, 330), (-250, -130), (-180, -380)]
+WEST = [(-2048, 900), (-1600, 880), (-1150, 700), (-1280, 230), (-1150, -230), (-760, -130), (-620, 280), (-280, 330),
+        (-250, -130), (-180, -380)]
 level.road(*WEST)
 level.road(*mirrored(WEST))
 level.shark_circuit(0, 30, 1100, 600)
 for side in (-1, 1):
-    level.towers(*[(side * x, z) for x, z in ((1020, 60), (930, 450), (460, 80), (520, -330), (450, 540), (950, -420), (1480, 500))])
+    level.towers(*[(side * x, z)
+                   for x, z in ((1020, 60), (930, 450), (460, 80), (520, -330), (450, 540), (950, -420), (1480, 500))])
 level.tower((0, 130))
 
 level.landmark("shark_skeleton", 0, 900, scale=1.2)

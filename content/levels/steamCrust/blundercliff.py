@@ -3,11 +3,12 @@
 from levelkit import *
 from levels._lands import HEADLAND
 
-level = Level(HEADLAND, SMALL, hq=(-420, -930), squad=(60, -600), camera=(0, -380))
+level = Level(HEADLAND, SMALL, hq=(-420, -930), squad=(60, -600))
 ABOVE, BELOW = [(-150, 1448), (-150, 1130), (0, 880)], [(30, -330), (330, -520), (330, -830), (-20, -900)]
 level.road(*ABOVE, (-380, 720), (-610, 380), (-560, -10), (-280, -230), *BELOW)
 level.road(*ABOVE, (380, 760), (620, 430), (560, 40), (230, -150), *BELOW)
-level.towers((-390, 930), (230, 1020), (-420, 130), (-730, 660), (400, 170), (740, -130), (-30, -120), (-190, -430), (150, -710), (500, -330))
+level.towers((-390, 930), (230, 1020), (-420, 130), (-730, 660), (400, 170), (740, -130), (-30, -120), (-190, -430),
+             (150, -710), (500, -330))
 
 level.hill(oval(0, 380, 370, 330), height=85)
 level.landmark("shipwreck", 0, 380, turn=20)

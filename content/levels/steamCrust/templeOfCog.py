@@ -11,11 +11,13 @@ def on_cog(radius, heading):
 
 
 TOOTH = ((770, -16), (1030, -10), (1030, 10), (770, 16))
-EAST = [(0, 2172), (0, 1750), (30, 1420), *[on_cog(radius, tooth + turn) for tooth in (38, 90, 142) for radius, turn in TOOTH], (30, -750), (0, -1100)]
+RIM = [on_cog(radius, tooth + turn) for tooth in (38, 90, 142) for radius, turn in TOOTH]
+EAST = [(0, 2172), (0, 1750), (30, 1420), *RIM, (30, -750), (0, -1100)]
 level.road(*EAST)
 level.road(*mirrored(EAST))
 for side in (-1, 1):
-    level.towers(*[on_cog(radius, side * heading) for radius, heading in ((850, 38), (850, 90), (850, 142), (970, 64), (970, 116), (590, 64), (590, 116))])
+    for radius, heading in ((850, 38), (850, 90), (850, 142), (970, 64), (970, 116), (590, 64), (590, 116)):
+        level.tower(on_cog(radius, side * heading))
     level.tower((side * 200, -900))
 level.tower(on_cog(620, 180))
 

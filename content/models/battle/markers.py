@@ -32,7 +32,8 @@ def range_ring(m):
 @model
 def selection_ring(m):
     m.occlusion, m.grounded = 0, False
-    glow = band_of_light([(47, faded(CYAN, 0)), (44, faded(CYAN_GLOW, 1)), (41, faded(CYAN, 0.9)), (26, faded(CYAN, 0))], 40)
+    glow = band_of_light([(47, faded(CYAN, 0)), (44, faded(CYAN_GLOW, 1)), (41, faded(CYAN, 0.9)),
+                          (26, faded(CYAN, 0))], 40)
     pointer = triangles([[(0, 0, 46), (-10, 0, 60), (10, 0, 60)]], WHITE, UP)
     spinner = m.joint("ring", (0, 0, 0), (glow + pointer.around(4)).at(y=2), material="mat_groundRing")
     m.clip("spin", 5).spin(spinner, y=1)

@@ -30,7 +30,8 @@ def measure(script):
     for name in builders_in(script):
         points = build(script, name, shaded=False).shape().positions.reshape(-1, 3)
         radii = np.hypot(points[:, 0], points[:, 2])
-        size = (radii.max(), radii[points[:, 1] < KNEE_HEIGHT].max(initial=0), points[:, 1].max(), np.abs(points[:, 2]).max())
+        size = (radii.max(), radii[points[:, 1] < KNEE_HEIGHT].max(initial=0), points[:, 1].max(),
+                np.abs(points[:, 2]).max())
         sizes[name] = json.dumps([round(value) for value in size]).encode()
     return sizes
 

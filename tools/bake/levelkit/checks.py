@@ -44,12 +44,13 @@ def _faults(terrain, scatter):
         # Seen from 45 degrees, its top covers the ground as far behind it as it is high.
         top = prop.place[1] + terrain.at(terrain.hill_height, prop.place) + size.height
         if top > level.grid.horizon + 40:
-            yield f"the top of the {prop.model} at {prop.place.round()} can never be seen, by {top - level.grid.horizon:.0f}"
+            yield f"the {prop.model} at {prop.place.round()} rises {top - level.grid.horizon:.0f} above every view"
         for x, z in towers:
             if abs(x - prop.place[0]) < size.radius * 0.55 + 40 and prop.place[1] < z < top + 50:
                 yield f"the {prop.model} at {prop.place.round()} hides the build point {x:.0f}, {z:.0f}"
 
     for prop in level.props:
         foot = 30 if scatter.is_long(prop) else scatter.size_of(prop).foot * 0.8
-        if min(terrain.at(field, prop.place) for field in (terrain.road + 15, terrain.towers + 20, terrain.hq + 20)) < foot:
+        if min(terrain.at(field, prop.place)
+               for field in (terrain.road + 15, terrain.towers + 20, terrain.hq + 20)) < foot:
             yield f"the {prop.model} at {prop.place.round()} is in the way"

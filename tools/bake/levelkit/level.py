@@ -1,4 +1,4 @@
-"""What a level script says about its map. Points are (x, z), with the origin in the middle and z away from the viewer."""
+"""What a level script says about its map. Points are (x, z) from its middle, with z away from the viewer."""
 
 import math
 from dataclasses import dataclass
@@ -14,6 +14,7 @@ HQ_RADIUS = 215
 #: Between a build point and the middle of any road.
 TOWER_SETBACK = 148
 GATE_HEADROOM = 125
+CAMERA_LEAD = 380
 
 
 @dataclass(frozen=True)
@@ -81,15 +82,16 @@ def circuit(x, z, radius_x, radius_z, count, start=0, sweep=360):
 
 
 class Level:
-    def __init__(self, land, grid, hq, squad, hq_turret="gatling", hq_turret_level=1, camera=None, zoom=0.0, music=None):
-        """The squad drops round the point `squad`. The camera starts on `camera`, or between the HQ and the squad."""
+    def __init__(self, land, grid, hq, squad, hq_turret="gatling", hq_turret_level=1, camera=None, zoom=0.0,
+                 music=None):
+        """The squad drops round the point `squad`. The camera starts on `camera`, or just inward of the HQ."""
         self.land = land
         self.grid = grid
         self.hq = np.array(hq, float)
         self.squad = np.array(squad, float)
         self.hq_turret = hq_turret
         self.hq_turret_level = hq_turret_level
-        self.camera = np.array(camera or (self.hq + self.squad) / 2, float)
+        self.camera = np.array(camera or self.hq - np.clip(self.hq, -CAMERA_LEAD, CAMERA_LEAD), float)
         self.zoom = zoom
         self.music = music or land.music
         self.routes = []
@@ -131,7 +133,8 @@ class Level:
 
     def _off_the_road(self, wanted):
         roads = self.road_points()
-        offsets = np.array([polar(radius, heading)[::2] for radius in range(0, 130, 8) for heading in range(0, 360, 15)])
+        offsets = np.array([polar(radius, heading)[::2] for radius in range(0, 130, 8)
+                            for heading in range(0, 360, 15)])
         free = distance_to(roads, wanted + offsets) >= TOWER_SETBACK if len(roads) else [True]
         if not np.any(free):
             raise ValueError(f"there is no room for a build point near {wanted}")
@@ -194,11 +197,15 @@ class Level:
         for start, end in zip(corners, corners[1:]):
             joints = resampled(np.array([start, end], float), length)
             for a, b in zip(joints, joints[1:]):
-                if not len(self.road_points()) or distance_to(self.road_points(), resampled(np.array([a, b]), 20)).min() > 75:
+                if not self._crosses_road(a, b):
                     heading = 180 - math.degrees(math.atan2(*(b - a)[::-1]))
                     self.props.append(Prop(model, (a + b) / 2, heading, np.linalg.norm(b - a) / length))
         if post:
             self.prop(post, *corners)
+
+    def _crosses_road(self, start, end):
+        roads = self.road_points()
+        return len(roads) > 0 and distance_to(roads, resampled(np.array([start, end]), 20)).min() <= ROAD_HALF_WIDTH + 9
 
     def grove(self, area, models=None):
         """Fills an area with the land's tall scenery, or with the named models."""

@@ -7,7 +7,7 @@ import numpy as np
 from scipy import ndimage
 from scipy.spatial import Delaunay
 
-from kit import UP, Model, box, join, rod, triangles
+from kit import UP, Model, above, box, join, rod, triangles
 from kit.shape import COLOUR, rgba
 from levelkit.areas import resampled
 from levelkit.level import ROAD_HALF_WIDTH, TILE
@@ -32,8 +32,9 @@ def build(terrain):
     grid = terrain.level.grid
     for column, row in itertools.product(range(grid.columns), range(grid.rows)):
         low = TILE * (column, row) - terrain.half_size
-        tile = _ground(terrain, low, low + TILE).mapped(lambda x, y, z: ((x - low[0]) / TILE[0], 1 - (z - low[1]) / TILE[1]))
-        model.joint(tile_name(column, row), (low[0] + TILE[0] / 2, 0, low[1] + TILE[1] / 2), tile, material="mat_ground")
+        tile = _ground(terrain, low, low + TILE)
+        tile = tile.mapped(lambda x, y, z: ((x - low[0]) / TILE[0], 1 - (z - low[1]) / TILE[1]))
+        model.joint(tile_name(column, row), _lifted(low + TILE / 2, 0), tile, material="mat_ground")
     model.joint("apron", (0, 0, 0), _apron(terrain), material="mat_ground")
     if terrain.level.waters:
         model.joint("water", (0, 0, 0), _water(terrain), material="mat_water")
@@ -62,9 +63,13 @@ def _lifted(corners, heights):
 def _ground(terrain, low, high):
     lattice = _lattice(low, high, GROUND_SPACING)
     corners = _triangulated(lattice, terrain.at(terrain.slope, lattice) > 0.004)
-    south, east = (terrain.at(rise, corners) for rise in np.gradient(ndimage.gaussian_filter(terrain.height, 0.7), CELL[1], CELL[0]))
-    east, south = (rise * np.where(np.abs(corners[..., axis]) > terrain.half_size[axis] + 1, -1, 1) for axis, rise in enumerate((east, south)))
-    return triangles(_lifted(corners, terrain.at(terrain.height, corners)), normals=np.stack([-east, np.ones_like(east), south], -1))
+    south, east = (terrain.at(rise, corners)
+                   for rise in np.gradient(ndimage.gaussian_filter(terrain.height, 0.7), CELL[1], CELL[0]))
+    # On the apron the land is mirrored, and so are its slopes.
+    east, south = (rise * np.where(np.abs(corners[..., axis]) > terrain.half_size[axis] + 1, -1, 1)
+                   for axis, rise in enumerate((east, south)))
+    return triangles(_lifted(corners, terrain.at(terrain.height, corners)),
+                     normals=np.stack([-east, np.ones_like(east), south], -1))
 
 
 def _apron(terrain):
@@ -73,8 +78,10 @@ def _apron(terrain):
         return 1 - np.abs(1 - np.abs(share))
 
     grid, (half_x, half_z) = terrain.level.grid, terrain.half_size
-    xs, zs = ([-half - APRON, *np.linspace(-half, half, count + 1), half + APRON] for half, count in ((half_x, grid.columns), (half_z, grid.rows)))
-    pieces = [_ground(terrain, (xs[i], zs[j]), (xs[i + 1], zs[j + 1])) for i in range(len(xs) - 1) for j in range(len(zs) - 1)
+    xs, zs = ([-half - APRON, *np.linspace(-half, half, count + 1), half + APRON]
+              for half, count in ((half_x, grid.columns), (half_z, grid.rows)))
+    pieces = [_ground(terrain, (xs[i], zs[j]), (xs[i + 1], zs[j + 1]))
+              for i in range(len(xs) - 1) for j in range(len(zs) - 1)
               if i in (0, len(xs) - 2) or j in (0, len(zs) - 2)]
     return join(pieces).mapped(lambda x, y, z: (mirror(0.5 + x / half_x / 2), mirror(0.5 - z / half_z / 2)))
 
@@ -106,10 +113,11 @@ def _bridges(terrain):
         decked = np.vstack([decked, line[needed]])
         for index in np.flatnonzero(needed[:-1]):
             dx, dz = line[index + 1] - line[index]
-            plank = box((half_span * 2 + random.uniform(0, 12), 9, plank_width + 1.5), darker(timber, random.uniform(0, 0.22)), bevel=2.5).at(y=-2.8 + index % 2 * 0.4)
+            plank = box((half_span * 2 + random.uniform(0, 12), 9, plank_width + 1.5),
+                        darker(timber, random.uniform(0, 0.22)), bevel=2.5).at(y=-2.8 + index % 2 * 0.4)
             if index % 4 == 0:
-                post = rod((half_span, -150, 0), (half_span, 30, 0), 7.5, darker(timber, 0.3), sides=6).paint(lighter(timber), lambda x, y, z: y - 26)
-                plank += post.mirror()
+                post = rod((half_span, -150, 0), (half_span, 30, 0), 7.5, darker(timber, 0.3), sides=6)
+                plank += post.paint(lighter(timber), above(26)).mirror()
             rail = box((5, 6, plank_width * 1.3), darker(timber, 0.12), bevel=0).at(half_span, 19, 0).mirror()
             parts.append((plank + rail).turn(y=math.degrees(math.atan2(dx, dz))).at(line[index][0], 0, line[index][1]))
     return join(parts)

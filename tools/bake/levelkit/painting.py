@@ -26,7 +26,8 @@ class Painter:
         self.image = Image.new("RGB", self.size, self.land.ground[0])
         self._fray = self._repeated(patterns.speckle(9) * 0.8 + patterns.speckle(28))
 
-        wild = terrain.patches(self.land.cover.share, 560) - ramp(terrain.edge, 380, 0) * 110 * (self.land.cover.share > 0)
+        # Negative where turf lies: where it grows wild or was asked for, unless something wears it away.
+        wild = terrain.patches(self.land.cover.share, 560) - ramp(terrain.edge, 380, 0) * 110
         wanted = np.min([wild, terrain.within(self.level.covers, 25), 30 - terrain.hill_height], 0)
         bare = np.min([terrain.road - 20, terrain.water - 75, terrain.pit - 25, terrain.towers + 8, terrain.hq - 25,
                        terrain.plaza - 8, 45 - terrain.slope * 110], 0)
@@ -116,7 +117,8 @@ class Painter:
         self._wash(SHADE, ramp(terrain.height, -15, -150) * 0.92, face)
         ooze = terrain.pit + 105 + terrain.noise(70) * 9
         self._wash(self.land.liquid.deep, ramp(ooze, 45, 0) * 0.6, face)
-        self._wash(self.land.liquid.shallow, self._inside(ooze, 1) * (0.6 + 0.12 * np.sin(self._fine(ooze) * 0.16 + self._fray * 0.5)), face)
+        ripples = np.sin(self._fine(ooze) * 0.16 + self._fray * 0.5)
+        self._wash(self.land.liquid.shallow, self._inside(ooze, 1) * (0.6 + 0.12 * ripples), face)
         steep = np.minimum((0.42 - terrain.slope * (terrain.hill < 5)) * 40, terrain.pit + 6)
         self.image.paste(face, mask=self._mask(self._inside(steep, 1.5)))
 
@@ -135,7 +137,8 @@ class Painter:
 
     def _roads(self):
         terrain = self.terrain
-        self._pave(np.maximum(np.minimum(terrain.road + terrain.noise(150) * 4, terrain.hq + 15), 4 - np.minimum(terrain.water, terrain.pit)), self.land.road)
+        road = np.minimum(terrain.road + terrain.noise(150) * 4, terrain.hq + 15)
+        self._pave(np.maximum(road, 4 - np.minimum(terrain.water, terrain.pit)), self.land.road)
 
     def _pave(self, distance, paving):
         if distance.min() > 0:
@@ -145,7 +148,8 @@ class Painter:
         if paving.pattern == "ruts":
             self._wear_ruts(sheet, joints)
         elif paving.pattern != "tarmac":
-            self._lay_stones(sheet, joints, *(patterns.cells(30) if paving.pattern == "cobbles" else patterns.slabs(8, 14)))
+            stones = patterns.cells(30) if paving.pattern == "cobbles" else patterns.slabs(8, 14)
+            self._lay_stones(sheet, joints, *stones)
         self._wash(joints, ramp(distance, -24, 2) * 0.55, sheet)
 
         self._wash(surface, ramp(distance, 36, -4) * ramp(self.terrain.water, -5, 10) * 0.35)
@@ -174,9 +178,11 @@ class Painter:
         terrain = self.terrain
         for (name, colour), count in litter.items():
             images = stamps.variants(name, colour, self.random)
-            places = self.random.uniform(-terrain.half_size, terrain.half_size, (3 * count * self.level.grid.columns * self.level.grid.rows, 2))
+            places = self.random.uniform(-terrain.half_size, terrain.half_size,
+                                         (3 * count * self.level.grid.columns * self.level.grid.rows, 2))
             drifts = likelihood * (0.08 + ramp(terrain.noise(210), 0.1, 1))
-            for corner in self._pixel(places[terrain.at(drifts, places) > self.random.uniform(size=len(places))]) - stamps.SIZE / 2:
+            chosen = places[terrain.at(drifts, places) > self.random.uniform(size=len(places))]
+            for corner in self._pixel(chosen) - stamps.SIZE / 2:
                 image = images[self.random.randint(len(images))]
                 self.image.paste(image, tuple(corner.astype(int)), image)
 
@@ -211,7 +217,8 @@ class Painter:
 
     def _landing_pad(self, fill):
         def corners(radius, drop=0):
-            return [self.level.hq + (radius * math.sin(turn), radius * math.cos(turn) - drop) for turn in (np.arange(8) + 0.5) * math.pi / 4]
+            return [self.level.hq + (radius * math.sin(turn), radius * math.cos(turn) - drop)
+                    for turn in (np.arange(8) + 0.5) * math.pi / 4]
 
         radius = HQ_RADIUS - 5
         fill(corners(radius + 6, 8), SHADE + "50")
@@ -238,9 +245,11 @@ class Painter:
     def _ground_scenery(self, scatter):
         """A soft shadow under everything that stands, and a pool of light under whatever glows."""
         standing = [prop for prop in scatter.props if prop.model != self.land.gate and not scatter.is_long(prop)]
-        self._blots(darker(self.land.road.colours[1], 0.6), 0.2, 16, [(prop.place, scatter.size_of(prop).foot * 0.85 + 6) for prop in standing])
+        self._blots(darker(self.land.road.colours[1], 0.6), 0.2, 16,
+                    [(prop.place, scatter.size_of(prop).foot * 0.85 + 6) for prop in standing])
         for model, colour in self.land.glows.items():
-            self._blots(colour, 0.24, 38, [(prop.place, 55 + scatter.size_of(prop).radius * 0.5) for prop in scatter.props if prop.model == model])
+            self._blots(colour, 0.24, 38, [(prop.place, 55 + scatter.size_of(prop).radius * 0.5)
+                                           for prop in scatter.props if prop.model == model])
 
     def _blots(self, colour, opacity, blur, circles):
         if not circles:
@@ -249,5 +258,7 @@ class Painter:
         mask = Image.new("L", (self.size[0] // shrink, self.size[1] // shrink))
         draw = ImageDraw.Draw(mask)
         for place, radius in circles:
-            draw.ellipse([tuple(self._pixel(place + np.array(corner) * radius) / shrink) for corner in ((-1, 1), (1, -1))], round(opacity * 255))
-        self.image.paste(colour, mask=mask.filter(ImageFilter.GaussianBlur(blur / shrink)).resize(self.size, Image.BILINEAR))
+            draw.ellipse([tuple(self._pixel(place + np.array(corner) * radius) / shrink)
+                          for corner in ((-1, 1), (1, -1))], round(opacity * 255))
+        mask = mask.filter(ImageFilter.GaussianBlur(blur / shrink))
+        self.image.paste(colour, mask=mask.resize(self.size, Image.BILINEAR))

@@ -17,7 +17,8 @@ def cells(width):
     counts = np.array([round(SIZE / width / SQUASH), round(SIZE / width)])
     period = np.array([SIZE / SQUASH, SIZE])
     seeds = (np.indices(counts).reshape(2, -1).T + random.uniform(0.12, 0.88, (counts.prod(), 2))) / counts * period
-    distances, nearest = cKDTree(seeds, boxsize=period).query(np.moveaxis(np.indices((SIZE, SIZE)), 0, -1) / SIZE * period, 2)
+    pixels = np.moveaxis(np.indices((SIZE, SIZE)), 0, -1) / SIZE * period
+    distances, nearest = cKDTree(seeds, boxsize=period).query(pixels, 2)
     return (distances[..., 1] - distances[..., 0]) / 2, random.uniform(-1, 1, len(seeds))[nearest[..., 0]]
 
 
@@ -27,7 +28,8 @@ def slabs(columns, rows):
     down, across = np.indices((SIZE, SIZE)) + 0.5
     row = down * rows / SIZE
     column = (across * columns / SIZE + np.floor(row) / 2) % columns
-    joint = np.minimum(np.abs(row - np.rint(row)) * SIZE / rows / SQUASH, np.abs(column - np.rint(column)) * SIZE / columns)
+    joint = np.minimum(np.abs(row - np.rint(row)) * SIZE / rows / SQUASH,
+                       np.abs(column - np.rint(column)) * SIZE / columns)
     return joint, np.random.RandomState(rows).uniform(-1, 1, (rows, columns))[row.astype(int), column.astype(int)]
 
 

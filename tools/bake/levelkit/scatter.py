@@ -23,6 +23,11 @@ class Size:
     height: float
     depth: float  #: Half its extent from front to back.
 
+    @property
+    def elbow_room(self):
+        """Crowns may overlap a little, feet may not."""
+        return (self.foot + self.radius) * 0.42
+
 
 class Scatter:
     def __init__(self, terrain, sizes):
@@ -41,6 +46,7 @@ class Scatter:
         self._dry = np.min([terrain.water, terrain.pit, terrain.plaza], 0)
 
     def run(self):
+        """Fills `props`. What comes first gets the best places."""
         for prop in (*self.level.props, *self.gates()):
             self._keep(prop)
         self._pitch_camp()
@@ -48,7 +54,7 @@ class Scatter:
         self._face_cliffs()
         self._plant_woods()
         self._strew(self.land.shore, ramp(np.abs(self.terrain.water - 35), 45, 15), 0.5, scales=(0.6, 1.1))
-        self._strew(self.land.afloat, ramp(self.terrain.water, -50, -90), 0.035, grounded=False)
+        self._strew(self.land.afloat, ramp(self.terrain.water, -50, -90), 0.035, needs_footing=False)
         # Near the fighting, anything the size of an enemy would be mistaken for one.
         aside = ramp(self._in_play, 10, 170)
         self._strew(self.land.medium, (self._clumps(0.3) + 0.05) * aside, 0.2, companions=3)
@@ -66,7 +72,7 @@ class Scatter:
 
     def _keep(self, prop):
         size = self.size_of(prop)
-        room = size.radius if prop.blocks_sight else (size.foot + size.radius) * 0.42
+        room = size.radius if prop.blocks_sight else size.elbow_room
         self._taken = np.vstack([self._taken, (*prop.place, room)])
         self.props.append(prop)
 
@@ -77,17 +83,24 @@ class Scatter:
                 # Seen from the side an arch is only a post, so it turns a little toward the viewer.
                 yield Prop(self.land.gate, route.entrance, math.degrees(math.atan2(dx, dz - abs(dx) * 0.65)))
 
-    def _fits(self, prop, grounded=True, on_slopes=False):
-        size, terrain = self.size_of(prop), self.terrain
-        if (np.linalg.norm(self._taken[:, :2] - prop.place, axis=1) < self._taken[:, 2] + (size.foot + size.radius) * 0.42).any():
-            return False
+    def _fits(self, prop, needs_footing=True):
+        size = self.size_of(prop)
+        return not (self._crowds(prop, size) or self._hides_play(prop, size)
+                    or any(self._stands_before(prop, size, other) for other in self.level.props if other.blocks_sight)
+                    or needs_footing and not self._has_footing(prop, size))
+
+    def _crowds(self, prop, size):
+        return (np.linalg.norm(self._taken[:, :2] - prop.place, axis=1) < self._taken[:, 2] + size.elbow_room).any()
+
+    def _hides_play(self, prop, size):
         # Seen from 45 degrees, a thing hides as much ground behind it as it is tall.
-        hidden = prop.place + np.outer(np.linspace(0, 0.85, 4) * size.height + terrain.at(terrain.hill_height, prop.place), (0, 1))
-        if (terrain.at(self._in_play, hidden) < np.array([size.foot + 8, *[size.radius * 0.6] * 3])).any():
-            return False
-        if any(self._stands_before(prop, size, other) for other in self.level.props if other.blocks_sight):
-            return False
-        return not grounded or on_slopes or (terrain.at(self._dry, prop.place) > size.foot * 0.5 and terrain.at(terrain.slope, prop.place) < 0.3)
+        heights = np.linspace(0, 0.85, 4) * size.height + self.terrain.at(self.terrain.hill_height, prop.place)
+        widths = np.array([size.foot + 8, *[size.radius * 0.6] * 3])
+        return (self.terrain.at(self._in_play, prop.place + np.outer(heights, (0, 1))) < widths).any()
+
+    def _has_footing(self, prop, size):
+        terrain = self.terrain
+        return terrain.at(self._dry, prop.place) > size.foot * 0.5 and terrain.at(terrain.slope, prop.place) < 0.3
 
     def _stands_before(self, prop, size, landmark):
         across, ahead = landmark.place - prop.place
@@ -95,7 +108,8 @@ class Scatter:
         return abs(across) < radius + size.radius * 0.6 and 0 < ahead < radius + size.height
 
     def _try(self, models, place, scales=(0.8, 1.2), **conditions):
-        prop = Prop(self.random.choice(models.split()), np.asarray(place), self.random.uniform(0, 360), self.random.uniform(*scales))
+        prop = Prop(self.random.choice(models.split()), np.asarray(place), self.random.uniform(0, 360),
+                    self.random.uniform(*scales))
         if self._fits(prop, **conditions):
             self._keep(prop)
             return prop
@@ -110,8 +124,10 @@ class Scatter:
         chosen = places[self.terrain.at(likelihood, places) > self.random.uniform(size=len(places))]
         for prop in [self._try(models, place, **conditions) for place in chosen]:
             for _ in range(self.random.randint(companions + 1) if prop else 0):
-                offset = polar(self.size_of(prop).radius * 0.7 + self.random.uniform(25, 55), self.random.uniform(70, 290))
-                self._try(f"{self.land.small} {self.land.small} {self.land.medium}", prop.place + offset[::2], SMALL_SCALES)
+                offset = polar(self.size_of(prop).radius * 0.7 + self.random.uniform(25, 55),
+                               self.random.uniform(70, 290))
+                self._try(f"{self.land.small} {self.land.small} {self.land.medium}", prop.place + offset[::2],
+                          SMALL_SCALES)
 
     def _clumps(self, share):
         return ramp(self.terrain.patches(share, 420), 25, -25)
@@ -127,7 +143,7 @@ class Scatter:
     def _face_cliffs(self):
         terrain = self.terrain
         foot = np.maximum(ramp(np.abs(terrain.hill + 6), 26, 8), ramp(np.abs(terrain.pit - 4), 20, 6) * 0.5)
-        self._strew(self.land.rocks, foot, 5, scales=(0.55, 1.1), on_slopes=True)
+        self._strew(self.land.rocks, foot, 5, scales=(0.55, 1.1), needs_footing=False)
 
     def _line_roads(self):
         for route in self.level.routes:
@@ -135,7 +151,8 @@ class Scatter:
                 line = resampled(route.line, 20)
                 for count, index in enumerate(range(14, len(line) - 14, 24)):
                     dx, dz = (line[index + 1] - line[index]) / 20 * (ROAD_HALF_WIDTH + 48) * (-1) ** count
-                    any(self._try(self.land.roadside, line[index] + side, (0.95, 1.05)) for side in ((dz, -dx), (-dz, dx)))
+                    any(self._try(self.land.roadside, line[index] + side, (0.95, 1.05))
+                        for side in ((dz, -dx), (-dz, dx)))
 
     def _pitch_camp(self):
         for model in CAMP:

@@ -37,7 +37,8 @@ def tuft(pen, colour, random):
     pen.blob(1, -4, 7, 2.2, SHADOW)
     for lean in random.permutation([-8, -4, 0, 4, 8])[:random.randint(3, 6)]:
         tip = (lean + random.uniform(-1.5, 1.5), random.uniform(5, 10) - abs(lean) * 0.45)
-        pen.shape([(lean * 0.35 - 1.7, -4), tip, (lean * 0.35 + 1.7, -4)], lighter(colour, 0.16) if lean < 1 else darker(colour, 0.12))
+        shade = lighter(colour, 0.16) if lean < 1 else darker(colour, 0.12)
+        pen.shape([(lean * 0.35 - 1.7, -4), tip, (lean * 0.35 + 1.7, -4)], shade)
 
 
 def pebble(pen, colour, random):
@@ -68,7 +69,8 @@ def leaf(pen, colour, random):
     for x, y in random.uniform(-9, 9, (3, 2)):
         turn = random.uniform(0, math.tau)
         dx, dy = 4.5 * math.cos(turn), 3.2 * math.sin(turn)
-        pen.shape([(x - dx, y - dy), (x - dy * 0.6, y + dx * 0.4), (x + dx, y + dy), (x + dy * 0.6, y - dx * 0.4)], darker(colour, random.uniform(0, 0.3)))
+        pen.shape([(x - dx, y - dy), (x - dy * 0.6, y + dx * 0.4), (x + dx, y + dy), (x + dy * 0.6, y - dx * 0.4)],
+                  darker(colour, random.uniform(0, 0.3)))
 
 
 def bone(pen, colour, random):
@@ -82,7 +84,8 @@ def bone(pen, colour, random):
 
 def bolt(pen, colour, random):
     turn = random.uniform(0, 1)
-    corners = [(4.5 * math.cos(turn + step * math.pi / 3), 3.2 * math.sin(turn + step * math.pi / 3)) for step in range(6)]
+    corners = [(4.5 * math.cos(turn + step * math.pi / 3), 3.2 * math.sin(turn + step * math.pi / 3))
+               for step in range(6)]
     pen.shape([(x + 0.4, y - 1.8) for x, y in corners], darker(colour, 0.4))
     pen.shape(corners, colour)
     pen.blob(0, 0, 1.8, 1.3, darker(colour, 0.55))

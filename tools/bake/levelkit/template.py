@@ -39,8 +39,10 @@ def _add(parent, tag, **attributes):
 def write(name, terrain, scatter):
     level, grid = terrain.level, terrain.level.grid
     root = ElementTree.Element("template", name=name, model=f"levels/{name}")
-    _add(root, "GE_LevelArrangement", groundConfig=grid.profile, groundTexture=level.land.look, musicOverride=level.music,
-         groundList=", ".join("@" + tile_name(*cell) for cell in itertools.product(range(grid.columns), range(grid.rows))),
+    _add(root, "GE_LevelArrangement", groundConfig=grid.profile, groundTexture=level.land.look,
+         musicOverride=level.music,
+         groundList=", ".join("@" + tile_name(*cell)
+                              for cell in itertools.product(range(grid.columns), range(grid.rows))),
          solidCollidersContainer="@scenery", groundDecalsContainer="@decals", namedPositionalNodesContainer="@nodes",
          towerPlacements="@buildPoints", heroPlacements="@dropPoints", hqPLacement="@hq",
          hqDefenseType=level.hq_turret, hqDefenseLevel=level.hq_turret_level,
@@ -57,8 +59,8 @@ def write(name, terrain, scatter):
 
 
 def _add_ground(root, name, terrain):
-    picture = _object(_object(root, "decals"), "picture", layer="groundDecals", active="false", mesh="plane", material="mat_groundDecal",
-                      scale=_numbers(terrain.half_size[0] * 2, 1, terrain.half_size[1] * 2))
+    picture = _object(_object(root, "decals"), "picture", layer="groundDecals", active="false", mesh="plane",
+                      material="mat_groundDecal", scale=_numbers(*np.insert(terrain.half_size * 2, 1, 1)))
     for holder in (picture, _add(root, "part", name="apron")):
         _add(holder, "LevelPicture", texture=f"textures/levels/{name}")
 
@@ -92,7 +94,8 @@ def _add_paths(parent, level):
 
 def _add_blocker(parent, place, size, layer="cantWalk"):
     blocker = _object(parent, "blocker", place, layer=layer)
-    _add(blocker, "BoxCollider", size=_numbers(size[0], BLOCKER_HEIGHT, size[1]), center=_numbers(0, BLOCKER_HEIGHT / 3, 0))
+    _add(blocker, "BoxCollider", size=_numbers(size[0], BLOCKER_HEIGHT, size[1]),
+         center=_numbers(0, BLOCKER_HEIGHT / 3, 0))
 
 
 def _add_scenery(parent, terrain, scatter):
@@ -100,9 +103,11 @@ def _add_scenery(parent, terrain, scatter):
     for prop in scatter.props:
         size = scatter.size_of(prop)
         # On a slope it stands on its lowest corner; on water it floats.
-        floor = terrain.at(terrain.hill_height, prop.place + size.foot * 0.5 * np.array([(-1, 0), (1, 0), (0, -1), (0, 1)])).min()
-        piece = _object(parent, prop.model, prop.place, floor, rotation=_numbers(0, prop.heading, 0), scale=_numbers(prop.scale),
-                        layer="solidColliders", mesh=f"scenery/{prop.model}", material="mat_scenery")
+        floor = terrain.at(terrain.hill_height,
+                           prop.place + size.foot * 0.5 * np.array([(-1, 0), (1, 0), (0, -1), (0, 1)])).min()
+        piece = _object(parent, prop.model, prop.place, floor, layer="solidColliders",
+                        rotation=_numbers(0, prop.heading, 0), scale=_numbers(prop.scale),
+                        mesh=f"scenery/{prop.model}", material="mat_scenery")
         _add(piece, "GE_BaseScenery")
 
         reachable = terrain.at(impassable, prop.place) > -size.foot and (np.abs(prop.place) < terrain.half_size).all()
@@ -113,9 +118,11 @@ def _add_scenery(parent, terrain, scatter):
 def _block_prop(parent, prop, size, is_long):
     if is_long:
         for share in (-0.75, -0.25, 0.25, 0.75):
-            _add_blocker(parent, prop.place + polar(size.radius * share, prop.heading + 90)[::2], [size.radius * 0.5] * 2)
+            _add_blocker(parent, prop.place + polar(size.radius * share, prop.heading + 90)[::2],
+                         [size.radius * 0.5] * 2)
     else:
-        _add_blocker(parent, prop.place, [max(size.foot * 1.35, 30)] * 2, "solidColliders" if prop.blocks_sight else "cantWalk")
+        layer = "solidColliders" if prop.blocks_sight else "cantWalk"
+        _add_blocker(parent, prop.place, [max(size.foot * 1.35, 30)] * 2, layer)
 
 
 def _add_blockers(parent, terrain):
@@ -137,5 +144,6 @@ def _add_blockers(parent, terrain):
 
 def _largest_free_span(blocked, cell):
     spans = np.array(list(itertools.product(range(1, LARGEST_BLOCKER + 1), repeat=2)))
-    whole = [span for span in spans if blocked[cell[0]:cell[0] + span[0], cell[1]:cell[1] + span[1]].sum() == span.prod()]
+    whole = [span for span in spans
+             if blocked[cell[0]:cell[0] + span[0], cell[1]:cell[1] + span[1]].sum() == span.prod()]
     return max(whole, key=np.prod)

@@ -69,7 +69,8 @@ class Terrain:
         """The distance to the nearest of some areas, whose edges wander by about `wobble`."""
         if not areas:
             return np.full(self.shape, FAR)
-        union = functools.reduce(lambda a, b: self._softer_min(a, b, wobble * 9 + 1), (area(self.points) for area in areas))
+        union = functools.reduce(lambda a, b: self._softer_min(a, b, wobble * 9 + 1),
+                                 (area(self.points) for area in areas))
         return union + wobble * (self.noise(260) + 0.4 * self.noise(90))
 
     def noise(self, size):

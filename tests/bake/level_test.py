@@ -1,0 +1,86 @@
+"""The level kit, on a small map with made-up scenery."""
+
+import collections
+import sys
+import unittest
+from pathlib import Path
+from xml.etree import ElementTree
+
+sys.path.insert(0, str(Path(__file__).resolve().parents[2] / "tools/bake"))
+
+import pipeline  # First: it makes content/ importable.
+
+import numpy as np
+
+from levelkit import SMALL, Level, checks, oval, ribbon, template
+from levelkit.areas import distance_to
+from levelkit.level import ROAD_HALF_WIDTH
+from levelkit.scatter import Scatter
+from levelkit.terrain import Terrain
+from levels._lands import WOODS
+from pipeline.job import BakeError
+
+TREE_HEIGHT = 280
+
+
+class EveryModelIsATree(collections.UserDict):
+    def __contains__(self, name):
+        return True
+
+    def __missing__(self, name):
+        return 80, 20, TREE_HEIGHT, 80
+
+
+def crossing():
+    level = Level(WOODS, SMALL, hq=(600, 0), squad=(500, -400))
+    level.road((-1024, 0), (0, 0))
+    level.tower((-400, 60))
+    level.water(ribbon(240, (0, -2000), (0, 2000)))
+    return level
+
+
+def lay_out(level):
+    terrain = Terrain(level, "test")
+    scatter = Scatter(terrain, EveryModelIsATree())
+    checks.check(terrain, scatter)
+    scatter.run()
+    return scatter, ElementTree.fromstring(template.write("test", terrain, scatter))
+
+
+def is_blocked(document, x, z):
+    def numbers(element, attribute):
+        return np.array(element.get(attribute).split(), float)[::2]
+
+    return any((np.abs(numbers(blocker, "position") - (x, z)) < numbers(blocker[0], "size") / 2).all()
+               for blocker in document.iterfind(".//object[@name='blocker']"))
+
+
+class LevelKit(unittest.TestCase):
+    def test_heroes_can_cross_water_only_by_the_bridge_and_cannot_leave_the_map(self):
+        _, document = lay_out(crossing())
+        for place, blocked in (((5, 0), False), ((5, 400), True), ((-400, 0), False), ((1100, 0), True)):
+            self.assertEqual(is_blocked(document, *place), blocked, place)
+
+    def test_scenery_hides_neither_the_road_nor_a_build_point(self):
+        level = crossing()
+        level.grove(oval(-400, 0, 600))
+        scatter, _ = lay_out(level)
+        trees = np.array([prop.place for prop in scatter.props if prop.model != WOODS.gate])
+        self.assertGreater(len(trees), 50)
+        for rise in (0, TREE_HEIGHT * 0.25, TREE_HEIGHT * 0.45):
+            self.assertGreater(distance_to(level.road_points(), trees + (0, rise)).min(), ROAD_HALF_WIDTH)
+            self.assertGreater(distance_to([level.build_points[0].place], trees + (0, rise)).min(), 70)
+
+    def test_a_layout_that_would_play_badly_is_refused(self):
+        mistakes = {
+            "out of reach": lambda level: level.tower((-400, 900)),
+            "overlap": lambda level: level.tower((-350, 170)),
+            "hides the build point": lambda level: (level.tower((-600, -200)), level.landmark("tree", -600, -400)),
+            "in the way": lambda level: level.prop("tree", (-600, 10)),
+            "cannot walk": lambda level: level.pit(oval(500, -450, 200)),
+        }
+        for complaint, make in mistakes.items():
+            level = crossing()
+            make(level)
+            with self.assertRaisesRegex(BakeError, complaint):
+                lay_out(level)
