@@ -23,7 +23,20 @@ namespace {
 constexpr const char* level = R"(
 <template name="arena">
   <GE_LevelArrangement groundList="@tile0, @tile1, @tile2, @tile3" solidCollidersContainer="@solids" groundDecalsContainer="@decals"
-      towerPlacements="@towers" heroPlacements="@heroes" hqPLacement="@hq" hqDefenseType="NONE" wpBaseNodes="@start"/>
+      towerPlacements="@towers" heroPlacements="@heroes" hqPLacement="@hq" hqDefenseType="NONE" wpBaseNodes="@start"
+      namedPositionalNodesContainer="@bossNodes"/>
+  <object name="bossNodes">
+    <object name="node_00" position="850 0 0"/><object name="node_01" position="750 0 300"/>
+    <object name="node_02" position="480 0 530"/><object name="node_03" position="100 0 650"/>
+    <object name="node_04" position="-300 0 610"/><object name="node_05" position="-640 0 430"/>
+    <object name="node_06" position="-830 0 160"/><object name="node_07" position="-830 0 -160"/>
+    <object name="node_08" position="-640 0 -430"/><object name="node_09" position="-300 0 -610"/>
+    <object name="node_10" position="100 0 -650"/><object name="node_11" position="480 0 -530"/>
+    <object name="node_12" position="750 0 -300"/><object name="k_A" position="0 0 300"/>
+    <object name="k_B" position="-350 0 100"/><object name="k_C" position="350 0 100"/>
+    <object name="k_D" position="-200 0 -200"/><object name="k_E" position="200 0 -200"/>
+    <object name="k_F" position="-500 0 450"/><object name="k_G" position="500 0 450"/>
+  </object>
   <object name="tile0" mesh="plane" position="-512 0 -384" scale="1024 1 768"/>
   <object name="tile1" mesh="plane" position="-512 0 384" scale="1024 1 768"/>
   <object name="tile2" mesh="plane" position="512 0 -384" scale="1024 1 768"/>
@@ -113,6 +126,22 @@ GE_BaseEnemy& ArenaTest::dummy(Vec3 place) {
     enemy.object().setPosition(place);
     enemy.groundPosition = place;
     return enemy;
+}
+
+GE_BaseEnemy& ArenaTest::enemy(std::string_view templateName, std::optional<Vec3> place) {
+    const engine::Template* prefab = BRAXOAssets::instance->getEnemyTransformByLookup(templateName);
+    GE_BaseEnemy& spawned = *GE_SubSys_UnitManager::instance->spawnEnemyFromPrefab(prefab, 0);
+    if (place) spawned.setPosition(*place);
+    return spawned;
+}
+
+float ArenaTest::healthLost(const GE_BaseUnit& unit) {
+    return unit.healthBase - unit.getHealth();
+}
+
+void ArenaTest::stepPaused(int frames) {
+    GE_Main::instance->pauseGame();
+    step(frames);
 }
 
 GE_BaseTower& ArenaTest::tower(towerArchType type, Vec3 place) {

@@ -1,4 +1,5 @@
 #pragma once
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -9,6 +10,7 @@
 class GE_BaseEnemy;
 class GE_BaseHero;
 class GE_BaseTower;
+class GE_BaseUnit;
 class GE_HeroDataFile;
 
 /// A running mission on bare, flat ground, whose first wave never comes. The unarmed HQ stands well off to the left of
@@ -38,7 +40,13 @@ protected:
     }
     /// An enemy that stands still, never shoots, resists nothing and takes a long time to die.
     static GE_BaseEnemy& dummy(Vec3 place);
+    /// One of the game's own, at the start of path 0 unless it is given a place.
+    static GE_BaseEnemy& enemy(std::string_view templateName, std::optional<Vec3> place = {});
     static GE_BaseTower& tower(towerArchType type, Vec3 place);
     /// A block that heroes cannot cross but can shoot over.
     static SceneObject& wall(Vec3 place, Vec3 size);
+
+    static float healthLost(const GE_BaseUnit& unit);
+    /// Pauses the game, and leaves it paused. The first frame may still have a length.
+    void stepPaused(int frames);
 };

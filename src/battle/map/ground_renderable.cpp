@@ -2,6 +2,9 @@
 
 #include "battle/game_map.hpp"
 #include "framework/time.hpp"
+#include "engine/resources/fields.hpp"
+
+ENGINE_COMPONENT(GE_DynamicGroundRenderable);
 
 void GE_DynamicGroundRenderable::init() {
     QVBaseObject::init();
