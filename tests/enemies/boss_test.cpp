@@ -33,11 +33,13 @@ TEST_F(BossTest, TheSharkCirclesTheWholeMapAndAttacksOnItsWay) {
     const GE_BaseUnit& bag = punchingBag({-500.f, 0.f, 300.f});
     const GE_BaseUnit& shark = enemy("sharkBoss");
     std::vector<int> quadrants;
-    EXPECT_TRUE(waitUntil([&] {
-        const int quadrant = shark.z() > 0.f ? (shark.x() > 0.f ? 1 : 2) : (shark.x() < 0.f ? 3 : 4);
-        if (quadrants.empty() || quadrants.back() != quadrant) quadrants.push_back(quadrant);
-        return quadrants.size() == 7;
-    }, 120.f));
+    EXPECT_TRUE(waitUntil(
+        [&] {
+            const int quadrant = shark.z() > 0.f ? (shark.x() > 0.f ? 1 : 2) : (shark.x() < 0.f ? 3 : 4);
+            if (quadrants.empty() || quadrants.back() != quadrant) quadrants.push_back(quadrant);
+            return quadrants.size() == 7;
+        },
+        120.f));
     EXPECT_EQ(quadrants, (std::vector{4, 1, 2, 3, 4, 1, 2}));
     EXPECT_GT(healthLost(bag), 0.f);
 }
@@ -45,7 +47,8 @@ TEST_F(BossTest, TheSharkCirclesTheWholeMapAndAttacksOnItsWay) {
 TEST_F(BossTest, TheBattleEndsWithTheLastSharkWhetherOrNotItDissolves) {
     GE_BaseUnit& dissolving = enemy("sharkBoss");
     GE_BaseUnit& abrupt = *GE_SubSys_UnitManager::instance->spawnEnemyFromPrefab(engine::templates::define(R"(
-        <template name="abruptShark" extends="sharkBoss"><GE_SharkBoss useDissolveEffectOnDeath="false"/></template>)"), 0);
+        <template name="abruptShark" extends="sharkBoss"><GE_SharkBoss useDissolveEffectOnDeath="false"/></template>)"),
+                                                                                 0);
     dummy({});
     hit(dissolving, 1e9f);
     wait(5.f);
@@ -93,7 +96,8 @@ TEST_F(BossTest, TentaclesComeAndGoCannotBeHurtAndDieWithTheirHead) {
     for (int check = 0; check < 40; ++check) {
         wait(7.f);
         std::set<std::string> points;
-        for (const GE_KrakenTentacle* tentacle : tentacles()) EXPECT_TRUE(points.insert(tentacle->currentSpawnPoint).second);
+        for (const GE_KrakenTentacle* tentacle : tentacles())
+            EXPECT_TRUE(points.insert(tentacle->currentSpawnPoint).second);
         EXPECT_LE(points.size(), 3u);
     }
     ASSERT_FALSE(tentacles().empty());

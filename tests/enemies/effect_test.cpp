@@ -67,7 +67,8 @@ TEST_F(EffectTest, TheSatelliteStrikesUntilItsTimeIsUpAndItsBeamFadesAtAnySpeed)
     const GE_BaseUnit& target = dummy({});
     setTimeScale(2.f);
     ASSERT_TRUE(GE_GameMap::instance->initiateSatCannon({}, nullptr, 3.f));
-    const auto* beam = all<GE_DynamicForce_SatCannon>().front()->object().findNamed("trailLine")->get<engine::MeshRenderer>();
+    const auto* beam =
+        all<GE_DynamicForce_SatCannon>().front()->object().findNamed("trailLine")->get<engine::MeshRenderer>();
     ASSERT_TRUE(waitUntil([&] { return healthLost(target) > 0.f; }));
     EXPECT_EQ(healthLost(target), 7400.f);
     const float atLanding = beam->sharedMaterial()->color.a;
@@ -113,14 +114,17 @@ TEST_F(EffectTest, GibsComeToRestNearbyAndExplosiveOnesGoOffOnLanding) {
 
     // They come down in a wide ring.
     std::vector<GE_BaseUnit*> ring;
-    for (float angle = 0.f; angle < 6.2f; angle += 0.8f) ring.push_back(&dummy(Vec3(std::cos(angle), 0.f, std::sin(angle)) * 220.f));
+    for (float angle = 0.f; angle < 6.2f; angle += 0.8f)
+        ring.push_back(&dummy(Vec3(std::cos(angle), 0.f, std::sin(angle)) * 220.f));
     GE_GameMap::instance->genExplosiveGibs({0.f, 50.f, 0.f}, 12, 100.f);
     EXPECT_LT(framesUntilNo<GE_ExplodedShrap>(), 280);
     EXPECT_TRUE(std::ranges::any_of(ring, [](const GE_BaseUnit* unit) { return healthLost(*unit) > 0.f; }));
 }
 
 TEST_F(EffectTest, LootShrinksAwayUnlessItIsCollected) {
-    const auto drop = [] { return GE_GameMap::instance->createTypedObjectFromPrefab<GE_CashLoot>(BRAXOAssets::instance->lootCoin); };
+    const auto drop = [] {
+        return GE_GameMap::instance->createTypedObjectFromPrefab<GE_CashLoot>(BRAXOAssets::instance->lootCoin);
+    };
     drop()->collect();
     EXPECT_NEAR(framesUntilNo<GE_FX_GenericTimedAutoDestruct>(), 25, 2);
     drop()->object().setPosition({0.f, 20.f, 0.f});

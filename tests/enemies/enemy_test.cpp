@@ -131,7 +131,8 @@ TEST_F(EnemyTest, ADissolveThatLandsExactlyOnItsEndStillEnds) {
     const Ref<GE_BaseEnemy> ghost = units().spawnEnemyFromPrefab(engine::templates::define(R"(
         <template name="ghost" extends="deathCod">
           <GE_DeathCod useDissolveEffectOnDeath="true" dyingEffectSpeed="1" killMoney="10"/>
-        </template>)"), 0);
+        </template>)"),
+                                                                 0);
     const int before = money();
     kill(*ghost);
     step(8, 1.f / 16.f);
@@ -207,7 +208,8 @@ TEST_F(EnemyTest, ACultistCloaksItsPackAndLetsGoOfItsField) {
     wait(9.f);
     EXPECT_FALSE(follower.isCloaked());
     const Vec3 elsewhere{-500.f, 0.f, 300.f};
-    for (int i = 0; i < 12; ++i) GE_GameMap::instance->spawnConstantFieldAtLocation(elsewhere, nullptr, ENUM_FieldType::cloak);
+    for (int i = 0; i < 12; ++i)
+        GE_GameMap::instance->spawnConstantFieldAtLocation(elsewhere, nullptr, ENUM_FieldType::cloak);
     step();
     for (const auto* field : engine::scene().findAll<GE_DynamicForce_ConstantField>()) {
         EXPECT_THAT(field->position(), IsNear(elsewhere));

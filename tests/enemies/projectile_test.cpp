@@ -1,9 +1,9 @@
-#include "engine/core/clock.hpp"
 #include "battle/game_map.hpp"
 #include "battle/unit_manager.hpp"
 #include "enemies/enemy.hpp"
 #include "enemies/projectiles/land_mine.hpp"
 #include "enemies/projectiles/warning_blip.hpp"
+#include "engine/core/clock.hpp"
 #include "engine/resources/template.hpp"
 #include "engine/scene/scene.hpp"
 #include "support/arena_test.hpp"
@@ -20,7 +20,8 @@ protected:
 
     /// Along +z, with 100 energy damage.
     static Ref<GE_BaseProjectile> launch(std::string_view name, GE_BaseUnit& target, Vec3 from = muzzle) {
-        auto* shot = GE_GameMap::instance->createTypedObjectFromPrefab<GE_BaseProjectile>(engine::templates::find(name));
+        auto* shot =
+            GE_GameMap::instance->createTypedObjectFromPrefab<GE_BaseProjectile>(engine::templates::find(name));
         shot->launch(from, aroundUp(0.f), &target, 1.f, 1.f, nullptr, Vec3(0.f));
         shot->dmgPhysical = shot->dmgFire = 0.f;
         shot->dmgEnergy = 100.f;
@@ -30,17 +31,20 @@ protected:
     /// Where it was last seen.
     Vec3 follow(Ref<GE_BaseProjectile> shot) {
         Vec3 place = shot->position();
-        EXPECT_TRUE(waitUntil([&] {
-            if (shot) place = shot->position();
-            return !shot;
-        }, 8.f));
+        EXPECT_TRUE(waitUntil(
+            [&] {
+                if (shot) place = shot->position();
+                return !shot;
+            },
+            8.f));
         return onGround(place);
     }
 };
 
 TEST_F(ProjectileTest, EverythingThatFliesFindsATargetInAnyDirection) {
-    for (const char* name : {"projectile_rocket", "projectile_rocketHeavy", "projectile_needle", "projectile_styxRocket",
-                             "projectile_airToGround", "projectile_disruptorBall", "projectile_pellet"}) {
+    for (const char* name :
+         {"projectile_rocket", "projectile_rocketHeavy", "projectile_needle", "projectile_styxRocket",
+          "projectile_airToGround", "projectile_disruptorBall", "projectile_pellet"}) {
         for (const Vec3 place : {Vec3(0, 0, 600), Vec3(130, 0, 0), Vec3(-300, 0, -300)}) {
             GE_BaseUnit& target = dummy(place);
             follow(launch(name, target));
@@ -55,7 +59,9 @@ TEST_F(ProjectileTest, GrenadesLandNearTheirTargets) {
     for (const char* name : {"projectile_grenade", "projectile_clusterBomb", "projectile_clusterBomblet"}) {
         for (const float range : {200.f, 280.f, 360.f, 440.f, 520.f}) {
             GE_BaseUnit& target = dummy({range, 0.f, 0.f});
-            const auto t0 = engine::clock::gameTime(); const Vec3 end = follow(launch(name, target)); printf("%s %.0f -> %.0f in %.1f\n", name, double(range), double(end.x), engine::clock::gameTime() - t0);
+            const auto t0 = engine::clock::gameTime();
+            const Vec3 end = follow(launch(name, target));
+            printf("%s %.0f -> %.0f in %.1f\n", name, double(range), double(end.x), engine::clock::gameTime() - t0);
             EXPECT_GT(healthLost(target), 50.f) << name << " at " << range;
             target.destruct();
         }
@@ -65,7 +71,8 @@ TEST_F(ProjectileTest, GrenadesLandNearTheirTargets) {
 TEST_F(ProjectileTest, WhatEnemiesLaunchHurtsOnlyTheCompany) {
     GE_BaseTower& target = tower(towerArchType::healthGun, {330.f, 0.f, 0.f});
     const GE_BaseUnit& fellow = dummy({330.f, 0.f, 30.f});
-    for (const char* name : {"projectile_enemyRocket", "projectile_enemyGrenade", "projectile_enemyMeat", "projectile_eyeball"}) {
+    for (const char* name :
+         {"projectile_enemyRocket", "projectile_enemyGrenade", "projectile_enemyMeat", "projectile_eyeball"}) {
         target.heal(1.f);
         follow(launch(name, target));
         EXPECT_GT(healthLost(target), 20.f) << name;

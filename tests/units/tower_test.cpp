@@ -1,3 +1,4 @@
+#include "units/towers/tower.hpp"
 #include "battle/game_map.hpp"
 #include "battle/unit_manager.hpp"
 #include "data/assets.hpp"
@@ -8,7 +9,6 @@
 #include "support/arena_test.hpp"
 #include "support/vector_matchers.hpp"
 #include "units/combat_math.hpp"
-#include "units/towers/tower.hpp"
 #include "units/towers/tower_types.hpp"
 #include "units/towers/turrets.hpp"
 #include "units/vehicles/chopper.hpp"
@@ -41,7 +41,9 @@ TEST_F(TowerTest, EveryTypeIsBuiltUpgradedBrokenRepairedAndSoldAtItsPrices) {
         const std::string name(type.name());
         SCOPED_TRACE(name);
         const auto table = [&](const char* key) { return GE_GameData::getFloatValForTower(name, key); };
-        const auto priceOfLevel = [&](int level) { return table("cost") + table("costInc") * static_cast<float>(level); };
+        const auto priceOfLevel = [&](int level) {
+            return table("cost") + table("costInc") * static_cast<float>(level);
+        };
         if (type.isBaseType) {
             EXPECT_EQ(tower.getBuildCostForTowerName(name), priceOfLevel(1));
             order(tower, name, false);
@@ -85,7 +87,8 @@ TEST_F(TowerTest, EveryTypeIsBuiltUpgradedBrokenRepairedAndSoldAtItsPrices) {
 TEST_F(TowerTest, EveryGunAimsAtWhatItShootsAndHitsHarderWithEachLevel) {
     GE_BaseTower& tower = buildPoint();
     GE_BaseUnit& target = dummy({-200.f, 0.f, 220.f});
-    for (const towerArchType type : {gatling, blamwitzer, velocadrone, pulseCannon, omnicannon, disruptorchet, rocket, needler, AABattery, shock}) {
+    for (const towerArchType type : {gatling, blamwitzer, velocadrone, pulseCannon, omnicannon, disruptorchet, rocket,
+                                     needler, AABattery, shock}) {
         target.airBourne = type == AABattery;
         float lastLoss = 0.f;
         for (int level = 1; level <= 3; ++level) {
@@ -202,7 +205,8 @@ TEST_F(TowerTest, ABrokenTurretDroopsAndNeedsTwoSecondsOfWorkToRise) {
 
 TEST_F(TowerTest, ARepairChainHopsToTheNearestDamagedTowers) {
     GE_BaseTower& start = tower(gatling, {});
-    const std::array others{&tower(gatling, {-500.f, 0.f, 0.f}), &tower(gatling, {300.f, 0.f, 0.f}), &tower(gatling, {900.f, 0.f, 0.f})};
+    const std::array others{&tower(gatling, {-500.f, 0.f, 0.f}), &tower(gatling, {300.f, 0.f, 0.f}),
+                            &tower(gatling, {900.f, 0.f, 0.f})};
     const auto repairedBy = [&](int chainLevel) {
         for (GE_BaseTower* other : others) other->setCurrentHealth(100);
         step();

@@ -77,7 +77,8 @@ TEST_F(WeaponTest, ACriticalHitTriplesAndFromHidingQuintuples) {
 }
 
 TEST_F(WeaponTest, OnlyTheFirstProjectileCarriesTheFlatBonus) {
-    GE_BaseWeapon& gun = mount(R"(fireDamage="60" weaponType="launcher" projectilePrefab="projectile_rocket" projectileNum="3")");
+    GE_BaseWeapon& gun =
+        mount(R"(fireDamage="60" weaponType="launcher" projectilePrefab="projectile_rocket" projectileNum="3")");
     gun.setDMGBonusMultiplierBase(1.f);
     gun.addBonusDMG(30.f);
     gun.dischargeRound(&dummy({500.f, 0.f, 0.f}));
@@ -119,10 +120,12 @@ TEST_F(WeaponTest, AScientistConvertsAWeaponOnlyOnce) {
 
 TEST_F(WeaponTest, FiresFromItsOwnPlaceWithoutMuzzleOrRecoilPart) {
     expectError("barrel exit");
-    GE_BaseWeapon& gun = *dummy({70.f, 0.f, 0.f}).setWeaponFromPrefab(engine::templates::define(R"(
+    GE_BaseWeapon& gun = *dummy({70.f, 0.f, 0.f})
+                              .setWeaponFromPrefab(engine::templates::define(R"(
         <template name="bare">
           <GE_BaseWeapon physicalDamage="10" recoilAmount="5" fxType="autoGeo" hasVisibleMuzzleFlash="true" criticlChance="0"/>
-        </template>)"), nullptr);
+        </template>)"),
+                                                   nullptr);
     GE_BaseUnit& target = dummy({});
     gun.manualDischarge(&target);
     step();

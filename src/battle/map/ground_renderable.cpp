@@ -1,8 +1,8 @@
 #include "battle/map/ground_renderable.hpp"
 
 #include "battle/game_map.hpp"
-#include "framework/time.hpp"
 #include "engine/resources/fields.hpp"
+#include "framework/time.hpp"
 
 ENGINE_COMPONENT(GE_DynamicGroundRenderable);
 
