@@ -60,8 +60,7 @@ QVBaseObject& MainMenu::createStartButton() {
 
 void MainMenu::createPoster(float groundLevel) {
     const Vec2 groundSize = Vec2(width(), groundLevel - bottomBorder()) * overscan;
-    auto& ground =
-        makePanel(*this, nullptr, "Ground Stretch", {"gGroundStretch", {}, groundSize, engine::colors::black});
+    auto& ground = makePanel(*this, nullptr, "Ground Stretch", {"gGroundStretch", {}, groundSize, deepBlue});
     moveTo(ground, 0.f, groundLevel - ground.h2());
 
     // The figures overlap the ground and the screen's edges a little, so that no seam shows.
