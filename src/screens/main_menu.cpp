@@ -17,8 +17,8 @@ namespace {
 
 /// The sky and the ground reach this far beyond the screen's edges.
 constexpr float overscan = 1.1f;
-constexpr float groundAboveStartButton = 100.f;
-constexpr float logoShareOfSky = 0.85f;
+constexpr float groundAboveStartButton = 45.f;
+constexpr float logoShareOfSky = 0.76f;
 constexpr float roundButtonSwell = 1.15f;
 constexpr float roundButtonReach = 1.25f;
 
