@@ -3,6 +3,7 @@
 #include "hud/gameplay_screen.hpp"
 #include "screens/credits.hpp"
 #include "screens/dormant/dormant_screens.hpp"
+#include "screens/encyclopedia/encyclopedia_screen.hpp"
 #include "screens/level_select/level_select.hpp"
 #include "screens/loading_interstitial.hpp"
 #include "screens/main_menu.hpp"
@@ -26,4 +27,5 @@ void registerScreens(QVCoreSystem& menus) {
     menus.addUIScreen<UI_Screen_MissionView>("missionView");
     menus.addUIScreen<UI_Screen_Credits>("credits");
     menus.addUIScreen<UI_Screen_Gameplay>("gameplay");
+    menus.addUIScreen<UI_Screen_Encyclopedia>("encyclopedia");
 }
