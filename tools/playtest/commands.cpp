@@ -6,6 +6,7 @@
 #include "engine/core/text.hpp"
 #include "engine/platform/console.hpp"
 #include "engine/render/renderer.hpp"
+#include "menu/menu_system.hpp"
 #include "playtest/bot/autoplay.hpp"
 #include "playtest/bot/quartermaster.hpp"
 #include "playtest/missions.hpp"
@@ -125,6 +126,12 @@ void veterans(Driver& driver, Words&) {
     makeVeterans();
 }
 
+void openScreen(Driver& driver, Words& words) {
+    const std::string key = words.text();
+    GE_Main::instance->menuSystem->openUIScreen(key, words.empty() ? "" : words.text());
+    driver.until([&] { return currentScreenKey() == key; }, arrivalLimit, "that screen");
+}
+
 void playByBot(Driver& driver, Words& words) {
     const Strategy& strategy = Strategy::named(words.text());
     fmt::print("{}\n", autoplay(driver, strategy, words.skip("for") ? words.number() : longestBattle).row());
@@ -156,6 +163,7 @@ Command findCommand(std::string_view name) {
         {"mission", mission},
         {"monkey", [](Driver& driver, Words& words) { unleashMonkey(driver, engine::truncToInt(words.number())); }},
         {"veterans", veterans},
+        {"screen", openScreen},
         {"autoplay", playByBot},
         {"campaign", [](Driver& driver, Words& words) { playCampaign(driver, Strategy::named(words.text())); }},
         {"shot", shot},
