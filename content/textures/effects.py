@@ -1,4 +1,4 @@
-"""Particles and the skins of force fields. All are white or grey, to be tinted."""
+"""Particles and the patterns of force fields. All are white or grey, to be tinted."""
 
 import numpy as np
 
@@ -22,10 +22,6 @@ def ragged(seed, lowest, highest):
     random = np.random.default_rng(seed)
     waves = range(lowest, highest)
     return sum(np.sin(ANGLE * wave + random.uniform(0, 7)) for wave in waves) / np.sqrt(len(waves)) * 0.7
-
-
-def glow():
-    return picture(step(1, 0, RADIUS) ** 2)
 
 
 def flare():
@@ -55,7 +51,7 @@ def puff():
 
 
 def scorch():
-    return picture(step(0.72 + 0.22 * ragged(5, 7, 24), 0.1, RADIUS) * step(1, 0.85, RADIUS))
+    return picture(step(0.74 + 0.09 * ragged(5, 3, 14), 0.15, RADIUS) * step(1, 0.85, RADIUS))
 
 
 def hexes():
@@ -65,19 +61,19 @@ def hexes():
         return np.maximum(x, x * 0.5 + y * np.sqrt(3) / 2)
 
     line = step(0.86, 0.97, np.minimum(distance(X, Y), distance(X + 1, Y + 1)))
-    return picture(0.4 + 0.6 * line, 0.8 + 0.2 * line)
+    return picture(line)
 
 
 def zigzags():
     line = step(0.34, 0.1, np.abs((Y + np.abs(X) * 0.9) % 2 - 1))
-    return picture(0.36 + 0.64 * line, 0.72 + 0.28 * line)
+    return picture(line)
 
 
 def orbits():
     wave = np.sin(X * np.pi) * 0.5
     line = np.maximum(step(0.09, 0.02, np.abs(Y - wave)), step(0.09, 0.02, np.abs(Y + wave)))
     line = np.maximum(line, step(0.2, 0.12, np.hypot(np.abs(X) - 0.5, Y)))
-    return picture(0.36 + 0.64 * line, 0.75 + 0.25 * line)
+    return picture(line)
 
 
-TEXTURES = {f"fx_{draw.__name__}": draw for draw in (glow, flare, shock_ring, spark, puff, scorch, hexes, zigzags, orbits)}
+TEXTURES = {f"fx_{draw.__name__}": draw for draw in (flare, shock_ring, spark, puff, scorch, hexes, zigzags, orbits)}

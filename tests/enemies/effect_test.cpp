@@ -10,6 +10,7 @@
 #include "enemies/forces/blast_wave.hpp"
 #include "enemies/forces/constant_field.hpp"
 #include "enemies/forces/sat_cannon.hpp"
+#include "engine/physics/rigid_body.hpp"
 #include "engine/render/mesh_renderer.hpp"
 #include "engine/scene/scene.hpp"
 #include "support/arena_test.hpp"
@@ -19,6 +20,12 @@ namespace {
 
 class EffectTest : public ArenaTest {
 protected:
+    void SetUp() override {
+        ArenaTest::SetUp();
+        // The dust of the HQ's landing.
+        framesUntilNo<GE_FX_GenericTimedAutoDestruct>();
+    }
+
     template <class Effect>
     static std::vector<Effect*> all() {
         return engine::scene().findAll<Effect>();
@@ -119,6 +126,26 @@ TEST_F(EffectTest, GibsComeToRestNearbyAndExplosiveOnesGoOffOnLanding) {
     GE_GameMap::instance->genExplosiveGibs({0.f, 50.f, 0.f}, 12, 100.f);
     EXPECT_LT(framesUntilNo<GE_ExplodedShrap>(), 280);
     EXPECT_TRUE(std::ranges::any_of(ring, [](const GE_BaseUnit* unit) { return healthLost(*unit) > 0.f; }));
+}
+
+TEST_F(EffectTest, DebrisFliesAgainAfterLyingAsAStain) {
+    const auto burst = [] {
+        fxManager().createShrapExplosionAt({0.f, 50.f, 0.f}, 100, 1.f, ENUM_gibType::fish, {}, false, false, false,
+                                           false);
+    };
+    const auto lying = [] {
+        return std::ranges::count_if(all<GE_ExplodedShrap>(),
+                                     [](const GE_ExplodedShrap* gib) { return gib->rb->isKinematic; });
+    };
+    burst();
+    wait(3.f);
+    EXPECT_GT(lying(), 0);
+    framesUntilNo<GE_ExplodedShrap>();
+    burst();
+    step(2);
+    EXPECT_EQ(lying(), 0);
+    for (const auto* gib : all<GE_ExplodedShrap>())
+        EXPECT_EQ(gib->object().get<engine::MeshRenderer>()->sharedMaterial()->name, "mat_unit");
 }
 
 TEST_F(EffectTest, LootShrinksAwayUnlessItIsCollected) {

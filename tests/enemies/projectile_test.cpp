@@ -3,7 +3,6 @@
 #include "enemies/enemy.hpp"
 #include "enemies/projectiles/land_mine.hpp"
 #include "enemies/projectiles/warning_blip.hpp"
-#include "engine/core/clock.hpp"
 #include "engine/resources/template.hpp"
 #include "engine/scene/scene.hpp"
 #include "support/arena_test.hpp"
@@ -59,9 +58,7 @@ TEST_F(ProjectileTest, GrenadesLandNearTheirTargets) {
     for (const char* name : {"projectile_grenade", "projectile_clusterBomb", "projectile_clusterBomblet"}) {
         for (const float range : {200.f, 280.f, 360.f, 440.f, 520.f}) {
             GE_BaseUnit& target = dummy({range, 0.f, 0.f});
-            const auto t0 = engine::clock::gameTime();
-            const Vec3 end = follow(launch(name, target));
-            printf("%s %.0f -> %.0f in %.1f\n", name, double(range), double(end.x), engine::clock::gameTime() - t0);
+            follow(launch(name, target));
             EXPECT_GT(healthLost(target), 50.f) << name << " at " << range;
             target.destruct();
         }

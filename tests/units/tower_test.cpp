@@ -98,7 +98,6 @@ TEST_F(TowerTest, EveryGunAimsAtWhatItShootsAndHitsHarderWithEachLevel) {
             target.heal(1.f);
             wait(12.f);
             EXPECT_GT(healthLost(target), lastLoss * 1.2f);
-            printf("%s %.0f\n", tower.name().c_str(), double(healthLost(target)) / 12.);
             lastLoss = healthLost(target);
             if (tower.wpnRotationYObject) {
                 EXPECT_LT(degreesOffTarget(*tower.weapon(), target), 12.f);

@@ -11,12 +11,8 @@ def lump(colour, inside, size=8):
     return ball((size, size * 0.7, size * 0.85), colour, sides=6).noisy(1, seed=2).paint(inside, ahead(size * 0.35))
 
 
-def puddle(colour, seed, radius=15):
-    """Lands flat, and is painted into the ground as a stain."""
-    dice = random.Random(seed)
-    reaches = [radius * (dice.uniform(0.85, 1.25) if i % 2 else dice.uniform(0.5, 0.7)) for i in range(10)]
-    outline = [(math.cos(i * math.tau / 10) * reach, math.sin(i * math.tau / 10) * reach) for i, reach in enumerate(reaches)]
-    return slab(outline, 1.5, colour, "top", bevel=0, smooth=2)
+def drop(colour):
+    return ball((5, 4, 6.5), colour, sides=6)
 
 
 def bone():
@@ -67,7 +63,7 @@ GIBS = {
     "fish_fin": lambda: fin(SEA_BLUE),
     "fish_bone": fishbone,
     "fish_eye": lambda: eyeball(INK),
-    "fish_stain": lambda: puddle(mix(CRIMSON, WET_SAND, 0.3), 1),
+    "fish_drop": lambda: drop(CRIMSON),
     "crab_claw": lambda: claw(CRIMSON),
     "crab_shell": lambda: shard(CORAL),
     "crab_leg": lambda: rod((0, 0, -9), (5, 0, 0), 2.4, CORAL, sides=4) + spike((5, 0, 0), (0, 0, 11), 2.4, CRIMSON, sides=4),
@@ -77,12 +73,12 @@ GIBS = {
     "meat_rot": lambda: lump(ROT, MEAT, 7),
     "meat_bone": bone,
     "meat_eye": lambda: eyeball(SICKLY_GREEN),
-    "meat_stain": lambda: puddle(BLOOD, 2),
-    "slime_stain": lambda: puddle(mix(SICKLY_GREEN, MOSS, 0.5), 3, 12),
+    "meat_drop": lambda: drop(BLOOD),
+    "slime_drop": lambda: drop(SICKLY_GREEN),
     "steel_cog": lambda: cog(STEEL),
     "steel_bolt": bolt,
     "steel_plate": lambda: hazard(shard(GRAPHITE), 4, (1, 0, 1)),
-    "oil_stain": lambda: puddle(DARK_METAL, 4, 13),
+    "oil_drop": lambda: drop(DARK_METAL),
     "company_plate": lambda: shard(WARM_WHITE).paint(ORANGE, ahead(2)),
     "sweet_red": lambda: sweet(RED),
     "sweet_teal": lambda: sweet(TEAL),
@@ -95,3 +91,21 @@ GIBS = {
 def gib(m, build):
     m.occlusion, m.grounded = 0, False
     m.add(build())
+
+
+STAINS = {"fish": darker(mix(CRIMSON, LEATHER), 0.3), "meat": darker(BLOOD, 0.4), "slime": mix(SICKLY_GREEN, MOSS, 0.55), "oil": INK}
+
+
+@models({f"stain_{name}": (name, colour) for name, colour in STAINS.items()})
+def stain(m, look):
+    """Faint, so that it takes many to darken the ground: a lobed blot with a few flecks thrown clear of it."""
+    name, colour = look
+    m.occlusion, m.grounded = 0, False
+    dice = random.Random(name)
+    lobes = [(waves, dice.uniform(0.07, 0.15), dice.uniform(0, math.tau)) for waves in (2, 3, 5, 7)]
+    rim = [polar(25 * (1 + sum(size * math.sin(waves * math.radians(heading) + phase) for waves, size, phase in lobes)), heading)
+           for heading in range(0, 360, 12)]
+    ink = faded(colour, 0.17)
+    blot = triangles([[(0, 0, 0), rim[i - 1], rim[i]] for i in range(len(rim))], ink, UP)
+    flecks = [disc(dice.uniform(2, 4.5), ink, sides=6).at(polar(dice.uniform(34, 46), dice.uniform(0, 360))) for _ in range(4)]
+    m.add(blot, *flecks)

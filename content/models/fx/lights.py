@@ -49,21 +49,22 @@ def flux_shell(m):
 def field(m, material):
     """Radius 12.5. Dense at the foot, where it marks its reach, and thin on top, where the units must show."""
     unshaded(m)
-    skin = dome(12.5, sides=48).fade(faded(WHITE, 0.55), 0.3, 1.6).fade(faded(WHITE, 0.3), 2, 11)
+    skin = dome(12.5, sides=48).fade(faded(WHITE, 0.62), 0, 1.6).fade(faded(WHITE, 0.34), 2, 9)
+    skin += gradient([(12.6, 0.1, WHITE), (12.2, 0.1, WHITE)], 48)
     m.joint("dome", (0, 0, 0), wrapped(skin), material=material)
 
 
 @model
 def blast_wave(m):
-    """Radius 25, but brightest at 17.7: that is as far as a wave acts."""
+    """Scaled as if its radius were 25, but brightest at 17.7: that is as far as a wave acts."""
     unshaded(m)
     dark = faded(WHITE, 0)
-    front = gradient([(25, 0.1, dark), (18.3, 0.1, faded(WHITE, 0.06)), (17.7, 0.1, faded(WHITE, 0.5)),
-                      (16.9, 0.1, faded(WHITE, 0.2)), (11, 0.1, dark)], 64)
-    wall = gradient([(17.7, 0.1, faded(WHITE, 0.3)), (17.2, 2.2, dark)], 64)
+    front = gradient([(20, 0.1, dark), (18.3, 0.1, faded(WHITE, 0.04)), (17.7, 0.1, faded(WHITE, 0.4)),
+                      (16.9, 0.1, faded(WHITE, 0.13)), (15.5, 0.1, faded(WHITE, 0.02)), (12, 0.1, dark)], 64)
+    wall = gradient([(17.7, 0.1, faded(WHITE, 0.2)), (17.2, 2.2, dark)], 64)
     m.joint("mainBlast", (0, 0, 0), front, wall, material="mat_brightLight")
-    blade = triangles([[polar(17.9, -5, 0.2), polar(17.9, 3, 0.2), polar(11, 9, 0.2)]], faded(WHITE, 0.25), UP)
-    m.joint("subBlast", (0, 0, 0), blade.fade(dark, 17, 11, FORWARD).around(18), material="mat_brightLight")
+    blade = triangles([[polar(17.9, -3, 0.2), polar(17.9, 2, 0.2), polar(13, 9, 0.2)]], faded(WHITE, 0.2), UP)
+    m.joint("subBlast", (0, 0, 0), blade.fade(dark, 17.5, 13, FORWARD).around(24), material="mat_brightLight")
 
 
 @model

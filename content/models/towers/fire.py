@@ -59,16 +59,16 @@ def anti_air_battery(m, level):
     yaw, pitch = aiming_mount(m, level, RED, 34)
     cab = slab([(-22, 18), (16, 18), (18, 30), (6, 46), (-20, 46)], 22, OLIVE, "side").paint(WARM_WHITE, above(38))
     yaw.add(cab, chevrons(level, RED).at(0, 46.3, -3), box((14, 4, 3), CYAN_GLOW).glow().turn(x=-36).at(0, 37, 13))
-    # The guns are built raised, so that they look skyward at rest; aiming adds little to it.
-    raised = {"x": -22, "about": (0, 34, 0)}
+    # The guns are built a little raised, so that they look skyward at rest and still point at what they shoot.
+    raised = {"x": -9, "about": (0, 34, 0)}
     pitch.add(box((13, 12 + 8 * (level > 1), 30), RED).at(18, 34, -2).mirror().turn(**raised),
               box((7, 12, 14), DARK_METAL).at(27, 35, -6).mirror().turn(**raised))
     guns = ([(18, 34)], [(18, 29.5), (18, 38.5)], [(15, 29.5), (15, 38.5), (23.5, 34)])[level - 1]
     for index, (x, y) in enumerate((side * x, y) for x, y in guns for side in (-1, 1)):
         gun = (bore(46, 2.3, GUNMETAL, ORANGE) + rod((0, 0, 0), (0, 0, 16), 3.5, STEEL)).at(x, y, 10).turn(**raised)
         low, high = gun.bounds()
-        recoil = pitch.joint(f"recoil{index}", (x, y + 5, 8), gun, turn=(0, -90, 22))
-        recoil.joint(f"muzzle{index}", (x, high[1] - 2, high[2] - 1), turn=(0, -90, 22))
+        recoil = pitch.joint(f"recoil{index}", (x, y + 2, 8), gun, turn=(0, -90, 9))
+        recoil.joint(f"muzzle{index}", (x, high[1] - 2, high[2] - 1), turn=(0, -90, 9))
     dish = (dome((9 + level * 2, 4, 7 + level), WARM_WHITE).two_sided(RED).turn(x=-115).at(y=13)
             + cylinder(2, 12, DARK_METAL).at(z=-2))
     m.clip("idle", 2).spin(yaw.joint("radar", (0, 46, -17), dish.at(0, 45, -17)), y=1)

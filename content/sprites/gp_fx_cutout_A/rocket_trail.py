@@ -20,12 +20,12 @@ def trail(t):
         radius = rng.uniform(9, 12) + 7 * t ** 0.6
         lobes += (f'<circle cx="{math.cos(angle) * reach:.2f}" cy="{math.sin(angle) * reach:.2f}" '
                   f'r="{radius:.2f}" fill="url(#puff)"/>')
-    colour = mix((255, 150, 50), (150, 146, 150), cooled)
+    colour = mix((170, 58, 6), (62, 60, 68), cooled)
     return f'''<svg xmlns="http://www.w3.org/2000/svg" width="64" height="64" viewBox="-32 -32 64 64">
 <radialGradient id="puff"><stop offset=".35" stop-color="{colour}" stop-opacity=".6"/>
 <stop offset="1" stop-color="{colour}" stop-opacity="0"/></radialGradient>
 <g opacity="{fade:.3f}">{lobes}</g>
-<circle r="{6 * (1 - cooled):.2f}" fill="#fff3c8" opacity="{1 - cooled:.3f}"/></svg>'''
+<circle r="{4 * (1 - cooled):.2f}" fill="#ffc060" opacity="{1 - cooled:.3f}"/></svg>'''
 
 
 SPRITES = {f"gRocketTrailMini_f{frame + 1:04}": trail(frame / FRAMES) for frame in range(FRAMES)}

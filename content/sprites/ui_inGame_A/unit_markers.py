@@ -15,10 +15,10 @@ def svg(width, height, body):
 
 def unit_bar(shades):
     dark, main, light = shades
-    return svg(52, 12, f'<rect width="52" height="12" rx="3" fill="{FRAME}"/>'
-                       f'<rect x="1.5" y="2" width="49" height="8" rx="1.5" fill="{dark}"/>'
-                       f'<rect x="1.5" y="4.5" width="49" height="5.5" rx="1.5" fill="{main}"/>'
-                       f'<rect x="3" y="7.6" width="46" height="1.4" rx=".7" fill="{light}"/>')
+    return svg(42, 10, f'<rect width="42" height="10" rx="2.5" fill="{FRAME}"/>'
+                       f'<rect x="1.3" y="1.6" width="39.4" height="6.8" rx="1.5" fill="{dark}"/>'
+                       f'<rect x="1.3" y="3.6" width="39.4" height="4.8" rx="1.5" fill="{main}"/>'
+                       f'<rect x="2.5" y="6.3" width="37" height="1.2" rx=".7" fill="{light}"/>')
 
 
 def arc(radius, start, end, colour, width):

@@ -1,0 +1,42 @@
+#include "enemies/effects/debris_look.hpp"
+
+#include "engine/physics/rigid_body.hpp"
+#include "engine/render/mesh_renderer.hpp"
+#include "engine/resources/fields.hpp"
+#include "units/combat_math.hpp"
+
+ENGINE_COMPONENT(DebrisLook);
+
+void DebrisLook::describe(engine::Fields<DebrisLook>& fields) {
+    fields.inherit<Component>();
+    fields.required("settledMaterial", &DebrisLook::settledMaterial);
+    fields.optional("stain", &DebrisLook::stain);
+}
+
+void DebrisLook::awake() {
+    _renderer = object().get<engine::MeshRenderer>();
+    _body = object().get<engine::RigidBody>();
+    _flyingMaterial = _renderer->sharedMaterial();
+    _flyingMesh = _renderer->sharedMesh();
+}
+
+void DebrisLook::update() {
+    const bool awaitsPainting = object().layer() == engine::Layer::shrap;
+    if (awaitsPainting && _renderer->sharedMaterial() != settledMaterial) _renderer->setSharedMaterial(settledMaterial);
+}
+
+void DebrisLook::onContact(SceneObject&) {
+    if (!stain || !isLive()) return;
+    _body->isKinematic = true;
+    _renderer->setSharedMesh(stain);
+    _renderer->setSharedMaterial(settledMaterial);
+    object().setPosition(onGround(object().position()) + engine::axis::up);
+    object().setRotation(yawOnly(object().rotation()));
+}
+
+// It has gone back to its pool.
+void DebrisLook::onDisable() {
+    _body->isKinematic = false;
+    _renderer->setSharedMesh(_flyingMesh);
+    _renderer->setSharedMaterial(_flyingMaterial);
+}
