@@ -1,4 +1,5 @@
 #pragma once
+#include "engine/engine.hpp"
 
 // Each check logs an error for every mistake that it finds.
 namespace lint {
@@ -6,6 +7,8 @@ namespace lint {
 void checkShaders();
 void checkMaterials();
 void checkTemplates();
-void checkSheets();
+void checkNames();
+void checkPages();
+void checkGame(engine::Engine& host);
 
 }  // namespace lint

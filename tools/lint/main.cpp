@@ -11,8 +11,10 @@ int main() {
         if (level == engine::log::Level::error && mistakes.emplace(line).second) std::cerr << line << '\n';
     });
     const auto host = playtest::makeHeadlessEngine(playtest::headlessConfig());
-    for (const auto check : {lint::checkShaders, lint::checkMaterials, lint::checkTemplates, lint::checkSheets})
+    for (const auto check :
+         {lint::checkShaders, lint::checkMaterials, lint::checkTemplates, lint::checkNames, lint::checkPages})
         check();
+    lint::checkGame(*host);
     std::cout << mistakes.size() << " mistakes in the content\n";
     return mistakes.empty() ? EXIT_SUCCESS : EXIT_FAILURE;
 }

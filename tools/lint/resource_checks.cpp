@@ -1,5 +1,3 @@
-#include <map>
-
 #include "engine/core/log.hpp"
 #include "engine/render/camera.hpp"
 #include "engine/render/mesh_renderer.hpp"
@@ -43,18 +41,6 @@ void checkTemplates() {
         // Waking is what binds animators to their clips.
         source->instantiate().destroy();
         scene().destroyDoomed();
-    }
-}
-
-void checkSheets() {
-    std::map<std::string, std::string> sheetOfSprite;
-    for (const std::string& sheet : resources::list("spritesheets")) {
-        if (sheet.ends_with("@2x")) continue;
-        if (!resources::texture(sheet)) log::error("{} has no picture", sheet);
-        const XmlFile file(sheet, resources::text(sheet).value_or(""));
-        for (const pugi::xml_node sprite : file.entries("SubTexture"))
-            if (const auto [entry, isNew] = sheetOfSprite.emplace(sprite.attribute("name").value(), sheet); !isNew)
-                log::error("{} is in both {} and {}", entry->first, entry->second, sheet);
     }
 }
 

@@ -12,7 +12,8 @@ using namespace layout;
 namespace {
 
 constexpr float listDepth = -100.f;
-constexpr float entryDepth = -600.f;
+/// The entry's frame lies behind its model, which its dark glass would dim, and all else of the entry in front.
+constexpr float entryFrameDepth = -5.f, entryDepth = -600.f;
 /// Items lie behind the masks, which lie in the plane of the frame.
 constexpr float itemDepth = 20.f;
 constexpr float _itemVSpacing = 7.f;
@@ -52,9 +53,10 @@ void Encyclopedia::createEntryFrame() {
     _entryFrame =
         &makePanel(*_uiScreen, this, "Entry Frame", {.title = "-", .size = size, .font = BRAXOAssets::font_heading});
     _entryFrame->object().setPosition(
-        {QVUIScreenBase::leftBorder() + _entryFrame->w2() + side, _listFrame->y(), entryDepth});
+        {QVUIScreenBase::leftBorder() + _entryFrame->w2() + side, _listFrame->y(), entryFrameDepth});
 
     _entryContent = &pin(_uiScreen->createCustomObject<QVBaseObject>("Entry Content"), *_entryFrame);
+    _entryContent->setZ(entryDepth);
     _entryContent->setW(size.x);
     _entryContent->setH(size.y);
 }
