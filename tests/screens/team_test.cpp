@@ -1,0 +1,97 @@
+#include "engine/core/random.hpp"
+#include "engine/scene/scene.hpp"
+#include "menu/lists/list_item.hpp"
+#include "menu_screens.hpp"
+#include "screens/new_team_member.hpp"
+#include "screens/team/manage_team.hpp"
+#include "units/weapons/weapon.hpp"
+
+using ManageTeam = UI_Screen_ManageTeam;
+using Recruiting = UI_Screen_NewTeamMember;
+
+class TeamScreenTest : public MenuScreenTest {
+protected:
+    void SetUp() override {
+        MenuScreenTest::SetUp();
+        hero = saveGame(0, "Annabel", purse);
+    }
+
+    static constexpr int purse = 100'000;
+    GE_GameData::Hero hero;
+};
+
+TEST_F(TeamScreenTest, PurchasesAndTrainingOutlastARestart) {
+    open<ManageTeam>("manageTeam", ManageTeam::weaponNotice);
+    play(R"(tap listItem_weaponShop number 2
+            tap PURCHASE
+            tap SKILLS
+            tap gSkillIconEndurance
+            tap TRAIN)");
+    const int change = GE_GameData::getNumHeroCoins();
+    EXPECT_LT(change, purse);
+
+    restart();
+    boot();
+    play("tap \"START GAME\"\n tap \"GAME A\"\n until screen levelSelect 2");
+    hero = GE_GameData::getHeroByName("Annabel");
+    EXPECT_EQ(GE_GameData::getNumHeroCoins(), change);
+    EXPECT_EQ(hero->getWeaponPrefabName(), GE_GameData::GetWeaponList(hero->heroClass)[1]);
+    EXPECT_TRUE(hero->skillRanks.contains("endurance"));
+}
+
+TEST_F(TeamScreenTest, AnExclusiveWeaponCostsNothing) {
+    open<ManageTeam>("manageTeam", ManageTeam::weaponNotice);
+    for (auto* row : engine::scene().findAll<UIO_ListItem>()) row->weapon->exclusiveWeapon = true;
+    play("tap listItem_weaponShop number 2\n tap PURCHASE");
+    EXPECT_EQ(hero->getWeaponPrefabName(), GE_GameData::GetWeaponList(hero->heroClass)[1]);
+    EXPECT_EQ(GE_GameData::getNumHeroCoins(), purse);
+}
+
+TEST_F(TeamScreenTest, TheArrowsSkipTheDeadAndStayWhenAllAre) {
+    const auto second = recruit(ENUM_HeroClass::assault, "Boris");
+    const auto last = recruit(ENUM_HeroClass::recon, "Cyril");
+    auto& screen = open<ManageTeam>("manageTeam", "heroView");
+    second->KillHero(false);
+    screen.nextHero(QVUIInteraction::release());
+    play("until text CYRIL 2");
+
+    hero->KillHero(false);
+    last->KillHero(false);
+    screen.prevHero(QVUIInteraction::release());
+    play("until text CYRIL 2");
+}
+
+TEST_F(TeamScreenTest, ANoticeForAnAbsentHeroGivesTheGridAndTheConsoleFindsNobodyThere) {
+    open<ManageTeam>("manageTeam", "heroView");
+    open<QVUIScreenBase>("mainMenu");
+    ManageTeam::_notificationClass = ENUM_HeroClass::saboteur;
+    ManageTeam::instance->giveXP(500, true);
+
+    auto& screen = open<ManageTeam>("manageTeam", ManageTeam::skillNotice);
+    EXPECT_EQ(screen.currentScreen, ManageTeam::ENUM_CurrentScreen::heroSelect);
+    screen.giveXP(500, true);
+    EXPECT_EQ(hero->xp, recruitXp);
+}
+
+TEST_F(TeamScreenTest, AnAnnouncementNamesTheHeroOfTheSlotBeingPlayed) {
+    open<QVUIScreenBase>("levelSelect");
+    play("until text ANNABEL 2");
+    open<QVUIScreenBase>("saveSlot");
+    saveGame(1, "Boris", purse);
+    open<QVUIScreenBase>("levelSelect");
+    play("until text BORIS 2");
+}
+
+TEST_F(TeamScreenTest, RecruitsGetDistinctNamesAndJoinOnlyOnce) {
+    for (int attempt = 0; attempt < 2; ++attempt) {
+        Recruiting::SetPendingUnlock(ENUM_HeroClass::assault);
+        auto& screen = open<Recruiting>("newTeamMember");
+        engine::random() = engine::Random(7);
+        screen.update();
+        screen.goBackHandler();
+        screen.goBackHandler();
+        play("until screen missionView 2");
+    }
+    ASSERT_EQ(GE_GameData::getHeroTeam().size(), 3);
+    EXPECT_NE(GE_GameData::getHeroByTeamIndex(1)->heroName, GE_GameData::getHeroByTeamIndex(2)->heroName);
+}
