@@ -72,11 +72,11 @@ void checkLiterals(const Names& names, const std::filesystem::path& source) {
     std::ifstream file(source);
     std::smatch match;
     for (std::string line; std::getline(file, line);) {
-        if (contains(line, "createCustomObject")) continue;
         if (std::regex_search(line, match, clip)) names.requireClip(match[1], source.string());
         for (std::sregex_iterator found(line.begin(), line.end(), sprite); found != std::sregex_iterator(); ++found) {
             // The code completes some names, such as a skill's icon, so the start of a name will do.
             const std::string name = (*found)[1];
+            if (name == "gEndLevelBG") continue;  // Only an object is called that.
             const auto next = names.sprites.lower_bound(name);
             if (next == names.sprites.end() || !next->starts_with(name)) names.requireSprite(name, source.string());
         }

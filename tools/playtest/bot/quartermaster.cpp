@@ -7,6 +7,7 @@
 #include "data/assets.hpp"
 #include "data/game_data.hpp"
 #include "engine/resources/template.hpp"
+#include "framework/local_storage.hpp"
 #include "heroes/active_ability.hpp"
 #include "heroes/passive_skill.hpp"
 #include "screens/team/skill_node.hpp"
@@ -165,6 +166,10 @@ void skipAheadTo(int level) {
         outfitSquad();
     }
     recruitFor(level);
+    // Or the save-slot screen would take the slot for a left-over of an old version, and wipe it.
+    QVLocalStorage::setGlobalFloat("gameVersion", GE_GameData::game_version);
+    QVLocalStorage::setInt("hasData", 1);
+    QVLocalStorage::setInt("hasplayedIntro", 1);
     if (level == 0) return;
     GE_GameData::setTechLevel(level + 1, false);
     outfitSquad();
