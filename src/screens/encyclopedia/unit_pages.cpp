@@ -23,6 +23,8 @@ using ContentList = Encyclopedia::ContentList;
 namespace {
 
 constexpr float heroScale = 4.25f;
+/// For towers and enemies; what is then too large for the frame is shrunk again.
+constexpr float magnification = 2.f;
 constexpr int highestTowerLevel = 3;
 constexpr float frameMargin = 10.f;
 
@@ -144,6 +146,7 @@ void Encyclopedia::DisplayHeroClass(const Item& item) {
 void Encyclopedia::DisplayTower(const Item& item) {
     const int level = std::clamp(item.itemIntVal, 1, highestTowerLevel);
     GE_BaseTower& tower = createTowerExhibit(item, level);
+    tower.object().setLocalScale(tower.object().localScale() * magnification);
     if (tower.hasWeapon()) setEntryTitle(tower.getWPN()->weaponName);
     if (!isDiscovered(item.itemID)) {
         const std::string hint =
@@ -216,6 +219,7 @@ void Encyclopedia::DisplayEnemy(ContentList type, const Item& item) {
     constexpr std::string_view hint =
         "This enemy has not yet been discovered. Find the enemy during a mission to unlock its info in the "
         "Encyclopedia.";
+    enemy->object().setLocalScale(enemy->object().localScale() * magnification);
     Create3DView(enemy, known ? enemy->unitInfo : hint, known, true, true);
     if (enemy->UnitName() != "Kraken Head") return;
     addTentacles(*enemy);
