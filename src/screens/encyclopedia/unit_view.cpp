@@ -52,7 +52,7 @@ void Encyclopedia::placeExhibit(GE_BaseUnit& unit, bool fitToFrame) {
             QVTools::Fit3DModelToFrame(model, 0.7f * _entryContent->w(), 0.6f * _entryContent->h2(), false);
         model.setLocalPosition({center.x, 0.23f * _entryContent->h() - center.y, center.z});
     } else {
-        model.setLocalPosition({0.f, 30.f, 0.f});
+        model.setLocalPosition({0.f, 48.f, 0.f});
     }
     unit.setZ(modelDepth);
     unit_display::exhibit(unit, lastRotation);
