@@ -6,7 +6,6 @@
 #include "engine/core/text.hpp"
 #include "engine/platform/console.hpp"
 #include "engine/render/renderer.hpp"
-#include "menu/menu_system.hpp"
 #include "playtest/bot/autoplay.hpp"
 #include "playtest/bot/quartermaster.hpp"
 #include "playtest/missions.hpp"
@@ -128,8 +127,7 @@ void veterans(Driver& driver, Words&) {
 
 void openScreen(Driver& driver, Words& words) {
     const std::string key = words.text();
-    GE_Main::instance->menuSystem->openUIScreen(key, words.empty() ? "" : words.text());
-    driver.until([&] { return currentScreenKey() == key; }, arrivalLimit, "that screen");
+    jumpToScreen(driver, key, words.empty() ? "" : words.text());
 }
 
 void playByBot(Driver& driver, Words& words) {

@@ -35,6 +35,14 @@ void waitForMainMenu(Driver& driver) {
     driver.until([] { return currentScreenKey() == "mainMenu"; }, loadingLimit, "the main menu");
 }
 
+void jumpToScreen(Driver& driver, const std::string& key, const std::string& context) {
+    GE_Main& game = *GE_Main::instance;
+    driver.until([] { return !currentScreenKey().empty(); }, loadingLimit, "a screen");
+    if (game.missionInProgress()) game.closeGame();
+    game.menuSystem->openUIScreen(key, context);
+    driver.until([&] { return currentScreenKey() == key; }, loadingLimit, "the screen " + key);
+}
+
 void startMission(Driver& driver, int index, bool endless) {
     if (!GE_Main::Loaded || currentScreenKey() == "preGameLoading") waitForMainMenu(driver);
     const std::string map = levelAt(index, endless).prefabName;
@@ -42,12 +50,8 @@ void startMission(Driver& driver, int index, bool endless) {
         prepareSlot(endless ? std::min(lastStage, firstEndlessStage + stagesPerEndlessLevel * index) : index);
 
     GE_Main& game = *GE_Main::instance;
-    // The battle screen unloads the mission's sheets when it closes, so it has to close first.
-    if (game.missionInProgress()) {
-        game.closeGame();
-        game.menuSystem->openUIScreen("mainMenu");
-        waitForMainMenu(driver);
-    }
+    // Some screens unload the mission's sheets when they close, so they have to close first.
+    if (currentScreenKey() != "mainMenu") jumpToScreen(driver, "mainMenu");
     game.selectedLevel = map;
     game.setCurrentMap(map);
     game.setLevelNum(index);

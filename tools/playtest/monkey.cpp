@@ -4,6 +4,7 @@
 
 #include <map>
 
+#include "data/game_data.hpp"
 #include "engine/core/clock.hpp"
 #include "engine/core/random.hpp"
 #include "playtest/sight.hpp"
@@ -29,7 +30,7 @@ public:
         if (roll < 68) return drag();
         if (roll < 70) return pinch();
         if (roll < 78) return useLooseFinger();
-        if (roll < 81) return _driver.press(Key::back);
+        if (roll < 79) return _driver.press(Key::back);
         if (roll < 87) return _driver.press(static_cast<Key>(_dice.range(0, static_cast<int>(Key::z) + 1)));
         if (roll < 89) return turnWheel();
         if (roll < 90) return goAway();
@@ -103,7 +104,12 @@ void unleashMonkey(Driver& driver, int events) {
         if (!screen.empty()) ++eventsByScreen[screen];
     }
     input::cancelAll();
-    driver.step(2);
+    driver.step(4);
+    // The save-slot screen leaves a slot half loaded. A player has to choose one next, but a script may go on
+    // elsewhere.
+    const bool isBeforeTheChoice =
+        currentScreenKey() == "mainMenu" || currentScreenKey() == "saveSlot" || currentScreenKey() == "credits";
+    if (isBeforeTheChoice) GE_GameData::loadSlot(0);
     for (const auto& [key, count] : eventsByScreen) fmt::print("monkey {} {}\n", key, count);
 }
 

@@ -1,0 +1,75 @@
+#!/usr/bin/env bash
+# Plays the real program in a real window: from the title into a battle, through a resize and a zoom, to SIGTERM.
+# usage: real_window_test.sh BUILD_FOLDER
+set -euo pipefail
+build=$1
+command -v Xvfb >/dev/null && command -v xdotool >/dev/null || exit 77
+
+work=$(mktemp -d)
+trap 'kill $(jobs -p) 2>/dev/null; rm -rf "$work"' EXIT
+export XDG_DATA_HOME=$work SDL_AUDIODRIVER=dummy SDL_VIDEODRIVER=x11
+
+fail() {
+    echo "FAILED: $1" >&2
+    cat "$work/errors" >&2
+    exit 1
+}
+
+# within SECONDS COMMAND...
+within() {
+    local deadline=$((SECONDS + $1))
+    shift
+    until "$@"; do
+        ((SECONDS < deadline)) || return 1
+        sleep 0.3
+    done
+}
+
+has_saved() {
+    /usr/bin/python3 -c 'import sqlite3, sys
+rows = sqlite3.connect(f"file:{sys.argv[1]}?mode=ro", uri=True).execute("SELECT 1 FROM entries WHERE key = ? AND (bits OR length(text))", sys.argv[2:])
+sys.exit(not rows.fetchall())' "$work/braxo/progress.db" "$1" 2>/dev/null
+}
+
+# click_until X Y COMMAND...: clicks at that percentage of the window, and then asks the command.
+click_until() {
+    xdotool mousemove --window "$window" $((width * $1 / 100)) $((height * $2 / 100)) click 1
+    "${@:3}"
+}
+
+# Prints the share of the screen, in per cent, that is the colour of sand, and then that which is black.
+look() {
+    /usr/bin/python3 -c 'import sys, numpy
+pixels = numpy.fromfile(sys.argv[1], numpy.uint8)[-1280 * 960 * 4:].reshape(-1, 4).astype(int)
+blue, green, red = pixels[:, 0], pixels[:, 1], pixels[:, 2]
+print(int(100 * ((red > 170) & (green > 150) & (red - blue > 35) & (red - green < 30)).mean()), int(100 * (pixels[:, :3].sum(1) == 0).mean()))' \
+        "$work/Xvfb_screen0"
+}
+shows_the_beach() { read -r sand black < <(look) && ((sand > 10)); }
+shows_bars() { shows_the_beach && ((black > 55)); }
+
+Xvfb -displayfd 3 -screen 0 1280x960x24 -fbdir "$work" 3>"$work/display" 2>/dev/null &
+within 20 test -s "$work/display"
+export DISPLAY=:$(<"$work/display")
+
+"$build/braxo" 2>"$work/errors" &
+game=$!
+window=$(timeout 60 xdotool search --sync --name '^BRAXO$') || fail "no window opened"
+eval "$(xdotool getwindowgeometry --shell "$window" | grep -E '^(WIDTH|HEIGHT)' | tr 'A-Z' 'a-z')"
+
+within 60 click_until 50 92 has_saved gameVersion || fail "START GAME did nothing"
+! DISPLAY=:none SDL_VIDEODRIVER=offscreen "$build/braxo" 2>"$work/second" || fail "a second copy ran"
+grep -q "already running" "$work/second" || fail "the second copy gave no reason"
+within 30 click_until 17 60 has_saved 0hasData || fail "the slot could not be chosen"
+# The intro ends by itself, and then CONTINUE lies here.
+within 120 click_until 78 89 shows_the_beach || fail "the battle is not drawn"
+
+xdotool windowmove "$window" 0 0 windowsize "$window" 1280 600
+within 20 shows_bars || fail "the picture did not follow the window"
+xdotool mousemove --window "$window" 640 300 click --repeat 5 4
+sleep 1
+
+kill -TERM $game
+wait $game || fail "the game did not end cleanly"
+[[ ! -s $work/errors ]] || fail "the game logged errors"
+has_saved 0wpnInventory || fail "the save is gone"
