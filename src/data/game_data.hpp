@@ -58,6 +58,13 @@ public:
     static std::shared_ptr<GE_BaseActiveAbility> getActiveAbilityByName(std::string_view inName, bool inReportFail);
     static std::shared_ptr<GE_BasePassiveSkill> getPassiveSkillByName(std::string_view inName, bool inReportFail);
     static std::span<const AbilityKind> getAbilitiesListByClass(ENUM_HeroClass inClass) { return abilitiesOf(inClass); }
+    static std::span<const AbilityKind> assaultAbilities() { return abilitiesOf(ENUM_HeroClass::assault); }
+    static std::span<const AbilityKind> bombardierAbilities() { return abilitiesOf(ENUM_HeroClass::bombardier); }
+    static std::span<const AbilityKind> engineerAbilities() { return abilitiesOf(ENUM_HeroClass::engineer); }
+    static std::span<const AbilityKind> rocketeerAbilities() { return abilitiesOf(ENUM_HeroClass::rocketeer); }
+    static std::span<const AbilityKind> reconAbilities() { return abilitiesOf(ENUM_HeroClass::recon); }
+    static std::span<const AbilityKind> saboteurAbilities() { return abilitiesOf(ENUM_HeroClass::saboteur); }
+    static std::span<const AbilityKind> scientistAbilities() { return abilitiesOf(ENUM_HeroClass::scientist); }
     static std::span<const ENUM_HeroClass> getClassUnlockSequence() { return allHeroClasses; }
     static std::string GetFirstAbilityName(ENUM_HeroClass inClass);
     static std::string getClassDescription(ENUM_HeroClass inClass);
@@ -95,6 +102,20 @@ public:
     static const Names& GetArmourList(ENUM_HeroClass inClass);
     /// The largest integer for what is no class.
     static int GetBestWeaponTier(ENUM_weaponClass inClass);
+    static int armourTierCount(ENUM_armourClass inClass) { return static_cast<int>(armourSequence(inClass).size()); }
+    static int num_machineGuns() { return GetBestWeaponTier(ENUM_weaponClass::machineGun); }
+    static int num_pistols() { return GetBestWeaponTier(ENUM_weaponClass::pistol); }
+    static int num_rocketLaunchers() { return GetBestWeaponTier(ENUM_weaponClass::rocketLauncher); }
+    static int num_mortarCannons() { return GetBestWeaponTier(ENUM_weaponClass::mortar); }
+    static int num_heavy() { return GetBestWeaponTier(ENUM_weaponClass::heavy); }
+    static int num_sniperRifles() { return GetBestWeaponTier(ENUM_weaponClass::sniper); }
+    static int num_assaultArmour() { return armourTierCount(ENUM_armourClass::assault); }
+    static int num_bombardierArmour() { return armourTierCount(ENUM_armourClass::bombardier); }
+    static int num_engineerArmour() { return armourTierCount(ENUM_armourClass::engineer); }
+    static int num_rocketeerArmour() { return armourTierCount(ENUM_armourClass::rocketeer); }
+    static int num_reconArmour() { return armourTierCount(ENUM_armourClass::recon); }
+    static int num_saboteurArmour() { return armourTierCount(ENUM_armourClass::saboteur); }
+    static int num_scientistArmour() { return armourTierCount(ENUM_armourClass::scientist); }
 
     // Items (inventories.cpp). Tiers count from 1. An inventory holds one item of each template at most.
     static Weapon createHeroWeapon(int tier, ENUM_weaponClass inClass);

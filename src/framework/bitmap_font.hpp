@@ -35,6 +35,9 @@ public:
     static float GetLineHeight(std::string_view inFont);
     static engine::MaterialPtr getAtlasMaterialNamed(std::string_view inName);
     static engine::TexturePtr getAtlasTextureNamed(std::string_view inName);
+    /// Glyphs are sprites, and are matched like them.
+    static constexpr auto getSpriteDataArrayFromExistingArrayWithNamesMatching =
+        QVAtlasLoader::getSpriteDataArrayFromExistingArrayWithNamesMatching;
 };
 
 /// One glyph on screen.

@@ -65,11 +65,18 @@ bool mayBeImported(std::string_view name) {
     return isSlotValue(name) || name.starts_with(enemyFlagPrefix);
 }
 
-bool cloudHolds(const std::string& name) {
-    return std::ranges::count(KLD_Cloud::cloudData_Loaded, name, &KLD_Cloud_Item::id) > 0;
+bool isImportable(Type type) {
+    return type == Type::Int || type == Type::String || type == Type::Float;
 }
 
-/// None unless the lists match, every listed value is there, and there is a slot to restore.
+bool cloudHolds(const std::string& name, Type type) {
+    const auto record = std::ranges::find(KLD_Cloud::cloudData_Loaded, name, &KLD_Cloud_Item::id);
+    if (record == KLD_Cloud::cloudData_Loaded.end()) return false;
+    if (type == Type::Int) return KLD_Cloud::Convert<int>(record->val).has_value();
+    return type == Type::String || KLD_Cloud::Convert<float>(record->val).has_value();
+}
+
+/// None unless the lists match, every listed value is there and of its type, and there is a slot to restore.
 std::optional<Manifest> readManifest() {
     const std::string nameList = KLD_Cloud::Get<std::string>("cloudKeys", "");
     const std::string codeList = KLD_Cloud::Get<std::string>("cloudTypes", "");
@@ -78,24 +85,25 @@ std::optional<Manifest> readManifest() {
     engine::log::info("\tLoaded Keys: {}", nameList);
     engine::log::info("\tLoaded Tyes: {}", codeList);
     engine::log::info("\n\tCloud Keys }}{} , {}|", names.size(), codes.size());
-    if (names.size() != codes.size() || std::ranges::none_of(names, isSlotValue)) return std::nullopt;
+    if (names.size() != codes.size()) return std::nullopt;
 
     Manifest manifest;
     for (std::size_t i = 0; i < names.size(); ++i) {
         const std::optional<int> code = engine::parseInt(codes[i]);
         if (!code) return std::nullopt;
-        if (!mayBeImported(names[i])) {
+        const auto type = static_cast<Type>(*code);
+        if (!mayBeImported(names[i]) || !isImportable(type)) {
             engine::log::warning("LoadFromCloud > ignoring the key \"{}\"", names[i]);
             continue;
         }
-        if (!cloudHolds(names[i])) return std::nullopt;
-        manifest.insert(names[i], static_cast<Type>(*code));
+        if (!cloudHolds(names[i], type)) return std::nullopt;
+        manifest.insert(names[i], type);
     }
+    if (std::ranges::none_of(manifest, isSlotValue, &Manifest::Entry::first)) return std::nullopt;
     return manifest;
 }
 
 void importValue(const std::string& name, Type type) {
-    if (type != Type::Int && type != Type::String && type != Type::Float) return;
     if (isSlotValue(name)) {
         QVLocalStorage::setSaveSlot(name[0] - '0');
         QVLocalStorage::addKeyEntry(name.substr(1));

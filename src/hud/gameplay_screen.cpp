@@ -161,7 +161,8 @@ void UI_Screen_Gameplay::goBackHandler() {
     if (isOpenOptionsMenu) return CloseOptions(press);
     if (_tipBox) {
         _tipBox->closeTip(press);
-        return resetSelectionUI();
+        resetSelectionUI();
+        return engine::log::info("Game resume??");
     }
     // The tower stays selected.
     if (_selRing) return closeSelectionRing();

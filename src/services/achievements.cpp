@@ -74,7 +74,7 @@ void Achievement::AddValue(int inValue, bool /*setIfLower*/) {
 
 void Achievement::Unlock() {
     engine::log::info("Achievement, {}, UNLOCKED!",
-                      AchievementManager::definitions()[static_cast<std::size_t>(type)].name);
+                      engine::enumName(type));
     val = maxValue;
     TrySendToService();
     AchievementManager::AchievementEarn5Achievements();

@@ -62,7 +62,6 @@ public:
 
     struct Definition {
         Achievements type;
-        std::string_view name;
         /// Names the achievement at the games service and in the store, so it must never change.
         std::string_view id;
         int target;

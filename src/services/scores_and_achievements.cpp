@@ -88,14 +88,13 @@ void KLD_ScoresAndAchievements::ScoreSubmit(int score, std::string_view leaderbo
     if (!IsSignedIn()) return engine::log::info("User not signed in");
 
     engine::log::info("Starting Score Submission");
-    gamesService().submitScoreImmediately(leaderboardID, score,
-                                          [score, id = std::string(leaderboardID)](const GamesService::Answer& answer) {
-                                              if (answer.succeeded)
-                                                  return engine::log::info("Submit Score Immediate return success");
-                                              engine::log::info("Failed to send score data");
-                                              gamesService().submitScore(id, score);
-                                              engine::log::info("tried sending score again");
-                                          });
+    const auto retryOnFailure = [score, id = std::string(leaderboardID)](const GamesService::Answer& answer) {
+        if (answer.succeeded) return engine::log::info("Submit Score Immediate return success");
+        engine::log::info("Failed to send score data");
+        gamesService().submitScore(id, score, "");
+        engine::log::info("tried sending score again");
+    };
+    gamesService().submitScoreImmediately(leaderboardID, score, "Tag", retryOnFailure);
 }
 
 void KLD_ScoresAndAchievements::AchievementUnlock(std::string_view achievementId) {

@@ -3,6 +3,7 @@
 #include "data/game_data.hpp"
 #include "engine/core/clock.hpp"
 #include "engine/platform/console.hpp"
+#include "framework/local_storage.hpp"
 #include "menu/menu_system.hpp"
 #include "playtest/sight.hpp"
 
@@ -49,7 +50,7 @@ TEST_F(Controller, ConsoleCommandsAreHarmlessInTheMenus) {
 
     GE_GameData::loadSlot(0);
     const int purse = GE_GameData::getNumHeroCoins();
-    for (const auto* line : {"p", "p", "loselevel", "s", "kill Death Cod", "killhero Nobody", "bighead", "givecoins", "givecoins many", "renderinfo", "memorydumb"}) {
+    for (const auto* line : {"p", "p", "loselevel", "s", "kill Death Cod", "killhero Nobody", "bighead", "givecoins", "givecoins many", "renderinfo", "memorydumb", "trainall", "resethero", "givexp 5", "unlocktemp", "rb", "rn", "rp", "rd"}) {
         EXPECT_TRUE(execute(line)) << line;
         step(2);
     }
@@ -71,6 +72,25 @@ TEST_F(Controller, ConsoleBuildsTeamsThatSurviveARestart) {
             EXPECT_TRUE(hero->checkWeaponClassCompatible(GE_GameData::getWeaponByID(hero->equippedWpnID)->weaponClass)) << command;
         }
     }
+}
+
+TEST_F(Controller, ConsoleCommandsReachTheLevelList) {
+    startMission(1);
+    GE_Main::instance->endLevel();
+    play("until screen levelSelect\nwait 1\nconsole unlocktemp\nconsole rb\nconsole rn\nconsole rp\nconsole rd\nuntil text \"HIJACK\" 1");
+}
+
+TEST_F(Controller, ASlotOpensAfterTheConsoleHasScrambledIt) {
+    expectError("corrupt hero record");
+    GE_GameData::loadSlot(0);
+    play("console superteam\nconsole memoryfuzzy\nconsole memoryjunk");
+    restart();
+    boot();
+    GE_GameData::loadSlot(0);
+    EXPECT_EQ(GE_GameData::getNumHeroesAlive(), 0);
+    QVLocalStorage::ResetSlotForCloud(0);
+    GE_GameData::loadSlot(0);
+    EXPECT_TRUE(GE_GameData::getHeroTeam().empty());
 }
 
 using ControllerInBattle = BattleTest;

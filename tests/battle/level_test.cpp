@@ -1,5 +1,6 @@
 #include <set>
 
+#include "battle/fx_manager.hpp"
 #include "battle/level/level_arrangement.hpp"
 #include "battle/level/scenery.hpp"
 #include "battle/map/ground_renderable.hpp"
@@ -181,6 +182,20 @@ TEST_F(Ground, DebrisIsPaintedIntoEveryTileAndThenLeaves) {
         }
         EXPECT_TRUE(waitUntil([&] { return !debris; }, 1.6f));
     }
+}
+
+TEST_F(Ground, GibsStayInThePictureAfterTheirObjectsHaveGone) {
+    playtest::OffscreenDrawing drawing;
+    clearArena();
+    const auto picture = [] {
+        std::vector<decltype(engine::Image::pixels)> tiles;
+        for (const auto& tile : map().getRTTGroundArray()) tiles.push_back(tile->readPixels().pixels);
+        return tiles;
+    };
+    const auto bare = picture();
+    GE_SubSys_FXManager::instance->createShrapExplosionAt({0.f, 30.f, 0.f}, 10, 1.f, ENUM_gibType::horror, {}, false, false, false, false);
+    ASSERT_TRUE(waitUntil([] { return !map().object().findInChildren<GE_DynamicGroundRenderable>(); }));
+    EXPECT_FALSE(picture() == bare);
 }
 
 TEST_F(Ground, KeepsItsPaintThroughRepeatedLossesOfFocus) {

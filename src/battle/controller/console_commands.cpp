@@ -14,6 +14,8 @@
 #include "framework/local_storage.hpp"
 #include "framework/screen_base.hpp"
 #include "menu/menu_system.hpp"
+#include "screens/level_select/level_select.hpp"
+#include "screens/team/manage_team.hpp"
 #include "services/achievements.hpp"
 #include "units/hq.hpp"
 
@@ -148,6 +150,31 @@ void handConsoleCommand_okteam() {
     for (const auto* key : {"wpnInventory", "armourInventory"}) engine::log::info("{}", QVLocalStorage::getString(key));
 }
 
+// The menu screens
+
+template <class Screen, void (Screen::*action)()>
+void onScreen() {
+    if (Screen* screen = Screen::instance) (screen->*action)();
+}
+
+void handConsoleCommand_givexp(int amount) {
+    if (UI_Screen_ManageTeam::instance) UI_Screen_ManageTeam::instance->giveXP(amount, true);
+}
+
+void registerScreenCommands() {
+    using Team = UI_Screen_ManageTeam;
+    command("trainall", onScreen<Team, &Team::trainAllSkills>);
+    command("resethero", onScreen<Team, &Team::resetHero>);
+    command("givexp", handConsoleCommand_givexp);
+
+    using Levels = UI_Screen_LevelSelect;
+    command("unlocktemp", onScreen<Levels, &Levels::unlockLevels>);
+    command("rb", onScreen<Levels, &Levels::RandomBulletinMessage>);
+    command("rn", onScreen<Levels, &Levels::RandomBulletinNews>);
+    command("rp", onScreen<Levels, &Levels::RandomBulletinPropaganda>);
+    command("rd", onScreen<Levels, &Levels::RandomDeadHeroBuletin>);
+}
+
 }  // namespace
 
 std::string handConsoleCommand_unlocklevels(const Arguments&) {
@@ -206,4 +233,6 @@ void registerConsoleCommands() {
     command("memoryjunk", handConsoleCommand_memoryJunk);
     command("memoryfuzzy", handConsoleCommand_memoryDeleteRandomKeys);
     command("renderinfo", handConsoleCommand_renderinfo);
+
+    registerScreenCommands();
 }

@@ -171,8 +171,7 @@ void GE_GameMap::deployHero(const std::shared_ptr<GE_HeroDataFile>& record, Vec3
     drop.dropBlurScale = 0.33f;
     drop.markerScale = 2.f;
     drop.shakeVel = 50.f;
-    // The squad lands so close together that three labels would be written over each other.
-    if (heroesBefore == 0) drop.deployMSG = "hero inbound";
+    drop.deployMSG = "hero inbound";
     drop.landingSound = "heroThud";
     drop.setMode(DelayMode::hasInstall_customDeploy,
                  firstHeroDelay + delayBetweenHeroes * static_cast<float>(heroesBefore));

@@ -57,13 +57,13 @@ void GamesService::showScreen(Screen screen, std::function<void()> onLeave) {
     if (_presenter.showScreen) _presenter.showScreen(screen, std::move(onLeave));
 }
 
-void GamesService::submitScoreImmediately(std::string_view leaderboardId, std::int64_t score, Completion done) {
+void GamesService::submitScoreImmediately(std::string_view leaderboardId, std::int64_t score, std::string_view tag, Completion done) {
     const Answer answer = _account ? answerTo(Call::submitImmediately) : Answer{false, "not signed in"};
-    if (answer.succeeded) submitScore(leaderboardId, score);
+    if (answer.succeeded) submitScore(leaderboardId, score, tag);
     answerLater(std::move(done), answer);
 }
 
-void GamesService::submitScore(std::string_view leaderboardId, std::int64_t score) {
+void GamesService::submitScore(std::string_view leaderboardId, std::int64_t score, std::string_view /*tag*/) {
     if (!_account) return;
     const auto best = bestScore(leaderboardId);
     // Kept as text because the store's integers have 32 bits.

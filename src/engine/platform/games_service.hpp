@@ -52,8 +52,9 @@ public:
     void requestScreen(Completion done);
     void showScreen(Screen screen, std::function<void()> onLeave);
 
-    void submitScoreImmediately(std::string_view leaderboardId, std::int64_t score, Completion done);
-    void submitScore(std::string_view leaderboardId, std::int64_t score);
+    /// Only the best score of a board is kept, without its tag.
+    void submitScoreImmediately(std::string_view leaderboardId, std::int64_t score, std::string_view tag, Completion done);
+    void submitScore(std::string_view leaderboardId, std::int64_t score, std::string_view tag);
     std::optional<std::int64_t> bestScore(std::string_view leaderboardId) const;
 
     /// Unlocking twice changes and announces nothing.

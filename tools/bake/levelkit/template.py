@@ -69,7 +69,8 @@ def _add_markers(root, level):
     _object(root, "hq", level.hq)
     _object(root, "cameraStart", level.camera * (level.grid.camera_gain, 1))
     drop_points, nodes, build_points = (_object(root, name) for name in ("dropPoints", "nodes", "buildPoints"))
-    for index, heading in enumerate((180, 300, 60)):
+    # On three different rows, so that the labels of the falling squad do not overlap.
+    for index, heading in enumerate((150, 270, 30)):
         _object(drop_points, f"dropPoint{index}", level.squad + polar(SQUAD_SPREAD, heading)[::2])
     for name, place in level.nodes.items():
         _object(nodes, name, place)
