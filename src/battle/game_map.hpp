@@ -81,8 +81,6 @@ public:
     // Camera
     BattleCamera& camera() { return _camera; }
     void updateCamera(bool easeOverride) { _camera.update(easeOverride); }
-    /// Does nothing: the camera's own step keeps the ground under a pinch.
-    void approximateCameraCorrectionAfterZoomChange(float /*zoomDirection*/) {}
     float zoom() const { return _camera.zoom(); }
     float mapZoom() const { return _camera.zoom(); }
     void setZoom(float zoom) { _camera.setZoom(zoom); }

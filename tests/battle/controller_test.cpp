@@ -4,6 +4,7 @@
 #include "engine/core/clock.hpp"
 #include "engine/platform/console.hpp"
 #include "framework/local_storage.hpp"
+#include "screens/level_select/level_select.hpp"
 #include "menu/menu_system.hpp"
 #include "playtest/sight.hpp"
 
@@ -50,7 +51,7 @@ TEST_F(Controller, ConsoleCommandsAreHarmlessInTheMenus) {
 
     GE_GameData::loadSlot(0);
     const int purse = GE_GameData::getNumHeroCoins();
-    for (const auto* line : {"p", "p", "loselevel", "s", "kill Death Cod", "killhero Nobody", "bighead", "givecoins", "givecoins many", "renderinfo", "memorydumb", "trainall", "resethero", "givexp 5", "unlocktemp", "rb", "rn", "rp", "rd"}) {
+    for (const auto* line : {"p", "p", "loselevel", "s", "kill Death Cod", "killhero Nobody", "bighead", "givecoins", "givecoins many", "renderinfo", "memorydumb", "trainall", "resethero", "givexp 5", "unlocktemp", "rb", "rn", "rp", "rd", "unlockencyclopedia"}) {
         EXPECT_TRUE(execute(line)) << line;
         step(2);
     }
@@ -77,7 +78,12 @@ TEST_F(Controller, ConsoleBuildsTeamsThatSurviveARestart) {
 TEST_F(Controller, ConsoleCommandsReachTheLevelList) {
     startMission(1);
     GE_Main::instance->endLevel();
-    play("until screen levelSelect\nwait 1\nconsole unlocktemp\nconsole rb\nconsole rn\nconsole rp\nconsole rd\nuntil text \"HIJACK\" 1");
+    play("until screen levelSelect");
+    const auto buttonsShown = [] { return UI_MenuSystem::instance->object().findAllInChildren<UIO_LevelSelectBtn>().size(); };
+    EXPECT_LT(buttonsShown(), 28u);
+    GE_Main::instance->makeDebugConsole();
+    for (const auto* line : {"rb", "rn", "rp", "rd", "unlocktemp"}) execute(line);
+    EXPECT_EQ(buttonsShown(), 28u);
 }
 
 TEST_F(Controller, ASlotOpensAfterTheConsoleHasScrambledIt) {

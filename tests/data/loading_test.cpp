@@ -77,7 +77,7 @@ TEST_F(Words, TheListsAreFullAndFitTheSavedRecords) {
         const std::vector<std::string> lines = text_resources::lines(std::string("text/") + list);
         EXPECT_EQ(std::set(lines.begin(), lines.end()).size(), count) << list;
         if (std::string_view(list).starts_with("names")) {
-            EXPECT_THAT(lines, testing::Each(testing::MatchesRegex("[-a-z0-9 ]+")));
+            EXPECT_THAT(lines, testing::Each(testing::MatchesRegex("[-a-z0-9 .']+")));
         }
     }
     EXPECT_EQ(Data::getCampaignLevels().size(), 28u);

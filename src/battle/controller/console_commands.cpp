@@ -14,6 +14,7 @@
 #include "framework/local_storage.hpp"
 #include "framework/screen_base.hpp"
 #include "menu/menu_system.hpp"
+#include "screens/encyclopedia/encyclopedia.hpp"
 #include "screens/level_select/level_select.hpp"
 #include "screens/team/manage_team.hpp"
 #include "services/achievements.hpp"
@@ -173,6 +174,8 @@ void registerScreenCommands() {
     command("rn", onScreen<Levels, &Levels::RandomBulletinNews>);
     command("rp", onScreen<Levels, &Levels::RandomBulletinPropaganda>);
     command("rd", onScreen<Levels, &Levels::RandomDeadHeroBuletin>);
+
+    command("unlockencyclopedia", [] { Encyclopedia::unlockEverything = true; });
 }
 
 }  // namespace
