@@ -4,6 +4,8 @@
 
 #include "battle/game_controller.hpp"
 #include "engine/core/log.hpp"
+#include "engine/physics/collider.hpp"
+#include "engine/render/mesh_renderer.hpp"
 #include "engine/resources/fields.hpp"
 #include "framework/math_lib.hpp"
 #include "framework/time.hpp"
@@ -52,7 +54,15 @@ void GE_BaseEnemy::describe(engine::Fields<GE_BaseEnemy>& fields) {
 void GE_BaseEnemy::init() {
     _playDyingEffect = useDissolveEffectOnDeath && _dyingEffectSpeed <= fastestAffordableDissolve();
     splatterScale = std::max(splatterScale, 1.25f);
+    if (hitBox) fitHitBoxToModel();
     GE_BaseUnit::init();
+}
+
+/// Before the weapon and the health bar are added, and while the enemy is still unturned.
+void GE_BaseEnemy::fitHitBoxToModel() {
+    const engine::Bounds model = engine::visibleBounds(object());
+    hitBox->object().setPosition(model.center());
+    hitBox->size = model.size() / object().worldScale();
 }
 
 void GE_BaseEnemy::update() {

@@ -75,6 +75,7 @@ protected:
     float _interuptVal = 1.f;
 
 private:
+    void fitHitBoxToModel();
     void followPath();
     void standAndFight();
     void drawPathOffset();

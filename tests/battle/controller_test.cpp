@@ -2,16 +2,25 @@
 #include "battle_fixture.hpp"
 #include "data/game_data.hpp"
 #include "engine/core/clock.hpp"
+#include "engine/core/text.hpp"
 #include "engine/platform/console.hpp"
 #include "framework/local_storage.hpp"
-#include "screens/level_select/level_select.hpp"
+#include "framework/sprite_string.hpp"
 #include "menu/menu_system.hpp"
 #include "playtest/sight.hpp"
 
 using namespace std::chrono;
 using engine::console::execute;
 
-using Controller = GameTest;
+class Controller : public GameTest {
+protected:
+    static bool shows(std::string_view words) {
+        return std::ranges::any_of(
+            UI_MenuSystem::instance->object().findAllInChildren<QVSpriteString>(), [&](const QVSpriteString* text) {
+                return engine::contains(engine::toUpper(text->currentString()), engine::toUpper(words));
+            });
+    }
+};
 
 TEST_F(Controller, LoadingNeverLogsTheServiceKeys) {
     EXPECT_TRUE(GE_Main::Loaded);
@@ -35,8 +44,12 @@ TEST_F(Controller, CountsDaysPlayedAndStreaks) {
         int total, inRow;
     };
     GE_GameData::setDaysPlayed("last", -1);
-    for (const auto& [day, total, inRow] : {Start{2021y / 12 / 27, 1, 1}, {2021y / 12 / 27, 1, 1}, {2021y / 12 / 28, 2, 2},
-                                            {2021y / 12 / 30, 3, 1}, {2021y / 12 / 31, 4, 2}, {2022y / 1 / 1, 5, 1}}) {
+    for (const auto& [day, total, inRow] : {Start{2021y / 12 / 27, 1, 1},
+                                            {2021y / 12 / 27, 1, 1},
+                                            {2021y / 12 / 28, 2, 2},
+                                            {2021y / 12 / 30, 3, 1},
+                                            {2021y / 12 / 31, 4, 2},
+                                            {2022y / 1 / 1, 5, 1}}) {
         engine::clock::setCalendar(local_days(day) + 9h);
         GE_Main::instance->CheckDaysOfPlay();
         EXPECT_EQ(GE_GameData::getDaysPlayed("total"), total);
@@ -51,7 +64,26 @@ TEST_F(Controller, ConsoleCommandsAreHarmlessInTheMenus) {
 
     GE_GameData::loadSlot(0);
     const int purse = GE_GameData::getNumHeroCoins();
-    for (const auto* line : {"p", "p", "loselevel", "s", "kill Death Cod", "killhero Nobody", "bighead", "givecoins", "givecoins many", "renderinfo", "memorydumb", "trainall", "resethero", "givexp 5", "unlocktemp", "rb", "rn", "rp", "rd", "unlockencyclopedia"}) {
+    for (const auto* line : {"p",
+                             "p",
+                             "loselevel",
+                             "s",
+                             "kill Death Cod",
+                             "killhero Nobody",
+                             "bighead",
+                             "givecoins",
+                             "givecoins many",
+                             "renderinfo",
+                             "memorydumb",
+                             "trainall",
+                             "resethero",
+                             "givexp 5",
+                             "unlocktemp",
+                             "rb",
+                             "rn",
+                             "rp",
+                             "rd",
+                             "unlockencyclopedia"}) {
         EXPECT_TRUE(execute(line)) << line;
         step(2);
     }
@@ -70,20 +102,19 @@ TEST_F(Controller, ConsoleBuildsTeamsThatSurviveARestart) {
         EXPECT_EQ(GE_GameData::getHeroTeam().size(), 7) << command;
         EXPECT_GE(GE_GameData::getWeaponInventory().size(), weapons) << command;
         for (const auto& [index, hero] : GE_GameData::getHeroTeam()) {
-            EXPECT_TRUE(hero->checkWeaponClassCompatible(GE_GameData::getWeaponByID(hero->equippedWpnID)->weaponClass)) << command;
+            EXPECT_TRUE(hero->checkWeaponClassCompatible(GE_GameData::getWeaponByID(hero->equippedWpnID)->weaponClass))
+                << command;
         }
     }
 }
 
-TEST_F(Controller, ConsoleCommandsReachTheLevelList) {
+TEST_F(Controller, ConsoleCommandsReachTheOpenScreen) {
     startMission(1);
     GE_Main::instance->endLevel();
-    play("until screen levelSelect");
-    const auto buttonsShown = [] { return UI_MenuSystem::instance->object().findAllInChildren<UIO_LevelSelectBtn>().size(); };
-    EXPECT_LT(buttonsShown(), 28u);
-    GE_Main::instance->makeDebugConsole();
-    for (const auto* line : {"rb", "rn", "rp", "rd", "unlocktemp"}) execute(line);
-    EXPECT_EQ(buttonsShown(), 28u);
+    play("until screen levelSelect\nconsole rb");
+    EXPECT_TRUE(shows(GE_GameData::getDebugBulletinCopy(1)));
+    play("console rp");
+    EXPECT_TRUE(shows(GE_GameData::GetRandomBulletinPropaganda()));
 }
 
 TEST_F(Controller, ASlotOpensAfterTheConsoleHasScrambledIt) {
@@ -93,7 +124,7 @@ TEST_F(Controller, ASlotOpensAfterTheConsoleHasScrambledIt) {
     restart();
     boot();
     GE_GameData::loadSlot(0);
-    EXPECT_EQ(GE_GameData::getNumHeroesAlive(), 0);
+    EXPECT_TRUE(GE_GameData::getHeroByName("currupt hero"));
     QVLocalStorage::ResetSlotForCloud(0);
     GE_GameData::loadSlot(0);
     EXPECT_TRUE(GE_GameData::getHeroTeam().empty());

@@ -44,7 +44,8 @@ TEST_F(UnitManager, AMoveTargetMustBeOpenUnclaimedGround) {
     tower(towerArchType::gatling, {300.f, 0.f, 0.f});
     const GE_BaseHero& standing = hero(engineer, {-300.f, 0.f, 0.f});
     wall({0.f, 0.f, 300.f}, Vec3(100.f));
-    for (const Vec3 taken : {Vec3(329.f, 0.f, 0.f), Vec3(-329.f, 0.f, 0.f), Vec3(0.f, 0.f, 300.f), Vec3(9000.f, 0.f, 0.f)}) {
+    for (const Vec3 taken :
+         {Vec3(329.f, 0.f, 0.f), Vec3(-329.f, 0.f, 0.f), Vec3(0.f, 0.f, 300.f), Vec3(9000.f, 0.f, 0.f)}) {
         EXPECT_FALSE(units().validateTargetMovePosition(taken, nullptr)) << taken.x;
     }
     EXPECT_TRUE(units().validateTargetMovePosition({331.f, 0.f, 0.f}, nullptr));
@@ -63,8 +64,9 @@ TEST_F(UnitManager, SplashFallsOffDifferentlyForEachSideAndIgnoresHeight) {
     EXPECT_EQ(onTheEdge.getHealth(), dummyHealth);
 
     GE_BaseTower& built = tower(towerArchType::gatling, {-50.f, 0.f, 0.f});
+    built.phys_dmg_multiplyer = 1.f;
     units().dealDovaVoduSplashDamageAtLocation({}, 160.f, 0.f, 0.f, 100.f, nullptr, true, true);
-    EXPECT_FLOAT_EQ(built.healthBase - built.getHealth(), 90.f);
+    EXPECT_FLOAT_EQ(healthLost(built), 90.f);
 }
 
 TEST_F(UnitManager, TapsSelectUnitsAndOrderASelectedHero) {
@@ -88,6 +90,17 @@ TEST_F(UnitManager, TapsSelectUnitsAndOrderASelectedHero) {
     EXPECT_EQ(units().getSelectedEnemy(), &enemy);
     enemy.destruct();
     EXPECT_TRUE(units().getSelectedUnits().empty());
+}
+
+TEST_F(UnitManager, EveryEnemyCanBeTappedOnItsBodyAndNotBesideIt) {
+    for (const auto& [name, prefab] : BRAXOAssets::instance->enemyPrefabs) {
+        GE_BaseEnemy& target = enemy(name, Vec3(0.f));
+        ASSERT_TRUE(waitUntil([&] { return target.hitPoint().y > 0.f; })) << name << " stays underground";
+        EXPECT_EQ(units().findEnemyByScreenPosition(onScreen(target.hitPoint())), &target) << name;
+        EXPECT_EQ(units().findEnemyByScreenPosition(onScreen({0.f, 0.f, -700.f})), nullptr) << name;
+        target.destruct();
+        step();
+    }
 }
 
 TEST_F(UnitManager, SeveralHeroesSpreadRoundThePointTheyAreSentTo) {

@@ -1,5 +1,6 @@
 #include "enemies/bosses/kraken_tentacle.hpp"
 
+#include "engine/physics/collider.hpp"
 #include "engine/resources/fields.hpp"
 #include "framework/time.hpp"
 #include "units/combat_math.hpp"
@@ -54,7 +55,10 @@ void GE_KrakenTentacle::update() {
     const bool isStriking = currentState == State::attack && _aggressionTarget;
     const bool isSinking = currentState == State::hiding;
     canFireAtAnyAngle = !isStriking;
-    if (!isInUI) isSinking ? sink() : rise();
+    if (!isInUI) {
+        isSinking ? sink() : rise();
+        hitBox->setEnabled(!isSinking);
+    }
     straightenP = engine::clamp01(straightenP + (isSinking ? 1.f : -1.f) * QVTime::deltaTime);
     attackP = engine::clamp01(attackP + (isStriking ? 0.5f : -1.f) * QVTime::deltaTime);
     if (isInUI) return;
