@@ -67,10 +67,10 @@ TEST_F(Repeatability, AnEndlessRunDoesNotPileThingsUp) {
     constexpr float minute = 60.f;
     startMission(4, true);
     playFor(minute);
-    GE_SubSys_UnitManager::instance->getHQ()->canDie = false;
+    GE_SubSys_UnitManager::instance->getHQ()->setUnitHealth(std::numeric_limits<int>::max());
     const int atFirst = engine::scene().objectCount();
     for (int stretch = 1; stretch <= stressRounds(1); ++stretch) {
-        playFor(6.f * minute);
+        ASSERT_EQ(playFor(6.f * minute).result, BattleReport::Result::unfinished);
         fmt::print("minute {}: {} objects, {} KiB\n", 1 + 6 * stretch, engine::scene().objectCount(),
                    mallinfo2().uordblks / 1024);
         EXPECT_LT(engine::scene().objectCount(), 2 * atFirst);

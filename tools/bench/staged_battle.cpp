@@ -36,7 +36,7 @@ StagedBattle::StagedBattle(playtest::Driver& driver, int enemies) : _enemies(ene
     playtest::startMission(driver, level, false);
     GE_SubSys_MissionManager::instance->setMissionState(GE_SubSys_MissionManager::missionState::suspended);
     driver.wait(dropInSeconds);
-    units().getHQ()->canDie = false;
+    units().getHQ()->setUnitHealth(std::numeric_limits<int>::max());
     for (GE_BaseUnit* hero : units().getHeroes()) hero->canDie = false;
     buildTowers();
     for (int frame = 0; frame < warmUpFrames; ++frame) {
