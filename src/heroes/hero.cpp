@@ -4,12 +4,10 @@
 
 #include "battle/game_controller.hpp"
 #include "battle/game_map.hpp"
-#include "battle/unit_manager.hpp"
 #include "data/hero_record.hpp"
 #include "enemies/effects/loot.hpp"
 #include "engine/animation/animator.hpp"
 #include "engine/core/log.hpp"
-#include "engine/core/random.hpp"
 #include "engine/resources/fields.hpp"
 #include "framework/sound_manager.hpp"
 #include "framework/time.hpp"
@@ -17,6 +15,8 @@
 #include "heroes/passive_skill.hpp"
 #include "hud/cards/hero_card.hpp"
 #include "hud/gameplay_screen.hpp"
+#include "units/battle_access.hpp"
+#include "units/combat_math.hpp"
 #include "units/vehicles/defender_mine.hpp"
 #include "units/weapons/repair_gun.hpp"
 #include "units/weapons/weapon.hpp"
@@ -45,8 +45,8 @@ void GE_BaseHero::init() {
 
     if (GE_Main::instance->heroAI) doHeroAI = true;
     _voice.load(*this, heroClassName(_traits.heroClass));
-    _aiDecisionTimer = engine::random().value();
-    _aiIdlePathTimer = engine::random().value();
+    _aiDecisionTimer = roll();
+    _aiIdlePathTimer = roll();
 
     // A hero reacts far faster than other units.
     _seekTargetInterval = 0.1f;
@@ -107,19 +107,9 @@ bool GE_BaseHero::isValidAggressionTarget() const {
 }
 
 void GE_BaseHero::updateTotalTargets() {
-    const auto& units = *GE_SubSys_UnitManager::instance;
+    const auto& units = unitManager();
     _totalTargetUnitsArray = isVillain ? units.getHeroes() : units.getEnemies();
     append(_totalTargetUnitsArray, isVillain ? units.getTowers() : units.getVillains());
-}
-
-/// A hero that holds a target without getting to fire at it looks for a better one.
-void GE_BaseHero::recheckTarget() {
-    constexpr float recheckInterval = 2.f;
-    if (!_aggressionTarget || !_wpn) return;
-    if (!_wpn->isInFiringSequence) _recheckTimer += QVTime::deltaTime;
-    if (_recheckTimer <= recheckInterval) return;
-    GE_BaseUnit::findAggressionTarget();
-    _recheckTimer = 0.f;
 }
 
 void GE_BaseHero::updateAbilities() {

@@ -169,7 +169,6 @@ private:
     enum class Activity { standing, running, shooting, repairing };
 
     // hero.cpp
-    void recheckTarget();
     void updateAbilities();
     void applyOngoingPassives();
     void followPath();
@@ -236,7 +235,6 @@ private:
     /// Frames spent in the shooting pose.
     float _attackAnimBuffer = 0.f;
     float _timeSinceLastPathResolve = 0.f;
-    float _recheckTimer = 0.f;
     CardWarning _cardWarning;
 
     Abilities _activeAbilities;

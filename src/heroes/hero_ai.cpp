@@ -1,12 +1,12 @@
 #include <algorithm>
 #include <cmath>
 
-#include "battle/unit_manager.hpp"
 #include "enemies/enemy.hpp"
-#include "engine/core/random.hpp"
 #include "framework/time.hpp"
 #include "framework/tools.hpp"
 #include "heroes/hero.hpp"
+#include "units/battle_access.hpp"
+#include "units/combat_math.hpp"
 #include "units/hq.hpp"
 #include "units/weapons/weapon.hpp"
 
@@ -17,7 +17,7 @@ constexpr float decisionInterval = 1.25f;
 constexpr float goodEnoughRetreat = 0.75f;
 
 Vec3 inRandomDirection(float distance) {
-    return MathLib::radiansToXZVector3(engine::random().value() * MathLib::R360, distance);
+    return MathLib::radiansToXZVector3(roll() * MathLib::R360, distance);
 }
 
 /// The enemy furthest along its path; the first one if none has set out.
@@ -77,7 +77,7 @@ void GE_BaseHero::runHeroAI() {
     if (!isIdleMoveDue()) return;
 
     const Vec3 point = chooseIdlePoint();
-    if (GE_SubSys_UnitManager::instance->validateTargetMovePosition(point, nullptr)) {
+    if (unitManager().validateTargetMovePosition(point, nullptr)) {
         setTargetPosition(point);
     } else {
         _aiIdlePathTimer = _aiIdlePathThreshhold - retryMargin;
@@ -88,7 +88,7 @@ void GE_BaseHero::runVillainAI() {
     constexpr float shareOfRange = 0.75f;
     if (runAICircitA() || runAICircitB() || !isIdleMoveDue()) return;
 
-    const auto& units = *GE_SubSys_UnitManager::instance;
+    const auto& units = unitManager();
     const auto& victims = units.getHeroes().empty() ? units.getTowers() : units.getHeroes();
     if (victims.empty()) return;
     const Vec3 point = victims.front()->position() + inRandomDirection(attackRadius() * shareOfRange);
@@ -105,9 +105,9 @@ Vec3 GE_BaseHero::chooseIdlePoint() {
     constexpr float patrolRadius = 200.f;
     constexpr float idleIntervalOnceAlerted = 2.5f;
 
-    const GE_DovaVoduHQ* hq = GE_SubSys_UnitManager::instance->getHQ();
+    const GE_DovaVoduHQ* hq = unitManager().getHQ();
     const Vec3 home = hq ? hq->position() : Vec3(0.f);
-    const auto& enemies = GE_SubSys_UnitManager::instance->getEnemies();
+    const auto& enemies = unitManager().getEnemies();
     if (enemies.empty()) return hq ? home + inRandomDirection(patrolRadius) : home;
 
     _aiIdlePathThreshhold = idleIntervalOnceAlerted;
@@ -131,7 +131,7 @@ void GE_BaseHero::sortNearbyTargetsList() {
     GE_BaseUnit* attacker = _unitLastAttackedBy;
     if (!attacker || std::ranges::count(_nearbyTargetUnitsArray, attacker, &Ref<GE_BaseUnit>::get) == 0) return;
     // Seldom decisive: the search that asked for the sort goes on to make its own choice.
-    const bool inRange = engine::sqrDistance(attacker->position(), position()) <= attackRadius() * attackRadius();
+    const bool inRange = engine::sqrDistance(attacker->position(), position()) <= square(attackRadius());
     if (inRange && validateAggressionTarget(attacker)) _aggressionTarget = attacker;
 }
 
@@ -173,7 +173,7 @@ Vec3 GE_BaseHero::directionAwayFromThreats() {
             nearest = sqrDistance;
             _nearestThreat = *threat;
         }
-        if (sqrDistance < (*threat)->getWPN()->sqrRange * sqrRangeMargin) away += engine::normalized(fromThreat);
+        if (sqrDistance < (*threat)->weapon()->sqrRange * sqrRangeMargin) away += engine::normalized(fromThreat);
     }
     return engine::normalized(away);
 }

@@ -1,9 +1,7 @@
 #include <algorithm>
 
-#include "battle/fx_manager.hpp"
 #include "battle/game_controller.hpp"
 #include "battle/game_map.hpp"
-#include "battle/unit_manager.hpp"
 #include "data/assets.hpp"
 #include "data/game_data.hpp"
 #include "data/hero_record.hpp"
@@ -17,6 +15,7 @@
 #include "hud/cards/hero_card.hpp"
 #include "services/achievements.hpp"
 #include "services/analytics.hpp"
+#include "units/battle_access.hpp"
 #include "units/vehicles/defender_mine.hpp"
 
 namespace {
@@ -24,12 +23,6 @@ namespace {
 /// Below half health a hero takes ever less, down to half of each hit.
 float lastStandFactor(float health) {
     return std::clamp(2.f * health, 0.5f, 1.f);
-}
-
-void explodeAt(Vec3 position, float scale) {
-    const auto& assets = *BRAXOAssets::instance;
-    GE_SubSys_FXManager::instance->createExplosionAtLocation(position, scale, assets.mat_impact,
-                                                             assets.fx_particleExplosionImpact);
 }
 
 void playDeathBang(float volume) {
@@ -59,7 +52,7 @@ void GE_BaseHero::dealDamage(float amount, dmgType type, GE_BaseUnit* source) {
 void GE_BaseHero::killUnit(GE_BaseUnit* killer) {
     // The clone left by a dead scientist shares his record, reads as dead, and so can never be killed.
     if (!canDie || _isDead || isDead()) return;
-    if (cloneOnDeath) GE_SubSys_UnitManager::instance->createScientistCloneOf(this, false, 1.f);
+    if (cloneOnDeath) unitManager().createScientistCloneOf(this, false, 1.f);
     _path.clear();
     _voice.say(HeroVoice::Line::death);
     if (heroCard) heroCard->setDead();
@@ -88,8 +81,8 @@ void GE_BaseHero::beginDying() {
 }
 
 void GE_BaseHero::disarmAbilities() {
-    const auto& prepared = GE_SubSys_UnitManager::instance->getPreppedAbility();
-    if (prepared && prepared->heroUnit == this) GE_SubSys_UnitManager::instance->clearPreppedAbility();
+    const auto& prepared = unitManager().getPreppedAbility();
+    if (prepared && prepared->heroUnit == this) unitManager().clearPreppedAbility();
 }
 
 void GE_BaseHero::updateDeathSequence() {
@@ -114,7 +107,7 @@ void GE_BaseHero::burstApart() {
     constexpr float confettiForce = 2.5f, gibForce = 2.f;
     constexpr Vec3 noBias{0.f};
 
-    auto& effects = *GE_SubSys_FXManager::instance;
+    auto& effects = fxManager();
     const Vec3 chest = hitPoint();
     effects.createShrapExplosionAt(chest, confetti, confettiForce, ENUM_gibType::pinata, noBias, false, false, false,
                                    false);
@@ -125,7 +118,7 @@ void GE_BaseHero::burstApart() {
     }
     GE_GameMap::instance->shakeCamera(15.f);
     playDeathBang(0.6f);
-    explodeAt(position(), 3.f);
+    explodeAt(position(), 3.f, ExplosionLook::impact);
     GE_BaseUnit::killUnit(nullptr);
 }
 
@@ -148,8 +141,7 @@ void GE_BaseHero::updateClone() {
 void GE_BaseHero::detonateClone(GE_BaseUnit* killer) {
     constexpr float fireDamage = 5000.f;
     constexpr float radius = 350.f;
-    explodeAt(position(), 2.f);
-    GE_SubSys_UnitManager::instance->dealEnemySplashDamageAtLocation(position(), 0.f, 0.f, fireDamage, radius, nullptr,
-                                                                     true, false);
+    explodeAt(position(), 2.f, ExplosionLook::impact);
+    unitManager().dealEnemySplashDamageAtLocation(position(), 0.f, 0.f, fireDamage, radius, nullptr, true, false);
     GE_BaseUnit::killUnit(killer);
 }

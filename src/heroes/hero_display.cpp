@@ -5,6 +5,7 @@
 #include "framework/time.hpp"
 #include "heroes/hero.hpp"
 #include "heroes/skill_values.hpp"
+#include "units/combat_math.hpp"
 
 void GE_BaseHero::createShadow() {
     if (isInUI) return;
@@ -60,8 +61,8 @@ void GE_BaseHero::setAttackDisplay(bool rewind) {
 void GE_BaseHero::turnLegsAfterAim() {
     constexpr float greatestTwist = 37.f;
     if (isInUI || engine::angleBetween(_currentWeaponRotation, _currentTurnRotation) <= greatestTwist) return;
-    const Quat aimYaw = engine::fromEuler(0.f, engine::toEuler(_currentWeaponRotation).y, 0.f);
-    _currentTurnRotation = engine::slerpRotation(_currentTurnRotation, aimYaw, turnSpeed * QVTime::deltaP);
+    _currentTurnRotation =
+        engine::slerpRotation(_currentTurnRotation, yawOnly(_currentWeaponRotation), turnSpeed * QVTime::deltaP);
 }
 
 void GE_BaseHero::setIdleDisplay() {

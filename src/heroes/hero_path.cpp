@@ -3,13 +3,14 @@
 #include <algorithm>
 #include <deque>
 
-#include "battle/fx_manager.hpp"
 #include "battle/steering.hpp"
 #include "data/assets.hpp"
 #include "engine/core/log.hpp"
 #include "engine/physics/collider.hpp"
 #include "framework/core_system.hpp"
 #include "heroes/hero.hpp"
+#include "units/battle_access.hpp"
+#include "units/combat_math.hpp"
 
 namespace {
 
@@ -120,7 +121,7 @@ std::optional<Vec3> HeroPath::follow() {
 
     const Vec3 goal = _movementNodes.front()->position();
     drawLeg(_hero.position(), goal);
-    if (engine::sqrDistance(_hero.position(), goal) < reachedWithin * reachedWithin) dropFirstNodes(1);
+    if (engine::sqrDistance(_hero.position(), goal) < square(reachedWithin)) dropFirstNodes(1);
     for (std::size_t i = 1; i < _movementNodes.size(); ++i)
         drawLeg(_movementNodes[i]->position(), _movementNodes[i - 1]->position());
     return goal;
@@ -129,7 +130,6 @@ std::optional<Vec3> HeroPath::follow() {
 void HeroPath::drawLeg(Vec3 from, Vec3 to) const {
     constexpr float width = 2.f;
     if (_hero.isClone) return;
-    GE_SubSys_FXManager::instance->addGradientGeometryLine(GE_SubSys_FXManager::blendMode::normal, from, to, width,
-                                                           BRAXOAssets::HUD_Blue, BRAXOAssets::HUD_Blue_10A, 1.f, 1.f,
-                                                           false);
+    fxManager().addGradientGeometryLine(GE_SubSys_FXManager::blendMode::normal, from, to, width, BRAXOAssets::HUD_Blue,
+                                        BRAXOAssets::HUD_Blue_10A, 1.f, 1.f, false);
 }

@@ -1,50 +1,20 @@
-#include "battle/fx_manager.hpp"
-#include "battle/unit_manager.hpp"
 #include "data/assets.hpp"
 #include "enemies/projectiles/land_mine.hpp"
-#include "engine/core/random.hpp"
 #include "engine/render/mesh_renderer.hpp"
 #include "framework/core_system.hpp"
 #include "framework/sound_manager.hpp"
 #include "framework/time.hpp"
 #include "heroes/hero.hpp"
 #include "heroes/skill_values.hpp"
+#include "units/battle_access.hpp"
+#include "units/combat_math.hpp"
 #include "units/towers/tower.hpp"
 #include "units/weapons/repair_gun.hpp"
 
 namespace {
 
-/// Keeps the nearest of the candidates offered to it within a radius; the earlier wins a tie.
-template <class T>
-class Nearest {
-public:
-    Nearest(Vec3 centre, float radius) : _centre(centre), _sqrDistance(radius * radius) {}
-
-    void offer(T& candidate) {
-        const float sqrDistance = engine::sqrDistance(candidate.position(), _centre);
-        if (sqrDistance >= _sqrDistance) return;
-        _sqrDistance = sqrDistance;
-        _best = &candidate;
-    }
-    T* best() const { return _best; }
-
-private:
-    Vec3 _centre;
-    float _sqrDistance;
-    T* _best = nullptr;
-};
-
 bool needsCharge(const GE_LandMine& mine) {
     return mine.superchargeLevel < mine.superchargeMax;
-}
-
-void drawBeam(Vec3 from, Vec3 to, Color colour) {
-    constexpr float greatestWidth = 7.f;
-    const float width = greatestWidth * engine::random().value();
-    const Color start = colour * engine::random().value();
-    const Color end = colour * engine::random().value();
-    GE_SubSys_FXManager::instance->addGradientGeometryLine(GE_SubSys_FXManager::blendMode::addMode, from, to, width,
-                                                           start, end, 1.f, 0.f, false);
 }
 
 engine::MeshRenderer& rendererOf(const GE_RepairGun& gun) {
@@ -57,7 +27,8 @@ void GE_BaseHero::regenerate() {
     constexpr float delay = 15.f;
     constexpr float sharePerFrame = 0.0005f;
     _healTimer += QVTime::deltaTime;
-    if (_healTimer > delay) heal(_healSpeed * sharePerFrame);
+    // The share is per frame, so a pause would otherwise be a free cure.
+    if (_healTimer > delay && QVTime::deltaTime > 0.f) heal(_healSpeed * sharePerFrame);
 }
 
 void GE_BaseHero::addLandMineToList(GE_LandMine* mine) {
@@ -116,23 +87,15 @@ void GE_BaseHero::seekRepairTargets() {
 }
 
 GE_BaseUnit* GE_BaseHero::nearestPatient() const {
-    Nearest<GE_BaseUnit> nearest(position(), _repairRadius);
-    const auto offer = [&](const UnitList& units) {
-        for (GE_BaseUnit* unit : units) {
-            if (unit && unit != this && unit->getHealthP() < 1.f && unit->hasWeapon()) nearest.offer(*unit);
-        }
-    };
-    offer(GE_SubSys_UnitManager::instance->getTowers());
-    if (repairGunMedicLevel > 0.f) offer(GE_SubSys_UnitManager::instance->getHeroes());
-    return nearest.best();
+    UnitList candidates = unitManager().getTowers();
+    if (repairGunMedicLevel > 0.f) append(candidates, unitManager().getHeroes());
+    return nearestOf(candidates, position(), _repairRadius, [this](const GE_BaseUnit& unit) {
+        return &unit != this && unit.getHealthP() < 1.f && unit.hasWeapon();
+    });
 }
 
 GE_LandMine* GE_BaseHero::nearestUnchargedMine() const {
-    Nearest<GE_LandMine> nearest(position(), _repairRadius);
-    for (GE_LandMine* mine : _deployedLandMines) {
-        if (mine && needsCharge(*mine)) nearest.offer(*mine);
-    }
-    return nearest.best();
+    return nearestOf(_deployedLandMines, position(), _repairRadius, needsCharge);
 }
 
 /// With two targets the gun works on both, and points at the mine.
@@ -147,7 +110,7 @@ void GE_BaseHero::emitRepairBeam() {
         const Color colour = _repairTargetSpecial ? engine::colors::red
                              : healsHero          ? BRAXOAssets::gcol_healthGreen
                                                   : engine::colors::white;
-        drawBeam(_repairGun->rayExit->position(), repairPoint(), colour);
+        drawRepairBeam(_repairGun->rayExit->position(), repairPoint(), colour);
     }
     if (_repairSound) QVSoundManager::instance->startAttachedLoop(this, _repairSound, volume);
     if (_repairTarget) mend(*_repairTarget);
@@ -158,7 +121,7 @@ void GE_BaseHero::mend(GE_BaseUnit& patient) {
     if (auto* tower = dynamic_cast<GE_BaseTower*>(&patient)) {
         const float share = repairSpeed * QVTime::deltaP;
         tower->repair(share, false);
-        if (repairGunChainLevel > 0.f) tower->chainRepair(repairGunChainLevel, share);
+        if (repairGunChainLevel > 0.f) tower->chainRepair(static_cast<int>(repairGunChainLevel), share);
     } else if (!patient.isDead()) {
         patient.heal(tuning::medicHealPerFrame.at(repairGunMedicLevel) * QVTime::deltaP);
     }
@@ -184,14 +147,13 @@ void GE_BaseHero::aimRepairGun() {
 
     const Vec3 point = repairPoint();
     Vec3 direction = point - _repairGun->position();
-    if (engine::sqrLength(direction) <= tooCloseToAim * tooCloseToAim)
-        direction = point - (position() + Vec3(0.f, point.y, 0.f));
+    if (engine::sqrLength(direction) <= square(tooCloseToAim)) direction = onGround(point) - position();
     const Quat wanted = engine::lookRotation(direction);
     _currentWeaponRotation = engine::slerpRotation(_currentWeaponRotation, wanted, aimSpeed * QVTime::deltaP);
     _aimDiffAngle = engine::angleBetween(_currentWeaponRotation, wanted);
 
     const auto isOutOfReach = [&](const QVBaseObject* target) {
-        return target && engine::sqrDistance(target->position(), position()) > _repairRadius * _repairRadius;
+        return target && engine::sqrDistance(target->position(), position()) > square(_repairRadius);
     };
     if (isOutOfReach(_repairTarget)) _repairTarget = nullptr;
     if (isOutOfReach(_repairTargetSpecial)) _repairTargetSpecial = nullptr;

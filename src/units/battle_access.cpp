@@ -1,5 +1,7 @@
 #include "units/battle_access.hpp"
 
+#include "units/combat_math.hpp"
+
 const engine::MaterialPtr& explosionMaterial(ExplosionLook look) {
     const BRAXOAssets& assets = *BRAXOAssets::instance;
     switch (look) {
@@ -29,4 +31,13 @@ void explodeAt(Vec3 position, float scale, ExplosionLook look) {
 void drawGlowLine(Vec3 from, Vec3 to, float width, Color colorA, Color colorB, float linger, float fadeBy) {
     fxManager().addGradientGeometryLine(GE_SubSys_FXManager::blendMode::addMode, from, to, width, colorA, colorB,
                                         linger, fadeBy, true);
+}
+
+void drawRepairBeam(Vec3 from, Vec3 to, Color color) {
+    constexpr float greatestWidth = 7.f;
+    const float width = greatestWidth * roll();
+    const Color colorA = color * roll();
+    const Color colorB = color * roll();
+    fxManager().addGradientGeometryLine(GE_SubSys_FXManager::blendMode::addMode, from, to, width, colorA, colorB, 1.f,
+                                        0.f, false);
 }

@@ -3,7 +3,7 @@
 #include "battle/unit_manager.hpp"
 #include "data/assets.hpp"
 
-// Short ways to the battle's services, for the sources of units, enemies and their effects.
+// Short ways to the battle's services, for the sources of units, enemies, heroes and their effects.
 
 inline GE_SubSys_FXManager& fxManager() {
     return *GE_SubSys_FXManager::instance;
@@ -21,3 +21,5 @@ void explodeAt(Vec3 position, float scale, ExplosionLook look);
 
 /// Additive, with feathered edges.
 void drawGlowLine(Vec3 from, Vec3 to, float width, Color colorA, Color colorB, float linger, float fadeBy);
+/// One frame of a repair gun's flickering beam.
+void drawRepairBeam(Vec3 from, Vec3 to, Color color);

@@ -217,6 +217,8 @@ protected:
     static void sortHighestMetricFirst(UnitList& units);
     /// For units that share out their rounds: lets go of the target and takes the next near one.
     void passTurnToNextTarget();
+    /// A unit that holds a target for a while without getting to fire at it looks for a better one.
+    void recheckTarget();
     /// Called just before the affectors run.
     virtual void resetFrameBonuses();
     /// Tells the affectors, the first time only.
@@ -293,6 +295,7 @@ private:
     void updateBackstabBonus();
     void handBonusesTo(GE_BaseWeapon& weapon) const;
 
+    float _recheckTimer = 0.f;
     float _lastEnemyLOSRaycastTimer = 0.f;
     float _lastEnemyMagCheckTimer = 0.f;
     float _LOSCheckTargetMag = 0.f;
@@ -301,16 +304,16 @@ private:
     bool _hasAnnouncedDeath = false;
 };
 
-/// The nearest of the units that pass the test, if it is nearer than `reach`. Among equals, the first.
-template <class Test>
-GE_BaseUnit* nearestOf(const UnitList& units, Vec3 point, float reach, Test&& qualifies) {
-    GE_BaseUnit* nearest = nullptr;
+/// The nearest of the candidates that pass the test, if it is nearer than `reach`. Among equals, the first.
+template <class Object, class Test>
+Object* nearestOf(const std::vector<Ref<Object>>& candidates, Vec3 point, float reach, Test&& qualifies) {
+    Object* nearest = nullptr;
     float nearestSqrDistance = reach * reach;
-    for (GE_BaseUnit* unit : units) {
-        if (!unit || !qualifies(*unit)) continue;
-        const float sqrDistance = engine::sqrDistance(unit->position(), point);
+    for (Object* candidate : candidates) {
+        if (!candidate || !qualifies(*candidate)) continue;
+        const float sqrDistance = engine::sqrDistance(candidate->position(), point);
         if (sqrDistance >= nearestSqrDistance) continue;
-        nearest = unit;
+        nearest = candidate;
         nearestSqrDistance = sqrDistance;
     }
     return nearest;

@@ -11,6 +11,7 @@ namespace {
 
 /// Added to the squared range, so the longer the range, the thinner the margin.
 constexpr float nearListSqrMargin = 40000.f;
+constexpr float recheckInterval = 2.f;
 constexpr float secondsBetweenSightRays = 1.f;
 constexpr float secondsBetweenSightLengths = 2.f;
 
@@ -80,6 +81,14 @@ void GE_BaseUnit::findAggressionTarget() {
     const auto isMarked = [](const GE_BaseUnit* unit) { return unit && unit->isMarked(); };
     const auto marked = std::ranges::find_if(_totalTargetUnitsArray, isMarked);
     if (marked != _totalTargetUnitsArray.end()) _aggressionTarget = *marked;
+}
+
+void GE_BaseUnit::recheckTarget() {
+    if (!_aggressionTarget || !_wpn) return;
+    if (!_wpn->isInFiringSequence) _recheckTimer += QVTime::deltaTime;
+    if (_recheckTimer <= recheckInterval) return;
+    findAggressionTarget();
+    _recheckTimer = 0.f;
 }
 
 void GE_BaseUnit::shiftFirstUnitNearByTargetsToLast() {

@@ -57,6 +57,23 @@ TEST_F(BossTest, TheBattleEndsWithTheLastSharkWhetherOrNotItDissolves) {
     EXPECT_TRUE(waitUntil(isWon));
 }
 
+TEST_F(BossTest, EveryBossFightsPaysOnceAndEndsItsBattle) {
+    for (const char* name : {"sharkBoss", "zombieSharkBoss", "krakenHead"}) {
+        SCOPED_TRACE(name);
+        clearArena();
+        const GE_BaseUnit& bag = punchingBag({300.f, 0.f, 200.f});
+        const Ref<GE_BaseEnemy> boss = &enemy(name);
+        EXPECT_TRUE(waitUntil([&] { return healthLost(bag) > 0.f; }, 60.f));
+
+        const int due = GE_GameMap::instance->buildMoney() + boss->killMoney;
+        hit(*boss, 1e9f);
+        hit(*boss, 1e9f);
+        EXPECT_TRUE(waitUntil(isWon));
+        EXPECT_FALSE(boss);
+        EXPECT_EQ(GE_GameMap::instance->buildMoney(), due);
+    }
+}
+
 TEST_F(BossTest, TheKrakenSurfacesRisesDivesAndMoves) {
     const GE_BaseUnit& bag = punchingBag({0.f, 0.f, 0.f});
     auto& head = dynamic_cast<GE_KrakenHead&>(enemy("krakenHead"));

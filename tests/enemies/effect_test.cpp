@@ -12,6 +12,7 @@
 #include "enemies/forces/sat_cannon.hpp"
 #include "engine/physics/rigid_body.hpp"
 #include "engine/render/mesh_renderer.hpp"
+#include "engine/resources/template.hpp"
 #include "engine/scene/scene.hpp"
 #include "support/arena_test.hpp"
 #include "units/battle_access.hpp"
@@ -157,6 +158,14 @@ TEST_F(EffectTest, LootShrinksAwayUnlessItIsCollected) {
     drop()->object().setPosition({0.f, 20.f, 0.f});
     wait(20.f);
     EXPECT_NEAR(framesUntilNo<GE_CashLoot>(), 22, 2);
+}
+
+TEST_F(EffectTest, AFireballCoolsToSmokeAndGoes) {
+    QVBaseObject* blob = GE_GameMap::instance->createObjectFromPrefab(engine::templates::find("fx_fireBlob"));
+    const auto& skin = *blob->object().get<engine::MeshRenderer>();
+    wait(1.f);
+    EXPECT_EQ(skin.sharedMaterial(), BRAXOAssets::instance->mat_fx_colorgeo_NORM);
+    EXPECT_NEAR(framesUntilNo<GE_FX_FireBlob>(), 20, 2);
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include "enemies/forces/constant_field.hpp"
 #include "enemies/kinds/exploders.hpp"
 #include "enemies/kinds/fish.hpp"
+#include "enemies/projectiles/grenades.hpp"
 #include "engine/resources/template.hpp"
 #include "engine/scene/scene.hpp"
 #include "heroes/hero.hpp"
@@ -187,6 +188,40 @@ TEST_F(EnemyTest, AClamIsArmouredUntilItOpensToFire) {
     ASSERT_TRUE(waitUntil([&] { return healthLost(victim) > 0.f; }));
     clam.dealDamage(100.f, dmgType::physical, nullptr);
     EXPECT_GT(healthLost(clam), 85.f);
+}
+
+TEST_F(EnemyTest, EntrailsFeedOnHeroesUnlessCrippled) {
+    const GE_BaseHero& victim = bait({});
+    GE_BaseUnit& entrails = enemy("sentientEntrails", Vec3(300.f, 0.f, 0.f));
+    entrails.canMove = false;
+    entrails.setCurrentHealth(1000);
+    step();
+    entrails.forceNearTargetsRefresh();
+    wait(1.f);
+    EXPECT_NEAR(healthLost(victim), 60.f, 3.f);
+    EXPECT_NEAR(entrails.getHealth(), 1000.f + 0.03f * entrails.healthBase, 10.f);
+
+    entrails.cripple(5.f, 0.f);
+    const float spared = victim.getHealth();
+    wait(1.f);
+    EXPECT_EQ(victim.getHealth(), spared);
+}
+
+TEST_F(EnemyTest, AGhostBotSharesItsShotsOut) {
+    const std::array victims{&bait({150.f, 0.f, 0.f}), &bait({-150.f, 0.f, 0.f}), &bait({0.f, 0.f, 150.f})};
+    enemy("ghostBot", Vec3(0.f)).canMove = false;
+    const auto isHurt = [](const GE_BaseUnit* victim) { return healthLost(*victim) > 0.f; };
+    EXPECT_TRUE(waitUntil([&] { return std::ranges::all_of(victims, isHurt); }, 12.f));
+}
+
+TEST_F(EnemyTest, ASkullSpitsBothEyesAtOnce) {
+    bait({200.f, 0.f, 0.f});
+    enemy("flyingSkull", Vec3(0.f)).canMove = false;
+    const auto eyes = [] { return engine::scene().findAll<GE_Grenade>().size(); };
+    wait(7.f);
+    EXPECT_EQ(eyes(), 0u);
+    ASSERT_TRUE(waitUntil([&] { return eyes() > 0; }, 8.f));
+    EXPECT_EQ(eyes(), 2u);
 }
 
 TEST_F(EnemyTest, AChairRunsOnceItIsHit) {

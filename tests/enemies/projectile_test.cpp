@@ -3,8 +3,10 @@
 #include "enemies/enemy.hpp"
 #include "enemies/projectiles/land_mine.hpp"
 #include "enemies/projectiles/warning_blip.hpp"
+#include "engine/render/mesh_renderer.hpp"
 #include "engine/resources/template.hpp"
 #include "engine/scene/scene.hpp"
+#include "hud/gameplay_screen.hpp"
 #include "support/arena_test.hpp"
 #include "support/vector_matchers.hpp"
 #include "units/combat_math.hpp"
@@ -95,6 +97,18 @@ TEST_F(ProjectileTest, ARocketWhoseTargetVanishesAtOnceFliesToWhereItStood) {
     }
 }
 
+TEST_F(ProjectileTest, AMissileMarksItsTargetWhileThatLives) {
+    GE_BaseUnit& target = dummy({});
+    launch("projectile_LRM", target, {0.f, 2500.f, -2000.f});
+    step(3);
+    const Ref<SceneObject> marker = UI_Screen_Gameplay::instance->object().findNamed("mapHUD_enemySeekerMarker");
+    ASSERT_TRUE(marker);
+    EXPECT_GT(marker->get<engine::MeshRenderer>()->sharedMesh()->colors().at(0).a, 0.5f);
+    target.destruct();
+    step(2);
+    EXPECT_FALSE(marker);
+}
+
 TEST_F(ProjectileTest, AStyxRocketSplitsOnlyWhenThereAreOtherEnemies) {
     GE_BaseUnit& unlisted = dummy({0.f, 0.f, 300.f});
     GE_SubSys_UnitManager::instance->removeObject(&unlisted);
@@ -134,7 +148,7 @@ TEST_F(ProjectileTest, AMineIgnoresFlyersAndAChargeDoublesItsSplash) {
     mine->dmgFire = 1000.f;
     GE_BaseUnit& flyer = dummy({});
     flyer.airBourne = true;
-    for (int frame = 0; frame < 700; ++frame) mine->supercharge(0);
+    for (int frame = 0; frame < 700; ++frame) mine->supercharge(0.f);
     wait(1.f);
     ASSERT_TRUE(mine);
     const GE_BaseUnit& walker = dummy({});

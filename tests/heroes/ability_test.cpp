@@ -1,11 +1,14 @@
+#include "data/assets.hpp"
 #include "enemies/forces/blast_wave.hpp"
 #include "enemies/forces/constant_field.hpp"
 #include "enemies/forces/sat_cannon.hpp"
 #include "enemies/projectiles/land_mine.hpp"
 #include "enemies/projectiles/missile.hpp"
 #include "enemies/projectiles/mortar_shell.hpp"
+#include "engine/render/mesh_renderer.hpp"
 #include "heroes/classes/scientist_tentacle.hpp"
 #include "heroes/hero_fixture.hpp"
+#include "hud/gameplay_screen.hpp"
 #include "units/vehicles/chopper.hpp"
 #include "units/vehicles/defender_mine.hpp"
 
@@ -46,6 +49,11 @@ bool showsNamed(std::string_view name) {
     return GE_GameMap::instance->object().findNamed(name, engine::Search::activeOnly) != nullptr;
 }
 
+bool wearsStealth(Scene& s) {
+    const SceneObject& head = *s.hero.object().findNamed("m_suit_head", engine::Search::activeOnly);
+    return head.get<engine::MeshRenderer>()->sharedMaterial() == BRAXOAssets::instance->mat_stealth;
+}
+
 template <int amount>
 bool hurtsBy(Scene& s) {
     return HeroTest::damageTo(s.enemy) >= static_cast<float>(amount);
@@ -78,14 +86,14 @@ const Case cases[] = {
     {"berserkWave", assault, 110, Aim::none, wave, [](Scene& s) { return s.ally.moveSpeedMultiplyer() == 1.7f; }},
     {"satCannon", recon, 105, Aim::enemy, shows<GE_DynamicForce_SatCannon>, hurtsBy<7000>},
     {"airSupport", recon, 180, Aim::none, shows<GE_HCChopper>, hurtsBy<500>},
-    {"cloak", recon, 45, Aim::none, [](Scene& s) { return s.hero.isCloaked(); },
-     [](Scene& s) { return !s.hero.isValidAggressionTarget(); }},
+    {"cloak", recon, 45, Aim::none, wearsStealth, [](Scene& s) { return !s.hero.isValidAggressionTarget(); }},
     {"automark", recon, 100, Aim::none, showsIcon,
      [](Scene& s) {
          s.hero.weapon()->setWpnRange(700.f);
          return s.enemy.isMarked();
      }},
-    {"markEnemy", recon, 60, Aim::enemy, [](Scene& s) { return s.enemy.isMarked(); },
+    {"markEnemy", recon, 60, Aim::enemy,
+     [](Scene&) { return UI_Screen_Gameplay::instance->object().findNamed("screenHUD_enemyMark") != nullptr; },
      [](Scene& s) { return s.enemy.isMarked(); }},
     {"cloakingField", recon, 45, Aim::ally, field, [](Scene& s) { return s.ally.isCloaked(); }},
     {"jetpack", rocketeer, 10, Aim::ground,

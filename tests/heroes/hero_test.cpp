@@ -1,9 +1,13 @@
 #include "battle/steering.hpp"
 #include "data/assets.hpp"
 #include "data/hero_items.hpp"
+#include "enemies/effects/fading.hpp"
+#include "enemies/projectiles/land_mine.hpp"
 #include "engine/core/clock.hpp"
 #include "engine/render/mesh_renderer.hpp"
 #include "engine/resources/template.hpp"
+#include "engine/scene/scene.hpp"
+#include "framework/dynamic_mesh.hpp"
 #include "framework/time.hpp"
 #include "heroes/hero_fixture.hpp"
 #include "support/vector_matchers.hpp"
@@ -47,6 +51,24 @@ TEST_P(EveryClass, WalksRoundAnObstacleAndFiresEachWeaponOfItsFamily) {
         enemy.destruct();
         soldier.destruct();
         step();
+    }
+}
+
+TEST_P(EveryClass, ShowsTheShotOfEachWeaponOfItsFamily) {
+    const auto shotIsShown = [] {
+        return std::ranges::any_of(engine::scene().findAll<QVDynamicMesh>(), &QVDynamicMesh::triangleCount) ||
+               !engine::scene().findAll<GE_FX_EnergyDischargeLine>().empty() || !onMap<GE_BaseProjectile>().empty();
+    };
+    GE_BaseEnemy& enemy = dummy({900.f, 0.f, 0.f});
+    for (const std::string& name : GE_GameData::GetWeaponList(GetParam())) {
+        SCOPED_TRACE(name);
+        GE_BaseHero& soldier = hero(GetParam(), {}, {.weapon = name});
+        soldier.setEnabled(false);
+        ASSERT_TRUE(waitUntil([&] { return !shotIsShown(); }));
+        soldier.weapon()->manualDischarge(&enemy);
+        EXPECT_TRUE(shotIsShown());
+        EXPECT_FALSE(soldier.weapon()->dischargeSoundName.empty());
+        soldier.destruct();
     }
 }
 
@@ -118,6 +140,9 @@ TEST_F(HeroTest, RegenerationWaitsFifteenSecondsAndIsSpedUpByWhatThePlayerBought
     EXPECT_NEAR(plain.getHealthP(), 0.65f, 0.005f);
     EXPECT_NEAR(trained.getHealthP(), 0.8f, 0.005f);
     EXPECT_NEAR(suited.getHealthP(), 0.725f, 0.005f);
+
+    stepPaused(300);
+    EXPECT_NEAR(plain.getHealthP(), 0.65f, 0.005f) << "a pause is no cure";
 }
 
 TEST_F(HeroTest, ADeadHeroWaitsOnTheWallClockAndComesBack) {
@@ -199,6 +224,15 @@ TEST_F(HeroTest, MovesOnWhenTheTowerUnderRepairIsSold) {
     ASSERT_TRUE(waitUntil([&] { return nearer.getHealthP() > 0.3f; }));
     nearer.sell();
     EXPECT_TRUE(waitUntil([&] { return farther.getHealthP() > 0.3f; }, 1.6f));
+}
+
+TEST_F(HeroTest, AMineChargesAtItsRankOnFramesAShadeTooShort) {
+    GE_BaseHero& soldier = hero(saboteur, {}, {.skills = {{"blackhat", 1}}});
+    GE_LandMine& mine = *GE_GameMap::instance->deployLandMine({200.f, 0.f, 0.f});
+    soldier.addLandMineToList(&mine);
+    ASSERT_TRUE(waitUntil([&] { return mine.superchargeLevel > 0.f; }));
+    step(122, 1.f / 61.f);
+    EXPECT_NEAR(mine.superchargeLevel, 2.f * 0.15f, 0.01f);
 }
 
 TEST_F(HeroTest, AHeroLeftToItselfSeeksOutEnemiesAndBacksAwayWhenHurt) {

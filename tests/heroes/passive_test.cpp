@@ -292,4 +292,15 @@ TEST_F(HeroTest, NoStackOfResistanceLetsAHitHeal) {
     EXPECT_NEAR(costOfHit(tank, 1000.f, dmgType::physical), 10.f, 0.01f);
 }
 
+TEST_F(HeroTest, TheUnlistedAutomarkKeepsTheTargetMarked) {
+    Hero& scout = hero(recon);
+    scout.addPassiveSkill(std::ranges::find(unlistedPassives(), "automark", &PassiveKind::key)->make(), 1);
+    const GE_BaseEnemy& enemy = dummy(inRange);
+    wait(8.f);
+    EXPECT_TRUE(enemy.isMarked());
+    scout.destruct();
+    wait(0.6f);
+    EXPECT_FALSE(enemy.isMarked());
+}
+
 }  // namespace

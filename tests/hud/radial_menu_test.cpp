@@ -38,6 +38,28 @@ TEST_F(RadialMenuTest, OnlyResearchedAndAffordableTowersCanBeBuilt) {
     EXPECT_TRUE(waitUntil([&] { return buttons<UIO_TowerSellBtn>().at(0)->btnEnabled; }));
 }
 
+TEST_F(RadialMenuTest, EachCardMovesTheMoneyThatTheTowerQuotes) {
+    GE_BaseTower& gun = tower(towerArchType::gatling, {-500.f, 0.f, 0.f});
+    const auto paidFor = [&](std::string_view card) {
+        select(gun);
+        const int before = money();
+        play("tap " + std::string(card));
+        EXPECT_TRUE(waitUntil([&] { return !gun.pendingDeployment; }));
+        return static_cast<float>(before - money());
+    };
+    const float upgrade = gun.getUpgradeCost(UIO_TowerUpgradeBtn::nextLevel);
+    EXPECT_EQ(paidFor("gIconUpgrade"), upgrade);
+    const float conversion = gun.getUpgradeCost(1);
+    EXPECT_EQ(paidFor("gTowerBtnBlamwitzerLVL1"), conversion);
+
+    gun.dealDamage(1e6f, dmgType::special, nullptr);
+    const float repair = gun.getRepairCost();
+    EXPECT_EQ(paidFor("gTowerBuildRepairIcon"), repair);
+    const float sale = gun.getSellValue();
+    EXPECT_EQ(paidFor("gTowerBuildSellIcon"), -sale);
+    EXPECT_FALSE(gun.hasInstallation());
+}
+
 TEST_F(RadialMenuTest, ATowerAtItsLastLevelHasNoPriceAndUsesUpNoDepth) {
     GE_BaseTower& gatling = tower(towerArchType::gatling, {});
     gatling.installTurret(towerArchType::gatling, false, 3);

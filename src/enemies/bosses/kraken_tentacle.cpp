@@ -37,10 +37,8 @@ void GE_KrakenTentacle::init() {
     _healthBarOffset = {30.f, 140.f, -90.f};
     parentA->setPosition({0.f, -1700.f, 0.f});
     switchState(State::full);
-    for (SceneObject* part : {parentA, parentB, parentC, parentD, parentE, parentF, parentG, parentH, tip}) {
-        const auto index = static_cast<float>(_segments.size());
-        _segments.emplace_back(part, 0.0025f, 0.01f, Vec2(11.f + 3.5f * index, 14.f + 4.f * index));
-    }
+    _segments =
+        tentacleSegments(std::array{parentA, parentB, parentC, parentD, parentE, parentF, parentG, parentH, tip});
     _currentTurnRotation = aroundUp(roll() * 360.f);
     _currentWeaponRotation = aroundUp(roll() * 360.f);
     canDie = false;
@@ -50,7 +48,7 @@ void GE_KrakenTentacle::update() {
     GE_BaseEnemy::update();
     showShadow(false);
     if (isDead()) return;
-    poseSegments();
+    poseTentacle(_segments, 1.f - straightenP, attackP);
 
     const bool isStriking = currentState == State::attack && _aggressionTarget;
     const bool isSinking = currentState == State::hiding;
@@ -67,19 +65,6 @@ void GE_KrakenTentacle::update() {
     if (_modeSwitchTimer <= modeSwitchDuration) return;
     switchState(nextState());
     _modeSwitchTimer = 0.f;
-}
-
-void GE_KrakenTentacle::poseSegments() {
-    const Quat straight = aroundUp(0.f);
-    const float slack = 1.f - straightenP;
-    float curl = -24.f;
-    for (SwayingSegment& segment : _segments) {
-        const Vec2 sway = segment.advance() * slack;
-        Quat pose = engine::fromEuler(sway.x + slack * curl * attackP * 0.2f, 0.f, sway.y);
-        if (segment.part == tip) pose = engine::slerpRotation(pose, straight, attackP * 0.5f);
-        segment.part->setLocalRotation(engine::slerpRotation(pose, straight, 0.2f));
-        curl += 33.f;
-    }
 }
 
 void GE_KrakenTentacle::rise() {

@@ -26,7 +26,6 @@ public:
     Ref<GE_KrakenHead> parentKrakenHead;
 
 private:
-    void poseSegments();
     void sink();
     void rise();
     ENUM_krakenTentacleState nextState() const;

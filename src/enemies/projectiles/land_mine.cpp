@@ -48,11 +48,11 @@ void GE_LandMine::impact() {
     showExplosion();
 }
 
-void GE_LandMine::supercharge(int blackhatLevel) {
+void GE_LandMine::supercharge(float blackhatLevel) {
     constexpr float boostPerLevel = GE_GameConst::getSkillVal_blackHatMaxBoost();
-    const auto level = static_cast<float>(blackhatLevel);
-    superchargeMax = std::max(superchargeMax, boostPerLevel + boostPerLevel * level);
-    superchargeLevel = std::min(superchargeMax, superchargeLevel + (0.05f * level + 0.1f) * QVTime::deltaTime);
+
+    superchargeMax = std::max(superchargeMax, boostPerLevel + boostPerLevel * blackhatLevel);
+    superchargeLevel = std::min(superchargeMax, superchargeLevel + (0.05f * blackhatLevel + 0.1f) * QVTime::deltaTime);
     if (superchargeLevel > 0.f)
         superChargeCylinder->setLocalScale({0.05f, 0.1f + 0.65f * superchargeLevel / superchargeMax, 0.05f});
 }

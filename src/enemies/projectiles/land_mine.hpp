@@ -11,7 +11,7 @@ public:
     void impact() override;
 
     /// One frame of charging.
-    void supercharge(int blackhatLevel);
+    void supercharge(float blackhatLevel);
     void updateNearTargets();
 
     /// Of the direct hit on whoever sets it off.

@@ -1,9 +1,9 @@
 #include "battle/game_map.hpp"
-#include "battle/unit_manager.hpp"
 #include "heroes/abilities/families.hpp"
 #include "heroes/affectors/boons.hpp"
 #include "heroes/hero.hpp"
 #include "heroes/skill_tables.hpp"
+#include "units/battle_access.hpp"
 #include "units/towers/tower.hpp"
 #include "units/weapons/weapon.hpp"
 
@@ -13,7 +13,7 @@ using Const = GE_GameConst;
 
 GE_BaseTower* towerNear(Vec3 point) {
     constexpr float pickRadius = 310.f;
-    return GE_SubSys_UnitManager::instance->getClosestTowerToLocationWithMaxRadius(point, pickRadius, nullptr);
+    return unitManager().getClosestTowerToLocationWithMaxRadius(point, pickRadius, nullptr);
 }
 
 struct GE_ActiveAbility_InstaRepair final : GE_BaseActiveAbility {
@@ -104,19 +104,18 @@ struct GE_ActiveAbility_Ultratower final : TimedAbility {
     }
     Outcome takeEffect(GE_BaseHero& hero, const Tap& tap) override {
         GE_BaseTower* tower = towerNear(tap.ground);
-        if (!tower)
-            tower = dynamic_cast<GE_BaseTower*>(GE_SubSys_UnitManager::instance->findUnitAtScreenPosition(tap.screen));
+        if (!tower) tower = dynamic_cast<GE_BaseTower*>(unitManager().findUnitAtScreenPosition(tap.screen));
         if (!tower || !isInService(*tower)) return Outcome::noTower;
 
         auto affector = makeAffector<GE_UnitAffector_DMGBoost>(durationFor(hero));
         affector->boostAmount = boost.at(rank());
         tower->addAffector(affector);
-        tower->getWPN()->resetAndReload();
+        tower->weapon()->resetAndReload();
         return Outcome::used;
     }
 
     static bool isInService(GE_BaseTower& tower) {
-        return tower.hasWeapon() && tower.getCurrentLevel() >= 1 && tower.getWPN()->object().activeSelf();
+        return tower.hasWeapon() && tower.getCurrentLevel() >= 1 && tower.weapon()->object().activeSelf();
     }
 };
 

@@ -1,11 +1,11 @@
 #include <cmath>
 
 #include "battle/game_map.hpp"
-#include "battle/unit_manager.hpp"
 #include "enemies/projectiles/land_mine.hpp"
 #include "heroes/abilities/families.hpp"
 #include "heroes/hero.hpp"
 #include "heroes/skill_tables.hpp"
+#include "units/battle_access.hpp"
 
 namespace {
 
@@ -68,8 +68,7 @@ protected:
 private:
     StatLines statLines(float rank) const override { return listOf(statLine("damage: {}", _damage.at(rank))); }
     Outcome takeEffect(GE_BaseHero& hero, const Tap& tap) override {
-        if (!GE_SubSys_UnitManager::instance->validateTargetMovePosition(tap.ground, nullptr))
-            return Outcome::invalidLocation;
+        if (!unitManager().validateTargetMovePosition(tap.ground, nullptr)) return Outcome::invalidLocation;
         GE_LandMine& mine = lay(tap.ground, _damage.at(rank()));
         mine.projectileOwner = &hero;
         hero.addLandMineToList(&mine);

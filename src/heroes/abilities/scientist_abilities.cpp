@@ -1,7 +1,7 @@
-#include "battle/unit_manager.hpp"
 #include "heroes/abilities/families.hpp"
 #include "heroes/classes/scientist.hpp"
 #include "heroes/skill_tables.hpp"
+#include "units/battle_access.hpp"
 
 namespace {
 
@@ -52,7 +52,7 @@ struct GE_ActiveAbility_Clone final : GE_BaseActiveAbility {
 
     StatLines statLines(float) const override { return std::nullopt; }
     Outcome takeEffect(GE_BaseHero& hero, const Tap&) override {
-        GE_SubSys_UnitManager::instance->createScientistCloneOf(&hero, true, hero.skillDurationModifier);
+        unitManager().createScientistCloneOf(&hero, true, hero.skillDurationModifier);
         return Outcome::used;
     }
 };

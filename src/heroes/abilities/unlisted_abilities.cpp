@@ -1,7 +1,7 @@
-#include "battle/unit_manager.hpp"
 #include "data/assets.hpp"
 #include "heroes/abilities/families.hpp"
 #include "heroes/skill_tables.hpp"
+#include "units/battle_access.hpp"
 #include "units/hq.hpp"
 #include "units/vehicles/vehicle.hpp"
 
@@ -32,7 +32,7 @@ struct GE_ActiveAbility_SpawnTank final : GE_BaseActiveAbility {
 
     StatLines statLines(float) const override { return listOf("X% XXXXX", "0% XXXXX"); }
     Outcome takeEffect(GE_BaseHero&, const Tap&) override {
-        auto& units = *GE_SubSys_UnitManager::instance;
+        auto& units = unitManager();
         if (const auto* hq = units.getHQ()) {
             const Vec3 place = hq->position() + besideHQ;
             if (auto* tank = units.spawnHCIVehicle(BRAXOAssets::instance->dovavodu_tank, place))

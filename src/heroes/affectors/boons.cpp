@@ -1,12 +1,11 @@
 #include "heroes/affectors/boons.hpp"
 
-#include "battle/fx_manager.hpp"
 #include "battle/game_map.hpp"
-#include "battle/unit_manager.hpp"
 #include "data/assets.hpp"
 #include "enemies/forces/blast_wave.hpp"
 #include "heroes/affectors/curses.hpp"
 #include "heroes/skill_values.hpp"
+#include "units/battle_access.hpp"
 #include "units/unit.hpp"
 #include "units/weapons/weapon.hpp"
 
@@ -35,7 +34,7 @@ void GE_UnitAffector_Berserk::onAffectorAdded(GE_BaseUnit& host) {
 
 void GE_UnitAffector_Berserk::updateAffector() {
     GE_BaseUnitAffector::updateAffector();
-    if (affectedUnit->hasWeapon()) affectedUnit->getWPN()->timeBoost(tuning::berserkFireRate.at(rank()));
+    if (GE_BaseWeapon* weapon = affectedUnit->weapon()) weapon->timeBoost(tuning::berserkFireRate.at(rank()));
     affectedUnit->setMoveSpeedMultiplyer(tuning::berserkMoveSpeed.at(rank()));
 }
 
@@ -74,11 +73,9 @@ void GE_UnitAffector_Unstable::interceptEvent(ENUM_AffectorEventType type) {
 
     const Vec3 centre = affectedUnit->position();
     const float damage = tuning::unstableDamage.at(rank());
-    const auto& assets = *BRAXOAssets::instance;
-    GE_SubSys_UnitManager::instance->dealEnemySplashDamageAtLocation(centre, 0.f, 0.f, damage, splashRadius,
-                                                                     affectedUnit, true, true);
-    GE_SubSys_FXManager::instance->createExplosionAtLocation(centre, explosionScale, assets.mat_fire,
-                                                             assets.fx_particleExplosionFire);
+
+    unitManager().dealEnemySplashDamageAtLocation(centre, 0.f, 0.f, damage, splashRadius, affectedUnit, true, true);
+    explodeAt(centre, explosionScale, ExplosionLook::fire);
     GE_GameMap::instance->shakeCamera(shake);
     GE_DynamicForce_BlastWave& wave = *GE_GameMap::instance->spawnBlastWave(centre, ENUM_WaveType::fire);
     wave.blastRadiusMax = waveRadius;

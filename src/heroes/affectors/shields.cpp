@@ -1,17 +1,17 @@
 #include "heroes/affectors/shields.hpp"
 
-#include "battle/fx_manager.hpp"
 #include "battle/game_map.hpp"
 #include "data/assets.hpp"
 #include "enemies/effects/shields.hpp"
 #include "framework/object_pool.hpp"
 #include "framework/tools.hpp"
 #include "heroes/skill_values.hpp"
+#include "units/battle_access.hpp"
 #include "units/unit.hpp"
 
 void GE_UnitAffector_HCIBasicShield::onAffectorAdded(GE_BaseUnit& host) {
     GE_BaseUnitAffector::onAffectorAdded(host);
-    visualEffect = GE_SubSys_FXManager::instance->getShieldPool().getAvailableObject<GE_FX_BasicShield>();
+    visualEffect = fxManager().getShieldPool().getAvailableObject<GE_FX_BasicShield>();
     if (!visualEffect) return;
     visualEffect->object().setPosition(host.hitPoint());
     visualEffect->object().setLocalScale(host.shieldScale);
@@ -50,9 +50,8 @@ void GE_UnitAffector_FluxReversalShield::reflect(float dmg, GE_BaseUnit& attacke
     constexpr float third = 0.33f;
     const float returned = tuning::rebound.at(rank() * third) * dmg;
     attacker.dealDamageByType(returned, returned, returned, &attacker);
-    GE_SubSys_FXManager::instance->createXZLightningRay(affectedUnit->hitPoint(), attacker.hitPoint(),
-                                                        BRAXOAssets::instance->color_fx_flux, 1, 6, 10.f, MathLib::R45,
-                                                        0.f, 0.f);
+    fxManager().createXZLightningRay(affectedUnit->hitPoint(), attacker.hitPoint(),
+                                     BRAXOAssets::instance->color_fx_flux, 1, 6, 10.f, MathLib::R45, 0.f, 0.f);
 }
 
 float GE_UnitAffector_FrontLine::interceptDMG(float dmg, dmgType, GE_BaseUnit* source) {

@@ -1,7 +1,7 @@
 #include "heroes/classes/recon.hpp"
 
-#include "battle/fx_manager.hpp"
 #include "engine/resources/fields.hpp"
+#include "units/battle_access.hpp"
 #include "units/weapons/weapon.hpp"
 
 ENGINE_COMPONENT(GE_Hero_Recon);
@@ -26,7 +26,5 @@ void GE_Hero_Recon::drawLaser() {
     // A hero's weapon points down its own y axis.
     const Vec3 muzzle = _wpn->barrelExitPosition();
     const Vec3 end = muzzle - _wpn->object().up() * reach;
-    GE_SubSys_FXManager::instance->addGradientGeometryLine(GE_SubSys_FXManager::blendMode::addMode, muzzle, end, width,
-                                                           {0.25f * laserStrength, 0.f, 0.f},
-                                                           {0.5f * laserStrength, 0.f, 0.f}, 1.f, 0.f, true);
+    drawGlowLine(muzzle, end, width, {0.25f * laserStrength, 0.f, 0.f}, {0.5f * laserStrength, 0.f, 0.f}, 1.f, 0.f);
 }

@@ -2,11 +2,11 @@
 
 #include <algorithm>
 
-#include "battle/unit_manager.hpp"
 #include "enemies/enemy.hpp"
 #include "engine/animation/animator.hpp"
 #include "engine/resources/fields.hpp"
 #include "framework/time.hpp"
+#include "units/battle_access.hpp"
 
 ENGINE_COMPONENT(GE_Hero_Rocketeer);
 
@@ -36,7 +36,7 @@ void GE_Hero_Rocketeer::init() {
 }
 
 bool GE_Hero_Rocketeer::useJetpack(Vec3 destination) {
-    if (!GE_SubSys_UnitManager::instance->validateTargetMovePosition(destination, nullptr)) return false;
+    if (!unitManager().validateTargetMovePosition(destination, nullptr)) return false;
     _path.clear();
     _usingJetpack = true;
     setTargetPosition(destination);
@@ -103,7 +103,7 @@ void GE_Hero_Rocketeer::climb() {
 void GE_Hero_Rocketeer::findAggressionTarget() {
     GE_BaseHero::findAggressionTarget();
     if (_aggressionTarget || !(hasHQGuideAssist || hasGotBack)) return;
-    for (GE_BaseUnit* enemy : GE_SubSys_UnitManager::instance->getEnemies()) {
+    for (GE_BaseUnit* enemy : unitManager().getEnemies()) {
         if (isGuidedTo(enemy)) _aggressionTarget = enemy;
     }
 }

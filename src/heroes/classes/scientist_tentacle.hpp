@@ -19,7 +19,6 @@ public:
 
 private:
     bool canAttack() override;
-    void writhe();
 
     /// From root to tip.
     std::array<Ref<SceneObject>, 9> _joints;

@@ -11,7 +11,7 @@ void SituationalBonus::applyOngoingEffect(GE_BaseHero& hero) {
 }
 
 GE_BaseWeapon* weaponOfClass(GE_BaseHero& hero, ENUM_weaponClass weaponClass) {
-    return hero.hasWeapon() && hero.getWPN()->weaponClass == weaponClass ? hero.getWPN() : nullptr;
+    return hero.hasWeapon() && hero.weapon()->weaponClass == weaponClass ? hero.weapon() : nullptr;
 }
 
 void scaleCriticalChance(GE_BaseWeapon& weapon, float factor) {

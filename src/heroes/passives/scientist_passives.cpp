@@ -24,7 +24,7 @@ struct GE_PassiveSkill_CurrentMaster final : GE_BasePassiveSkill {
     void applyInitialEffect(GE_BaseHero& hero) override {
         if (hero.dmgEnergy() <= 0.f) return;
         hero.augmentWpnDamage(1.f + damagePerRank * rank());
-        hero.getWPN()->criticlChance += criticalPerRank * rank();
+        hero.weapon()->criticlChance += criticalPerRank * rank();
     }
 };
 

@@ -17,7 +17,7 @@ protected:
 
 private:
     void applyInitialEffect(GE_BaseHero& hero) override {
-        if (hero.hasWeapon()) hero.getWPN()->*_damage *= factor();
+        if (hero.hasWeapon()) hero.weapon()->*_damage *= factor();
     }
 
     float GE_BaseWeapon::*_damage;
@@ -89,7 +89,7 @@ struct GE_PassiveSkill_ReloadAdept final : SharePassive {
                        "reload speed +{}%", Const::getSkillVal_reloadAdept()) {}
 
     void applyInitialEffect(GE_BaseHero& hero) override {
-        if (hero.hasWeapon()) scaleReloadTime(*hero.getWPN(), 1.f - share());
+        if (hero.hasWeapon()) scaleReloadTime(*hero.weapon(), 1.f - share());
     }
 };
 
@@ -104,7 +104,7 @@ struct GE_PassiveSkill_SharpShooter final : GE_BasePassiveSkill {
 
     StatLines statLines(float rank) const override { return listOf(statLine("Crit chance * {}", factor.at(rank))); }
     void applyInitialEffect(GE_BaseHero& hero) override {
-        if (hero.hasWeapon()) scaleCriticalChance(*hero.getWPN(), factor.at(rank()));
+        if (hero.hasWeapon()) scaleCriticalChance(*hero.weapon(), factor.at(rank()));
     }
 };
 

@@ -44,7 +44,7 @@ void GE_BaseTower::init() {
 void GE_BaseTower::update() {
     GE_BaseUnit::update();
     if (isInUI) return;
-    updateRetargetTimer();
+    recheckTarget();
     isInRepairChain = false;
     updateBreakdown();
     if (previewMode && !isSelected) removeTurret();

@@ -114,7 +114,6 @@ private:
 
     bool isWorking() const;
     void forgetTargets();
-    void updateRetargetTimer();
 
     void updateBreakdown();
     void smokeAndSpark();
@@ -129,7 +128,6 @@ private:
     Ref<GE_DefenderMine> _defenderMine;
 
     bool _distributeRoundsThoughMultipleTargets = false;
-    float _recheckTimer = 0.f;
 
     bool _towerDisabled = false;
     float _disabledTimer = 0.f;

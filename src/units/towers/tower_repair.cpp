@@ -55,11 +55,7 @@ void GE_BaseTower::chainRepair(int chainLevel, float repairSpeed) {
     isInRepairChain = true;
     GE_BaseTower* next = nextInRepairChain();
     if (!next) return;
-    const float width = 7.f * roll();
-    const Color colorA = engine::colors::white * roll();
-    const Color colorB = engine::colors::white * roll();
-    fxManager().addGradientGeometryLine(GE_SubSys_FXManager::blendMode::addMode, hitPoint(), next->hitPoint(), width,
-                                        colorA, colorB, 1.f, 0.f, false);
+    drawRepairBeam(hitPoint(), next->hitPoint(), engine::colors::white);
     if (chainLevel < 1) return;
     next->repair(repairSpeed, false);
     next->chainRepair(chainLevel - 1, repairSpeed);

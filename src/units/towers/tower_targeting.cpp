@@ -1,14 +1,6 @@
-#include "framework/time.hpp"
 #include "units/battle_access.hpp"
 #include "units/towers/tower.hpp"
 #include "units/weapons/weapon.hpp"
-
-namespace {
-
-/// Seconds for which a tower holds a target without firing before it looks for a better one.
-constexpr float recheckInterval = 2.f;
-
-}  // namespace
 
 bool GE_BaseTower::isWorking() const {
     return !_towerDisabled && !previewMode && hasInstallation();
@@ -70,12 +62,4 @@ void GE_BaseTower::attackTarget(GE_BaseUnit* target) {
 // With the turn that follows every attack, a shot moves the list on by two.
 void GE_BaseTower::setAttackDisplay(bool rewind) {
     if (rewind && _distributeRoundsThoughMultipleTargets) shiftFirstUnitNearByTargetsToLast();
-}
-
-void GE_BaseTower::updateRetargetTimer() {
-    if (!_aggressionTarget || !_wpn) return;
-    if (!_wpn->isInFiringSequence) _recheckTimer += QVTime::deltaTime;
-    if (_recheckTimer <= recheckInterval) return;
-    findAggressionTarget();
-    _recheckTimer = 0.f;
 }
