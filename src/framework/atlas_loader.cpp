@@ -86,7 +86,8 @@ void registerImage(const Sprite& image) {
 
 /// How far the centre of a trimmed image lies from the centre of its frame. The halving is in whole pixels.
 float trimShift(int frameOffset, int imageSize, int frameSize) {
-    return static_cast<float>(std::abs(frameOffset) + imageSize / 2) - static_cast<float>(frameSize) * 0.5f;
+    return std::abs(static_cast<float>(frameOffset)) + static_cast<float>(imageSize / 2) -
+           static_cast<float>(frameSize) * 0.5f;
 }
 
 }  // namespace

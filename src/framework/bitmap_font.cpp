@@ -42,8 +42,8 @@ Glyph readGlyph(pugi::xml_node element) {
 void readGlyphs(QVFontSheet& sheet, const pugi::xml_document& description, const std::string& textureName,
                 const engine::Texture& texture) {
     const pugi::xml_node common = sheet_files::elements(description, "common").first().node();
-    const int sheetWidth = integer(common, "scaleW").value_or(texture.width());
-    const int sheetHeight = integer(common, "scaleH").value_or(texture.height());
+    const int sheetWidth = std::max(1, integer(common, "scaleW").value_or(texture.width()));
+    const int sheetHeight = std::max(1, integer(common, "scaleH").value_or(texture.height()));
     if (const auto lineHeight = integer(common, "lineHeight")) sheet.LineHeight = static_cast<float>(*lineHeight);
 
     for (const pugi::xpath_node& element : sheet_files::elements(description, "char")) {

@@ -12,6 +12,7 @@
 #include "engine/store/store.hpp"
 #include "services/local_notifications.hpp"
 #include "support/engine_test.hpp"
+#include "support/fuzzer.hpp"
 
 using namespace std::chrono_literals;
 
@@ -98,7 +99,8 @@ protected:
         for (; KLD_LocalNotifications::instance->Working(); step()) std::this_thread::sleep_for(1ms);
     }
     void serveAlert(std::string_view link) {
-        server.answerWith(fmt::format("<n><uid>U</uid><alert><count>2</count><yes>GO</yes><url>{}</url></alert></n>", link));
+        server.answerWith(
+            fmt::format("<n><uid>U</uid><alert><count>2</count><yes>GO</yes><url>{}</url></alert></n>", link));
     }
     bool acceptingOpens(std::string_view link) {
         KLD_LocalNotifications::instance->OnAlertCallback("GO");
@@ -142,4 +144,17 @@ TEST_F(NoticePoll, ABadAnswerStoresNothing) {
     server.answerWith("", "500 Oops");
     poll();
     EXPECT_EQ(count(), -1);
+}
+
+TEST_F(NoticePoll, ADamagedNoticeTouchesOnlyItsOwnTwoValues) {
+    constexpr std::string_view notice =
+        "<n><uid>U</uid>\n<notification><title>News</title><delay>5</delay></notification>\n"
+        "<alert><count>2</count><yes>GO</yes><url>https://example.org/</url></alert></n>";
+    fuzz(notice, 100, [&](const std::string& damaged) {
+        engine::store().clear();
+        server.answerWith(damaged);
+        poll();
+        for (const auto& [key, value] : engine::store().values()) EXPECT_TRUE(key.starts_with("Notifications_")) << key;
+    });
+    EXPECT_GE(server.requests, 100);
 }

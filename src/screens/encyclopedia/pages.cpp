@@ -2,6 +2,7 @@
 #include <fmt/format.h>
 
 #include "engine/core/enum_names.hpp"
+#include "engine/core/log.hpp"
 #include "engine/core/text.hpp"
 #include "engine/resources/resources.hpp"
 #include "framework/tools.hpp"
@@ -22,10 +23,11 @@ void Encyclopedia::GetEncyclopediaItem(Item* selectedItem) {
     const std::string topic = selectedItem ? selectedItem->itemID : "";
     const std::string path = "Encyclopedia" + _currentItemPath + (topic.empty() ? "" : "/" + topic);
     const std::optional<std::string> text = engine::resources::text(path);
-    if (!text) return QVLog::Error(fmt::format("Failed to find encyclopedia entry for {} (Path: {}", topic, path));
+    if (!text) return engine::log::error("Failed to find encyclopedia entry for {} (Path: {}", topic, path);
     QVLog::Log(fmt::format("Loaded encyclopedia element {} (Path: {}", topic, path));
     pugi::xml_document page;
-    if (!page.load_string(text->c_str()) || !page.first_child().first_child()) return QVLog::Error("Invalid XML file");
+    if (!page.load_string(text->c_str()) || !page.first_child().first_child())
+        return engine::log::error("Invalid XML file: {}", path);
 
     setEntryTitle(path.substr(path.rfind('/') + 1));
     RemoveEntryContents();

@@ -51,19 +51,21 @@ void LevelSelect::BuildLevelList(bool endless) {
     stackRows();
 }
 
+/// It reckons with rows a little taller than they are, which leaves some room below the last.
 void LevelSelect::scrollToLatestLevel() {
-    const float listHeight = rowPitch * static_cast<float>(_itemList.size()) + _itemVSpacing;
-    _scroll.minY = _levelFrame->h2() - 0.5f * rowHeight - _itemVSpacing;
-    _scroll.maxY = _scroll.minY + std::max(0.f, listHeight - _levelFrame->h());
+    const float nominalHeight = _itemList.front()->listItemH();
+    const auto rows = static_cast<float>(_itemList.size());
+    const float listHeight = nominalHeight * (rows + 1.5f) + _itemVSpacing * (rows - 2.5f);
+    _scroll.minY = _levelFrame->h2() - 0.5f * nominalHeight;
+    _scroll.maxY = std::max(listHeight - _levelFrame->h(), _scroll.minY);
 
     float& position = _itemList.front()->anchorY;
     position = _scroll.minY;
     const int latest = lastLevelSelected != -1 ? lastLevelSelected : GE_GameData::GetLastLevelCompleted();
     if (latest < 0) return;
-    // It comes to rest second from the top, above the level that follows it.
-    const float rest = std::min(_scroll.minY + rowPitch * static_cast<float>(latest - 1), _scroll.maxY);
-    position = std::max(rest - 10.f * openingGlideSpeed, _scroll.minY);
-    _scroll.fling(std::max(rest - position, 0.f) / 10.f);
+    position = (nominalHeight + _itemVSpacing) * static_cast<float>(latest + 5) - _levelFrame->h();
+    if (position > _scroll.maxY) position = _scroll.maxY - 10.f * openingGlideSpeed;
+    _scroll.fling(openingGlideSpeed);
 }
 
 void LevelSelect::stackRows() {
