@@ -31,7 +31,7 @@ MEADOW = replace(
 HEADLAND = replace(MEADOW, tall="palm_a palm_b palm_c rock_c", wildness=0.14, cover=replace(MEADOW.cover, share=0.7))
 
 REEF = replace(
-    BEACH, ground=("#93A0AE", "#7C8CA0"), grain="cracks", road=Paving(("#E0CEA0", "#AD9468")), rock="#5F6C84",
+    BEACH, ground=("#8499AC", "#69829E"), grain="cracks", road=Paving(("#E0CEA0", "#AD9468")), rock="#5F6C84",
     cover=Cover(("#6FA58E", "#5C9684"), 0.2, {("tuft", "#62A07E"): 260, ("flower", CORAL): 45}),
     litter={("pebble", "#A7B1BD"): 120, ("shell", CORAL): 40, ("shell", PEARL): 40},
     tall="rock_c cliff_a cliff_b coral_fan coral_branch", medium="coral_fan coral_branch coral_brain rock_b anchor",
@@ -82,7 +82,7 @@ DARK_MOSS = Cover(("#4C6650", "#3B5350"), 0.68,
 WOODS = Land(
     look="horror", music="music_horror", gate="gate_horror",
     ground=("#5E4C6A", "#4D3F60"), grain="cracks", cover=DARK_MOSS,
-    road=Paving(("#9C8590", "#68526A")), plaza=Paving(("#7E7A92", "#47405C"), "slabs"), rock="#7A7096",
+    road=Paving(("#AE968E", "#705664")), plaza=Paving(("#7E7A92", "#47405C"), "slabs"), rock="#7A7096",
     timber="#8C6C5C", liquid=SLIME,
     litter={("pebble", "#7A7090"): 70, ("leaf", RUST): 60, ("bone", "#CFC4AE"): 14},
     tall="pine_a pine_b pine_a pine_b dead_tree_a dead_tree_b", medium="crag_b thorn_bush stump pumpkin eye_plant",
@@ -106,8 +106,8 @@ BADLANDS = replace(
     small="crag_a crag_a crag_a thorn_bush bones skull", roadside="", wildness=0.12,
     litter={("pebble", "#8A6C80"): 110, ("bone", "#CFC4AE"): 40})
 
-MOUNTAIN = replace(BADLANDS, ground=("#6A6688", "#565578"), cover=replace(DARK_MOSS, share=0.2), rock="#7A7498",
-                   road=Paving(("#ABA0B0", "#645A78"), "cobbles"), tall="pine_a pine_b spire_a spire_b",
+MOUNTAIN = replace(BADLANDS, ground=("#504E70", "#414262"), cover=replace(DARK_MOSS, share=0.2), rock="#7A7498",
+                   road=Paving(("#BDB0B4", "#6A5E78"), "cobbles"), tall="pine_a pine_b spire_a spire_b",
                    medium="crag_b crystal candles",
                    small="crag_a crag_a crag_a toadstools", roadside="candles lantern_post", wildness=0.2)
 
@@ -131,7 +131,7 @@ GARDEN = replace(WOODS, cover=replace(DARK_MOSS, share=0.9), road=Paving(("#C2B8
                  tall="pine_a pine_b dead_tree_c", medium="eye_plant thorn_bush thorn_bush skull",
                  small="skull bones toadstools thorn_bush crag_a", wildness=0.12)
 
-CEMETERY = replace(WOODS, road=Paving(("#918CA4", "#524A68"), "cobbles"),
+CEMETERY = replace(WOODS, road=Paving(("#A9A2B0", "#564E68"), "cobbles"),
                    tall="dead_tree_a dead_tree_b dead_tree_c pine_b",
                    medium="tombstone_a tombstone_b grave_cross", small="candles pumpkin bones toadstools", wildness=0.1)
 

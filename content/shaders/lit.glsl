@@ -14,6 +14,7 @@ void main() {
     float rim = grazing * grazing * grazing * clamp(normal.y + 0.45, 0.0, 1.0);
 #ifdef SCENERY
     color += skyColor.rgb * surface.rgb * rim * 0.35;
+    color *= atmosphere();
 #else
     // Units are lit a little from the viewer's side too, so that they stand out from the ground.
     color += surface.rgb * (1.0 - grazing) * 0.12;
@@ -21,10 +22,12 @@ void main() {
     for (int i = 0; i < 5; ++i) highlight *= highlight;
     color += (skyColor.rgb * rim * 0.55 + sunColor.rgb * highlight * sun * 0.2) * (0.45 + surface.rgb);
 #endif
+    // White armour in full sun keeps its shape.
+    color -= 0.6 * max(color - 0.85, 0.0);
     color = mix(color, surface.rgb * 1.1, glow);
 
 #ifdef HIT_FLASH
-    color = mix(color, vec3(1.0, 0.97, 0.9), EmissiveColor * 0.5);
+    color = mix(color, vec3(1.0, 0.97, 0.9), EmissiveColor * 0.38);
 #endif
 #ifdef DISSOLVE
     float remaining = texture(detailTexture, (worldPosition.xz + worldPosition.y * vec2(0.7, -0.6)) / 260.0).g - dissolve;

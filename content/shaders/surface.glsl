@@ -33,6 +33,21 @@ float sunlight() {
 #endif
 }
 
+// What the landscape is multiplied by: the shade of drifting clouds, and a dusk that gathers in the screen's corners.
+// Units go without it, and so stand out.
+vec3 atmosphere() {
+#ifdef FINE
+    if (shadowTexel == 0.0) return vec3(1.0);
+    float cloud = texture(detailTexture, worldPosition.xz / 3400.0 + time * vec2(0.004, 0.0015)).r;
+    vec4 clip = toClip * vec4(worldPosition, 1.0);
+    float corner = smoothstep(0.45, 1.5, length(clip.xy / clip.w));
+    vec3 weather = mix(vec3(1.07), vec3(0.88, 0.91, 0.98), smoothstep(0.48, 0.72, cloud));
+    return weather * mix(vec3(1.0), vec3(0.7, 0.73, 0.84), corner);
+#else
+    return vec3(1.0);
+#endif
+}
+
 vec3 lightOn(vec3 normal, float sun) {
     vec3 ambient = mix(bounceColor.rgb, skyColor.rgb, normal.y * 0.5 + 0.5);
     float facing = clamp(dot(normal, toSun.xyz) * 0.9 + 0.1, 0.0, 1.0);

@@ -8,7 +8,7 @@ void main() {
     vec3 second = texture(detailTexture, place.yx * 1.37 - time * vec2(0.013, 0.009)).rgb;
     float shine = uv.y;
     float sun = sunlight();
-    vec3 light = mix(lightOn(vec3(0.0, 1.0, 0.0), sun), vec3(1.05), shine);
+    vec3 light = mix(lightOn(vec3(0.0, 1.0, 0.0), sun) * atmosphere(), vec3(1.05), shine);
 
     // The edge laps up and down the beach, and lines of foam roll in behind it.
     float tide = time * 1.1 + first.r * 5.0;
@@ -19,6 +19,9 @@ void main() {
     float foam = max(edge * 0.9, roller * 0.6) + crest * (0.08 + 0.17 * sun);
 
     vec3 body = vertexColor.rgb * (0.92 + 0.08 * (first.g + second.g) + 0.1 * shine * (first.g - second.g));
+    // Slime and lava are thick: dark clots drift on them, parted by bright veins.
+    float thickness = smoothstep(0.2, 0.5, shine) * smoothstep(0.1, 0.45, depth);
+    body *= 1.0 + thickness * (0.14 - 0.42 * smoothstep(0.02, 0.2, abs(first.g - second.g)));
     vec3 froth = mix(foamColor, vertexColor.rgb * 1.3 + 0.2, min(shine * 8.0, 1.0));
     pixel = vec4(mix(body, froth, foam) * light, max(vertexColor.a, foam) * smoothstep(-0.015, 0.015, depth));
 }

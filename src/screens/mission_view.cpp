@@ -112,8 +112,11 @@ UIO_SlicedPanel& MissionView::createMissionDetails(const GE_LevelInfo& level) {
     moveToLocal(details, -_missionSquadFrame->lx(), _missionSquadFrame->ly());
 
     const float belowRating = createRating(details, level);
+    constexpr float briefingScale = 1.25f;
     const TextStyle style = wrapped(body(teal), size.x - 20.f);
-    auto& briefing = addText(*this, details, "skillDescription", level.levelDescription, style);
+    auto& briefing = addText(*this, details, "skillDescription", level.levelDescription,
+                             wrapped(style, style.lineWidth / briefingScale));
+    briefing.object().setLocalScale(briefingScale);
     moveToLocal(briefing, 10.f - details.w2(), belowRating - briefing.stringHeight());
     addText(*this, details, "numStars", GE_GameData::GetRandomBulletinPropaganda(), style,
             {briefing.lx(), briefing.lBorderBottom() - 2.f * briefing.stringHeight(), 0.f});

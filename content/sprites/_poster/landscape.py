@@ -4,7 +4,7 @@ import random
 from math import cos, pi, sin
 
 import palette as p
-from .shapes import circle, cog, path, placed, polar, polygon, stroke
+from .shapes import circle, cog, linear, path, placed, polar, polygon, stroke
 
 
 def rays(count, length, colour, opacity):
@@ -20,13 +20,14 @@ def stars(width, height, count, seed):
 
 
 def cloud(width, body, light, seed):
-    """A flat-bottomed bank of puffs, lit along its top."""
+    """A bank of puffs, lit along its top, that thins into haze below."""
     dice = random.Random(seed)
     puffs = [(width * (t / 8 - 0.5), width * (0.045 + 0.085 * sin(pi * t / 8) * dice.uniform(0.6, 1.2))) for t in range(9)]
     lit = [circle(x, -radius * 0.35, radius, light) for x, radius in puffs]
     shaded = [circle(x + 2, -radius * 0.35 + 5, radius, body) for x, radius in puffs]
-    return (f"<clipPath id='cloud{seed}'><rect x='{-width}' y='{-width}' width='{2 * width}' height='{width}'/></clipPath>"
-            f"<g clip-path='url(#cloud{seed})'>{''.join(lit + shaded)}</g>")
+    haze = linear(f"haze{seed}", (0.8, p.WHITE), (1, p.WHITE, 0))
+    veil = f"<rect x='{-width}' y='{-0.48 * width}' width='{2 * width}' height='{0.5 * width}' fill='url(#haze{seed})'/>"
+    return f"{haze}<mask id='cloud{seed}'>{veil}</mask><g mask='url(#cloud{seed})'>{''.join(lit + shaded)}</g>"
 
 
 def ridge(width, base, rise, bottom, fill, seed, step=46):
@@ -60,11 +61,6 @@ def dead_tree(height, colour, seed):
                                      width * 0.58) for side in (-1, 1))
 
     return branch(0, 0, -pi / 2, height * 0.38, height * 0.11)
-
-
-def turret(colour):
-    return (path("M-26 0L-18 -34H18L26 0Z M-22 -38V-54L-12 -62H14L24 -52V-38Z", colour)
-            + path("M16 -54L62 -76M18 -45L65 -67", "none", stroke(colour, 6)))
 
 
 def dropship(colour, flame):

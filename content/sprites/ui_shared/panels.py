@@ -6,7 +6,7 @@ CUTS = (9, 3, 9, 3)
 
 def frame(width, height, title_bar=0):
     outline = chamfer(1, 1, width - 2, height - 2, CUTS)
-    parts = [path(outline, GLASS, fill_opacity=0.62)]
+    parts = [path(outline, GLASS, fill_opacity=0.84)]
     if title_bar:
         parts.append(vertical("bar", (WHITE, 0.24), (WHITE, 0.08)))
         parts.append(clipped("inside", outline, rect(0, 0, width, title_bar - 1, "url(#bar)"),
@@ -25,9 +25,10 @@ def title_bar(height):
 def raised_button():
     """Stretched whole, up to four times its width, so its corners are barely cut."""
     outline = chamfer(0, 0, 180, 56, 2)
-    return svg(180, 56, vertical("face", WHITE, ("#F4F4F4", 1, 0.48), ("#DADADA", 1, 0.52), "#E6E6E6"),
-               clipped("edge", outline, rect(0, 0, 180, 56, "url(#face)"), rect(0, 51, 180, 5, "#8C8C96"),
-                       rect(0, 50, 180, 1, WHITE, opacity=0.7)))
+    return svg(180, 56, vertical("face", WHITE, ("#F6F2F0", 1, 0.45), "#D8C8C4"),
+               horizontal("ends", ("#50303C", 0.3), ("#50303C", 0, 0.14), ("#50303C", 0, 0.86), ("#50303C", 0.3)),
+               clipped("edge", outline, rect(0, 0, 180, 56, "url(#face)"), rect(0, 0, 180, 56, "url(#ends)"),
+                       rect(1.5, 2.5, 177, 46, "none", WHITE, 1), rect(0, 51, 180, 5, "#8C7078")))
 
 
 def flat_button():
