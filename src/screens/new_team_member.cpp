@@ -22,6 +22,7 @@ namespace {
 constexpr std::array startingXp{0, 0, 0, 3000, 3000, 4000, 6100};
 /// The upright line between what the class is and who the recruit is.
 constexpr float dividerX = 75.f;
+constexpr float descriptionScale = 1.3f;
 
 /// `UNUSED` once the hero has been recruited.
 ENUM_HeroClass _pendingClass = ENUM_HeroClass::engineer;
@@ -38,8 +39,8 @@ void playGreeting() {
     if (greetings && !greetings->empty()) QVSoundManager::instance->playSoundByName(greetings->front());
 }
 
-TextStyle leftColumnText(const QVBaseObject& frame) {
-    return wrapped(body(blue), frame.w2() + dividerX - 40.f);
+TextStyle leftColumnText(const QVBaseObject& frame, float scale = 1.f) {
+    return wrapped(body(blue), (frame.w2() + dividerX - 40.f) / scale);
 }
 
 }  // namespace
@@ -74,7 +75,9 @@ void NewTeamMember::createScreenArrangement() {
     createClassRow(frame);
     const float belowLabel = createClassLabel(frame);
     addText(*this, frame, "classDescriptionTitle", GE_GameData::getClassDescription(_pendingClass),
-            leftColumnText(frame), {10.f - frame.w2(), -0.05f * frame.h2(), 0.f});
+            leftColumnText(frame, descriptionScale), {10.f - frame.w2(), -0.05f * frame.h2(), 0.f})
+        .object()
+        .setLocalScale(descriptionScale);
     const float crossY = createNameAndButtons(frame);
     addUprightDivider(*this, frame, "Vert Divider", belowLabel + frame.h2(), blue,
                       {dividerX, 0.5f * (belowLabel - frame.h2()), 0.f});

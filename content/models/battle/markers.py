@@ -25,7 +25,7 @@ def range_ring(m):
     """100 across; the game scales it to a unit's range."""
     m.occlusion, m.grounded = 0, False
     stops = [(50.3, faded(DEEP_BLUE, 0)), (50, faded(WHITE, 0.95)), (49.6, faded(CYAN_GLOW, 0.95)),
-             (49.3, faded(CYAN, 0.42)), (43, faded(CYAN, 0.14)), (0.1, faded(CYAN, 0.05))]
+             (49.3, faded(CYAN, 0.36)), (46, faded(CYAN, 0.1)), (0.1, faded(CYAN, 0.02))]
     m.joint("ring", (0, 0, 0), band_of_light(stops, 96), material="mat_groundRing")
 
 

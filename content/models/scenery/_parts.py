@@ -143,7 +143,9 @@ def gabled_roof(width, rise, length, colour):
     half = width / 2
     shell = slab([(-half, 0), (0, rise), (half, 0), (half - 5, -9), (0, rise - 13), (5 - half, -9)], length,
                  colour, bevel=0)
-    return shell.paint(darker(colour, 0.16), stripes(UP, rise / 5 + 0.1))
+    courses, tiles = stripes(UP, rise / 4 + 0.1), stripes(FORWARD, length / 7 + 0.1)
+    return (shell.paint(darker(colour, 0.2), courses).paint(darker(colour, 0.34), courses & tiles)
+            .paint(lighter(colour, 0.12), ~courses & ~tiles).paint(lighter(colour, 0.3), above(rise * 0.9)))
 
 
 def battlements(radius, colour, count=8):
