@@ -27,7 +27,8 @@ void main() {
     color = mix(color, surface.rgb * 1.1, glow);
 
 #ifdef HIT_FLASH
-    color = mix(color, vec3(1.0, 0.97, 0.9), EmissiveColor * 0.38);
+    // Brighter in its own colours and hot at the edges: a boss under steady fire must not turn pale.
+    color += EmissiveColor * (surface.rgb * 0.4 + vec3(1.0, 0.85, 0.6) * (0.05 + 0.6 * grazing * grazing));
 #endif
 #ifdef DISSOLVE
     float remaining = texture(detailTexture, (worldPosition.xz + worldPosition.y * vec2(0.7, -0.6)) / 260.0).g - dissolve;

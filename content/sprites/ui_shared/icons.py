@@ -121,7 +121,8 @@ def drawings():
     yield "gWorldIconHL", nightmare_emblem()
     yield "gWorldIconSCLarge", steamcrust_emblem(448)
     yield "gWorldIconHLLarge", nightmare_emblem(448)
-    yield "gEmptySlot", svg(180, 180, dashed_ring(90, 90, 84, 12, 10, WHITE, 5), placed(path(art.CROSS, WHITE), 90, 90, 2.4))
+    yield "gEmptySlot", svg(200, 260, dashed_ring(100, 100, 84, 12, 10, WHITE, 5),
+                            placed(path(art.CROSS, WHITE), 100, 100, 2.4), label(100, 238, 36, "NOW HIRING"))
     yield "gWorldIconRO", robot_emblem()
 
 

@@ -109,9 +109,13 @@ std::string_view worldIconOf(std::string_view levelName) {
 
 QVBaseObject& makeWatermark(QVUIScreenBase& screen, const QVBaseObject& parent, std::string_view levelName,
                             float diameter) {
-    QVBaseObject& icon = addSprite(screen, parent, std::string(worldIconOf(levelName)) + "Large");
+    return addFaintSprite(screen, parent, std::string(worldIconOf(levelName)) + "Large", diameter);
+}
+
+QVBaseObject& addFaintSprite(QVUIScreenBase& screen, const QVBaseObject& parent, std::string_view sprite, float width) {
+    QVBaseObject& icon = addSprite(screen, parent, sprite);
     icon.setZ(-25.f);
-    icon.object().setLocalScale(diameter / icon.w());
+    icon.object().setLocalScale(width / icon.w());
     if (auto* renderer = icon.object().get<engine::MeshRenderer>()) {
         // On the material, because the entrance animations bring every vertex back to full opacity.
         renderer->ownMaterial().shader = BRAXOAssets::instance->legacyTransparentShader;

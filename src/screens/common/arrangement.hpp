@@ -80,5 +80,7 @@ std::string_view worldIconOf(std::string_view levelName);
 /// That emblem as a large, faint watermark.
 QVBaseObject& makeWatermark(QVUIScreenBase& screen, const QVBaseObject& parent, std::string_view levelName,
                             float diameter);
+/// A picture so pale that text may run over it.
+QVBaseObject& addFaintSprite(QVUIScreenBase& screen, const QVBaseObject& parent, std::string_view sprite, float width);
 
 }  // namespace layout

@@ -9,6 +9,7 @@ using LevelSelect = UI_Screen_LevelSelect;
 namespace {
 
 constexpr float dividerGap = 14.f;
+constexpr float crestWidth = 290.f;
 /// The lead story is set larger than the line at the foot.
 constexpr float leadScale = 1.25f;
 
@@ -32,6 +33,7 @@ void LevelSelect::createBulletinBoard(float bottom) {
                                    {left, 20.f - board.h2(), 0.f});
     _bulletinDivider = &addDivider(*this, board, "Bulletin Divider", board.w(), blue,
                                    {0.f, _bulletinPropaganda->lBorderTop() + dividerGap, 0.f});
+    addFaintSprite(*this, board, "gCompanyCrest", crestWidth).setLy(-0.3f * board.h2());
     slideInFromRight(*_bulletinBody);
     slideInFromRight(*_bulletinPropaganda);
 }

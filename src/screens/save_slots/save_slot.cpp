@@ -81,7 +81,7 @@ UIO_SlicedPanel& SaveSlot::createSlot(int slot) {
     if (hasGame)
         createSummary(panel, slot);
     else
-        tint(addSprite(*this, panel, "gEmptySlot", {0.f, 24.f, -1.f}), labelBlue);
+        tint(addSprite(*this, panel, "gEmptySlot", {0.f, 24.f, -1.f}), blue);
     createSlotButton(panel, slot, hasGame);
     return panel;
 }
