@@ -29,6 +29,8 @@ public:
     static constexpr float minumDataVersion = 0.67f;
     static constexpr int defaultGearIndex = 1;
     static constexpr int maxTeamSize = 9;
+    /// The heroes who go on a mission.
+    static constexpr int squadSize = 3;
     static constexpr int maxHeroCoins = 9'999'999;
     static constexpr int maxGems = 9'999;
 

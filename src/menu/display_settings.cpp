@@ -4,7 +4,6 @@
 
 #include "battle/game_controller.hpp"
 #include "data/settings.hpp"
-#include "engine/render/mesh_renderer.hpp"
 #include "framework/device_data.hpp"
 #include "framework/tools.hpp"
 #include "menu/layout.hpp"
@@ -20,8 +19,7 @@ namespace {
 constexpr int confirm = 1;
 constexpr int columns = 3;
 constexpr float visibleRows = 4.f;
-constexpr float heldFriction = 0.75f;
-constexpr float freeFriction = 0.9f;
+constexpr float maskHeight = 500.f;
 constexpr float wheelSpeed = -32.f;
 
 void showChoice(QVBaseObject& button, bool chosen) {
@@ -49,8 +47,8 @@ float UIO_DisplaySettings::h() const {
 
 void UIO_DisplaySettings::update() {
     QVBaseObject::update();
-    _dragSpeed *= _dragPending ? heldFriction : freeFriction;
-    _scrollPos = std::min(std::max(_scrollPos - _dragSpeed, _yStack), 0.f);
+    _scroll.slowDown();
+    _scrollPos = std::min(std::max(_scrollPos - _scroll.speed(), _yStack), 0.f);
     if (_resContainer) _resContainer->object().setLocalPosition({0.f, -_scrollPos, 0.f});
 }
 
@@ -158,7 +156,7 @@ void UIO_DisplaySettings::createResolutionButtons() {
         _uiScreen->setObjectInteraction(button, interactionPhase::all,
                                         handlerOf(this, &UIO_DisplaySettings::SetResolution),
                                         BRAXOAssets::sfx().sfx_uiSubtleClick, 1.1f, "", index);
-        button->object().setLayerRecursively(engine::Layer::QVUIMask);
+        moveToMaskLayer(*button);
         flashChoice(*button, chosen);
         _resButtons.emplace_back(button);
     }
@@ -174,11 +172,8 @@ void UIO_DisplaySettings::createResolutionWindow(float top, float bottom) {
                                     engine::Rect{-_frame->w2(), bottom, _frame->w(), top - bottom});
 
     for (const bool above : {true, false}) {
-        QVBaseObject& mask = addSprite(*_uiScreen, *_frame, "gWhiteSquare", {0.f, 0.f, -50.f});
-        mask.object().setLocalScale({_frame->w() / mask.w(), 100.f, 1.f});
+        QVBaseObject& mask = pin(&makeMask(*_uiScreen, nullptr, {_frame->w(), maskHeight}), *_frame, {0.f, 0.f, -50.f});
         mask.setY(above ? top + mask.h2() - 5.f : bottom - mask.h2() + 5.f);
-        mask.object().get<engine::MeshRenderer>()->setSharedMaterial(BRAXOAssets::instance->mat_maskOccluder);
-        mask.object().setLayer(engine::Layer::QVUIMask);
         _uiScreen->setObjectInteraction(&mask, interactionPhase::all, QVUIScreenBase::doNothing);
     }
 }
@@ -222,22 +217,14 @@ void UIO_DisplaySettings::tintResolutionButton(int index, Color color) {
     tint(*_resButtons[index]->object().findChild("gameSprite_gRectangularBtnA")->get<QVBaseObject>(), color);
 }
 
-void UIO_DisplaySettings::ScrollResButtons(const QVUIInteraction& interaction) {
-    if (interaction.isDown()) {
-        _dragPending = true;
-        _dragSpeed = 0.f;
-    } else if (interaction.isUp() || interaction.currentPhase == interactionPhase::upOutside) {
-        _dragPending = false;
-    }
-}
-
 void UIO_DisplaySettings::handleMoved(Vec3 tVec, Vec3 /*tPosition*/) {
-    if (_dragPending) _dragSpeed = tVec.y;
+    _scroll.drag(tVec);
 }
 
 bool UIO_DisplaySettings::handleMouseWheel(float wDelta, Vec3 mousePosition) {
     const engine::Rect lowerHalf{-w2(), -h2(), w(), h2()};
-    if (lowerHalf.contains(Vec2(QVTools::getCentroidalScreenPosition(mousePosition)))) _dragSpeed = wheelSpeed * wDelta;
+    if (lowerHalf.contains(Vec2(QVTools::getCentroidalScreenPosition(mousePosition))))
+        _scroll.fling(wheelSpeed * wDelta);
     return false;
 }
 

@@ -6,6 +6,7 @@
 #include "engine/platform/display.hpp"
 #include "framework/base_object.hpp"
 #include "framework/interaction.hpp"
+#include "menu/lists/drag_scroll.hpp"
 
 class UIO_SlicedPanel;
 
@@ -22,7 +23,7 @@ public:
     void SetFullscreen(const QVUIInteraction& interaction);
     void SetQuality(const QVUIInteraction& interaction);
     void SetResolution(const QVUIInteraction& interaction);
-    void ScrollResButtons(const QVUIInteraction& interaction);
+    void ScrollResButtons(const QVUIInteraction& interaction) { _scroll.track(interaction); }
     void handleMoved(Vec3 tVec, Vec3 tPosition);
     bool handleMouseWheel(float wDelta, Vec3 mousePosition);
     /// Applies the chosen resolution and mode, and rebuilds the current screen for them.
@@ -51,7 +52,6 @@ private:
     Ref<QVBaseObject> _resContainer;
     /// The lowest scroll position; the highest is 0.
     float _yStack = 0.f;
-    bool _dragPending = false;
-    float _dragSpeed = 0.f;
+    DragScroll _scroll;
     float _scrollPos = 0.f;
 };

@@ -16,6 +16,19 @@ void keepBelow(const QVBaseObject& model, float ceiling) {
     if (top > ceiling) figure.setLocalScale(figure.localScale() * ((ceiling - model.y()) / (top - model.y())));
 }
 
+void moveToMaskLayer(const QVBaseObject& object) {
+    object.object().setLayerRecursively(engine::Layer::QVUIMask);
+}
+
+QVBaseObject& makeMask(QVUIScreenBase& screen, const QVBaseObject* parent, Vec2 size) {
+    QVBaseObject& mask = *screen.createSpriteIn(parent, "gWhiteSquare");
+    mask.object().setLocalScale({size.x / mask.w(), size.y / mask.h(), 1.f});
+    if (auto* renderer = mask.object().get<engine::MeshRenderer>())
+        renderer->setSharedMaterial(BRAXOAssets::instance->mat_maskOccluder);
+    moveToMaskLayer(mask);
+    return mask;
+}
+
 QVBaseObject& addSprite(QVUIScreenBase& screen, const QVBaseObject& parent, std::string_view sprite,
                         Vec3 localPosition) {
     return pin(screen.createSpriteNamed(sprite), parent, localPosition);

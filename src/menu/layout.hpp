@@ -62,6 +62,9 @@ Object& pin(Object* child, const QVBaseObject& parent, Vec3 localPosition = Vec3
 }
 
 void tint(const QVBaseObject& object, Color color);
+void moveToMaskLayer(const QVBaseObject& object);
+/// An unseen rectangle that hides what lies behind it on the mask layer. The parent may be none.
+QVBaseObject& makeMask(QVUIScreenBase& screen, const QVBaseObject* parent, Vec2 size);
 
 /// Shrinks a model about its feet, if it reaches above that world height.
 void keepBelow(const QVBaseObject& model, float ceiling);

@@ -12,29 +12,31 @@ using MenuScreen = UI_Screen_BaseBRAXOMenuScreen;
 
 namespace {
 
-constexpr int squadSize = 3;
 /// The only value that the count of free revives ever takes.
 constexpr int noMoreFreeRevives = 999;
+constexpr int mostFreeRevives = 2;
 constexpr int lastLevelWithFreeRevives = 9;
 
 bool lacksASquad() {
-    return GE_GameData::getNumHeroesAlive() < squadSize;
+    return GE_GameData::getNumHeroesAlive() < GE_GameData::squadSize;
+}
+
+bool isPastFreeRevives() {
+    return GE_GameData::GetLastLevelCompleted() > lastLevelWithFreeRevives ||
+           GE_GameData::getHerobyClass(ENUM_HeroClass::engineer) != nullptr;
 }
 
 }  // namespace
 
 void MenuScreen::CheckHeroFreeRevive() {
+    // Popups that the player walked away from may be about another save slot's heroes by now.
+    heroesToRevive.clear();
     if (GE_GameData::getNumGems() <= 0 && lacksASquad()) {
         reviveForFree();
-    } else if (GE_GameData::getFreeRevivesUsed() > 2) {
-        return;
-    } else if (GE_GameData::GetLastLevelCompleted() > lastLevelWithFreeRevives) {
-        return GE_GameData::setFreeRevivesUsed(noMoreFreeRevives);
-    } else if (GE_GameData::getHerobyClass(ENUM_HeroClass::engineer)) {
-        heroesToRevive.clear();
-        return GE_GameData::setFreeRevivesUsed(noMoreFreeRevives);
+        if (!heroesToRevive.empty()) showNextFreeRevive();
+    } else if (GE_GameData::getFreeRevivesUsed() <= mostFreeRevives && isPastFreeRevives()) {
+        GE_GameData::setFreeRevivesUsed(noMoreFreeRevives);
     }
-    if (!heroesToRevive.empty()) showNextFreeRevive();
 }
 
 void MenuScreen::reviveForFree() {

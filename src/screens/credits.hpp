@@ -1,6 +1,6 @@
 #pragma once
+#include "menu/lists/drag_scroll.hpp"
 #include "menu/menu_screen.hpp"
-#include "screens/common/drag_scroll.hpp"
 
 struct CreditsLogo {
     /// The sprite.

@@ -16,7 +16,6 @@ using MissionView = UI_Screen_MissionView;
 
 namespace {
 
-constexpr int squadSize = 3;
 constexpr int levelsPerNewClass = 2;
 
 const engine::ResetHook forgetSlot([] { MissionView::pendingHeroSwapSlot = -1; });
@@ -69,7 +68,7 @@ void MissionView::createScreenArrangement() {
     moveToLocal(*_missionSquadFrame, leftBorder() + _missionSquadFrame->w2() + side,
                 bottomBorder() + _missionSquadFrame->h2() + vertical);
     std::vector<UIO_HeroGridCell*> cells;
-    for (int slot = 1; slot <= squadSize; ++slot) cells.push_back(createHeroSquadCell(slot));
+    for (int slot = 1; slot <= GE_GameData::squadSize; ++slot) cells.push_back(createHeroSquadCell(slot));
     const UIO_SlicedPanel& details = createMissionDetails(level);
 
     Transition::TemplatePanel({&_missionSquadFrame->object(), &details.object()});
@@ -90,7 +89,7 @@ UIO_HeroGridCell* MissionView::createHeroSquadCell(int inSlot) {
         return &cell;
     }
     if (!hero->IsDead()) createCellButton(cell, inSlot, true);
-    if (GE_GameData::getHeroTeam().size() > squadSize) createCellButton(cell, inSlot, false);
+    if (GE_GameData::getHeroTeam().size() > GE_GameData::squadSize) createCellButton(cell, inSlot, false);
     return &cell;
 }
 

@@ -90,6 +90,19 @@ TEST_F(MenuTest, FreeRevivesFillTheSquadInClassOrderAndShowEachHero) {
     EXPECT_TRUE(fourth->IsDead());
 }
 
+TEST_F(MenuTest, AFreeRevivePopupLeftUnseenDoesNotTurnUpInAnotherGame) {
+    recruit(ENUM_HeroClass::engineer, true);
+    recruit(ENUM_HeroClass::assault, true);
+    screen->CheckHeroFreeRevive();
+    screen->openScreen();
+
+    GE_GameData::loadSlot(1);
+    recruit(ENUM_HeroClass::engineer);
+    screen->CheckHeroFreeRevive();
+    wait(0.5f);
+    play(R"(until no text "IS DEAD" 1)");
+}
+
 TEST_F(MenuTest, WithGemsAReviveMustBePaidFor) {
     const auto engineer = recruit(ENUM_HeroClass::engineer, true);
     const auto assault = recruit(ENUM_HeroClass::assault, true);

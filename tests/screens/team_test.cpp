@@ -47,6 +47,24 @@ TEST_F(TeamScreenTest, AnExclusiveWeaponCostsNothing) {
     EXPECT_EQ(GE_GameData::getNumHeroCoins(), purse);
 }
 
+TEST_F(TeamScreenTest, ARespecCostsAGemForNinePointsAndLeavesTheFirstAbility) {
+    hero->giveXP(GE_HeroDataFile::getXpFromLevel(20));
+    auto& screen = open<ManageTeam>("manageTeam", ManageTeam::skillNotice);
+    screen.trainAllSkills();
+    const int spent = hero->getTotalSkillPointsByLevel(hero->HeroLevel()) - hero->getNumUnspentSkillPoints();
+    ASSERT_GE(spent, 9);
+    GE_GameData::setGems(20);
+    screen.buildSkillTree();
+
+    play("tap \"RESET SKILLS\"\n tap CANCEL");
+    EXPECT_EQ(GE_GameData::getNumGems(), 20);
+    screen.ConfirmResetSkills(1);
+    EXPECT_EQ(GE_GameData::getNumGems(), 20 - std::min(spent / 9, 10));
+    EXPECT_EQ(hero->skillRanks.size(), 1);
+    EXPECT_EQ(hero->equippedAbilityID_A, "ultratower");
+    EXPECT_EQ(hero->equippedAbilityID_B, "");
+}
+
 TEST_F(TeamScreenTest, TheArrowsSkipTheDeadAndStayWhenAllAre) {
     const auto second = recruit(ENUM_HeroClass::assault, "Boris");
     const auto last = recruit(ENUM_HeroClass::recon, "Cyril");

@@ -9,11 +9,10 @@ namespace {
 
 using Hero = GE_GameData::Hero;
 
-constexpr int squadSize = 3;
 constexpr int nobody = -1;
 
 GE_GameData::HeroTeam _heroTeam;
-std::array<int, squadSize> _activeHeroSlots{nobody, nobody, nobody};
+std::array<int, GE_GameData::squadSize> _activeHeroSlots{nobody, nobody, nobody};
 
 std::string heroKey(int teamIndex) {
     return fmt::format("heroTeam_slot{}", teamIndex);

@@ -31,7 +31,6 @@ constexpr float closingLineTime = 2.f;
 constexpr float ratingPanelTime = 3.f;
 
 constexpr int scorePerWave = 25'000;
-constexpr int squadSize = 3;
 constexpr int levelThatAsksForReview = 4;
 constexpr float endPanelDepth = -300.f;
 constexpr float buttonDepth = -50.f;
@@ -233,7 +232,7 @@ void UI_Screen_Gameplay::createCharacterXPPanel() {
 }
 
 void UI_Screen_Gameplay::payExperience(UIO_SlicedPanel& panel) {
-    for (int row = 0; row < squadSize; ++row) {
+    for (int row = 0; row < GE_GameData::squadSize; ++row) {
         const int teamIndex = GE_GameData::getActiveHeroSlot(row + 1);
         const HeroRecord record = teamIndex < 0 ? nullptr : GE_GameData::getHeroByTeamIndex(teamIndex);
         if (!record || (record->IsDead() && !record->diedDuringMission)) continue;

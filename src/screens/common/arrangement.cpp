@@ -51,15 +51,6 @@ QVBaseObject& makeButton(QVUIScreenBase& screen, const QVBaseObject* parent, std
     return *button;
 }
 
-QVBaseObject& makeMask(QVUIScreenBase& screen, const QVBaseObject* parent, Vec2 size) {
-    QVBaseObject& mask = *screen.createSpriteIn(parent, "gWhiteSquare");
-    mask.object().setLocalScale({size.x / mask.w(), size.y / mask.h(), 1.f});
-    if (auto* renderer = mask.object().get<engine::MeshRenderer>())
-        renderer->setSharedMaterial(BRAXOAssets::instance->mat_maskOccluder);
-    moveToMaskLayer(mask);
-    return mask;
-}
-
 void moveTo(QVBaseObject& object, float x, float y) {
     object.object().setPosition({x, y, object.z()});
 }
@@ -70,10 +61,6 @@ void moveToLocal(QVBaseObject& object, float x, float y) {
 
 void tintAll(const QVBaseObject& object, Color color) {
     QVMeshUtil::setRecursiveMeshColorOnAllObjectsIn(object.object(), color);
-}
-
-void moveToMaskLayer(const QVBaseObject& object) {
-    object.object().setLayerRecursively(engine::Layer::QVUIMask);
 }
 
 void mirror(QVBaseObject& button) {

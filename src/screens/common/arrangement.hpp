@@ -40,15 +40,12 @@ UIO_SlicedPanel& makeStrip(QVUIScreenBase& screen, const QVBaseObject* parent, s
                            std::string_view title, float width, Color color);
 QVBaseObject& makeButton(QVUIScreenBase& screen, const QVBaseObject* parent, std::string_view label, Color color,
                          Vec2 scale = Vec2(1.f), std::string_view font = {});
-/// An unseen rectangle that hides what lies behind it on the mask layer.
-QVBaseObject& makeMask(QVUIScreenBase& screen, const QVBaseObject* parent, Vec2 size);
 
 // These keep the depth.
 void moveTo(QVBaseObject& object, float x, float y);
 void moveToLocal(QVBaseObject& object, float x, float y);
 
 void tintAll(const QVBaseObject& object, Color color);
-void moveToMaskLayer(const QVBaseObject& object);
 /// Turns an arrow round, for presses too.
 void mirror(QVBaseObject& button);
 /// A touch area of that size, centred on the object.

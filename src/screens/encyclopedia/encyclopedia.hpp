@@ -1,6 +1,6 @@
 #pragma once
 #include "framework/interaction.hpp"
-#include "screens/common/drag_scroll.hpp"
+#include "menu/lists/drag_scroll.hpp"
 #include "screens/common/unit_display.hpp"
 
 class GE_BaseEnemy;

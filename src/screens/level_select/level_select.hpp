@@ -2,8 +2,8 @@
 #include <deque>
 
 #include "data/game_const.hpp"
+#include "menu/lists/drag_scroll.hpp"
 #include "menu/menu_screen.hpp"
-#include "screens/common/drag_scroll.hpp"
 
 class GE_LevelInfo;
 class UIO_ListItem;

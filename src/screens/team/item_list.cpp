@@ -117,6 +117,8 @@ UIO_ListItem* ManageTeam::createShopWeaponItem(int qualityTier, std::shared_ptr<
     weapon->object().setActive(false);
     weapon->qualityTier = qualityTier;
 
+    engine::log::info("{}", _inspectedHeroData->getWeaponPrefabName());
+    engine::log::info("inWeapon.weaponName: {}", weapon->weaponName);
     const bool equipped = _inspectedHeroData->getWeaponPrefabName() == inWeapon->prefabName;
     ResetZStack(listDepth);
     UIO_ListItem* row =
@@ -135,6 +137,7 @@ UIO_ListItem* ManageTeam::createShopArmourItem(int qualityTier, std::shared_ptr<
     armour->object().setActive(false);
     armour->qualityTier = qualityTier;
 
+    engine::log::info("inArmour: {}", armour->armourName);
     const bool equipped = _inspectedHeroData->getArmourPrefabName() == inArmour->prefabName;
     ResetZStack(listDepth);
     UIO_ListItem* row =

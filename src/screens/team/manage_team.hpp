@@ -1,8 +1,8 @@
 #pragma once
 #include "data/game_const.hpp"
+#include "menu/lists/drag_scroll.hpp"
 #include "menu/lists/list_item_host.hpp"
 #include "menu/menu_screen.hpp"
-#include "screens/common/drag_scroll.hpp"
 
 class GE_BaseHero;
 class GE_HeroSkill;

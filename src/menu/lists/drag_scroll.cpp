@@ -1,4 +1,4 @@
-#include "screens/common/drag_scroll.hpp"
+#include "menu/lists/drag_scroll.hpp"
 
 #include "engine/platform/display.hpp"
 

@@ -1,0 +1,39 @@
+#include "screens/level_select/level_select.hpp"
+
+#include "data/level_info.hpp"
+#include "engine/scene/scene.hpp"
+#include "menu_screens.hpp"
+
+class LevelSelectTest : public MenuScreenTest {
+protected:
+    void SetUp() override {
+        MenuScreenTest::SetUp();
+        saveGame(0, "Annabel", 0);
+    }
+
+    static void rate(int level, int stars) {
+        GE_GameData::setCampaignLevelRecord(GE_GameData::getCampaignLevels()[level]->prefabName, stars, false);
+    }
+
+    int openLevels(bool endless) {
+        open<UI_Screen_LevelSelect>("levelSelect").BuildLevelList(endless);
+        step(1);
+        return static_cast<int>(engine::scene().findAll<UIO_LevelSelectBtn>().size());
+    }
+};
+
+TEST_F(LevelSelectTest, TheCampaignIsOpenToOnePastTheFurthestLevelPassed) {
+    EXPECT_EQ(openLevels(false), 1);
+    rate(4, 1);
+    EXPECT_EQ(openLevels(false), 6);
+    QVLocalStorage::setInt("unlockOverride", 1);
+    EXPECT_EQ(openLevels(false), std::ssize(GE_GameData::getCampaignLevels()));
+}
+
+TEST_F(LevelSelectTest, AnEndlessLevelOpensWithItsLastStar) {
+    const int needed = GE_GameData::getEndlessLevels()[1]->starsToUnlock;
+    for (int star = 0; star < needed - 1; ++star) rate(star / 3, star % 3 + 1);
+    EXPECT_EQ(openLevels(true), 1);
+    rate((needed - 1) / 3, (needed - 1) % 3 + 1);
+    EXPECT_EQ(openLevels(true), 2);
+}
