@@ -28,7 +28,7 @@ void main() {
 
 #ifdef HIT_FLASH
     // Brighter in its own colours and hot at the edges: a boss under steady fire must not turn pale.
-    color += EmissiveColor * (surface.rgb * 0.4 + vec3(1.0, 0.85, 0.6) * (0.05 + 0.6 * grazing * grazing));
+    color += EmissiveColor * (surface.rgb * 0.2 + vec3(1.0, 0.85, 0.6) * (0.03 + 0.5 * grazing * grazing));
 #endif
 #ifdef DISSOLVE
     float remaining = texture(detailTexture, (worldPosition.xz + worldPosition.y * vec2(0.7, -0.6)) / 260.0).g - dissolve;

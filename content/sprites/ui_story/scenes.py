@@ -25,7 +25,7 @@ def _meadow():
     flowers = [_flower(dice.uniform(0, 684), y, (y - 235) / 22, dice.choice((p.WHITE, p.MEAT, p.WHITE)))
                for y in range(270, 384, 2)]
     return svg(684, 384, linear("day", (0, "#3FA9F5"), (0.7, "#DDF6FF")), "<rect width='684' height='384' fill='url(#day)'/>",
-               placed(342, 290, *rainbow, opacity=0.65),
+               placed(342, 290, *rainbow, opacity=0.9),
                path("M0 235Q110 175 260 235T684 205V384H0Z", p.lighter(GRASS, 0.35)),
                path("M0 262Q200 225 380 250T684 248V384H0Z", GRASS), *flowers)
 
