@@ -69,12 +69,10 @@ void Encyclopedia::UnitRotate(const QVUIInteraction& interaction) {
 }
 
 void Encyclopedia::createDescription(std::string_view description) {
-    constexpr float dividerY = 15.f, textScale = 1.2f;
+    constexpr float dividerY = 15.f;
     const float width = _entryContent->w();
-    auto& text =
-        addText(*_uiScreen, *_entryContent, "Text", description,
-                wrapped(body(blue), (width - 2.f * textMargin) / textScale), {textMargin - width * 0.5f, 0.f, 0.f});
-    text.object().setLocalScale(textScale);
+    addText(*_uiScreen, *_entryContent, "Text", description, wrapped(body(blue), width - 2.f * textMargin),
+            {textMargin - width * 0.5f, 0.f, 0.f});
     const QVBaseObject& divider = addDivider(*_uiScreen, *_entryContent, "divider", width, blue, {0.f, dividerY, 0.f});
 
     QVBaseObject& backdrop = addSprite(*_uiScreen, *_entryContent, "gCellBurst");
