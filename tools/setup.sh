@@ -26,7 +26,7 @@ as_root() {
 # Elsewhere packages have other names, so this can only say what is missing.
 check_without_dpkg() {
     local missing=() item
-    for item in g++ cmake ninja pkg-config rsvg-convert fc-match abc2midi fluidsynth flite espeak-ng sox oggenc; do
+    for item in g++ cmake ninja pkg-config rsvg-convert fc-match abc2midi fluidsynth flite oggenc; do
         command -v "$item" >/dev/null || missing+=("$item")
     done
     for item in sdl2 SDL2_mixer glesv2 bullet pugixml fmt sqlite3 libcurl imgui stb gtest; do

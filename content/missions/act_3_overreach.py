@@ -58,7 +58,7 @@ MISSIONS = {
         wave(1.0, send("mobilityButcher"), send("thrower", raid=2)),
         wave(1.5, say("Next: everything. There is no right answer."), send("deadyBear"), send("blobElder"),
              rush("exploderWedding", count=1, start=0.8), seconds=28, rest=10),
-        cash=900, heroes=2150, most_towers=1300, pressure=2.4),
+        cash=900, heroes=2150, most_towers=1300, pressure=2.75),
 
     "templeOfCog": Campaign(
         wave(0.8, say("Please remove your shoes and open fire."), send("ultraCod", 0), send("deathCod", 1, packs=8)),
@@ -123,7 +123,7 @@ MISSIONS = {
         wave(0.8, send("carrot", packs=10), send("flyingSkull", 1)),
         wave(1.6, say("The energy signatures are now quite legible."), send("ghostBot"), send("toasterBot", packs=5),
              send("spamBot", 1, start=0.4, packs=4), say("The Chairman is coming. Look busy.", after=22), rush("chairBotExecutive", count=6, start=0.8), seconds=30),
-        cash=1400, heroes=2600, pressure=1.2),
+        cash=1400, heroes=2600, pressure=1.35),
 
     "hijack": Campaign(
         wave(0.8, say("The robots are invading the dimension that we were invading."), send("ultraCod", 0, 1), send("toasterBot", 2)),

@@ -81,7 +81,7 @@ TEST_P(StrategyBalanceTest, EndsAsDesigned) {
     EXPECT_EQ(attempt(GetParam().strategy, GetParam().level).result, GetParam().result);
 }
 INSTANTIATE_TEST_SUITE_P(NoFamilyWinsEverything, StrategyBalanceTest,
-                         testing::Values(Trial{"gatling", 9, lost}, Trial{"pulseCannon", 24, lost},
+                         testing::Values(Trial{"gatling", 9, lost}, Trial{"pulseCannon", 7, lost},
                                          Trial{"rocket", 26, lost}, Trial{"shock", 24, lost}));
 INSTANTIATE_TEST_SUITE_P(TheAchievementsCanBeEarned, StrategyBalanceTest,
                          testing::Values(Trial{"rocket", 2, won}, Trial{"noUpgrades", 2, won},

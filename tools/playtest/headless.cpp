@@ -4,6 +4,13 @@
 #include "engine/core/clock.hpp"
 #include "engine/platform/application.hpp"
 
+#ifdef __SANITIZE_ADDRESS__
+// Keeps the graphics driver loaded to the end. Unloaded, what its globals hold would be reported as leaks of no module.
+extern "C" int dlclose(void*) {
+    return 0;
+}
+#endif
+
 namespace playtest {
 
 engine::EngineConfig headlessConfig() {
