@@ -25,6 +25,12 @@ constexpr float overMenus = 10.f;
 constexpr float planetDegreesPerSecond = 5.f;
 constexpr Vec3 _planetRot{1.f, 0.7f, 0.1f};
 constexpr float dramaticPause = 0.7f;
+/// The darkened backdrop reads as murk under a faint emblem, so a wash evens it and a terminal frames the report.
+constexpr float washOpacity = 0.8f;
+constexpr float terminalMargin = 24.f;
+constexpr float textIndent = 50.f;
+constexpr float washDepth = -1.2f;
+constexpr float terminalDepth = -1.5f;
 
 constexpr std::array<const char*, 2> forecasts[] = {
     {"WEATHER: CLOUDY WITH A CHANCE OF RAIN", "WIFI: PATCHY"},
@@ -44,6 +50,22 @@ void Display::initDisplay() {
     makeWatermark(*_uiScreen, *this, level, 896.f);
     createPlanet(world);
     createReport(static_cast<GROUND_TEXTURE>(world));
+    createTerminal();
+}
+
+void Display::createTerminal() {
+    const Vec2 screen(QVUIScreenBase::width(), QVUIScreenBase::height());
+    auto& wash = makePanel(*_uiScreen, this, "wash", {"gWhiteOut", {}, screen * 1.1f, deepBlue.withAlpha(washOpacity)});
+    wash.object().setPosition({0.f, 0.f, washDepth});
+
+    // From just below the top of the screen to a margin under the last line, which is followed by its spacing.
+    const float top = QVUIScreenBase::topBorder() - vertical;
+    const float bottom = QVUIScreenBase::topBorder() - _ystack - terminalMargin;
+    const Vec2 size(_widestLine + 2.f * terminalMargin, top - bottom);
+    auto& terminal = makePanel(*_uiScreen, this, "terminal", {"gFrame", {}, size, blue});
+    terminal.object().setPosition(
+        {QVUIScreenBase::leftBorder() + textIndent - terminalMargin + size.x / 2.f, top - size.y / 2.f, terminalDepth});
+    Transition::TemplatePanel({&terminal.object()});
 }
 
 void Display::createPlanet(int world) {
@@ -76,7 +98,8 @@ void Display::createReport(GROUND_TEXTURE world) {
 
 void Display::CreateString(std::string_view inString, bool trailingLineSpace) {
     auto& line = addText(*_uiScreen, *this, "text", inString, body());
-    moveTo(line, QVUIScreenBase::leftBorder() + 50.f, QVUIScreenBase::topBorder() - _ystack);
+    _widestLine = std::max(_widestLine, line.stringWidth());
+    moveTo(line, QVUIScreenBase::leftBorder() + textIndent, QVUIScreenBase::topBorder() - _ystack);
     Transition::TemplateTextSlide(line.object(), 0.001f, _delayStack);
     _ystack += (line.stringHeight() + 5.f) * (trailingLineSpace ? 2.f : 1.f);
     _delayStack += 0.1f;

@@ -14,11 +14,14 @@ public:
 private:
     void createPlanet(int world);
     void createReport(GROUND_TEXTURE world);
+    void createTerminal();
 
     Ref<SceneObject> _planet;
     /// How far below the top of the screen, and how late, the next line appears.
-    float _ystack = 40.f;
+    static constexpr float _firstLineGap = 40.f;
+    float _ystack = _firstLineGap;
     float _delayStack = 0.5f;
+    float _widestLine = 0.f;
 };
 
 /// The four seconds between a menu and a mission. Its context is "game_normal", or the key of a screen to go on to.

@@ -8,6 +8,7 @@
 #include "engine/render/renderer.hpp"
 #include "playtest/bot/autoplay.hpp"
 #include "playtest/bot/quartermaster.hpp"
+#include "playtest/dormant.hpp"
 #include "playtest/missions.hpp"
 #include "playtest/monkey.hpp"
 #include "playtest/script.hpp"
@@ -162,6 +163,7 @@ Command findCommand(std::string_view name) {
         {"monkey", [](Driver& driver, Words& words) { unleashMonkey(driver, engine::truncToInt(words.number())); }},
         {"veterans", veterans},
         {"screen", openScreen},
+        {"dormant", [](Driver& driver, Words& words) { openDormant(driver, words.text()); }},
         {"autoplay", playByBot},
         {"campaign", [](Driver& driver, Words& words) { playCampaign(driver, Strategy::named(words.text())); }},
         {"shot", shot},

@@ -119,8 +119,9 @@ def drawings():
     yield "gMedalLocked", medal(False)
     yield "gWorldIconSC", steamcrust_emblem()
     yield "gWorldIconHL", nightmare_emblem()
-    yield "gWorldIconSCLarge", steamcrust_emblem(448)
-    yield "gWorldIconHLLarge", nightmare_emblem(448)
+    # Watermarks: faint white over the dark backdrops reads as grey murk, faint cyan as a hologram.
+    yield "gWorldIconSCLarge", steamcrust_emblem(448).replace(WHITE, CYAN)
+    yield "gWorldIconHLLarge", nightmare_emblem(448).replace(WHITE, CYAN)
     yield "gEmptySlot", svg(200, 260, dashed_ring(100, 100, 84, 12, 10, WHITE, 5),
                             placed(path(art.CROSS, WHITE), 100, 100, 2.4), label(100, 238, 36, "NOW HIRING"))
     yield "gWorldIconRO", robot_emblem()
