@@ -15,6 +15,7 @@ namespace {
 constexpr float backButtonDepth = -200.f;
 constexpr float currencyDepth = -25.f;
 constexpr float currencyInset = 6.f;
+constexpr float skillLabelGap = 5.f;
 /// The back button's touch area takes in the title, and then some.
 constexpr float backTouchFactor = 1.8f;
 
@@ -76,10 +77,22 @@ void MenuScreen::createSkillPointDisplay() {
     _skillCircle->setY(_btnBack->y());
     _skillPoints = &addText(*this, *_skillCircle, "skillPoints", "", centred(heading()));
     _skillTitle = &addText(*this, *_skillCircle, "skillLabel", "", rightAligned(heading()));
-    _skillTitle->setX(_skillCircle->borderLeft() - 5.f);
+    _skillTitle->setX(_skillCircle->borderLeft() - skillLabelGap);
 
     UI_Transition_Item::TemplatePanelContent(UI_Transition_Item::eDir::rt, {&_skillCircle->object()});
     _skillCircle->object().add<UI_Transition_Item>().SetFadeMove();
+}
+
+std::optional<std::pair<float, float>> MenuScreen::freeTitleBar() const {
+    if (!_screenTitle || !baseElementContainer) return std::nullopt;
+    float right = rightBorder();
+    // Both slide in from the right, so they are measured where they will stop.
+    if (_currencyClip) right = rightBorder() - _paddingSide - currencyInset + _currencyClip->lBorderLeft();
+    if (_skillCircle) {
+        const float label = _skillTitle ? _skillTitle->w() + skillLabelGap : 0.f;
+        right = std::min(right, rightBorder() - _paddingSide - _skillCircle->w() - label);
+    }
+    return std::pair(_screenTitle->x() + _screenTitle->w(), right);
 }
 
 void MenuScreen::goBack(const QVUIInteraction& interaction) {

@@ -91,6 +91,10 @@ public:
 
     bool isOpenOptionsMenu = false;
 
+    /// The stretch of the title bar, in world x, that the title, the purse and the skill points leave free once they
+    /// have come to rest; none on a screen without a title.
+    std::optional<std::pair<float, float>> freeTitleBar() const;
+
 protected:
     /// Takes the revive price of the hero so named and revives it; false when there is none or gems are short.
     static bool buyRevive(std::string_view heroName);

@@ -3,6 +3,11 @@
 #include "playtest/sight.hpp"
 #include "services/achievements.hpp"
 #include "services/scores_and_achievements.hpp"
+#include "engine/render/mesh_renderer.hpp"
+#include "engine/scene/scene.hpp"
+#include "framework/sprite_string.hpp"
+#include "screens/menu_screens.hpp"
+#include "screens/level_select/level_select.hpp"
 #include "support/game_test.hpp"
 
 using playtest::showsText;
@@ -46,4 +51,38 @@ TEST_F(GamesServiceScreenTest, UnlocksAreAnnouncedInTurnAndOnlyOnce) {
     EXPECT_TRUE(showsText(all[2].title));
     wait(3.5f);
     EXPECT_FALSE(showsText("ACHIEVEMENT UNLOCKED"));
+}
+
+namespace {
+
+/// Where the text is drawn, with as many of its parents as `up` asks for.
+engine::Bounds boundsOfText(std::string_view text, int up = 0) {
+    for (QVSpriteString* shown : engine::scene().findAll<QVSpriteString>()) {
+        if (shown->currentString() != text) continue;
+        SceneObject* object = &shown->object();
+        for (int i = 0; i < up; ++i) object = object->parent();
+        return engine::visibleBounds(*object);
+    }
+    ADD_FAILURE() << "nothing shows " << text;
+    return {};
+}
+
+bool overlapAcross(const engine::Bounds& a, const engine::Bounds& b) {
+    return a.min.x < b.max.x && b.min.x < a.max.x;
+}
+
+}  // namespace
+
+using UnlockToastTest = MenuScreenTest;
+
+TEST_F(UnlockToastTest, AnUnlockLeavesTheScreensTitleAndPurseInSight) {
+    saveGame(0, "Mo Hawk", 9'999'999);
+    open<UI_Screen_LevelSelect>("levelSelect");
+    wait(1.f);
+    KLD_ScoresAndAchievements::AchievementUnlock(AchievementManager::definitions()[3].id);
+    wait(1.f);
+    const engine::Bounds plate = boundsOfText("ACHIEVEMENT UNLOCKED", 1);
+    EXPECT_FALSE(overlapAcross(plate, boundsOfText("SELECT MISSION")));
+    EXPECT_FALSE(overlapAcross(plate, boundsOfText("9,999,999")));
+    EXPECT_GT(plate.min.y, boundsOfText("CAMPAIGN PROGRESS").max.y) << "it stays in the title bar";
 }

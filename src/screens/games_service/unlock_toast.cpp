@@ -6,6 +6,7 @@
 #include "engine/render/camera.hpp"
 #include "framework/sound_manager.hpp"
 #include "menu/layout.hpp"
+#include "menu/menu_screen.hpp"
 #include "menu/menu_system.hpp"
 #include "services/achievements.hpp"
 
@@ -19,6 +20,32 @@ constexpr float toastDepth = -900.f;
 constexpr float topMargin = 6.f;
 /// Leaves room for the medal.
 constexpr float textInset = 82.f;
+/// Kept between the plate and the title or the purse.
+constexpr float sideMargin = 12.f;
+/// Smaller than this, the plate would be hard to read, and it goes under the title bar instead.
+constexpr float smallestScale = 0.7f;
+constexpr float titleBarHeight = 60.f;
+
+/// Where the plate rests and how large it is: in the title bar between the screen's title and its purse where it fits,
+/// else just below the bar.
+struct Berth {
+    Vec2 centre;
+    float scale = 1.f;
+};
+
+Berth berthFor(const QVBaseObject& plate) {
+    const auto* screen = dynamic_cast<const UI_Screen_BaseBRAXOMenuScreen*>(UI_MenuSystem::instance->getCurrentScreen());
+    const float top = QVUIScreenBase::topBorder() - topMargin;
+    const auto free = screen ? screen->freeTitleBar() : std::nullopt;
+    if (!free) return {{0.f, top - plate.h2()}};
+    const auto [left, right] = *free;
+    const float scale = std::min(1.f, (right - left - 2.f * sideMargin) / plate.w());
+    // At the top centre if it fits there.
+    const float reach = plate.w2() * scale + sideMargin;
+    const float x = std::clamp(0.f, left + reach, std::max(left + reach, right - reach));
+    if (scale >= smallestScale) return {{x, top - plate.h2() * scale}, scale};
+    return {{0.f, top - titleBarHeight - plate.h2()}};
+}
 
 }  // namespace
 
@@ -29,8 +56,11 @@ void UnlockToast::update() {
     if (_age > shownSeconds) return discard(_plate);
 
     const float hidden = 1.f - engine::clamp01(std::min(_age, shownSeconds - _age) / slideSeconds);
-    const float restY = QVUIScreenBase::topBorder() - _plate->h2() - topMargin;
-    _plate->object().setPosition({0.f, restY + hidden * hidden * (_plate->h() + topMargin), toastDepth});
+    _plate->object().setLocalScale(1.f);
+    const Berth berth = berthFor(*_plate);
+    const float rise = QVUIScreenBase::topBorder() - berth.centre.y + _plate->h2() * berth.scale;
+    _plate->object().setPosition({berth.centre.x, berth.centre.y + hidden * hidden * rise, toastDepth});
+    _plate->object().setLocalScale(berth.scale);
     // On whichever layer is drawn last.
     const bool masked = UI_MenuSystem::instance->uiCam_maskLayers->isLive();
     _plate->object().setLayerRecursively(masked ? engine::Layer::QVUIMask : engine::Layer::QVUI);
