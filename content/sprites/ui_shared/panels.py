@@ -85,6 +85,14 @@ def socket(size, fill, stroke_width, corners=False):
     return svg(size, size, *parts)
 
 
+def recruit_socket(size):
+    """A class not yet unlocked: the socket holds a hooded stranger behind a padlock, which a portrait covers."""
+    from sprites import pictograms as art
+    stranger = placed(art.pictogram(art.SOLDIER, "#9EA4C4"), size / 2, size / 2 + 2, 2.3)
+    lock = placed(art.pictogram(art.PADLOCK, WHITE, GLASS, 5), size * 0.72, size * 0.7, 0.95)
+    return socket(size, GLASS, 3).replace("</svg>", f"<g opacity='0.8'>{stranger}</g>{lock}</svg>")
+
+
 def stat_plate(width, cuts):
     return svg(width, 105, vertical("plate", "#0F2A5C", DEEP),
                path(chamfer(1, 1, width - 2, 103, cuts), "url(#plate)", CYAN, 1.6))
@@ -115,7 +123,7 @@ def drawings():
     yield "gBriefingStats", svg(220, 36, rect(2, 0, 216, 34, DEEP, opacity=0.55), rect(0, 0, 220, 1.5, CYAN, opacity=0.7))
     yield "gCellBurst", burst(360, 180, CYAN, framed=False)
     yield "gEquippedItemBurst", burst(146, 146, WHITE, framed=True)
-    yield "gNewHeroLockBox", socket(126, GLASS, 3)
+    yield "gNewHeroLockBox", recruit_socket(126)
     yield "gSkillTreeItemNoLine", socket(104, GLASS, 0.8)
     yield "gSkillTreeItem", socket(104, GLASS, 2.5)
     yield "gSkillTreeItemAA", socket(104, "url(#lit)", 3.5, corners=True)
