@@ -2,6 +2,8 @@
 
 #include "data/level_info.hpp"
 #include "engine/scene/scene.hpp"
+#include "menu/lists/list_item.hpp"
+#include "menu/widgets/panel.hpp"
 #include "menu_screens.hpp"
 
 class LevelSelectTest : public MenuScreenTest {
@@ -36,4 +38,17 @@ TEST_F(LevelSelectTest, AnEndlessLevelOpensWithItsLastStar) {
     EXPECT_EQ(openLevels(true), 1);
     rate((needed - 1) / 3, (needed - 1) % 3 + 1);
     EXPECT_EQ(openLevels(true), 2);
+}
+
+TEST_F(LevelSelectTest, AFinishedCampaignOpensWithItsLastRowOnTheFramesFloor) {
+    const auto& levels = GE_GameData::getCampaignLevels();
+    for (int level = 0; level < std::ssize(levels); ++level) rate(level, 3);
+    openLevels(false);
+    wait(2.f);
+    float lowest = engine::infinity;
+    for (const UIO_ListItem* row : engine::scene().findAll<UIO_ListItem>())
+        lowest = std::min(lowest, row->headerObj->borderBottom());
+    const auto& frame = *engine::scene().findAll<UIO_ListItem>().front()->object().parent()->get<UIO_SlicedPanel>();
+    constexpr float rowSpacing = 7.f;
+    EXPECT_NEAR(lowest, frame.borderBottom() + rowSpacing, 1.f);
 }

@@ -51,13 +51,14 @@ void LevelSelect::BuildLevelList(bool endless) {
     stackRows();
 }
 
-/// It reckons with rows a little taller than they are, which leaves some room below the last.
+/// The list stops where its last row rests on the frame's floor. (Reckoned with the collapsed height of 125, as the
+/// opening position still is, it let the list run about 12 units a row past its end, into an empty frame.)
 void LevelSelect::scrollToLatestLevel() {
     const float nominalHeight = _itemList.front()->listItemH();
     const auto rows = static_cast<float>(_itemList.size());
-    const float listHeight = nominalHeight * (rows + 1.5f) + _itemVSpacing * (rows - 2.5f);
     _scroll.minY = _levelFrame->h2() - 0.5f * nominalHeight;
-    _scroll.maxY = std::max(listHeight - _levelFrame->h(), _scroll.minY);
+    const float lastRowResting = rowPitch * (rows - 1.f) + 0.5f * rowHeight + _itemVSpacing - _levelFrame->h2();
+    _scroll.maxY = std::max(lastRowResting, _scroll.minY);
 
     float& position = _itemList.front()->anchorY;
     position = _scroll.minY;
