@@ -66,9 +66,11 @@ void BRAXOAssets::UnloadCreditsTextures() {
 
 void BRAXOAssets::LoadEncyclopediaTextures() {
     loadInterfaceSheet("ui_inGame_A");
+    loadInterfaceSheet("ui_encyclopedia");
 }
 void BRAXOAssets::UnloadEncyclopediaTextures() {
     unloadInterfaceSheet("ui_inGame_A");
+    unloadInterfaceSheet("ui_encyclopedia");
 }
 
 void BRAXOAssets::contractUVsHorizontal(QVSpriteData& sprite, float left, float right) {

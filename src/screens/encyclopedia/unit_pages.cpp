@@ -7,6 +7,7 @@
 #include "engine/core/text.hpp"
 #include "engine/render/mesh_renderer.hpp"
 #include "engine/resources/template.hpp"
+#include "framework/atlas_loader.hpp"
 #include "heroes/hero.hpp"
 #include "menu/unit_facts.hpp"
 #include "menu/widgets/panel.hpp"
@@ -38,6 +39,12 @@ World worldOf(ContentList list) {
     if (list == ContentList::RobotEnemies) return {assets.enemyList_robot, "gWorldIconRO"};
     if (list == ContentList::HorrorEnemies) return {assets.enemyList_horror, "gWorldIconHL"};
     return {assets.enemyList_steamCrust, "gWorldIconSC"};
+}
+
+/// Each enemy is listed with its own face; one that has none falls back on its world's emblem.
+std::string iconOf(const GE_BaseEnemy& enemy, std::string_view worldIcon) {
+    std::string face = "gEnemyIcon_" + std::string(enemy.name());
+    return QVAtlasLoader::checkSpriteExists(face) ? face : std::string(worldIcon);
 }
 
 bool isDiscovered(ENUM_HeroClass heroClass) {
@@ -110,7 +117,7 @@ void Encyclopedia::ListEnemies(ContentList type, const std::vector<std::string>&
     for (int index = 0; const GE_BaseEnemy* enemy : enemies) {
         const bool known = isDiscovered(*enemy);
         CreateEncyclopediaListItem(index++, enemy->name(), known ? enemy->UnitName() : "Undiscovered",
-                                   known ? world.icon : unknownIcon, 0.f, -1);
+                                   known ? iconOf(*enemy, world.icon) : unknownIcon, 0.f, -1);
     }
 }
 
