@@ -71,8 +71,12 @@ void Encyclopedia::UnitRotate(const QVUIInteraction& interaction) {
 void Encyclopedia::createDescription(std::string_view description) {
     constexpr float dividerY = 15.f;
     const float width = _entryContent->w();
-    addText(*_uiScreen, *_entryContent, "Text", description, wrapped(body(blue), width - 2.f * textMargin),
-            {textMargin - width * 0.5f, 0.f, 0.f});
+    // Larger than running text elsewhere, which the page has room for: the longest enemy's note takes three lines.
+    constexpr float descriptionScale = 1.2f;
+    auto& text = addText(*_uiScreen, *_entryContent, "Text", description,
+                         wrapped(body(blue), (width - 2.f * textMargin) / descriptionScale),
+                         {textMargin - width * 0.5f, 0.f, 0.f});
+    text.object().setLocalScale(descriptionScale);
     const QVBaseObject& divider = addDivider(*_uiScreen, *_entryContent, "divider", width, blue, {0.f, dividerY, 0.f});
 
     QVBaseObject& backdrop = addSprite(*_uiScreen, *_entryContent, "gCellBurst");
