@@ -25,7 +25,7 @@ constexpr float leash = 1300.f;
 constexpr float closeEnough = 140.f;
 constexpr float landedHeight = 50.f;
 /// Heroes keep this far apart, as a player would stand them, so that no two are drawn as one.
-constexpr float heroSpacing = 110.f;
+constexpr float heroSpacing = 130.f;
 
 GE_SubSys_UnitManager& units() {
     return *GE_SubSys_UnitManager::instance;
