@@ -25,7 +25,7 @@ constexpr float leash = 1300.f;
 constexpr float closeEnough = 140.f;
 constexpr float landedHeight = 50.f;
 /// Heroes keep this far apart, as a player would stand them, so that no two are drawn as one.
-constexpr float heroSpacing = 130.f;
+constexpr float heroSpacing = 150.f;
 
 GE_SubSys_UnitManager& units() {
     return *GE_SubSys_UnitManager::instance;
@@ -112,6 +112,12 @@ std::optional<Vec3> freeSpot(GE_BaseHero& hero, Vec3 place, bool mayCrowd) {
     return std::nullopt;
 }
 
+/// The hero's own idle moves gather the squad on one ambush point, where a player would spread it out.
+void stepAside(GE_BaseHero& hero) {
+    if (!hero.getAggressionTarget() && hero.isAtTargetPosition() && crowdsAnotherHero(hero.groundPosition, hero))
+        orderTo(hero, hero.groundPosition);
+}
+
 }  // namespace
 
 void orderTo(GE_BaseHero& hero, Vec3 place) {
@@ -132,6 +138,7 @@ void leadHeroes() {
         auto& hero = static_cast<GE_BaseHero&>(*unit);
         if (!hero.isLive() || hero.isDead() || hero.y() > landedHeight) continue;
         position(hero);
+        stepAside(hero);
         for (const auto& ability : hero.getActiveAbilities())
             if (const GE_BaseUnit* target = hero.hasAbilitiesInUI ? targetFor(*ability, hero) : nullptr)
                 fireAt(*ability, target->position());
