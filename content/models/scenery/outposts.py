@@ -1,5 +1,6 @@
 """The robots' office furniture and the company's camp."""
 
+import numpy as np
 from kit import *
 from models.scenery._parts import *
 from models.towers._parts import chevrons, vents
@@ -69,10 +70,21 @@ def supply_crates(m):
 
 @model
 def tent(m):
-    canvas = (slab([(-70, 0), (70, 0), (62, 44), (0, 92), (-62, 44)], 140, CREAM)
-              .paint(DEEP_ORANGE, band(FORWARD, 36, 52) | band(FORWARD, -52, -36)))
-    m.add(canvas, slab([(-26, 0), (26, 0), (0, 72)], 143, DARK_METAL, bevel=0),
-          rod((60, 44, 0), (96, 0, 0), 1.2, KHAKI).row(2, z=120).mirror(), post(3, 104, GUNMETAL).row(2, z=142))
+    eave, ridge, length = 44, 92, 140
+    canvas = (slab([(-70, 0), (70, 0), (62, eave), (0, ridge), (-62, eave)], length, CREAM).refine(34)
+              .warp(lambda x, y, z: (x, y - 5 * np.clip((y - eave) / (ridge - eave), 0, 1) * np.cos(z * np.pi / length),
+                                     z))
+              .paint(DEEP_ORANGE, band(FORWARD, 36, 52) | band(FORWARD, -52, -36))
+              .fade(darker(KHAKI, 0.2), 10, -2))
+    seams = rod((0, ridge, -length / 2), (0, ridge, length / 2), 2.2, darker(CREAM, 0.18), bevel=0, sides=4)
+    doorway = slab([(-26, 0), (26, 0), (0, 72)], length + 3, DARK_METAL, bevel=0)
+    flap = slab([(0, 0), (24, 0), (0, 70)], 2, lighter(CREAM, 0.05), bevel=0).two_sided(DEEP_ORANGE)
+    flaps = flap.turn(y=2).at(26, 0, -length / 2 - 1.6).mirror()
+    emblem = chevrons(3, DEEP_ORANGE).scale(3).turn(z=-38).at(32, 70, 0).mirror()
+    ropes = rod((60, eave, 0), (96, 0, 0), 1.2, KHAKI).row(2, z=120).mirror()
+    pegs = post(2.2, 8, WOOD, sides=4).at(x=93).row(2, z=120).mirror()
+    poles = post(3, 96, GUNMETAL).row(2, z=142) + ball(4.5, ORANGE, 6).at(y=99.5).row(2, z=142)
+    m.add(canvas, seams, doorway, flaps, emblem, ropes, pegs, poles)
 
 
 @model

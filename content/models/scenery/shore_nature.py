@@ -106,8 +106,20 @@ def dune_grass(m):
 
 @model
 def bush(m):
-    leaves = canopy(32, KELP, 1).at(y=18) + canopy(22, GRASS, 2).at(24, 12, 12)
-    m.add(leaves, leaves.studs(cone(5.5, 4, CORAL, 5), scatter(6, 0.3)))
+    clumps = ((-4, 19, -2, 21, KELP), (-23, 13, 4, 15, GRASS), (22, 13, -5, 16, mix(KELP, GRASS, 0.5)),
+              (-6, 27, -9, 13, lighter(KELP, 0.1)))
+    leaves = join(leafy(canopy(radius, colour, index), radius, colour).at(x, y, z)
+                  for index, (x, y, z, radius, colour) in enumerate(clumps))
+    berries = canopy(18, KELP, 1).studs(ball(3.6, CORAL, 4).paint(CRIMSON, below(-1.2)).at(y=1.5),
+                                        scatter(8, 0.1, 0.9))
+    # Stretched to the footprint that the levels' blockers were laid out for.
+    m.add((leaves + berries.at(-4, 22, -2)).scale(1.18, 1.14, 1.17))
+
+
+def leafy(clump, radius, colour):
+    """A clump whose leaves break its outline."""
+    leaf_tip = cone(radius * 0.34, radius * 0.42, lighter(colour, 0.16), 3).scale(1, 1, 0.5).faceted()
+    return clump + clump.studs(leaf_tip.at(y=-radius * 0.12), scatter(round(radius * 0.6), -0.35, 0.95))
 
 
 @model

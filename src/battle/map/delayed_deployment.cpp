@@ -26,7 +26,6 @@ constexpr float fallPerFrame = 120.f;
 constexpr float landingHeight = 50.f;
 
 constexpr float markerHeight = 2.5f;
-constexpr float labelHeight = 10.f;
 constexpr float smokeHeight = 10.f;
 
 bool isKnownMode(GE_DelayedDeployment::ENUM_DelayMode mode) {
@@ -76,7 +75,7 @@ void GE_DelayedDeployment::announceDrop() {
     _deploymentName = map.createCustomObject<QVSpriteString>("deploymentName");
     SceneObject& label = _deploymentName->object();
     label.setParent(&object());
-    label.setLocalPosition({0.f, labelHeight, 0.f});
+    label.setLocalPosition(labelPosition);
     _deploymentName->alignment = stringAlignment::center;
     _deploymentName->setString(engine::toUpper(deployMSG), BRAXOAssets::font_heading, white, true);
     label.rotate({90.f, 0.f, 0.f});

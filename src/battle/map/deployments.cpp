@@ -24,6 +24,8 @@ namespace {
 
 constexpr float hqDelay = 1.f;
 constexpr float towerDelay = 2.f;
+// A standing turret would hide the middle of its own label, so an upgrade's label lies in front of the tower.
+constexpr Vec3 labelBeforeTower{0.f, 10.f, -105.f};
 constexpr float firstHeroDelay = 2.75f;
 constexpr float delayBetweenHeroes = 0.075f;
 
@@ -118,6 +120,7 @@ GE_DelayedDeployment* GE_GameMap::setTowerInstallationInMotion(GE_BaseTower* inT
     inTower->pendingDeployment = &drop;
     inTower->markerObj->setActive(false);
 
+    if (isUpgrade || isTransform) drop.labelPosition = labelBeforeTower;
     drop.deployMSG = "tower inbound";
     drop.setMode(DelayMode::towerInstall, towerDelay);
     drop.initateDeployment();

@@ -1,6 +1,10 @@
 #include "playtest/bot/captain.hpp"
 
+#include <algorithm>
+#include <optional>
+
 #include "battle/game_map.hpp"
+#include "battle/steering.hpp"
 #include "battle/unit_manager.hpp"
 #include "enemies/enemy.hpp"
 #include "engine/core/text.hpp"
@@ -20,6 +24,8 @@ constexpr float dangerRadius = 520.f;
 constexpr float leash = 1300.f;
 constexpr float closeEnough = 140.f;
 constexpr float landedHeight = 50.f;
+/// Heroes keep this far apart, as a player would stand them, so that no two are drawn as one.
+constexpr float heroSpacing = 150.f;
 
 GE_SubSys_UnitManager& units() {
     return *GE_SubSys_UnitManager::instance;
@@ -81,16 +87,44 @@ const GE_BaseUnit* targetFor(const GE_BaseActiveAbility& ability, GE_BaseHero& h
     return enemyNear(hero, 900.f);
 }
 
+/// Where a hero stands, or the end of the walk that it was ordered on.
+Vec3 standingPlace(const GE_BaseHero& hero) {
+    const auto& nodes = hero.path().nodes();
+    return !nodes.empty() && nodes.back() ? nodes.back()->position() : hero.position();
+}
+
+bool crowdsAnotherHero(Vec3 spot, const GE_BaseHero& hero) {
+    return std::ranges::any_of(units().getHeroes(), [&](const GE_BaseUnit* other) {
+        return other != &hero && !other->isDead() &&
+               distance(standingPlace(static_cast<const GE_BaseHero&>(*other)) * Vec3(1.f, 0.f, 1.f), spot) <
+                   heroSpacing;
+    });
+}
+
+/// The nearest spot to `place`, on a widening spiral, that the hero may walk to, and a crowded one only if need be.
+std::optional<Vec3> freeSpot(GE_BaseHero& hero, Vec3 place, bool mayCrowd) {
+    for (int attempt = 0; attempt < 32; ++attempt) {
+        const Vec3 spot = place + engine::fromEuler(0.f, 137.f * static_cast<float>(attempt), 0.f) *
+                                      Vec3(0.f, 0.f, 12.f * static_cast<float>(attempt));
+        if ((mayCrowd || !crowdsAnotherHero(spot, hero)) && units().validateTargetMovePosition(spot, &hero))
+            return spot;
+    }
+    return std::nullopt;
+}
+
+/// The hero's own idle moves gather the squad on one ambush point, where a player would spread it out.
+void stepAside(GE_BaseHero& hero) {
+    if (!hero.getAggressionTarget() && hero.isAtTargetPosition() && crowdsAnotherHero(hero.groundPosition, hero))
+        orderTo(hero, hero.groundPosition);
+}
+
 }  // namespace
 
 void orderTo(GE_BaseHero& hero, Vec3 place) {
     place.y = 0.f;
-    for (int attempt = 0; attempt < 24; ++attempt) {
-        // A widening spiral.
-        const Vec3 spot = place + engine::fromEuler(0.f, 137.f * static_cast<float>(attempt), 0.f) *
-                                      Vec3(0.f, 0.f, 12.f * static_cast<float>(attempt));
-        if (units().validateTargetMovePosition(spot, &hero)) return hero.setTargetPosition(spot);
-    }
+    auto spot = freeSpot(hero, place, false);
+    if (!spot) spot = freeSpot(hero, place, true);
+    if (spot) hero.setTargetPosition(*spot);
 }
 
 void fireAt(GE_BaseActiveAbility& ability, Vec3 place) {
@@ -104,6 +138,7 @@ void leadHeroes() {
         auto& hero = static_cast<GE_BaseHero&>(*unit);
         if (!hero.isLive() || hero.isDead() || hero.y() > landedHeight) continue;
         position(hero);
+        stepAside(hero);
         for (const auto& ability : hero.getActiveAbilities())
             if (const GE_BaseUnit* target = hero.hasAbilitiesInUI ? targetFor(*ability, hero) : nullptr)
                 fireAt(*ability, target->position());
