@@ -33,6 +33,7 @@ Screen& openListed(Driver& driver, const std::string& key) {
 }  // namespace
 
 void openDormant(Driver& driver, const std::string& what) {
+    waitUntilLoaded(driver);
     const std::map<std::string, std::function<void()>> openers{
         {"devMenu", [&] { openUnlisted<UI_Screen_DevMenu>(driver, what); }},
         {"researchLab", [&] { openUnlisted<UI_Screen_ResearchLab>(driver, what); }},

@@ -35,16 +35,20 @@ void waitForMainMenu(Driver& driver) {
     driver.until([] { return currentScreenKey() == "mainMenu"; }, loadingLimit, "the main menu");
 }
 
+void waitUntilLoaded(Driver& driver) {
+    if (!GE_Main::Loaded || currentScreenKey() == "preGameLoading") waitForMainMenu(driver);
+}
+
 void jumpToScreen(Driver& driver, const std::string& key, const std::string& context) {
+    waitUntilLoaded(driver);
     GE_Main& game = *GE_Main::instance;
-    driver.until([] { return !currentScreenKey().empty(); }, loadingLimit, "a screen");
     if (game.missionInProgress()) game.closeGame();
     game.menuSystem->openUIScreen(key, context);
     driver.until([&] { return currentScreenKey() == key; }, loadingLimit, "the screen " + key);
 }
 
 void startMission(Driver& driver, int index, bool endless) {
-    if (!GE_Main::Loaded || currentScreenKey() == "preGameLoading") waitForMainMenu(driver);
+    waitUntilLoaded(driver);
     const std::string map = levelAt(index, endless).prefabName;
     if (GE_GameData::getHeroTeam().empty())
         prepareSlot(endless ? std::min(lastStage, firstEndlessStage + stagesPerEndlessLevel * index) : index);
