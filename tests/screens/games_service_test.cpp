@@ -1,13 +1,13 @@
 #include "engine/platform/games_service.hpp"
-#include "menu/menu_system.hpp"
-#include "playtest/sight.hpp"
-#include "services/achievements.hpp"
-#include "services/scores_and_achievements.hpp"
 #include "engine/render/mesh_renderer.hpp"
 #include "engine/scene/scene.hpp"
 #include "framework/sprite_string.hpp"
-#include "screens/menu_screens.hpp"
+#include "menu/menu_system.hpp"
+#include "playtest/sight.hpp"
 #include "screens/level_select/level_select.hpp"
+#include "screens/menu_screens.hpp"
+#include "services/achievements.hpp"
+#include "services/scores_and_achievements.hpp"
 #include "support/game_test.hpp"
 
 using playtest::showsText;

@@ -37,7 +37,8 @@ void openDormant(Driver& driver, const std::string& what) {
     const std::map<std::string, std::function<void()>> openers{
         {"devMenu", [&] { openUnlisted<UI_Screen_DevMenu>(driver, what); }},
         {"researchLab", [&] { openUnlisted<UI_Screen_ResearchLab>(driver, what); }},
-        {"cloud", [&] { openListed<UI_Screen_SaveSlot>(driver, "saveSlot").OnBtnCloudPress(QVUIInteraction::release()); }},
+        {"cloud",
+         [&] { openListed<UI_Screen_SaveSlot>(driver, "saveSlot").OnBtnCloudPress(QVUIInteraction::release()); }},
         {"displaySettings",
          [&] { openListed<UI_Screen_MainMenu>(driver, "mainMenu").openDisplaySettings(QVUIInteraction::release()); }},
     };

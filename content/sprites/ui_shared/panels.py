@@ -31,14 +31,14 @@ def raised_button():
                        rect(1.5, 2.5, 177, 46, "none", WHITE, 1), rect(0, 51, 180, 5, "#8C7078")))
 
 
-def training_button():
-    """The raised button already in the company's orange, so that the white it is tinted leaves it the main action.
-    Chevrons climb at both ends, as on a rank badge."""
+def company_button(chevrons=False):
+    """The raised button already in the company's orange, for the main actions that are tinted white. TRAIN's has
+    chevrons climbing at both ends, as on a rank badge."""
     outline = chamfer(0, 0, 180, 56, 2)
-    chevrons = "".join(f"M{x} {y + 9}l7-7 7 7" for x in (8, 158) for y in (10, 22, 34))
+    marks = "".join(f"M{x} {y + 9}l7-7 7 7" for x in (8, 158) for y in (10, 22, 34)) if chevrons else ""
     return svg(180, 56, vertical("face", "#FFE3A6", (ORANGE, 1, 0.4), "#E9A03A"),
                clipped("edge", outline, rect(0, 0, 180, 56, "url(#face)"),
-                       path(chevrons, "none", "#FFF4DC", 3, opacity=0.55, stroke_linecap="round"),
+                       path(marks, "none", "#FFF4DC", 3, opacity=0.55, stroke_linecap="round") if marks else "",
                        rect(1.5, 2.5, 177, 46, "none", "#FFF4DC", 1), rect(0, 51, 180, 5, "#B8661A")))
 
 
@@ -116,7 +116,8 @@ def drawings():
     yield "gWhiteOut", svg(24, 24, rect(0, 0, 24, 24, "#181A30", opacity=0.6))
     yield "gRectangularBtnA", raised_button()
     yield "gRectangularBtnB", flat_button()
-    yield "gRectangularBtnTrain", training_button()
+    yield "gRectangularBtnTrain", company_button(chevrons=True)
+    yield "gRectangularBtnOrange", company_button()
     yield "gOptionsHollowButton", hollow_button()
     yield "gOptionsMusicSliderBar", svg(36, 12, rect(1, 1, 34, 10, "#44486A", WHITE, 2, rx=5))
     yield "gBriefingRating", rating_plate()

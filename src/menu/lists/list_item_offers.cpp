@@ -151,8 +151,9 @@ bool UIO_ListItem::buildOffer(const Offer& offer) {
 QVBaseObject& UIO_ListItem::createOfferButton(std::string_view label, bool outOfReach) {
     const Color base = equippedAlready ? labelBlue : outOfReach ? BRAXOAssets::gcol_healthRed : white;
     const Color words = equippedAlready ? blue : outOfReach ? white : labelBlue;
-    QVBaseObject& button = *_uiScreen->createLabeledRectangularBtn(label, base, words, false, 1.f, 0.8f, {},
-                                                                   equippedAlready || outOfReach ? inertButton : "");
+    QVBaseObject& button =
+        *_uiScreen->createLabeledRectangularBtn(label, base, words, false, 1.f, 0.8f, {},
+                                                equippedAlready || outOfReach ? inertButton : "gRectangularBtnOrange");
     button.object().setParent(&_expandedContentContainer->object());
     button.setLx(w2() - button.w2() - 10.f);
     button.setY(_itemIcon->y());

@@ -150,7 +150,10 @@ QVBaseObject& Cell::createFigure(std::string_view name, std::string_view icon, s
 void Cell::createCloneBlock() {
     tint(*_portrait, engine::colors::red);
 
-    _reviveBtn = &makeButton(*_uiScreen, this, "RUSH CLONE", white, {0.9f, 0.75f});
+    // Tinted white, so its own orange shows: the cell's one action.
+    _reviveBtn = _uiScreen->createLabeledRectangularBtn("RUSH CLONE", white, labelBlue, false, 0.9f, 0.75f, {},
+                                                        "gRectangularBtnOrange");
+    _reviveBtn->object().setParent(&object());
     _reviveBtn->object().setLocalPosition({w2() - _reviveBtn->w2() - 5.f, _reviveBtn->h2() - h2() + 5.f, -3.f});
     _uiScreen->setObjectInteraction(_reviveBtn, interactionPhase::all, handlerOf(this, &Cell::rushClone), {}, 1.f,
                                     heroData->heroName);

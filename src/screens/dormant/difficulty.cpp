@@ -51,11 +51,19 @@ void UI_Screen_Difficulty::createChoice(int index) {
     icon.object().setLocalScale(1.6f);
     icon.setLy(frame.h2() - 1.5f * icon.h2());
     tint(icon, blue);
-    addText(*this, frame, "Title", choice.title, midHeight(centred(heading(blue))));
-    addText(*this, frame, "Description", choice.description, paragraph(body(blue), 0.8f * size),
-            {0.f, -0.3f * size, 0.f});
+    CreateTitle(frame, choice.title);
+    CreateDesc(frame, choice.description);
     setObjectInteraction(&frame, interactionPhase::all, handlerOf(this, &UI_Screen_Difficulty::HandleSelected),
                          sfx().sfx_uiPositive, 1.f, {}, index);
+}
+
+void UI_Screen_Difficulty::CreateTitle(const QVBaseObject& frame, std::string_view title) {
+    addText(*this, frame, "Title", title, midHeight(centred(heading(blue))));
+}
+
+void UI_Screen_Difficulty::CreateDesc(const QVBaseObject& frame, std::string_view description) {
+    addText(*this, frame, "Description", description, paragraph(body(blue), 0.8f * frame.w()),
+            {0.f, -0.3f * frame.h(), 0.f});
 }
 
 void UI_Screen_Difficulty::HandleSelected(const QVUIInteraction& interaction) {

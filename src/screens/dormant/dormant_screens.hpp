@@ -16,6 +16,8 @@ public:
 
 private:
     void createChoice(int index);
+    void CreateTitle(const QVBaseObject& frame, std::string_view title);
+    void CreateDesc(const QVBaseObject& frame, std::string_view description);
 };
 
 /// The state of the sound, and cheats for the first save slot. Each cheat acts on release and flashes the screen.

@@ -34,7 +34,8 @@ struct Berth {
 };
 
 Berth berthFor(const QVBaseObject& plate) {
-    const auto* screen = dynamic_cast<const UI_Screen_BaseBRAXOMenuScreen*>(UI_MenuSystem::instance->getCurrentScreen());
+    const auto* screen =
+        dynamic_cast<const UI_Screen_BaseBRAXOMenuScreen*>(UI_MenuSystem::instance->getCurrentScreen());
     const float top = QVUIScreenBase::topBorder() - topMargin;
     const auto free = screen ? screen->freeTitleBar() : std::nullopt;
     if (!free) return {{0.f, top - plate.h2()}};

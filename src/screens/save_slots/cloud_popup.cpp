@@ -122,8 +122,9 @@ void SaveSlot::CloudLoad_2_OnInitialDataLoaded() {
     const std::string stamp = storedStamp();
     engine::log::info("{}", stamp);
     if (stamp.empty())
-        return createConfirmationPopup("NO CLOUD SAVES", "You have no cloud saves to restore.", "OK", {}, {}, {}, false,
-                                       false);
+        return createConfirmationPopup(
+            "NO CLOUD SAVES", "You have no cloud saves to restore.", "OK",
+            [this](int answer) { CloudLoad_2_OnClickOkNoRestore(answer); }, {}, {}, false, false);
     const std::string age = FormatTimeSpan(engine::clock::now() - GetDateTimeFromId(stamp));
     createConfirmationPopup(
         "WARNING!",
@@ -141,10 +142,16 @@ void SaveSlot::OnCloudDataLoaded() {
     goTo("saveSlot");
 }
 
+void SaveSlot::CloudSave_3_OnClickOkSaveSuccess(int) {
+    discard(_spinner);
+    goTo("saveSlot");
+}
+
 void SaveSlot::reportCloudResult(std::string_view header, std::string_view message) {
     callAfter(resultDelay, [this, header, message] {
         createConfirmationPopup(
-            header, message, "OK", [this](int) { OnCloudDataLoaded(); }, {}, {}, false, false);
+            header, message, "OK", [this](int answer) { CloudSave_3_OnClickOkSaveSuccess(answer); }, {}, {}, false,
+            false);
     });
 }
 

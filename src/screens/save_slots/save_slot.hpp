@@ -52,7 +52,10 @@ private:
     void stopWaitingForCloud();
     void CloudSave_2_OnInitialDataLoaded();
     void CloudSave_3_OnClickConfirmSave();
+    /// Every result of a cloud request is closed by this, which shows the slots as they now are.
+    void CloudSave_3_OnClickOkSaveSuccess(int answer);
     void CloudLoad_2_OnInitialDataLoaded();
+    void CloudLoad_2_OnClickOkNoRestore(int) {}
     void CloudLoad_3_OnClickConfirmLoad();
     void OnCloudDataLoaded();
     void reportCloudResult(std::string_view header, std::string_view message);

@@ -108,11 +108,11 @@ void ManageTeam::createTrainButton(const UIO_SkillTreeNode& node) {
                                       : affordable     ? ""
                                                        : "NOT ENOUGH POINTS";
 
-    QVBaseObject* button =
-        obstacle.empty() ? createFittedLabeledRectangularBtn("TRAIN", white, labelBlue, _infoFrame, false, 20.f, 1.4f,
-                                                             {}, "gRectangularBtnTrain")
-                         : createFittedLabeledRectangularBtn(obstacle, labelBlue, blue, _infoFrame, false, 20.f, 1.4f,
-                                                             {}, "gRectangularBtnB");
+    QVBaseObject* button = obstacle.empty()
+                               ? createFittedLabeledRectangularBtn("TRAIN", white, labelBlue, _infoFrame, false, 20.f,
+                                                                   1.4f, {}, "gRectangularBtnTrain")
+                               : createFittedLabeledRectangularBtn(obstacle, labelBlue, blue, _infoFrame, false, 20.f,
+                                                                   1.4f, {}, "gRectangularBtnB");
     button->object().setLocalPosition({0.f, button->h2() - _infoFrame->h2() + 10.f, 0.f});
     _skillInfoFrameItems.emplace_back(button);
     if (obstacle.empty())
