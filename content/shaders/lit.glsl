@@ -21,6 +21,8 @@ void main() {
     float highlight = max(dot(normal, normalize(toSun.xyz + toViewer.xyz)), 0.0);
     for (int i = 0; i < 5; ++i) highlight *= highlight;
     color += (skyColor.rgb * rim * 0.55 + sunColor.rgb * highlight * sun * 0.2) * (0.45 + surface.rgb);
+    // A dark edge below the sky rim: where a crowd overlaps, one body is told from the next.
+    color *= 1.0 - 0.45 * smoothstep(0.72, 0.96, grazing) * clamp(0.35 - normal.y, 0.0, 1.0) * (1.0 - glow);
 #endif
     // White armour in full sun keeps its shape.
     color -= 0.6 * max(color - 0.85, 0.0);

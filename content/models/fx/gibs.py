@@ -3,6 +3,8 @@
 import math
 import random
 
+import numpy as np
+
 from kit import *
 from palette import *
 
@@ -108,4 +110,11 @@ def stain(m, look):
     ink = faded(colour, 0.17)
     blot = triangles([[(0, 0, 0), rim[i - 1], rim[i]] for i in range(len(rim))], ink, UP)
     flecks = [disc(dice.uniform(2, 4.5), ink, sides=6).at(polar(dice.uniform(34, 46), dice.uniform(0, 360))) for _ in range(4)]
-    m.add(blot, *flecks)
+    m.add(blot, feather(rim, ink, 1.22), *flecks)
+
+
+def feather(rim, ink, spread):
+    """A rim that fades out, so that the ground's picture, which is drawn without smoothing, shows no stepped edge."""
+    outer = [np.array(point) * (spread, 1, spread) + (0, -1, 0) for point in rim]
+    band = [face for i in range(len(rim)) for face in ([rim[i - 1], outer[i - 1], outer[i]], [rim[i - 1], outer[i], rim[i]])]
+    return triangles(band, ink, UP).fade(faded(ink, 0), 0, -1).warp(lambda x, y, z: (x, y * 0, z))
