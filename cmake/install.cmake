@@ -2,4 +2,5 @@
 install(TARGETS braxo RUNTIME DESTINATION bin)
 install(DIRECTORY ${PROJECT_BINARY_DIR}/data/ DESTINATION share/braxo)
 install(FILES src/app/braxo.desktop DESTINATION share/applications)
+install(FILES ${PROJECT_BINARY_DIR}/data/textures/icon_small.png DESTINATION share/icons/hicolor/48x48/apps RENAME braxo.png)
 install(FILES ${PROJECT_BINARY_DIR}/data/textures/icon.png DESTINATION share/icons/hicolor/256x256/apps RENAME braxo.png)

@@ -1,8 +1,10 @@
 #!/usr/bin/env bash
-# Plays the real program in a real window: from the title into a battle, through a resize and a zoom, to SIGTERM.
-# usage: real_window_test.sh BUILD_FOLDER
+# Installs the game and plays it, started from another folder, in a real window: from the title into a battle, through
+# a resize and a zoom, to SIGTERM.
+# usage: real_window_test.sh BUILD_FOLDER CMAKE
 set -euo pipefail
 build=$1
+cmake=$2
 command -v Xvfb >/dev/null && command -v xdotool >/dev/null || exit 77
 
 work=$(mktemp -d)
@@ -11,7 +13,7 @@ export XDG_DATA_HOME=$work SDL_AUDIODRIVER=dummy SDL_VIDEODRIVER=x11
 
 fail() {
     echo "FAILED: $1" >&2
-    cat "$work/errors" >&2
+    cat "$work/errors" >&2 2>/dev/null || true
     exit 1
 }
 
@@ -48,17 +50,24 @@ print(int(100 * ((red > 170) & (green > 150) & (red - blue > 35) & (red - green 
 shows_the_beach() { read -r sand black < <(look) && ((sand > 10)); }
 shows_bars() { shows_the_beach && ((black > 55)); }
 
+"$cmake" --install "$build" --prefix "$work/prefix" >/dev/null
+for file in bin/braxo share/applications/braxo.desktop share/icons/hicolor/{48x48,256x256}/apps/braxo.png; do
+    [[ -s $work/prefix/$file ]] || fail "$file is not installed"
+done
+program=$work/prefix/bin/braxo
+cd "$work"
+
 Xvfb -displayfd 3 -screen 0 1280x960x24 -fbdir "$work" 3>"$work/display" 2>/dev/null &
 within 20 test -s "$work/display"
 export DISPLAY=:$(<"$work/display")
 
-"$build/braxo" 2>"$work/errors" &
+"$program" 2>"$work/errors" &
 game=$!
 window=$(timeout 60 xdotool search --sync --name '^BRAXO$') || fail "no window opened"
 eval "$(xdotool getwindowgeometry --shell "$window" | grep -E '^(WIDTH|HEIGHT)' | tr 'A-Z' 'a-z')"
 
 within 60 click_until 50 92 has_saved gameVersion || fail "START GAME did nothing"
-! DISPLAY=:none SDL_VIDEODRIVER=offscreen "$build/braxo" 2>"$work/second" || fail "a second copy ran"
+! DISPLAY=:none SDL_VIDEODRIVER=offscreen "$program" 2>"$work/second" || fail "a second copy ran"
 grep -q "already running" "$work/second" || fail "the second copy gave no reason"
 within 30 click_until 17 60 has_saved 0hasData || fail "the slot could not be chosen"
 # The intro ends by itself, and then CONTINUE lies here.

@@ -53,6 +53,13 @@ Bounds withShadow(Bounds bounds, Vec3 toSun) {
     return bounds;
 }
 
+/// Some drivers offer fewer samples than OpenGL ES promises; asking for more would leave the canvas without storage.
+int samplesWithin(int wanted) {
+    GLint most = 0;
+    glGetIntegerv(GL_MAX_SAMPLES, &most);
+    return std::min(wanted, static_cast<int>(most));
+}
+
 void clear(GLbitfield buffers, Color color) {
     glColorMask(true, true, true, true);
     glDepthMask(true);
@@ -120,7 +127,8 @@ void Renderer::drawToWindow() {
 
 void Renderer::draw(Resolution size) {
     std::optional<Canvas>& canvas = _device->canvas;
-    if (!canvas || canvas->size() != size) canvas.emplace(size, _finish == Finish::fine ? fineSamples : 0);
+    if (!canvas || canvas->size() != size)
+        canvas.emplace(size, _finish == Finish::fine ? samplesWithin(fineSamples) : 0);
     drawScreen({canvas->framebuffer(), size});
     canvas->resolve();
 }
