@@ -9,6 +9,8 @@ namespace {
 
 constexpr float titleBarHeight = 60.f;
 constexpr float gap = 10.f;
+/// Running text is drawn larger than elsewhere in the menus: the pages are for reading, and have the room.
+constexpr float bodyScale = 1.2f;
 
 std::string_view textOf(const pugi::xml_node& element, const char* attribute, const char* fallback = "") {
     return element.attribute(attribute).as_string(fallback);
@@ -44,14 +46,18 @@ void RichContent::add(const pugi::xml_node& element) {
 }
 
 void RichContent::addText(const pugi::xml_node& element) {
-    const std::string font = "font_BRAXO_" + std::string(textOf(element, "font", "body"));
+    const std::string_view fontName = textOf(element, "font", "body");
+    const std::string font = "font_BRAXO_" + std::string(fontName);
+    const float scale = fontName == "body" ? bodyScale : 1.f;
     const std::string_view align = textOf(element, "align"), text = textOf(element, "text");
-    TextStyle style = wrapped({.font = font, .color = colorOf(element).value_or(blue)}, _frame.w() - 2.f * gap);
+    TextStyle style =
+        wrapped({.font = font, .color = colorOf(element).value_or(blue)}, (_frame.w() - 2.f * gap) / scale);
     if (align == "centre") style = centred(style);
     if (align == "right") style = rightAligned(style);
     QVSpriteString& piece = layout::addText(
         _screen, _frame, "Text", textOf(element, "case") == "all caps" ? engine::toUpper(text) : text, style);
-    place(piece, {0.f, piece.stringHeight() * 0.5f}, element);
+    piece.object().setLocalScale(scale);
+    place(piece, {0.f, piece.stringHeight() * 0.5f * scale}, element, scale);
 }
 
 void RichContent::addImage(const pugi::xml_node& element) {
@@ -63,7 +69,7 @@ void RichContent::addImage(const pugi::xml_node& element) {
         piece.object().setLocalScale(piece.object().localScale() * Vec3(-1.f, 1.f, 1.f));
 }
 
-void RichContent::place(QVBaseObject& piece, Vec2 halfSize, const pugi::xml_node& element) {
+void RichContent::place(QVBaseObject& piece, Vec2 halfSize, const pugi::xml_node& element, float textScale) {
     const std::string_view align = textOf(element, "align");
     float x = (align == "inline" ? _previousRight : _frame.borderLeft()) + gap + halfSize.x;
     if (align == "centre") x = _frame.x();
@@ -71,7 +77,9 @@ void RichContent::place(QVBaseObject& piece, Vec2 halfSize, const pugi::xml_node
     const bool sharesLine = textOf(element, "inline") == "true";
     moveTo(piece, x, sharesLine ? _previousY : _cursor - gap - halfSize.y - numberOf(element, "leadingSpace"));
 
-    _cursor = std::min(_cursor, piece.borderBottom() - numberOf(element, "trailingSpace"));
-    _previousRight = piece.borderRight();
+    // A text measures its edges unscaled.
+    const float bottom = piece.y() - (piece.y() - piece.borderBottom()) * textScale;
+    _cursor = std::min(_cursor, bottom - numberOf(element, "trailingSpace"));
+    _previousRight = piece.x() + (piece.borderRight() - piece.x()) * textScale;
     _previousY = piece.y();
 }

@@ -16,7 +16,7 @@ public:
 private:
     void addText(const pugi::xml_node& element);
     void addImage(const pugi::xml_node& element);
-    void place(QVBaseObject& piece, Vec2 halfSize, const pugi::xml_node& element);
+    void place(QVBaseObject& piece, Vec2 halfSize, const pugi::xml_node& element, float textScale = 1.f);
 
     QVUIScreenBase& _screen;
     const QVBaseObject& _frame;
