@@ -103,6 +103,7 @@ def stain(m, look):
     """Faint, so that it takes many to darken the ground: a lobed blot with a few flecks thrown clear of it."""
     name, colour = look
     m.occlusion, m.grounded = 0, False
+    m.size = 0.75
     dice = random.Random(name)
     lobes = [(waves, dice.uniform(0.07, 0.15), dice.uniform(0, math.tau)) for waves in (2, 3, 5, 7)]
     rim = [polar(25 * (1 + sum(size * math.sin(waves * math.radians(heading) + phase) for waves, size, phase in lobes)), heading)

@@ -32,7 +32,10 @@ def radar_dish(m):
 
 @model
 def hazard_crate(m):
-    m.add(packing_case(54, mix(HAZARD, KHAKI, 0.3), PANEL))
+    band = hazard(box((52.6, 9, 52.6), bevel=0), 6, (1, 1, 0)).at(y=10)
+    seal = (cylinder(6, 1.5, DARK_METAL, sides=8) + disc(3.4, MAGENTA, sides=8).glow().at(y=1.6)).turn(x=-90)
+    m.add(packing_case(54, mix(HAZARD, KHAKI, 0.3), PANEL), band, seal.at(0, 34, -26),
+          chevrons(2, DARK_METAL).scale(2.6).at(0, 53.6, -4))
 
 
 @model

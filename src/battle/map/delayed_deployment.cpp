@@ -76,6 +76,7 @@ void GE_DelayedDeployment::announceDrop() {
     SceneObject& label = _deploymentName->object();
     label.setParent(&object());
     label.setLocalPosition(labelPosition);
+    label.setLocalScale(labelScale);
     _deploymentName->alignment = stringAlignment::center;
     _deploymentName->setString(engine::toUpper(deployMSG), BRAXOAssets::font_heading, white, true);
     label.rotate({90.f, 0.f, 0.f});

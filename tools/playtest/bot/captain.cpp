@@ -101,7 +101,7 @@ bool crowdsAnotherHero(Vec3 spot, const GE_BaseHero& hero) {
     });
 }
 
-/// The nearest spot to `place`, on a widening spiral, that the hero may walk to, and a crowded one only if need be.
+/// The first spot on a widening spiral round `place` that the hero may walk to; unless `mayCrowd`, one clear of the others.
 std::optional<Vec3> freeSpot(GE_BaseHero& hero, Vec3 place, bool mayCrowd) {
     for (int attempt = 0; attempt < 32; ++attempt) {
         const Vec3 spot = place + engine::fromEuler(0.f, 137.f * static_cast<float>(attempt), 0.f) *
