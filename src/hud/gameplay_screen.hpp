@@ -118,6 +118,7 @@ private:
     QVBaseObject& createPauseAction(QVBaseObject& panel, std::string_view label, Color color, float side);
     void createOptionsButton(const QVBaseObject& panel);
     void removePausePanel();
+    void showHeroColumn(bool shown);
 
     void followSelection();
     void growSelectionRing();

@@ -21,6 +21,7 @@ void GE_BaseUnit::describe(engine::Fields<GE_BaseUnit>& fields) {
     fields.optional("hitBox", &GE_BaseUnit::hitBox);
     fields.optional("customShadow", &GE_BaseUnit::customShadow);
     fields.optional("shieldScale", &GE_BaseUnit::shieldScale);
+    fields.optional("healthBarScale", &GE_BaseUnit::_healthBarScale);
 
     fields.optional("healthBase", &GE_BaseUnit::healthBase);
     fields.optional("canDie", &GE_BaseUnit::canDie);

@@ -275,6 +275,7 @@ protected:
     Ref<UIO_FilledSprite> _healthBar;
     Ref<UIO_FilledSprite> _healthBarUnder;
     Vec3 _healthBarOffset{0.f};
+    /// Templates of small enemies set it below 1, so that the bar stays narrower than its unit.
     float _healthBarScale = 1.f;
     /// Asks for a bar even at full health.
     bool _healthBarUpdateOverride = false;

@@ -1,3 +1,5 @@
+#include <algorithm>
+
 #include "heroes/active_ability.hpp"
 #include "hud/cards/hero_card.hpp"
 #include "hud/hud_fixture.hpp"
@@ -58,4 +60,21 @@ TEST_F(HeroCardTest, AnArmedAbilityShowsItsPromptAndItsCardGoesWithTheHero) {
     play("tap CONTINUE\n wait 3");
     EXPECT_EQ(GE_Main::instance->engineTimeScaleMultiplier, 1.f);
     EXPECT_TRUE(card);
+}
+
+TEST_F(HeroCardTest, APauseClearsTheColumnFromUnderTheOptionsButtonUntilPlayGoesOn) {
+    hero(ENUM_HeroClass::engineer);
+    // Seen at all, even dimmed under the pause wash.
+    const auto portraitShows = [] {
+        return std::ranges::any_of(playtest::lookAround(),
+                                   [](const auto& seen) { return seen.name == "gHeroPortraitEngineer"; });
+    };
+    play("wait 0.1");
+    ASSERT_TRUE(portraitShows());
+    play("tap gTRPause\n tap gBtnOptions\n key back\n wait 0.5");
+    EXPECT_FALSE(portraitShows());
+    play("tap RESUME\n wait 0.5");
+    EXPECT_TRUE(portraitShows());
+    play("key back\n key back\n wait 0.5");
+    EXPECT_TRUE(portraitShows());
 }

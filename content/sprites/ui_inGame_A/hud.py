@@ -14,10 +14,19 @@ def banknote():
     return svg(38, 32, placed(note, 19, 16, 1, -8))
 
 
+def empty_socket(y):
+    """An unlit lens. An ability card's own disc covers it; a hero without a second ability shows it, and it must look built."""
+    return (circle(45, y, 33, "url(#socket)") + path(f"M14 {y - 6}A32 32 0 0 1 76 {y - 6}", "none", DEEP, 4, opacity=0.5)
+            + circle(45, y, 33, "none", CYAN, 2, opacity=0.6)
+            + dashed_ring(45, y, 24, 8, 18, CYAN, 2.5, opacity=0.45)
+            + circle(45, y, 11, "#0C2458", CYAN, 2, opacity=0.5)
+            + path(f"M38 {y - 3}A8 8 0 0 1 48 {y - 7}", "none", ICE, 2, opacity=0.35))
+
+
 def hero_card_trim():
-    sockets = "".join(circle(45, y, 34, "none", CYAN, 1, opacity=0.35) + dashed_ring(45, y, 22, 8, 18, CYAN, 2, opacity=0.25)
-                      for y in (40, 117))
-    return svg(90, 245, path("M1 200V14L14 1H76L89 14V200", "none", CYAN, 1.6, opacity=0.9), sockets,
+    sockets = "".join(empty_socket(y) for y in (40, 117))
+    return svg(90, 245, radial("socket", "#1C4C92", "#0C2458", centre=(0.5, 0.3), radius=0.7),
+               path("M1 200V14L14 1H76L89 14V200", "none", CYAN, 1.6, opacity=0.9), sockets,
                path("M1.5 22V14L14 1.5H22M88.5 22V14L76 1.5H68", "none", CYAN, 3))
 
 

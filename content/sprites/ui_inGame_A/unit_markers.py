@@ -7,6 +7,8 @@ import math
 FRAME = "#061335"
 FULL = ("#1fae34", "#31d63e", "#b4ff9c")
 EMPTY = ("#7a1414", "#c52423", "#ec5a48")
+# The lost part of a unit's bar is sunk, so that the eye reads the green that is left.
+SUNK = ("#2a0a16", "#5c1420", "#7e2a30")
 
 
 def svg(width, height, body):
@@ -14,11 +16,12 @@ def svg(width, height, body):
 
 
 def unit_bar(shades):
+    """Short and thick-framed, so that a file of small enemies does not become a ladder of bars."""
     dark, main, light = shades
-    return svg(42, 10, f'<rect width="42" height="10" rx="2.5" fill="{FRAME}"/>'
-                       f'<rect x="1.3" y="1.6" width="39.4" height="6.8" rx="1.5" fill="{dark}"/>'
-                       f'<rect x="1.3" y="3.6" width="39.4" height="4.8" rx="1.5" fill="{main}"/>'
-                       f'<rect x="2.5" y="6.3" width="37" height="1.2" rx=".7" fill="{light}"/>')
+    return svg(30, 9, f'<rect width="30" height="9" rx="2.5" fill="{FRAME}"/>'
+                      f'<rect x="1.8" y="1.8" width="26.4" height="5.4" rx="1.2" fill="{dark}"/>'
+                      f'<rect x="1.8" y="3.4" width="26.4" height="3.8" rx="1.2" fill="{main}"/>'
+                      f'<rect x="2.8" y="5.6" width="24.4" height="1" rx=".5" fill="{light}"/>')
 
 
 def arc(radius, start, end, colour, width):
@@ -54,7 +57,7 @@ def soldier_down(t):
 
 SPRITES = {
     "gUnitHealthBar": unit_bar(FULL),
-    "gUnitHealthBarEmpty": unit_bar(EMPTY),
+    "gUnitHealthBarEmpty": unit_bar(SUNK),
     "gRadialProgressQuarter": quarter_bar(FULL),
     "gRadialProgressQuarterEmpty": quarter_bar(EMPTY),
     **{f"gSoldierDown_f{frame + 1:04}": soldier_down(frame / 14) for frame in range(14)},

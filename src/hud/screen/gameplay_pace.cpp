@@ -3,6 +3,7 @@
 #include "battle/game_map.hpp"
 #include "battle/mission_manager.hpp"
 #include "battle/unit_manager.hpp"
+#include "hud/cards/hero_card.hpp"
 #include "hud/gameplay_screen.hpp"
 #include "hud/overlay_effects.hpp"
 #include "menu/layout.hpp"
@@ -82,6 +83,7 @@ void UI_Screen_Gameplay::createPausePanel() {
     setObjectInteraction(&leave, interactionPhase::all, handlerOf(this, &UI_Screen_Gameplay::quit),
                          BRAXOAssets::sfx().sfx_quit, 1.1f);
     createOptionsButton(panel);
+    showHeroColumn(false);
 
     UI_Transition_Item::TemplateButton(resume.object(), false, 0.6f);
     UI_Transition_Item::TemplateButton(leave.object(), false, 0.8f);
@@ -113,6 +115,14 @@ void UI_Screen_Gameplay::createOptionsButton(const QVBaseObject& panel) {
 void UI_Screen_Gameplay::removePausePanel() {
     for (Ref<QVBaseObject>& item : _pauseStateItems) discard(item);
     _pauseStateItems.clear();
+    showHeroColumn(true);
+}
+
+// The options button takes the bottom left corner, where the last hero's portrait lies; under the pause wash the
+// column has nothing to offer, so it steps out rather than show through around the button.
+void UI_Screen_Gameplay::showHeroColumn(bool shown) {
+    for (const Ref<UIO_HeroCard>& card : _heroCards)
+        if (card) card->object().setActive(shown);
 }
 
 void UI_Screen_Gameplay::resumeGame(const QVUIInteraction& interaction) {
