@@ -263,7 +263,8 @@ void UI_Screen_Gameplay::showSquadBelowLines(const UIO_SlicedPanel& panel, const
     }
 }
 
-std::pair<std::vector<UI_Screen_Gameplay::HeroRecord>, float> UI_Screen_Gameplay::payExperience(UIO_SlicedPanel& panel) {
+std::pair<std::vector<UI_Screen_Gameplay::HeroRecord>, float> UI_Screen_Gameplay::payExperience(
+    UIO_SlicedPanel& panel) {
     std::vector<HeroRecord> standing;
     float bottom = panel.h2() - panel.titleBarHeight();
     for (int row = 0; row < GE_GameData::squadSize; ++row) {
