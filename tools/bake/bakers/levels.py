@@ -27,8 +27,8 @@ def plan():
     baked = yield [Job(bake_level, script, dict(sorted(sizes.items()))) for script in scripts]
     grounds = [(script, files[f"textures/levels/{script.stem}.jpg"]) for script, files in zip(scripts, baked)]
     labelled = tuple((sources.label(script), ground) for script, ground in grounds)
-    yield ([Job(pictures.strip_sheet, CONTENT / "levels", scale, labelled) for scale in (1, 2)]
-           + [Job(pictures.view_sheet, script, ground) for script, ground in grounds])
+    strips = [Job(pictures.strip_sheet, CONTENT / "levels", scale, labelled) for scale in (1, 2)] if grounds else []
+    yield strips + [Job(pictures.view_sheet, script, ground) for script, ground in grounds]
 
 
 def measure(script):
