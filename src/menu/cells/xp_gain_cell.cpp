@@ -99,10 +99,11 @@ void UIO_HeroXpGainCell::createBar() {
     tint(*_gainBarUnder, _textColor == blue ? deepBlue : BRAXOAssets::gcol_deepRed);
     createTrack();
 
-    _gainBarPost = &addSprite(*_uiScreen, *_title, "gRectangularBtnA", {0.f, contentY, -2.f});
-    tint(*_gainBarPost, orange);
+    // Made before the fill, which stays the label's neighbour, but drawn in front of it.
     _leadingEdge = &addSprite(*_uiScreen, *_title, "gBarLeadingEdge", {0.f, contentY, -2.5f});
     _leadingEdge->object().setLocalScale({1.f, _gainBarUnder->h() / _leadingEdge->h(), 1.f});
+    _gainBarPost = &addSprite(*_uiScreen, *_title, "gRectangularBtnA", {0.f, contentY, -2.f});
+    tint(*_gainBarPost, orange);
     showFill(_xpPreNormalised);
     _levelUpLabel =
         &addText(*_uiScreen, *_title, "levelUp", "XP", centred(heading()), {_gainBarUnder->lx(), contentY, -3.f});
