@@ -81,6 +81,11 @@ def family_medal(symbol, earned):
                circle(30, 43, 15, dark, opacity=0.55), face, lock)
 
 
+def item_mark(colour, symbol):
+    """Where a shop row would show its price: the item is the hero's already, or is in his hands."""
+    return svg(34, 34, circle(17, 17, 15, DEEP, colour, 2.5), placed(art.pictogram(symbol, colour), 17, 17, 0.5))
+
+
 def emblem(size, *parts):
     """White on nothing, in a ring: level select tints it and the briefing shows it as a watermark."""
     rings = circle(0, 0, 60, "none", WHITE, 4) + dashed_ring(0, 0, 53, 24, 7, WHITE, 2, opacity=0.6)
@@ -136,6 +141,8 @@ def drawings():
             yield f"{name}Large_f000{frame}", rating_star(96, frame == 2, shades)
     yield "gMedal", medal(True)
     yield "gMedalLocked", medal(False)
+    yield "gItemOwnedMark", item_mark(CYAN, art.CHECK)
+    yield "gItemEquippedMark", item_mark(ORANGE, art.SOLDIER)
     for family, symbol in MEDAL_FAMILIES.items():
         yield f"gMedal{family}", family_medal(symbol, True)
         yield f"gMedalLocked{family}", family_medal(symbol, False)
