@@ -21,6 +21,8 @@ constexpr int levelsPerNewClass = 2;
 /// The room kept around the map's picture, and the least height worth showing it in.
 constexpr float pictureMargin = 10.f;
 constexpr float smallestPicture = 60.f;
+/// How much of an empty squad cell's height the stranger behind its lock fills.
+constexpr float strangerHeight = 0.8f;
 
 const engine::ResetHook forgetSlot([] { MissionView::pendingHeroSwapSlot = -1; });
 
@@ -99,7 +101,10 @@ UIO_HeroGridCell* MissionView::createHeroSquadCell(int inSlot) {
         {0.f, firstY - (cell.h() + 0.5f * innerVertical) * static_cast<float>(inSlot - 1), -1.f});
 
     if (!hero) {
-        addSprite(*this, cell, "gIconLevelLock");
+        // A stranger's shadow behind the lock: a place kept for a hero still to be hired.
+        QVBaseObject& stranger = addSprite(*this, cell, "gHeroCellPortraitUnknown", {0.f, 0.f, -0.5f});
+        stranger.object().setLocalScale(strangerHeight * cell.h() / stranger.h());
+        addSprite(*this, cell, "gIconLevelLock", {0.f, 0.f, -1.f});
         tintAll(cell, blue * BRAXOAssets::gcol_transparencyThird);
         return &cell;
     }
