@@ -28,6 +28,9 @@ constexpr float stripHeight = 76.f;
 constexpr float stripInset = 4.f;
 /// A strip may be drawn this much wider than its shape, so that it fills a row on a narrow screen too.
 constexpr float stripStretch = 1.15f;
+/// Depths in a row, behind its icons, stars and button.
+constexpr float frameLayer = 0.5f;
+constexpr float stripLayer = 0.25f;
 
 int ratingOf(const GE_LevelInfo& level) {
     return level.isEndless ? GE_GameData::getEndlessLevelRecord(level.prefabName)
@@ -104,7 +107,8 @@ UIO_ListItem* LevelSelect::createLevelSelectButton(int levelNum, const std::shar
     row.headerObj =
         &makePanel(*this, &row, "levelSelectFrame",
                    {"gFrameWithThinTitle", title, {_levelFrame->w() - 10.f, rowHeight}, isNew ? orange : blue});
-    row.headerObj->LPZ();
+    // The frames, the strips and the rest of all rows lie in three layers, so that each draws in one batch.
+    row.headerObj->object().setLocalPosition({0.f, 0.f, frameLayer});
     addMapStrip(row, levelInfo->prefabName);
     setObjectInteraction(&row, interactionPhase::all, handlerOf(this, &LevelSelect::listItemInteraction));
     if (locked) {
@@ -162,7 +166,7 @@ void LevelSelect::fillLockedRow(const UIO_ListItem& row, const GE_LevelInfo& lev
 void LevelSelect::addMapStrip(const UIO_ListItem& row, std::string_view level) {
     const std::string sprite = BRAXOAssets::levelStripSprite(level);
     if (!QVAtlasLoader::checkSpriteExists(sprite)) return;
-    QVBaseObject& strip = addSprite(*this, row, sprite);
+    QVBaseObject& strip = addSprite(*this, row, sprite, {0.f, 0.f, stripLayer});
     const float height = std::min(stripHeight, (row.w() - 2.f * stripInset) / strip.w() * strip.h());
     const float width = std::min(row.w() - 2.f * stripInset, stripStretch * height / strip.h() * strip.w());
     strip.object().setLocalScale({width / strip.w(), height / strip.h(), 1.f});
