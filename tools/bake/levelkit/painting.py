@@ -35,8 +35,8 @@ class Painter:
         # Negative where turf lies: where it grows wild or was asked for, unless something wears it away.
         wild = terrain.patches(self.land.cover.share, 560) - ramp(terrain.edge, 380, 0) * 110
         wanted = np.min([wild, terrain.within(self.level.covers, 25), 30 - terrain.hill_height], 0)
-        bare = np.min([terrain.road - 20, self._track - 16, terrain.water - 75, terrain.pit - 25, terrain.towers + 8, terrain.hq - 25,
-                       terrain.plaza - 8, 45 - terrain.slope * 110], 0)
+        bare = np.min([terrain.road - 20, self._track - 16, terrain.water - 75, terrain.pit - 25, terrain.towers + 8,
+                       terrain.hq - 25, terrain.plaza - 8, 45 - terrain.slope * 110], 0)
         self._cover = np.maximum(wanted, terrain.noise(120) * 9 - bare)
 
     def paint(self, scatter):
