@@ -35,7 +35,12 @@ REEF = replace(
     cover=Cover(("#6FA58E", "#5C9684"), 0.2, {("tuft", "#62A07E"): 260, ("flower", CORAL): 45}),
     litter={("pebble", "#A7B1BD"): 120, ("shell", CORAL): 40, ("shell", PEARL): 40},
     tall="rock_c cliff_a cliff_b coral_fan coral_branch", medium="coral_fan coral_branch coral_brain rock_b anchor",
-    small="kelp starfish conch scallop rock_a", wildness=0.12)
+    small="kelp starfish conch scallop rock_a", wildness=0.12,
+    drifts=Cover(("#B9A684", "#A69478"), 0.28, {("shell", CORAL): 30, ("shell", PEARL): 40, ("tuft", "#A9B56E"): 25}))
+
+#: Where anchors lie on the shore rather than anywhere on the reef.
+LAGOON = replace(REEF, medium="coral_fan coral_branch coral_brain rock_b rock_b", shore=BEACH.shore + " anchor",
+                 cover=replace(REEF.cover, share=0.26))
 
 AIRFIELD = replace(
     HEADLAND, cover=Cover(("#B5B56C", "#92A861"), 0.8, {("tuft", "#A3AE60"): 380, ("flower", PEARL): 25}),

@@ -54,3 +54,5 @@ class Land:
     glows: dict = field(default_factory=dict)
     #: The share of the open land that is wooded.
     wildness: float = 0.25
+    #: A second bare ground in drifts over the first, like sand over rock, which also banks up round water.
+    drifts: Cover = None

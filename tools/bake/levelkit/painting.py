@@ -32,6 +32,14 @@ class Painter:
                                   4 - np.minimum(terrain.water, terrain.pit))
                        if not any(route.has_road for route in self.level.routes) else np.full(terrain.shape, 5000.0))
 
+        # Negative where drifts lie: in patches, and in beaches that are wide on one side of a pool and gone on another.
+        drifts = self.land.drifts
+        # They keep off the roads, which stay the palest ground.
+        self._drift = (np.maximum(np.minimum(terrain.patches(drifts.share, 340) + terrain.noise(60) * 6,
+                                             terrain.water + 15 - 220 * ramp(terrain.noise(330), -0.7, 1.1)),
+                                  36 - terrain.road)
+                       if drifts else np.full(terrain.shape, 5000.0))
+
         # Negative where turf lies: where it grows wild or was asked for, unless something wears it away.
         wild = terrain.patches(self.land.cover.share, 560) - ramp(terrain.edge, 380, 0) * 110
         wanted = np.min([wild, terrain.within(self.level.covers, 25), 30 - terrain.hill_height], 0)
@@ -41,6 +49,7 @@ class Painter:
 
     def paint(self, scatter):
         self._bare_ground()
+        self._drifts()
         self._shores()
         self._cliffs()
         self._turf()
@@ -99,11 +108,20 @@ class Painter:
             joint, _ = patterns.cells(73)
             self._emboss(np.clip((self._repeated(joint) + self._fray * 0.6) / 2.5 + 1.15 - where * 1.2, 0, 1), 0.17)
 
+    def _drifts(self):
+        if self.land.drifts:
+            drift = self._inside(self._drift, 3.5)
+            self._wash(SHADE, np.roll(drift, (-2, -1), (0, 1)) * 0.12)
+            sheet = self._mottled(self.land.drifts.colours)
+            phase = self.terrain.points @ (0.05, 0.12) + self.terrain.noise(240) * 4
+            self._emboss(np.abs(np.sin(self._fine(phase) * 0.5)) * 0.7, 0.22, sheet)
+            self.image.paste(sheet, mask=self._mask(drift))
+
     def _shores(self):
         terrain, liquid = self.terrain, self.land.liquid
         if self.level.waters:
             damp = darker(mix(self.land.ground[1], liquid.deep, 0.12), 0.2)
-            self._wash(damp, ramp(terrain.water, 85, 0) * 0.45)
+            self._wash(damp, ramp(terrain.water - terrain.noise(230) * 30, 85, 0) * 0.45)
             self._wash(damp, self._inside(terrain.water - 34 + terrain.noise(140) * 9, 1) * 0.45)
             self._wash(liquid.shallow, ramp(terrain.water, 70, -10) * liquid.glow * 0.45)
             self._wash(liquid.deep, ramp(terrain.water, -20, -260) * 0.8)
@@ -198,6 +216,8 @@ class Painter:
         flat = (terrain.slope < 0.3) & (terrain.pit > 0) & (terrain.water > -40) & (terrain.plaza > 5)
         self._stamp(land.litter, flat * (self._cover > 8) * (terrain.road > 8) * (self._track > 8))
         self._stamp(land.cover.litter, flat * (self._cover < -6))
+        if land.drifts:
+            self._stamp(land.drifts.litter, flat * (self._cover > 8) * (self._drift < -10) * (terrain.road > 8))
         self._stamp({("tuft", land.cover.colours[0]): 2600}, flat * (np.abs(self._cover - 4) < 13) * (terrain.road > 6))
         self._stamp({("pebble", lighter(land.road.colours[1], 0.25)): 1900},
                     flat * (np.minimum(np.abs(terrain.road), np.abs(self._track)) < 11))
