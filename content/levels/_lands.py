@@ -105,11 +105,14 @@ MOOR = replace(WOODS, tall="dead_tree_a dead_tree_b dead_tree_c crag_c", wildnes
                              litter={("tuft", "#68628E"): 420, ("flower", "#A888D8"): 16}))
 
 BADLANDS = replace(
-    WOODS, ground=("#734A5C", "#5C3C56"), cover=Cover(("#4F4460", "#443A58"), 0.22, {("tuft", "#685A78"): 200}),
+    WOODS, ground=("#734A5C", "#5C3C56"),
+    cover=Cover(("#4A5650", "#3F4754"), 0.3, {("tuft", "#5E7058"): 320, ("leaf", RUST): 40, ("flower", "#B58AE8"): 8}),
     road=Paving(("#B59A94", "#7A5C64")), tall="spire_a spire_b crag_c dead_tree_c",
     medium="crag_b ribcage tooth_a tentacle",
     small="crag_a crag_a crag_a thorn_bush bones skull", roadside="", wildness=0.12,
-    litter={("pebble", "#8A6C80"): 110, ("bone", "#CFC4AE"): 40})
+    litter={("pebble", "#8A6C80"): 30, ("bone", "#CFC4AE"): 4},
+    heaps={("pebble", "#8A6C80"): 900, ("bone", "#CFC4AE"): 450, ("pebble", "#A08898"): 300},
+    piles="ribcage skull bones shark_skeleton crag_b")
 
 MOUNTAIN = replace(BADLANDS, ground=("#504E70", "#414262"), cover=replace(DARK_MOSS, share=0.2), rock="#7A7498",
                    road=Paving(("#BDB0B4", "#6A5E78"), "cobbles"), tall="pine_a pine_b spire_a spire_b",

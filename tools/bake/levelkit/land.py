@@ -54,5 +54,8 @@ class Land:
     glows: dict = field(default_factory=dict)
     #: The share of the open land that is wooded.
     wildness: float = 0.25
+    #: Like `litter`, but heaped: in drifts along the road's edges and in piles round the scenery named in `piles`.
+    heaps: dict = field(default_factory=dict)
+    piles: str = ""
     #: A second bare ground in drifts over the first, like sand over rock, which also banks up round water.
     drifts: Cover = None

@@ -6,7 +6,7 @@ import numpy as np
 from PIL import Image, ImageDraw, ImageFilter
 
 from levelkit import patterns, stamps
-from levelkit.areas import resampled
+from levelkit.areas import distance_to, resampled
 from levelkit.level import HQ_RADIUS, ROAD_HALF_WIDTH, TILE
 from levelkit.terrain import ramp
 from palette import CONCRETE, DARK_METAL, GUNMETAL, ORANGE, RED, WARM_WHITE, darker, lighter, mix
@@ -57,6 +57,7 @@ class Painter:
         self._pave(self.terrain.plaza, self.land.plaza)
         self._roads()
         self._litter()
+        self._heaps(scatter)
         self._markings()
         self._ground_scenery(scatter)
         self._wash(SHADE, ramp(self.terrain.edge, 420, -60) * 0.15)
@@ -221,6 +222,17 @@ class Painter:
         self._stamp({("tuft", land.cover.colours[0]): 2600}, flat * (np.abs(self._cover - 4) < 13) * (terrain.road > 6))
         self._stamp({("pebble", lighter(land.road.colours[1], 0.25)): 1900},
                     flat * (np.minimum(np.abs(terrain.road), np.abs(self._track)) < 11))
+
+    def _heaps(self, scatter):
+        terrain, land = self.terrain, self.land
+        if not land.heaps:
+            return
+        flat = (terrain.slope < 0.3) & (terrain.pit > 0) & (terrain.water > 10) & (terrain.plaza > 5)
+        piled = [prop.place for prop in scatter.props if prop.model in land.piles.split()]
+        piles = ramp(distance_to(np.array(piled), terrain.points) + terrain.noise(50) * 20, 150, 30) if piled else 0
+        verges = ramp(np.abs(terrain.road - 22), 26, 6) * ramp(terrain.noise(170), 0.1, 0.9)
+        clumps = ramp(terrain.patches(0.06, 200), 10, -30)
+        self._stamp(land.heaps, flat * (terrain.towers > 10) * (terrain.hq > 10) * np.max([piles, verges, clumps], 0))
 
     def _markings(self):
         """Drawn at double size and shrunk, for smooth edges."""
