@@ -20,7 +20,8 @@ BEACH = Land(
     tall="palm_a palm_b palm_c palm_a palm_b palm_c rock_c",
     medium="rock_b bush coral_fan coral_branch coral_brain buried_cog",
     small="dune_grass dune_grass bush rock_a starfish conch scallop", rocks="rock_a rock_b rock_b rock_c",
-    shore="rock_a rock_b driftwood kelp starfish coral_branch conch", afloat="rock_b rock_a buoy", wildness=0.16)
+    shore="rock_a rock_b driftwood kelp starfish coral_branch conch", afloat="rock_b rock_a buoy", wildness=0.16,
+    camp_dressing="sandbags sandbags crate barrel")
 
 MEADOW = replace(
     BEACH, cover=replace(SEA_GRASS, colours=("#7BA95E", "#568F5E"), share=0.86), road=Paving(("#A8845C", "#775838")),
@@ -35,7 +36,12 @@ REEF = replace(
     cover=Cover(("#6FA58E", "#5C9684"), 0.2, {("tuft", "#62A07E"): 260, ("flower", CORAL): 45}),
     litter={("pebble", "#A7B1BD"): 120, ("shell", CORAL): 40, ("shell", PEARL): 40},
     tall="rock_c cliff_a cliff_b coral_fan coral_branch", medium="coral_fan coral_branch coral_brain rock_b anchor",
-    small="kelp starfish conch scallop rock_a", wildness=0.12)
+    small="kelp starfish conch scallop rock_a", wildness=0.12,
+    drifts=Cover(("#B9A684", "#A69478"), 0.28, {("shell", CORAL): 30, ("shell", PEARL): 40, ("tuft", "#A9B56E"): 25}))
+
+#: Where anchors lie on the shore rather than anywhere on the reef.
+LAGOON = replace(REEF, medium="coral_fan coral_branch coral_brain rock_b rock_b", shore=BEACH.shore + " anchor",
+                 cover=replace(REEF.cover, share=0.26))
 
 AIRFIELD = replace(
     HEADLAND, cover=Cover(("#B5B56C", "#92A861"), 0.8, {("tuft", "#A3AE60"): 380, ("flower", PEARL): 25}),
@@ -71,6 +77,7 @@ OCCUPIED_BEACH = replace(
     BEACH, look="robo", music="music_robot", gate="gate_robot", road=Paving(("#666C7E", "#363A48"), "slabs"),
     plaza=Paving(("#565B6B", "#30333F"), "slabs"),
     timber="#8A93A4", medium="hazard_crate server_rack rock_b coral_fan", tall="palm_a palm_b palm_c pylon",
+    camp_dressing="hazard_crate sandbags hazard_crate",
     litter=BEACH.litter | {("bolt", STEEL): 30})
 
 # The Nightmare
@@ -88,8 +95,11 @@ WOODS = Land(
     tall="pine_a pine_b pine_a pine_b dead_tree_a dead_tree_b", medium="crag_b thorn_bush stump pumpkin eye_plant",
     small="toadstools crag_a crag_a thorn_bush thorn_bush pumpkin reeds", rocks="crag_a crag_b crag_b crag_c",
     shore="reeds reeds crag_a toadstools", afloat="tentacle reeds", roadside="lantern_post", wildness=0.45,
-    glows={"lantern_post": "#C8F56A", "gate_horror": SICKLY_GREEN, "gate_robot": MAGENTA, "pumpkin": "#F5A04A",
-           "candles": "#FFC878", "crystal": "#C890FF", "mushroom_a": "#6FE8D8", "mushroom_b": "#B080FF"})
+    camp=("supply_crates", "company_flag", "floodlight", "tent_drab", "supply_crates"),
+    camp_dressing="candles pumpkin candles",
+    glows={"lantern_post": "#C8F56A", "floodlight": "#FFE4A0", "gate_horror": SICKLY_GREEN, "gate_robot": MAGENTA,
+           "pumpkin": "#F5A04A", "candles": "#FFC878", "crystal": "#C890FF", "mushroom_a": "#6FE8D8",
+           "mushroom_b": "#B080FF"})
 
 THICKET = replace(WOODS, tall="gnarled_tree gnarled_tree dead_tree_a dead_tree_b dead_tree_c", wildness=0.5,
                   cover=Cover(("#7A4E56", "#5E4160"), 0.6, {("leaf", "#C0703A"): 420, ("tuft", "#7C5A62"): 140}),
@@ -100,11 +110,14 @@ MOOR = replace(WOODS, tall="dead_tree_a dead_tree_b dead_tree_c crag_c", wildnes
                              litter={("tuft", "#68628E"): 420, ("flower", "#A888D8"): 16}))
 
 BADLANDS = replace(
-    WOODS, ground=("#734A5C", "#5C3C56"), cover=Cover(("#4F4460", "#443A58"), 0.22, {("tuft", "#685A78"): 200}),
+    WOODS, ground=("#734A5C", "#5C3C56"),
+    cover=Cover(("#4A5650", "#3F4754"), 0.3, {("tuft", "#5E7058"): 320, ("leaf", RUST): 40, ("flower", "#B58AE8"): 8}),
     road=Paving(("#B59A94", "#7A5C64")), tall="spire_a spire_b crag_c dead_tree_c",
     medium="crag_b ribcage tooth_a tentacle",
     small="crag_a crag_a crag_a thorn_bush bones skull", roadside="", wildness=0.12,
-    litter={("pebble", "#8A6C80"): 110, ("bone", "#CFC4AE"): 40})
+    litter={("pebble", "#8A6C80"): 30, ("bone", "#CFC4AE"): 4},
+    heaps={("pebble", "#8A6C80"): 900, ("bone", "#CFC4AE"): 450, ("pebble", "#A08898"): 300},
+    piles="ribcage skull bones shark_skeleton crag_b")
 
 MOUNTAIN = replace(BADLANDS, ground=("#504E70", "#414262"), cover=replace(DARK_MOSS, share=0.2), rock="#7A7498",
                    road=Paving(("#BDB0B4", "#6A5E78"), "cobbles"), tall="pine_a pine_b spire_a spire_b",
@@ -142,4 +155,5 @@ SEWER = replace(WOODS, ground=("#55566C", "#474860"), cover=replace(DARK_MOSS, s
 
 OCCUPIED_MOOR = replace(MOOR, music="music_robot", gate="gate_robot", liquid=Liquid("#FF7AD8", "#6A2CA8", glow=0.7),
                         timber="#8A93A4",
-                        plaza=OCCUPIED_BEACH.plaza, medium="hazard_crate crag_b server_rack crystal", afloat="crystal")
+                        plaza=OCCUPIED_BEACH.plaza, medium="hazard_crate crag_b server_rack crystal", afloat="crystal",
+                        camp_dressing=OCCUPIED_BEACH.camp_dressing)

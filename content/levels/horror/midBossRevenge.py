@@ -16,3 +16,15 @@ level.tower((0, 130))
 
 level.landmark("shark_skeleton", 0, 900, scale=1.2)
 level.water(oval(0, 1300, 1000, 330), oval(-1500, -1050, 620, 380), oval(1500, -1050, 620, 380))
+
+# Below the fighting, on either side of the HQ: a ring of old graves, and a dead tree with its bones, each on moss.
+GRAVES = circuit(-770, -780, 125, 95, 6, start=15)
+for (x, z), model, turn in zip(GRAVES, ("tombstone_a", "grave_cross", "tombstone_b", "tombstone_a", "grave_cross",
+                                        "tombstone_b"), (10, -25, 40, 170, 200, 150)):
+    level.prop(model, (x, z), turn=turn)
+level.prop("skull", (-770, -780), turn=30)
+level.prop("candles", (-720, -820), (-830, -750))
+level.prop("dead_tree_c", (790, -770), turn=60, scale=1.35)
+level.prop("bones", (860, -830), (720, -820), turn=-40)
+level.prop("skull", (840, -700), turn=-20, scale=0.8)
+level.cover(oval(-770, -780, 300, 230), oval(800, -770, 280, 220), oval(0, 380, 240, 160))

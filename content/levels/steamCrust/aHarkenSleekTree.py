@@ -1,9 +1,9 @@
 """The kraken surfaces from pool to pool all round the HQ, while its subjects come by two long causeways."""
 
 from levelkit import *
-from levels._lands import REEF
+from levels._lands import LAGOON
 
-level = Level(REEF, LARGE, hq=(0, -330), squad=(0, 60), hq_turret_level=3, music="music_boss")
+level = Level(LAGOON, LARGE, hq=(0, -330), squad=(0, 60), hq_turret_level=3, music="music_boss")
 level.road((-1536, 1350), (-1150, 1330), (-700, 1100), (-820, 620), (-1080, 130), (-960, -450), (-720, -900),
            (-330, -850), (-160, -600))
 level.road((1536, -1450), (1150, -1400), (800, -1130), (980, -600), (1060, 0), (820, 600), (380, 760), (60, 520),
@@ -20,3 +20,6 @@ level.towers((-650, 760), (-780, 130), (-720, -620), (-330, -620), (-230, 130), 
 level.landmark("kraken_tree", 450, 1500, scale=1.2)
 level.water(oval(450, 1750, 1150, 520), oval(-300, -2150, 1300, 380))
 level.island(oval(450, 1480, 270, 210))
+# Each pool has a shore of its own: a weed bed round one, weed on one side of another, bare rock or sand elsewhere.
+level.cover(oval(-400, 560, 380, 300), oval(690, -650, 260, 200), oval(-880, -1420, 300, 240),
+            oval(130, 1120, 230, 180))

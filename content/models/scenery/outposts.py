@@ -71,17 +71,18 @@ def supply_crates(m):
           case.scale(0.6).turn(y=-20).at(-18, 0, 30))
 
 
-@model
-def tent(m):
+# The company's camp is the same everywhere, but its canvas is not: sun-bleached on the beach, drab in the Nightmare.
+@models({"tent": CREAM, "tent_drab": mix(KHAKI, MOSS, 0.45)})
+def tent(m, cloth):
     eave, ridge, length = 44, 92, 140
-    canvas = (slab([(-70, 0), (70, 0), (62, eave), (0, ridge), (-62, eave)], length, CREAM).refine(34)
+    canvas = (slab([(-70, 0), (70, 0), (62, eave), (0, ridge), (-62, eave)], length, cloth).refine(34)
               .warp(lambda x, y, z: (x, y - 5 * np.clip((y - eave) / (ridge - eave), 0, 1) * np.cos(z * np.pi / length),
                                      z))
               .paint(DEEP_ORANGE, band(FORWARD, 36, 52) | band(FORWARD, -52, -36))
               .fade(darker(KHAKI, 0.2), 10, -2))
-    seams = rod((0, ridge, -length / 2), (0, ridge, length / 2), 2.2, darker(CREAM, 0.18), bevel=0, sides=4)
+    seams = rod((0, ridge, -length / 2), (0, ridge, length / 2), 2.2, darker(cloth, 0.18), bevel=0, sides=4)
     doorway = slab([(-26, 0), (26, 0), (0, 72)], length + 3, DARK_METAL, bevel=0)
-    flap = slab([(0, 0), (24, 0), (0, 70)], 2, lighter(CREAM, 0.05), bevel=0).two_sided(DEEP_ORANGE)
+    flap = slab([(0, 0), (24, 0), (0, 70)], 2, lighter(cloth, 0.05), bevel=0).two_sided(DEEP_ORANGE)
     flaps = flap.turn(y=2).at(26, 0, -length / 2 - 1.6).mirror()
     emblem = chevrons(3, DEEP_ORANGE).scale(3).turn(z=-38).at(32, 70, 0).mirror()
     ropes = rod((60, eave, 0), (96, 0, 0), 1.2, KHAKI).row(2, z=120).mirror()
@@ -99,6 +100,10 @@ def company_flag(m):
 
 @model
 def floodlight(m):
-    head = box((34, 28, 18), ORANGE) + box((27, 21, 2), lighter(LAMPLIGHT, 0.6)).glow().at(z=9)
+    # Each lamp has a dark bezel round a glowing lens, behind a guard of three bars.
+    bezel = box((31, 25, 3), DARK_METAL, bevel=1).at(z=9)
+    lens = box((24, 18, 2), lighter(LAMPLIGHT, 0.6)).glow().at(z=10.2) + disc(6, WARM_WHITE).glow().turn(x=90).at(z=11.3)
+    guard = join(*(rod((-13, y, 11.8), (13, y, 11.8), 1, GUNMETAL, sides=4) for y in (-6, 0, 6)))
+    head = box((34, 28, 18), ORANGE) + bezel + lens + guard
     m.add(rod((0, 50, 0), (0, 0, 36), 2.6, GUNMETAL).around(3), post(3.4, 140, STEEL),
           head.turn(x=10).row(2, x=38).at(y=144), block((34, 24, 24), GUNMETAL).at(32, 0, -14))

@@ -54,3 +54,11 @@ class Land:
     glows: dict = field(default_factory=dict)
     #: The share of the open land that is wooded.
     wildness: float = 0.25
+    #: What the company's camp beside the HQ is pitched from, and what is laid round it.
+    camp: tuple = ("supply_crates", "company_flag", "floodlight", "tent", "supply_crates")
+    camp_dressing: str = ""
+    #: Like `litter`, but heaped: in drifts along the road's edges and in piles round the scenery named in `piles`.
+    heaps: dict = field(default_factory=dict)
+    piles: str = ""
+    #: A second bare ground in drifts over the first, like sand over rock, which also banks up round water.
+    drifts: Cover = None

@@ -6,7 +6,7 @@ import numpy as np
 from PIL import Image, ImageDraw, ImageFilter
 
 from levelkit import patterns, stamps
-from levelkit.areas import resampled
+from levelkit.areas import distance_to, resampled
 from levelkit.level import HQ_RADIUS, ROAD_HALF_WIDTH, TILE
 from levelkit.terrain import ramp
 from palette import CONCRETE, DARK_METAL, GUNMETAL, ORANGE, RED, WARM_WHITE, darker, lighter, mix
@@ -14,6 +14,8 @@ from palette import CONCRETE, DARK_METAL, GUNMETAL, ORANGE, RED, WARM_WHITE, dar
 TILE_PIXELS = 1024
 SHADE = "#1A1233"
 SUNLIT = "#FFF6DC"
+#: Where no road is laid, the paths are tracks worn this wide into the ground on either side of their line.
+TRACK_HALF_WIDTH = 46
 
 
 class Painter:
@@ -25,16 +27,29 @@ class Painter:
         self.size = (self.level.grid.columns * TILE_PIXELS, self.level.grid.rows * TILE_PIXELS)
         self.image = Image.new("RGB", self.size, self.land.ground[0])
         self._fray = self._repeated(patterns.speckle(9) * 0.8 + patterns.speckle(28))
+        # A map without roads still shows where its enemies walk: feet and wheels wear a track down its paths.
+        self._track = (np.maximum(terrain.trail - TRACK_HALF_WIDTH + terrain.noise(150) * 5,
+                                  4 - np.minimum(terrain.water, terrain.pit))
+                       if not any(route.has_road for route in self.level.routes) else np.full(terrain.shape, 5000.0))
+
+        # Negative where drifts lie: in patches, and in beaches that are wide on one side of a pool and gone on another.
+        drifts = self.land.drifts
+        # They keep off the roads, which stay the palest ground.
+        self._drift = (np.maximum(np.minimum(terrain.patches(drifts.share, 340) + terrain.noise(60) * 6,
+                                             terrain.water + 15 - 220 * ramp(terrain.noise(330), -0.7, 1.1)),
+                                  36 - terrain.road)
+                       if drifts else np.full(terrain.shape, 5000.0))
 
         # Negative where turf lies: where it grows wild or was asked for, unless something wears it away.
         wild = terrain.patches(self.land.cover.share, 560) - ramp(terrain.edge, 380, 0) * 110
         wanted = np.min([wild, terrain.within(self.level.covers, 25), 30 - terrain.hill_height], 0)
-        bare = np.min([terrain.road - 20, terrain.water - 75, terrain.pit - 25, terrain.towers + 8, terrain.hq - 25,
-                       terrain.plaza - 8, 45 - terrain.slope * 110], 0)
+        bare = np.min([terrain.road - 20, self._track - 16, terrain.water - 75, terrain.pit - 25, terrain.towers + 8,
+                       terrain.hq - 25, terrain.plaza - 8, 45 - terrain.slope * 110], 0)
         self._cover = np.maximum(wanted, terrain.noise(120) * 9 - bare)
 
     def paint(self, scatter):
         self._bare_ground()
+        self._drifts()
         self._shores()
         self._cliffs()
         self._turf()
@@ -42,6 +57,7 @@ class Painter:
         self._pave(self.terrain.plaza, self.land.plaza)
         self._roads()
         self._litter()
+        self._heaps(scatter)
         self._markings()
         self._ground_scenery(scatter)
         self._wash(SHADE, ramp(self.terrain.edge, 420, -60) * 0.15)
@@ -93,11 +109,20 @@ class Painter:
             joint, _ = patterns.cells(73)
             self._emboss(np.clip((self._repeated(joint) + self._fray * 0.6) / 2.5 + 1.15 - where * 1.2, 0, 1), 0.17)
 
+    def _drifts(self):
+        if self.land.drifts:
+            drift = self._inside(self._drift, 3.5)
+            self._wash(SHADE, np.roll(drift, (-2, -1), (0, 1)) * 0.12)
+            sheet = self._mottled(self.land.drifts.colours)
+            phase = self.terrain.points @ (0.05, 0.12) + self.terrain.noise(240) * 4
+            self._emboss(np.abs(np.sin(self._fine(phase) * 0.5)) * 0.7, 0.22, sheet)
+            self.image.paste(sheet, mask=self._mask(drift))
+
     def _shores(self):
         terrain, liquid = self.terrain, self.land.liquid
         if self.level.waters:
             damp = darker(mix(self.land.ground[1], liquid.deep, 0.12), 0.2)
-            self._wash(damp, ramp(terrain.water, 85, 0) * 0.45)
+            self._wash(damp, ramp(terrain.water - terrain.noise(230) * 30, 85, 0) * 0.45)
             self._wash(damp, self._inside(terrain.water - 34 + terrain.noise(140) * 9, 1) * 0.45)
             self._wash(liquid.shallow, ramp(terrain.water, 70, -10) * liquid.glow * 0.45)
             self._wash(liquid.deep, ramp(terrain.water, -20, -260) * 0.8)
@@ -132,21 +157,22 @@ class Painter:
         self.image.paste(sheet, mask=self._mask(turf))
 
     def _trails(self):
-        if not any(route.has_road for route in self.level.routes):
-            self._wash(self.land.road.colours[0], ramp(self._fine(self.terrain.trail) + self._fray * 6, 55, 5) * 0.55)
+        if self._track.min() < 0:
+            self._pave(self._track, self.land.road, self.terrain.trail)
 
     def _roads(self):
         terrain = self.terrain
         road = np.minimum(terrain.road + terrain.noise(150) * 4, terrain.hq + 15)
-        self._pave(np.maximum(road, 4 - np.minimum(terrain.water, terrain.pit)), self.land.road)
+        self._pave(np.maximum(road, 4 - np.minimum(terrain.water, terrain.pit)), self.land.road, terrain.road_middle)
 
-    def _pave(self, distance, paving):
+    def _pave(self, distance, paving, middle=None):
+        """`middle`, the distance to the line down its middle, lays ruts along a road."""
         if distance.min() > 0:
             return
         surface, joints = paving.colours
         sheet = self._mottled((surface, mix(surface, joints, 0.18)))
         if paving.pattern == "ruts":
-            self._wear_ruts(sheet, joints)
+            self._wear_ruts(sheet, joints, middle)
         elif paving.pattern != "tarmac":
             stones = patterns.cells(30) if paving.pattern == "cobbles" else patterns.slabs(8, 14)
             self._lay_stones(sheet, joints, *stones)
@@ -157,9 +183,9 @@ class Painter:
         self.image.paste(sheet, mask=self._mask(paved))
         self._emboss(paved, -0.24 if paving.pattern == "ruts" else 0.24)
 
-    def _wear_ruts(self, sheet, colour):
+    def _wear_ruts(self, sheet, colour, middle):
         terrain = self.terrain
-        across = self._fine(terrain.road_middle + terrain.noise(170) * 4) + self._fray * 0.9
+        across = self._fine(middle + terrain.noise(170) * 4) + self._fray * 0.9
         worn = self._fine(ramp(terrain.noise(190), -1.2, 0.6))
         ruts = np.clip(1.6 - np.abs(across - 27) / 5, 0, 1) * worn
         self._wash(colour, ruts * 0.36, sheet)
@@ -189,10 +215,24 @@ class Painter:
     def _litter(self):
         terrain, land = self.terrain, self.land
         flat = (terrain.slope < 0.3) & (terrain.pit > 0) & (terrain.water > -40) & (terrain.plaza > 5)
-        self._stamp(land.litter, flat * (self._cover > 8) * (terrain.road > 8))
+        self._stamp(land.litter, flat * (self._cover > 8) * (terrain.road > 8) * (self._track > 8))
         self._stamp(land.cover.litter, flat * (self._cover < -6))
+        if land.drifts:
+            self._stamp(land.drifts.litter, flat * (self._cover > 8) * (self._drift < -10) * (terrain.road > 8))
         self._stamp({("tuft", land.cover.colours[0]): 2600}, flat * (np.abs(self._cover - 4) < 13) * (terrain.road > 6))
-        self._stamp({("pebble", lighter(land.road.colours[1], 0.25)): 1900}, flat * (np.abs(terrain.road) < 11))
+        self._stamp({("pebble", lighter(land.road.colours[1], 0.25)): 1900},
+                    flat * (np.minimum(np.abs(terrain.road), np.abs(self._track)) < 11))
+
+    def _heaps(self, scatter):
+        terrain, land = self.terrain, self.land
+        if not land.heaps:
+            return
+        flat = (terrain.slope < 0.3) & (terrain.pit > 0) & (terrain.water > 10) & (terrain.plaza > 5)
+        piled = [prop.place for prop in scatter.props if prop.model in land.piles.split()]
+        piles = ramp(distance_to(np.array(piled), terrain.points) + terrain.noise(50) * 20, 150, 30) if piled else 0
+        verges = ramp(np.abs(terrain.road - 22), 26, 6) * ramp(terrain.noise(170), 0.1, 0.9)
+        clumps = ramp(terrain.patches(0.06, 200), 10, -30)
+        self._stamp(land.heaps, flat * (terrain.towers > 10) * (terrain.hq > 10) * np.max([piles, verges, clumps], 0))
 
     def _markings(self):
         """Drawn at double size and shrunk, for smooth edges."""
@@ -236,7 +276,8 @@ class Painter:
     def _entry_arrows(self, fill):
         for route in self.level.entrances():
             line = route.line[route.gate_index:]
-            for step, opacity in enumerate(("D0", "A0", "68") if route.has_road else ("90", "58")):
+            for step, opacity in enumerate(("D0", "A0", "68") if route.has_road or self._track.min() < 0
+                                           else ("90", "58")):
                 place, ahead = line[14 + step * 10], (line[16 + step * 10] - line[12 + step * 10]) / 24
                 side = ahead[::-1] * (1, -1) * ROAD_HALF_WIDTH * 0.58
                 fill([place + ahead * 34, place + side, place + side - ahead * 22, place + ahead * 12,

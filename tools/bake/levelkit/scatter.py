@@ -13,7 +13,6 @@ from levelkit.terrain import ramp
 #: How far scenery and ground reach beyond the map, for the widest screens.
 APRON = 420
 SMALL_SCALES = (0.55, 0.9)
-CAMP = ("supply_crates", "company_flag", "floodlight", "tent", "supply_crates")
 
 
 @dataclass(frozen=True)
@@ -59,6 +58,8 @@ class Scatter:
         aside = ramp(self._in_play, 10, 170)
         self._strew(self.land.medium, (self._clumps(0.3) + 0.05) * aside, 0.2, companions=3)
         self._strew(self.land.small, (self._clumps(0.25) + 0.08) * (0.25 + aside), 0.3, scales=SMALL_SCALES)
+        # Last, so that it moves nothing else.
+        self._dress_camp()
 
     def size_of(self, prop):
         if prop.model not in self.sizes:
@@ -155,7 +156,19 @@ class Scatter:
                         for side in ((dz, -dx), (-dz, dx)))
 
     def _pitch_camp(self):
-        for model in CAMP:
+        for model in self.land.camp:
             headings = self.random.permutation(np.arange(-110, 111, 10))
             distance = 250 + self.sizes[model][0]
             any(self._try(model, self.level.hq + polar(distance, heading)[::2], (1, 1)) for heading in headings)
+
+    def _dress_camp(self):
+        """Low things that nobody bumps into, round the camp's tents, crates and lights."""
+        camp = [prop for prop in self.props if prop.model in self.land.camp]
+        for light in (prop for prop in camp if prop.model == "floodlight"):
+            # Lamps shine toward the viewer, and outward on the side of the HQ where they stand.
+            dx, dz = light.place - self.level.hq
+            light.heading = math.degrees(math.atan2(dx, -abs(dx) - abs(dz)))
+        for prop in camp if self.land.camp_dressing else ():
+            for heading in self.random.uniform(0, 360, 3):
+                offset = polar(self.size_of(prop).radius + self.random.uniform(20, 50), heading)
+                self._try(self.land.camp_dressing, prop.place + offset[::2], (0.85, 1.05))
