@@ -89,6 +89,13 @@ public:
     static void UnloadCreditsTextures();
     static void LoadEncyclopediaTextures();
     static void UnloadEncyclopediaTextures();
+    /// Pictures of the levels' ground: strips of all of them for level select, and one level's view for its briefing.
+    static void LoadLevelStripTextures();
+    static void UnloadLevelStripTextures();
+    static void LoadLevelViewTexture(std::string_view level);
+    static void UnloadLevelViewTexture(std::string_view level);
+    static std::string levelStripSprite(std::string_view level);
+    static std::string levelViewSprite(std::string_view level);
     /// An interface sheet by name.
     static void loadInterfaceSheet(std::string_view sheet);
     static void unloadInterfaceSheet(std::string_view sheet);

@@ -1,5 +1,10 @@
 // The sprite sheets that screens bring in and let go.
 #include "data/assets.hpp"
+
+#include <cctype>
+
+#include <fmt/core.h>
+
 #include "framework/atlas_loader.hpp"
 
 namespace {
@@ -8,6 +13,19 @@ constexpr std::string_view folder = "spritesheets/";
 constexpr std::string_view basicShader = "Custom/QVBasic_VColor_TexAlphaMask";
 constexpr std::string_view additiveShader = "Custom/simpleADD";
 constexpr std::array heroViewSheets{"ui_skillIcons", "ui_weapons", "ui_armour"};
+
+constexpr std::string_view levelStripSheet = "ui_mapStrips";
+
+std::string levelViewSheet(std::string_view level) {
+    return fmt::format("ui_map_{}", level);
+}
+
+/// The bake names a level's pictures after it, with its first letter raised: "gMapStripSecondContact".
+std::string spriteOfLevel(std::string_view family, std::string_view level) {
+    if (level.empty()) return std::string(family);
+    return fmt::format("{}{}{}", family, static_cast<char>(std::toupper(static_cast<unsigned char>(level[0]))),
+                       level.substr(1));
+}
 
 }  // namespace
 
@@ -71,6 +89,27 @@ void BRAXOAssets::LoadEncyclopediaTextures() {
 void BRAXOAssets::UnloadEncyclopediaTextures() {
     unloadInterfaceSheet("ui_inGame_A");
     unloadInterfaceSheet("ui_encyclopedia");
+}
+
+void BRAXOAssets::LoadLevelStripTextures() {
+    loadInterfaceSheet(levelStripSheet);
+}
+void BRAXOAssets::UnloadLevelStripTextures() {
+    unloadInterfaceSheet(levelStripSheet);
+}
+
+void BRAXOAssets::LoadLevelViewTexture(std::string_view level) {
+    loadInterfaceSheet(levelViewSheet(level));
+}
+void BRAXOAssets::UnloadLevelViewTexture(std::string_view level) {
+    unloadInterfaceSheet(levelViewSheet(level));
+}
+
+std::string BRAXOAssets::levelStripSprite(std::string_view level) {
+    return spriteOfLevel("gMapStrip", level);
+}
+std::string BRAXOAssets::levelViewSprite(std::string_view level) {
+    return spriteOfLevel("gMapView", level);
 }
 
 void BRAXOAssets::contractUVsHorizontal(QVSpriteData& sprite, float left, float right) {

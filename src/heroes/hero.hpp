@@ -38,6 +38,8 @@ public:
     // Setting up
     /// Mounts the record's weapon and armour. A piece that no longer exists is replaced in the record, for good.
     virtual void initEquipment();
+    /// For a recruit yet to be hired, who owns nothing: the first weapon and the suit of its class, for show.
+    void equipClassDefaults();
     void initSkills(bool onlyPassives);
     void addPassiveSkill(const std::shared_ptr<GE_BasePassiveSkill>& skill, int rank);
     void addHeroAbility(const std::shared_ptr<GE_BaseActiveAbility>& ability, int rank);
@@ -180,6 +182,7 @@ private:
     void equipArmour();
     void replaceMissingArmour();
     void wearClassSuit(const std::string& className);
+    void dressInArmour();
     GE_BaseWeapon* weaponToAugment(std::string_view context);
     void shortenCooldowns(float share);
 

@@ -29,6 +29,22 @@ std::string_view pieceNameOf(const engine::MeshRenderer& piece) {
 void GE_BaseHero::initEquipment() {
     equipWeapon();
     if (_wpn) adoptStanceFor(*_wpn);
+    dressInArmour();
+}
+
+void GE_BaseHero::equipClassDefaults() {
+    const auto weaponClass = weaponClassOf(datafile->heroClass);
+    const GE_GameData::Names* weapons = weaponClass ? &GE_GameData::weaponSequence(*weaponClass) : nullptr;
+    if (weapons && !weapons->empty()) {
+        const auto first = std::min<std::size_t>(GE_GameData::defaultGearIndex, weapons->size()) - 1;
+        setWeaponFromPrefab(BRAXOAssets::instance->getHeroWeaponByName((*weapons)[first]), handR);
+    }
+    if (_wpn) adoptStanceFor(*_wpn);
+    // A record without armour of its own wears its class's, which exists for every class.
+    dressInArmour();
+}
+
+void GE_BaseHero::dressInArmour() {
     equipArmour();
     if (!_armour) return;
     wearClassSuit(datafile->getDefaultArmourPrefabName());

@@ -150,7 +150,10 @@ private:
     QVBaseObject& createRewardFrame(UIO_SlicedPanel& panel);
     void recordEndlessScore(UIO_SlicedPanel& panel, const QVBaseObject& button);
     void createBulletin(UIO_SlicedPanel& panel, float top, float bottom);
-    void payExperience(UIO_SlicedPanel& panel);
+    /// Returns the heroes who are still standing, and how far down their lines reach.
+    std::pair<std::vector<HeroRecord>, float> payExperience(UIO_SlicedPanel& panel);
+    void showSquadBelowLines(const UIO_SlicedPanel& panel, const std::vector<HeroRecord>& heroes, float top,
+                             float bottom);
 
     MessagePanel _messages;
     StatusBar _statusBar;

@@ -5,6 +5,7 @@
 #include "engine/core/log.hpp"
 #include "engine/core/reset_hook.hpp"
 #include "engine/core/text.hpp"
+#include "framework/atlas_loader.hpp"
 #include "menu/widgets/rating_frame.hpp"
 #include "screens/common/arrangement.hpp"
 #include "screens/common/hero_grid_cell.hpp"
@@ -17,6 +18,11 @@ using MissionView = UI_Screen_MissionView;
 namespace {
 
 constexpr int levelsPerNewClass = 2;
+/// The room kept around the map's picture, and the least height worth showing it in.
+constexpr float pictureMargin = 10.f;
+constexpr float smallestPicture = 60.f;
+/// How much of an empty squad cell's height the stranger behind its lock fills.
+constexpr float strangerHeight = 0.8f;
 
 const engine::ResetHook forgetSlot([] { MissionView::pendingHeroSwapSlot = -1; });
 
@@ -41,6 +47,17 @@ const GE_LevelInfo& MissionView::pendingLevel() {
 void MissionView::init(QVCoreSystem* parentSystem) {
     UI_Screen_BaseBRAXOMenuScreen::init(parentSystem);
     instance = this;
+}
+
+void MissionView::openScreen() {
+    _pictureLevel = pendingLevel().prefabName;
+    BRAXOAssets::LoadLevelViewTexture(_pictureLevel);
+    UI_Screen_BaseBRAXOMenuScreen::openScreen();
+}
+
+void MissionView::closeScreen() {
+    BRAXOAssets::UnloadLevelViewTexture(std::exchange(_pictureLevel, {}));
+    UI_Screen_BaseBRAXOMenuScreen::closeScreen();
 }
 
 /// The recruiting screen comes back here, so several missing classes join one after another.
@@ -84,7 +101,10 @@ UIO_HeroGridCell* MissionView::createHeroSquadCell(int inSlot) {
         {0.f, firstY - (cell.h() + 0.5f * innerVertical) * static_cast<float>(inSlot - 1), -1.f});
 
     if (!hero) {
-        addSprite(*this, cell, "gIconLevelLock");
+        // A stranger's shadow behind the lock: a place kept for a hero still to be hired.
+        QVBaseObject& stranger = addSprite(*this, cell, "gHeroCellPortraitUnknown", {0.f, 0.f, -0.5f});
+        stranger.object().setLocalScale(strangerHeight * cell.h() / stranger.h());
+        addSprite(*this, cell, "gIconLevelLock", {0.f, 0.f, -1.f});
         tintAll(cell, blue * BRAXOAssets::gcol_transparencyThird);
         return &cell;
     }
@@ -117,10 +137,11 @@ UIO_SlicedPanel& MissionView::createMissionDetails(const GE_LevelInfo& level) {
                              wrapped(style, style.lineWidth / briefingScale));
     briefing.object().setLocalScale(briefingScale);
     moveToLocal(briefing, 10.f - details.w2(), belowRating - briefing.stringHeight());
-    addText(*this, details, "numStars", GE_GameData::GetRandomBulletinPropaganda(), style,
-            {briefing.lx(), briefing.lBorderBottom() - 2.f * briefing.stringHeight(), 0.f});
+    const auto& bulletin = addText(*this, details, "numStars", GE_GameData::GetRandomBulletinPropaganda(), style,
+                                   {briefing.lx(), briefing.lBorderBottom() - 2.f * briefing.stringHeight(), 0.f});
 
-    createBeginButton(details, level.isEndless);
+    const QVBaseObject& begin = createBeginButton(details, level.isEndless);
+    createMapView(details, level.prefabName, bulletin.lBorderBottom(), begin.lBorderTop());
     makeWatermark(*this, details, level.prefabName, 280.f).setLy(-105.f);
     return details;
 }
@@ -149,13 +170,29 @@ float MissionView::createRating(const UIO_SlicedPanel& details, const GE_LevelIn
                      addRecord("highscore", score, heading(teal), rating->lBorderBottom()));
 }
 
-void MissionView::createBeginButton(UIO_SlicedPanel& details, bool endless) {
+QVBaseObject& MissionView::createBeginButton(UIO_SlicedPanel& details, bool endless) {
     QVBaseObject* begin = createFittedLabeledRectangularBtn(endless ? "BEGIN ENDLESS" : "BEGIN", orange, labelBlue,
                                                             &details, false, 10.f, 1.5f, BRAXOAssets::font_heading);
     moveToLocal(*begin, 0.f, begin->h2() - details.h2() + 5.f);
     setObjectInteraction(begin, interactionPhase::all, handlerOf(this, &MissionView::rollout), sfx().sfx_uiPositive,
                          1.1f);
     flashOnEntry(*begin, true);
+    return *begin;
+}
+
+/// The level's ground in a frame, in what room the words leave above BEGIN: the place the squad is sent to.
+void MissionView::createMapView(const UIO_SlicedPanel& details, const std::string& level, float top, float bottom) {
+    const std::string sprite = BRAXOAssets::levelViewSprite(level);
+    const Vec2 room{details.w() - 2.f * (innerSide + pictureMargin), top - bottom - 2.f * pictureMargin};
+    if (room.y < smallestPicture || !QVAtlasLoader::checkSpriteExists(sprite)) return;
+    constexpr float border = 3.f;
+    QVBaseObject& picture = addSprite(*this, details, sprite);
+    picture.object().setLocalScale(
+        std::min((room.x - 2.f * border) / picture.w(), (room.y - 2.f * border) / picture.h()));
+    auto& frame = makePanel(*this, &details, "mapFrame",
+                            {"gFrame", {}, {picture.w() + 2.f * border, picture.h() + 2.f * border}, teal});
+    moveToLocal(frame, 0.f, 0.5f * (top + bottom));
+    pin(&picture, frame, {0.f, 0.f, -1.f});
 }
 
 void MissionView::editHero(const QVUIInteraction& interaction) {

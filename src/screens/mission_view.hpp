@@ -16,7 +16,9 @@ public:
     static const GE_LevelInfo& pendingLevel();
 
     void init(QVCoreSystem* parentSystem) override;
+    void openScreen() override;
     void createScreenArrangement() override;
+    void closeScreen() override;
     void goBackHandler() override;
 
     UIO_HeroGridCell* createHeroSquadCell(int inSlot);
@@ -30,7 +32,10 @@ private:
     void createCellButton(UIO_HeroGridCell& cell, int slot, bool isEdit);
     UIO_SlicedPanel& createMissionDetails(const GE_LevelInfo& level);
     float createRating(const UIO_SlicedPanel& details, const GE_LevelInfo& level);
-    void createBeginButton(UIO_SlicedPanel& details, bool endless);
+    QVBaseObject& createBeginButton(UIO_SlicedPanel& details, bool endless);
+    void createMapView(const UIO_SlicedPanel& details, const std::string& level, float top, float bottom);
 
     Ref<UIO_SlicedPanel> _missionSquadFrame;
+    /// The level whose picture is loaded while the screen is open.
+    std::string _pictureLevel;
 };

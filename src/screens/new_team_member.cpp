@@ -9,8 +9,10 @@
 #include "framework/time.hpp"
 #include "framework/tools.hpp"
 #include "heroes/active_ability.hpp"
+#include "heroes/hero.hpp"
 #include "menu/unit_facts.hpp"
 #include "screens/common/arrangement.hpp"
+#include "screens/common/unit_display.hpp"
 #include "services/achievements.hpp"
 
 using namespace layout;
@@ -23,6 +25,12 @@ constexpr std::array startingXp{0, 0, 0, 3000, 3000, 4000, 6100};
 /// The upright line between what the class is and who the recruit is.
 constexpr float dividerX = 75.f;
 constexpr float descriptionScale = 1.3f;
+/// The recruit stands beside his name where the screen is wide enough, turning at this many degrees a second.
+constexpr float modelTurnSpeed = 25.f;
+constexpr float leastModelRoom = 110.f;
+constexpr float largestModelScale = 3.2f;
+/// About a hero's height at scale 1.
+constexpr float modelHeight = 62.f;
 
 /// `UNUSED` once the hero has been recruited.
 ENUM_HeroClass _pendingClass = ENUM_HeroClass::engineer;
@@ -78,7 +86,7 @@ void NewTeamMember::createScreenArrangement() {
             leftColumnText(frame, descriptionScale), {10.f - frame.w2(), -0.05f * frame.h2(), 0.f})
         .object()
         .setLocalScale(descriptionScale);
-    const float crossY = createNameAndButtons(frame);
+    const float crossY = createNameAndButtons(frame, belowLabel);
     addUprightDivider(*this, frame, "Vert Divider", belowLabel + frame.h2(), blue,
                       {dividerX, 0.5f * (belowLabel - frame.h2()), 0.f});
     createFirstAbility(frame,
@@ -111,7 +119,7 @@ float NewTeamMember::createClassLabel(const QVBaseObject& frame) {
 }
 
 /// Returns the height of the line between the two buttons.
-float NewTeamMember::createNameAndButtons(const QVBaseObject& frame) {
+float NewTeamMember::createNameAndButtons(const QVBaseObject& frame, float belowLabel) {
     const float x = 0.5f * (frame.w2() + dividerX);
     _heroNameObj =
         &addText(*this, frame, "heroName", "HERO NAME", centred(subHeading(blue)), {x, -0.125f * frame.h2(), 0.f});
@@ -125,7 +133,32 @@ float NewTeamMember::createNameAndButtons(const QVBaseObject& frame) {
     moveToLocal(confirm, x, confirm.h2() - frame.h2() + 30.f);
     setObjectInteraction(&confirm, interactionPhase::all, handlerOf(this, &NewTeamMember::proceed),
                          sfx().sfx_uiPositive);
+    createRecruitModel(frame, shuffle.lBorderRight(), belowLabel, confirm.lBorderTop() + 30.f);
     return confirm.lBorderTop() + 30.f;
+}
+
+void NewTeamMember::createRecruitModel(const QVBaseObject& frame, float left, float top, float bottom) {
+    const float right = frame.w2() - side;
+    const float room = top - bottom - 2.f * innerVertical;
+    if (right - left < leastModelRoom || room < leastModelRoom) return;
+    const auto* prefab = BRAXOAssets::instance->getHeroTransformByName(heroClassName(_pendingClass));
+    _recruitModel = createTypedObjectFromPrefab<GE_BaseHero>(prefab);
+    if (!_recruitModel) return;
+    GE_BaseHero& model = *_recruitModel;
+    model.isInUI = true;
+    // Named, so that making it draws no name from the lists the recruit's own comes from.
+    model.datafile = GE_GameData::createNewHero(_pendingClass, "recruit");
+    model.equipClassDefaults();
+
+    QVBaseObject& glow = addSprite(*this, frame, "gCellBurst", {0.5f * (left + right), 0.5f * (top + bottom), -0.5f});
+    glow.object().setLocalScale({(right - left) / glow.w(), room / glow.h(), 1.f});
+    tint(glow, blue);
+    model.object().setLocalScale(std::min(largestModelScale, room / modelHeight));
+    // In front of the frame, whose glass would dim it.
+    pin(&model, frame, {0.5f * (left + right), bottom + innerVertical, -200.f});
+    unit_display::exhibit(model, unit_display::restingTurn);
+    model.update();
+    keepBelow(model, frame.y() + top - innerVertical);
 }
 
 void NewTeamMember::createFirstAbility(const QVBaseObject& frame, float top) {
@@ -142,6 +175,7 @@ void NewTeamMember::createFirstAbility(const QVBaseObject& frame, float top) {
 
 void NewTeamMember::update() {
     UI_Screen_BaseBRAXOMenuScreen::update();
+    if (_recruitModel) _recruitModel->object().rotate({0.f, modelTurnSpeed * QVTime::deltaTime, 0.f});
     if (!isRealHeroClass(_pendingClass) || !_heroNameObj) return;
     _nameRandomizeTimer -= QVTime::deltaTime;
     const bool settled = _nameRandomizeTimer <= 0.f;

@@ -2,6 +2,8 @@
 #include "data/game_const.hpp"
 #include "menu/menu_screen.hpp"
 
+class GE_BaseHero;
+
 /// Introduces a class of hero and recruits one. There is no declining: back does what CONTINUE does.
 class UI_Screen_NewTeamMember final : public UI_Screen_BaseBRAXOMenuScreen {
 public:
@@ -20,13 +22,16 @@ public:
 private:
     void createClassRow(const QVBaseObject& frame);
     float createClassLabel(const QVBaseObject& frame);
-    float createNameAndButtons(const QVBaseObject& frame);
+    float createNameAndButtons(const QVBaseObject& frame, float belowLabel);
+    void createRecruitModel(const QVBaseObject& frame, float left, float top, float bottom);
     void createFirstAbility(const QVBaseObject& frame, float top);
     void drawName(bool isFinal);
     void recruit();
 
     std::string _heroName;
     Ref<QVSpriteString> _heroNameObj;
+    /// The recruit himself, turning beside his name.
+    Ref<GE_BaseHero> _recruitModel;
     /// Seconds for which the name goes on shuffling.
     float _nameRandomizeTimer = 1.f;
     bool _nameResting = false;

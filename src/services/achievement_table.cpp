@@ -17,7 +17,7 @@ std::vector<AchievementManager::Definition> AchievementManager::definitions() {
         {HighDPS, "braxo_achieve_0005", 1, "Exceeds Expectations",
          "Have a hero deal over 1337 damage a second."},
         {HighHP, "braxo_achieve_0006", 1, "Too Big to Fail", "Have a hero with 3000 health."},
-        {ReachLevel01, "braxo_achieve_0007", 1, "Probation Passed", "Raise a hero to level 1."},
+        {ReachLevel01, "braxo_achieve_0007", 1, "Probation Passed", "Level up a hero for the first time."},
         {ReachLevel05, "braxo_achieve_0008", 5, "Junior Associate", "Raise a hero to level 5."},
         {ReachLevel10, "braxo_achieve_0009", 10, "Middle Management", "Raise a hero to level 10."},
         {ReachLevel20, "braxo_achieve_0010", 20, "Corner Office", "Raise a hero to level 20."},

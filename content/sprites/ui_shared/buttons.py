@@ -6,7 +6,7 @@ KEYS = {
     "gBtnBack": (60, art.BACK, CYAN),
     "gBtnClose": (48, art.CLOSE, CYAN),
     "gBtnCornerTeamSelect": (60, art.SOLDIER, ORANGE),
-    "gBtnCredits": (60, art.MEDAL, CYAN),
+    "gBtnCredits": (60, art.CLAPPER, CYAN),
     "gBtnEncyc": (60, art.BOOK, CYAN),
     "gBtnForum": (60, art.SPEECH, CYAN),
     "gBtnListBack": (52, art.BACK, ORANGE),

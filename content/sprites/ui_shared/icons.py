@@ -62,6 +62,30 @@ def medal(earned):
                circle(30, 43, 15, dark, opacity=0.55), face)
 
 
+#: Each family of achievements shows its own pictogram on the medal's face.
+MEDAL_FAMILIES = {"Honours": art.MEDAL, "Heroes": art.SOLDIER, "Skills": art.BOLT, "Weapons": art.RIFLE,
+                  "Health": art.CROSS, "Levels": art.CHEVRONS, "Fallen": art.SKULL, "Coins": art.COINS,
+                  "Bosses": art.BURST, "Towers": art.TURRET, "Headquarters": art.SHIELD, "Campaign": art.FLAG,
+                  "Stars": art.STAR, "Kills": art.CROSSHAIR, "Credits": art.CLAPPER, "Attendance": art.CALENDAR}
+
+
+def family_medal(symbol, earned):
+    """The medal with a family's pictogram on its face; a locked one is grey, with a small lock at its foot."""
+    light, dark, rim = ("#FFF0A8", "#E0901E", "#6A3C06") if earned else ("#4A5270", "#272C3E", "#12162A")
+    ribbon = (ORANGE, CYAN) if earned else (light, dark)
+    face = (placed(art.pictogram(symbol, "#FFFBE0", rim, 3), 30, 43, 0.6) if earned
+            else placed(art.pictogram(symbol, "#A4AECA"), 30, 43, 0.6))
+    lock = "" if earned else placed(art.pictogram(art.PADLOCK, "#C8D0E4", "#12162A", 4), 49, 58, 0.34)
+    return svg(60, 66, vertical("metal", light, dark), outlined("M12 2H26L36 26H24Z", ribbon[0], rim, 3),
+               outlined("M48 2H34L24 26H36Z", ribbon[1], rim, 3), outlined(gear(30, 43, 21, 18, 14), "url(#metal)", rim, 3),
+               circle(30, 43, 15, dark, opacity=0.55), face, lock)
+
+
+def item_mark(colour, symbol):
+    """Where a shop row would show its price: the item is the hero's already, or is in his hands."""
+    return svg(34, 34, circle(17, 17, 15, DEEP, colour, 2.5), placed(art.pictogram(symbol, colour), 17, 17, 0.5))
+
+
 def emblem(size, *parts):
     """White on nothing, in a ring: level select tints it and the briefing shows it as a watermark."""
     rings = circle(0, 0, 60, "none", WHITE, 4) + dashed_ring(0, 0, 53, 24, 7, WHITE, 2, opacity=0.6)
@@ -117,6 +141,11 @@ def drawings():
             yield f"{name}Large_f000{frame}", rating_star(96, frame == 2, shades)
     yield "gMedal", medal(True)
     yield "gMedalLocked", medal(False)
+    yield "gItemOwnedMark", item_mark(CYAN, art.CHECK)
+    yield "gItemEquippedMark", item_mark(ORANGE, art.SOLDIER)
+    for family, symbol in MEDAL_FAMILIES.items():
+        yield f"gMedal{family}", family_medal(symbol, True)
+        yield f"gMedalLocked{family}", family_medal(symbol, False)
     yield "gWorldIconSC", steamcrust_emblem()
     yield "gWorldIconHL", nightmare_emblem()
     # Watermarks: faint white over the dark backdrops reads as grey murk, faint cyan as a hologram.

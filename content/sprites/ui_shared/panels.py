@@ -131,6 +131,9 @@ def drawings():
     yield "gPrimaryStatFrameLeft", stat_plate(140, (9, 0, 0, 3))
     yield "gPrimaryStatFrameRight", stat_plate(48, (0, 3, 9, 0))
     yield "gPercentageBar", svg(12, 100, rect(0, 0, 12, 100, WHITE))
+    # The bright front of a filling bar, as tall as the button face it runs over.
+    yield "gBarLeadingEdge", svg(16, 56, horizontal("glow", (WHITE, 0), (WHITE, 0.55, 0.7), (WHITE, 0)),
+                                 rect(0, 3, 16, 46, "url(#glow)"), rect(7, 3, 2.5, 46, "#FFF6DC"))
 
 
 SPRITES = dict(drawings())

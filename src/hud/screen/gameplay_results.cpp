@@ -16,6 +16,7 @@
 #include "menu/transition.hpp"
 #include "menu/widgets/panel.hpp"
 #include "menu/widgets/rating_frame.hpp"
+#include "screens/common/unit_display.hpp"
 #include "services/ads.hpp"
 #include "services/etc.hpp"
 #include "services/scores_and_achievements.hpp"
@@ -35,6 +36,12 @@ constexpr int levelThatAsksForReview = 4;
 constexpr float endPanelDepth = -300.f;
 constexpr float buttonDepth = -50.f;
 constexpr float textMargin = 50.f;
+/// The squad as it stands in the experience panel's spare room: about a hero's height, in panel units.
+constexpr float standingHeight = 60.f;
+constexpr float largestStandingScale = 3.5f;
+constexpr float leastRoomForSquad = 90.f;
+/// In front of the panel, whose glass would dim them.
+constexpr float squadDepth = -200.f;
 
 /// An icon and "+amount", centred together on `centreX`.
 void addReward(QVUIScreenBase& screen, const QVBaseObject& frame, std::string_view sprite, std::string_view name,
@@ -213,7 +220,7 @@ void UI_Screen_Gameplay::setCharactersGainXP(const QVUIInteraction& interaction)
 void UI_Screen_Gameplay::createCharacterXPPanel() {
     UIO_SlicedPanel& panel = createEndPanel("EXPERIENCE GAINED");
     _panelExpierenceGained = &panel;
-    payExperience(panel);
+    const auto [standing, linesBottom] = payExperience(panel);
     GE_GameData::dataSave_heroTeam();
     QVLocalStorage::saveAll();
 
@@ -225,13 +232,41 @@ void UI_Screen_Gameplay::createCharacterXPPanel() {
         setObjectInteraction(button, interactionPhase::all, handlerOf(this, action), BRAXOAssets::sfx().sfx_uiPositive,
                              1.1f);
         Transition::TemplateButton(button->object(), isMain, 0.6f);
+        return button;
     };
-    addButton("CONTINUE", true, &UI_Screen_Gameplay::endScreenContinue);
+    const QVBaseObject* proceed = addButton("CONTINUE", true, &UI_Screen_Gameplay::endScreenContinue);
     addButton("RETRY", false, &UI_Screen_Gameplay::restartGame);
+    showSquadBelowLines(panel, standing, linesBottom, proceed->lBorderTop());
     popUp(panel);
 }
 
-void UI_Screen_Gameplay::payExperience(UIO_SlicedPanel& panel) {
+/// Fewer than three lines leave the panel half empty, and the heroes who came back stand there.
+void UI_Screen_Gameplay::showSquadBelowLines(const UIO_SlicedPanel& panel, const std::vector<HeroRecord>& heroes,
+                                             float top, float bottom) {
+    const float room = top - bottom - 2.f * innerVertical;
+    if (heroes.empty() || room < leastRoomForSquad) return;
+    const float scale = std::min(largestStandingScale, room / standingHeight);
+    const float spacing = panel.w() / static_cast<float>(heroes.size());
+    QVBaseObject& burst = addSprite(*this, *_endLevelContentHolder, "gCellBurst", {0.f, 0.5f * (top + bottom), -1.f});
+    burst.object().setLocalScale({(panel.w() - 2.f * innerSide) / burst.w(), room / burst.h(), 1.f});
+    tint(burst, uiColor());
+    for (std::size_t index = 0; index < heroes.size(); ++index) {
+        GE_BaseHero& hero = unit_display::createHero(*this, heroes[index]);
+        hero.object().setLocalScale(scale);
+        const float x = (static_cast<float>(index) + 0.5f) * spacing - panel.w2();
+        pin(&hero, *_endLevelContentHolder, {x, bottom + 2.f * innerVertical, squadDepth});
+        unit_display::exhibit(hero, unit_display::restingTurn);
+        // So that it stands in its pose from the first frame.
+        hero.update();
+        keepBelow(hero, _endLevelContentHolder->y() + top - innerVertical);
+        Transition::TemplatePanelContent(Transition::eDir::up, {&hero.object()});
+    }
+}
+
+std::pair<std::vector<UI_Screen_Gameplay::HeroRecord>, float> UI_Screen_Gameplay::payExperience(
+    UIO_SlicedPanel& panel) {
+    std::vector<HeroRecord> standing;
+    float bottom = panel.h2() - panel.titleBarHeight();
     for (int row = 0; row < GE_GameData::squadSize; ++row) {
         const int teamIndex = GE_GameData::getActiveHeroSlot(row + 1);
         const HeroRecord record = teamIndex < 0 ? nullptr : GE_GameData::getHeroByTeamIndex(teamIndex);
@@ -244,8 +279,12 @@ void UI_Screen_Gameplay::payExperience(UIO_SlicedPanel& panel) {
         pin(&cell, *_endLevelContentHolder,
             {0.f, firstY - (cell.h() + 0.5f * innerVertical) * static_cast<float>(row), 0.f});
         Transition::TemplatePanelContent(Transition::eDir::up, {&cell.object()});
-        if (!record->IsDead()) record->giveXP(amount);
+        bottom = cell.lBorderBottom();
+        if (record->IsDead()) continue;
+        record->giveXP(amount);
+        standing.push_back(record);
     }
+    return {standing, bottom};
 }
 
 void UI_Screen_Gameplay::endScreenContinue(const QVUIInteraction& interaction) {

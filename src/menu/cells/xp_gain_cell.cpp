@@ -29,6 +29,8 @@ constexpr float speedUpPerLevel = 0.5f;
 constexpr float allButFull = 0.99999f;
 /// The middle of the space under the title.
 constexpr float contentY = -14.f;
+/// How far the dark track round the bar reaches beyond it.
+constexpr float trackMargin = 5.f;
 
 /// Shared, so that heroes who level up together play one fanfare.
 QVSoundObj* _levelUpSound = nullptr;
@@ -95,12 +97,24 @@ void UIO_HeroXpGainCell::createBar() {
     _gainBarUnder = &addSprite(*_uiScreen, *_title, "gRectangularBtnA", {0.f, contentY, -1.f});
     _gainBarUnder->setLx(_title->w2() - _gainBarUnder->w2() - 10.f);
     tint(*_gainBarUnder, _textColor == blue ? deepBlue : BRAXOAssets::gcol_deepRed);
+    createTrack();
 
+    // Made before the fill, which stays the label's neighbour, but drawn in front of it.
+    _leadingEdge = &addSprite(*_uiScreen, *_title, "gBarLeadingEdge", {0.f, contentY, -2.5f});
+    _leadingEdge->object().setLocalScale({1.f, _gainBarUnder->h() / _leadingEdge->h(), 1.f});
     _gainBarPost = &addSprite(*_uiScreen, *_title, "gRectangularBtnA", {0.f, contentY, -2.f});
     tint(*_gainBarPost, orange);
     showFill(_xpPreNormalised);
     _levelUpLabel =
         &addText(*_uiScreen, *_title, "levelUp", "XP", centred(heading()), {_gainBarUnder->lx(), contentY, -3.f});
+}
+
+/// A framed inset round the bar, so that it reads as a gauge and not as one more button.
+void UIO_HeroXpGainCell::createTrack() {
+    auto* track = _uiScreen->createCustomObject<UIO_SlicedPanel>("xpTrack");
+    track->initObject("gFrame", "", _gainBarUnder->w() + 2.f * trackMargin, _gainBarUnder->h() + 2.f * trackMargin,
+                      _textColor);
+    pin(track, *_title, {_gainBarUnder->lx(), contentY, -0.5f});
 }
 
 void UIO_HeroXpGainCell::showClassAndLevel(int level) {
@@ -111,6 +125,8 @@ void UIO_HeroXpGainCell::showClassAndLevel(int level) {
 void UIO_HeroXpGainCell::showFill(float fraction) {
     _gainBarPost->object().setLocalScale({fraction, 1.f, 1.f});
     _gainBarPost->setLx(_gainBarUnder->lBorderLeft() + _gainBarPost->w2());
+    _leadingEdge->object().setActive(fraction > 0.f && fraction < 1.f);
+    _leadingEdge->setLx(_gainBarPost->lBorderRight() - _leadingEdge->w2());
 }
 
 void UIO_HeroXpGainCell::update() {

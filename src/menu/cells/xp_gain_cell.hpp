@@ -28,6 +28,7 @@ private:
     void measureFirstPass(int xpGained);
     void markKilled();
     void createBar();
+    void createTrack();
     void showClassAndLevel(int level);
     void showFill(float fraction);
     void tick(float step);
@@ -42,6 +43,7 @@ private:
     Ref<QVSpriteString> _heroClass;
     Ref<QVBaseObject> _gainBarUnder;
     Ref<QVBaseObject> _gainBarPost;
+    Ref<QVBaseObject> _leadingEdge;
     Ref<QVSpriteString> _levelUpLabel;
     Ref<UIO_NotificationCircle> _skillNotification;
     Color _textColor;

@@ -90,6 +90,7 @@ private:
     /// Returns whether the item now counts as announced.
     bool buildOffer(const Offer& offer);
     QVBaseObject& createOfferButton(std::string_view label, bool outOfReach);
+    void markOwnership();
     void createItemIcon(std::string_view sprite);
     QVSpriteString& createParagraph(std::string_view name, std::string_view text, std::string_view font, Color color);
     void showWeaponDetails();

@@ -134,6 +134,7 @@ bool UIO_ListItem::buildOffer(const Offer& offer) {
     QVBaseObject& button = createOfferButton(label, !withinPurse && !owned);
     initCost(coins, gems);
     _cclip->object().setActive(!owned && !equippedAlready && !offer.exclusive);
+    if ((owned || equippedAlready) && !offer.exclusive) markOwnership();
     if (offer.exclusive)
         addText(*_uiScreen, *headerObj, "deluxeText", offer.exclusiveText,
                 rightAligned(subHeading(engine::colors::yellow)), {w2() - innerSide, 0.f, -1.f});
@@ -146,6 +147,13 @@ bool UIO_ListItem::buildOffer(const Offer& offer) {
         _uiScreen->setObjectInteraction(&button, interactionPhase::all, handlerOf(this, offer.purchase),
                                         sounds.sfx_uiCoins, 1.2f);
     return owned || withinPurse || equippedAlready;
+}
+
+/// In the price's place on a closed row, so that what the hero has or holds shows without opening it.
+void UIO_ListItem::markOwnership() {
+    QVBaseObject& mark =
+        addSprite(*_uiScreen, *headerObj, equippedAlready ? "gItemEquippedMark" : "gItemOwnedMark", {0.f, 0.f, -1.f});
+    mark.setLx(w2() - mark.w2() - innerSide);
 }
 
 QVBaseObject& UIO_ListItem::createOfferButton(std::string_view label, bool outOfReach) {

@@ -6,6 +6,7 @@
 #include "engine/core/text.hpp"
 #include "engine/platform/games_service.hpp"
 #include "engine/render/camera.hpp"
+#include "framework/atlas_loader.hpp"
 #include "menu/layout.hpp"
 #include "menu/menu_system.hpp"
 #include "menu/transition.hpp"
@@ -29,6 +30,60 @@ constexpr int achievementsPerPage = columns * rows;
 constexpr float footerHeight = 74.f;
 constexpr float scoreRowHeight = 79.f;
 
+/// Names the medal of an achievement by what it is for; the sheet has an earned and a locked one of each.
+std::string_view medalFamilyOf(AchievementManager::Achievements type) {
+    using enum AchievementManager::Achievements;
+    switch (type) {
+    case Earn5Achievements: return "Honours";
+    case UnlockAllClasses: return "Heroes";
+    case MaxOutSingleSkill:
+    case OneOnEachSkill: return "Skills";
+    case HighDPS:
+    case BuyFirstWeapon:
+    case BuyBestWeapon: return "Weapons";
+    case HighHP:
+    case HeroRevived: return "Health";
+    case ReachLevel01:
+    case ReachLevel05:
+    case ReachLevel10:
+    case ReachLevel20:
+    case ReachLevel50:
+    case ReachLevel99: return "Levels";
+    case HeroDied: return "Fallen";
+    case TenThousandCoins:
+    case millionCoins:
+    case SpentHundThousand: return "Coins";
+    case KillSharkBoss:
+    case KillKraken:
+    case KillZombieSharks: return "Bosses";
+    case TowerUpgrade:
+    case NoTowers:
+    case OnlyRockets:
+    case NoUpgrades:
+    case DeathbeamerUpgrade:
+    case SafetyFirst: return "Towers";
+    case HQNearlyDead:
+    case HQNotDamaged: return "Headquarters";
+    case Tutorial:
+    case BeatGame: return "Campaign";
+    case First3Stars:
+    case Some3Stars:
+    case Lots3Stars:
+    case All3Stars: return "Stars";
+    case KillSomeEnemies:
+    case KillLotsEnemies: return "Kills";
+    case WatchedCredits: return "Credits";
+    case played10Days:
+    case played3DaysInRow: return "Attendance";
+    }
+    return {};
+}
+
+std::string medalOf(const Definition& achievement, bool earned) {
+    const std::string medal = fmt::format("{}{}", earned ? "gMedal" : "gMedalLocked", medalFamilyOf(achievement.type));
+    return QVAtlasLoader::checkSpriteExists(medal) ? medal : earned ? "gMedal" : "gMedalLocked";
+}
+
 bool isEarned(const Definition& achievement) {
     return engine::gamesService().isUnlocked(achievement.id);
 }
@@ -39,7 +94,7 @@ int pageCount() {
 
 void describeAchievement(QVUIScreenBase& screen, const QVBaseObject& plate, const Definition& achievement) {
     const bool earned = isEarned(achievement);
-    QVBaseObject& medal = addSprite(screen, plate, earned ? "gMedal" : "gMedalLocked", {0.f, 0.f, -1.f});
+    QVBaseObject& medal = addSprite(screen, plate, medalOf(achievement, earned), {0.f, 0.f, -1.f});
     medal.setLx(medal.w2() - plate.w2() + gap);
 
     const float left = medal.lBorderRight() + gap;

@@ -2,6 +2,7 @@
 #include "data/game_data.hpp"
 #include "engine/core/log.hpp"
 #include "engine/core/text.hpp"
+#include "framework/atlas_loader.hpp"
 #include "framework/device_data.hpp"
 #include "framework/local_storage.hpp"
 #include "menu/lists/list_item.hpp"
@@ -20,6 +21,16 @@ constexpr float rowPitch = rowHeight + _itemVSpacing;
 constexpr float longestTap = 20.f;
 /// A list that opens at this speed glides ten times as far before it rests.
 constexpr float openingGlideSpeed = 10.f;
+/// Rows hold their content below the title bar, around this height.
+constexpr float contentY = -15.5f;
+/// The room below a row's title bar, inside its frame.
+constexpr float stripHeight = 76.f;
+constexpr float stripInset = 4.f;
+/// A strip may be drawn this much wider than its shape, so that it fills a row on a narrow screen too.
+constexpr float stripStretch = 1.15f;
+/// Depths in a row, behind its icons, stars and button.
+constexpr float frameLayer = 0.5f;
+constexpr float stripLayer = 0.25f;
 
 int ratingOf(const GE_LevelInfo& level) {
     return level.isEndless ? GE_GameData::getEndlessLevelRecord(level.prefabName)
@@ -98,7 +109,9 @@ UIO_ListItem* LevelSelect::createLevelSelectButton(int levelNum, const std::shar
     row.headerObj =
         &makePanel(*this, &row, "levelSelectFrame",
                    {"gFrameWithThinTitle", title, {_levelFrame->w() - 10.f, rowHeight}, isNew ? orange : blue});
-    row.headerObj->LPZ();
+    // The frames, the strips and the rest of all rows lie in three layers, so that each draws in one batch.
+    row.headerObj->object().setLocalPosition({0.f, 0.f, frameLayer});
+    addMapStrip(row, levelInfo->prefabName);
     setObjectInteraction(&row, interactionPhase::all, handlerOf(this, &LevelSelect::listItemInteraction));
     if (locked) {
         fillLockedRow(row, *levelInfo);
@@ -113,7 +126,6 @@ UIO_ListItem* LevelSelect::createLevelSelectButton(int levelNum, const std::shar
 }
 
 void LevelSelect::fillOpenRow(UIO_ListItem& row, int levelNum, const std::shared_ptr<GE_LevelInfo>& level, bool isNew) {
-    constexpr float contentY = -15.5f;
     const Color color = isNew ? orange : blue;
     const float gap = 0.75f * side * QVDeviceData::ratioMultier();
 
@@ -140,7 +152,7 @@ void LevelSelect::fillOpenRow(UIO_ListItem& row, int levelNum, const std::shared
 }
 
 void LevelSelect::fillLockedRow(const UIO_ListItem& row, const GE_LevelInfo& level) {
-    const Vec3 middle{0.f, -15.5f, -1.f};
+    const Vec3 middle{0.f, contentY, -1.f};
     QVBaseObject& lock = addSprite(*this, row, "gIconLevelLock", middle);
     tintAll(row, blue * BRAXOAssets::gcol_transparency50);
     if (!level.isEndless) return;
@@ -150,6 +162,17 @@ void LevelSelect::fillLockedRow(const UIO_ListItem& row, const GE_LevelInfo& lev
             subHeading(BRAXOAssets::HUD_Blue), {star.w2() + 5.f, 0.f, 0.f});
     lock.setLx(star.lBorderLeft() - lock.w2() - 5.f);
     tint(lock, blue * BRAXOAssets::gcol_transparency75);
+}
+
+/// The level's painted ground along the row, between its frame and what the row holds, so that a row shows a place.
+void LevelSelect::addMapStrip(const UIO_ListItem& row, std::string_view level) {
+    const std::string sprite = BRAXOAssets::levelStripSprite(level);
+    if (!QVAtlasLoader::checkSpriteExists(sprite)) return;
+    QVBaseObject& strip = addSprite(*this, row, sprite, {0.f, 0.f, stripLayer});
+    const float height = std::min(stripHeight, (row.w() - 2.f * stripInset) / strip.w() * strip.h());
+    const float width = std::min(row.w() - 2.f * stripInset, stripStretch * height / strip.h() * strip.w());
+    strip.object().setLocalScale({width / strip.w(), height / strip.h(), 1.f});
+    moveToLocal(strip, 0.f, contentY);
 }
 
 void LevelSelect::selectLevel(const QVUIInteraction& interaction) {

@@ -129,9 +129,15 @@ void LevelSelect::createProgressFrame() {
                              {star.lBorderRight() + side + 12.f, star.ly(), 0.f}));
 }
 
+void LevelSelect::openScreen() {
+    BRAXOAssets::LoadLevelStripTextures();
+    UI_Screen_BaseBRAXOMenuScreen::openScreen();
+}
+
 void LevelSelect::closeScreen() {
     GE_GameData::lastLevelLost = false;
     _itemList.clear();
+    BRAXOAssets::UnloadLevelStripTextures();
     UI_Screen_BaseBRAXOMenuScreen::closeScreen();
 }
 

@@ -25,6 +25,7 @@ public:
     static inline int lastLevelSelected = -1;
 
     void init(QVCoreSystem* inParentSystem) override;
+    void openScreen() override;
     void createScreenArrangement() override;
     void closeScreen() override;
     void goBackHandler() override;
@@ -86,6 +87,7 @@ private:
     bool isLocked(int levelNum, const GE_LevelInfo& level) const;
     void fillOpenRow(UIO_ListItem& row, int levelNum, const std::shared_ptr<GE_LevelInfo>& level, bool isNew);
     void fillLockedRow(const UIO_ListItem& row, const GE_LevelInfo& level);
+    void addMapStrip(const UIO_ListItem& row, std::string_view level);
     void scrollToLatestLevel();
     void stackRows();
 

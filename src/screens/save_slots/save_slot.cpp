@@ -4,7 +4,9 @@
 #include "data/game_data.hpp"
 #include "engine/core/log.hpp"
 #include "engine/core/text.hpp"
+#include "framework/atlas_loader.hpp"
 #include "framework/local_storage.hpp"
+#include "menu/unit_facts.hpp"
 #include "screens/common/arrangement.hpp"
 #include "screens/story/story_intro.hpp"
 
@@ -15,6 +17,12 @@ namespace {
 
 constexpr int startingGems = 10;
 constexpr float summaryRowPitch = 55.f;
+constexpr int summaryRows = 5;
+/// Below the figures, a game in progress shows the place it has reached and its most seasoned heroes.
+constexpr std::size_t portraitsShown = 3;
+constexpr float portraitScale = 0.95f;
+constexpr float stripHeight = 56.f;
+constexpr float leastPictureRoom = 120.f;
 
 char letterOf(int slot) {
     return static_cast<char>('A' + slot);
@@ -53,7 +61,13 @@ void SaveSlot::createScreenArrangement() {
     for (const UIO_SlicedPanel* panel : panels) slideInFromRight(*panel->objTitle());
 }
 
+void SaveSlot::openScreen() {
+    BRAXOAssets::LoadLevelStripTextures();
+    UI_Screen_BaseBRAXOMenuScreen::openScreen();
+}
+
 void SaveSlot::closeScreen() {
+    BRAXOAssets::UnloadLevelStripTextures();
     stopWaitingForCloud();
     stopRoutines();
     UI_Screen_BaseBRAXOMenuScreen::closeScreen();
@@ -82,7 +96,9 @@ UIO_SlicedPanel& SaveSlot::createSlot(int slot) {
         createSummary(panel, slot);
     else
         tint(addSprite(*this, panel, "gEmptySlot", {0.f, 24.f, -1.f}), blue);
-    createSlotButton(panel, slot, hasGame);
+    const float buttonLine = createSlotButton(panel, slot, hasGame);
+    const float belowRows = panel.h2() - panel.titleBarHeight() - static_cast<float>(summaryRows) * summaryRowPitch;
+    if (hasGame) createProgressPictures(panel, belowRows, buttonLine);
     return panel;
 }
 
@@ -115,7 +131,7 @@ QVSpriteString* SaveSlot::createInfoRow(const QVBaseObject* parentObj, float bas
     return &value;
 }
 
-void SaveSlot::createSlotButton(UIO_SlicedPanel& panel, int slot, bool hasGame) {
+float SaveSlot::createSlotButton(UIO_SlicedPanel& panel, int slot, bool hasGame) {
     const std::string label = hasGame ? fmt::format("GAME {}", letterOf(slot)) : "EMPTY";
     QVBaseObject& button = *createFittedLabeledRectangularBtn(label, hasGame ? orange : blue, labelBlue, &panel, false,
                                                               2.f * innerSide, 1.5f, BRAXOAssets::font_heading);
@@ -126,6 +142,39 @@ void SaveSlot::createSlotButton(UIO_SlicedPanel& panel, int slot, bool hasGame) 
                          sfx().sfx_uiPositive, {}, slot);
     addDivider(*this, panel, "divider", panel.w(), blue, {0.f, button.lBorderTop() + innerVertical, 0.f});
     flashOnEntry(button, hasGame);
+    return button.lBorderTop() + innerVertical;
+}
+
+/// The ground of the next level to play, and the portraits of the three heroes of highest level.
+void SaveSlot::createProgressPictures(const UIO_SlicedPanel& panel, float top, float bottom) {
+    if (top - bottom < leastPictureRoom) return;
+    std::vector<HeroRecord> heroes;
+    for (const auto& entry : GE_GameData::getHeroTeam()) heroes.push_back(entry.second);
+    std::ranges::stable_sort(heroes, std::greater{}, [](const HeroRecord& hero) { return hero->HeroLevel(); });
+    if (heroes.size() > portraitsShown) heroes.resize(portraitsShown);
+
+    const float spacing = panel.w() / static_cast<float>(portraitsShown);
+    float portraitsBottom = top;
+    for (std::size_t index = 0; index < heroes.size(); ++index) {
+        QVBaseObject& portrait = addSprite(*this, panel, cellPortraitOf(heroes[index]->heroClass));
+        portrait.object().setLocalScale(std::min(portraitScale, (spacing - 2.f * innerSide) / portrait.w()));
+        const float x = (static_cast<float>(index) - 0.5f * static_cast<float>(heroes.size() - 1)) * spacing;
+        moveToLocal(portrait, x, top - innerVertical - portrait.h2());
+        portraitsBottom = portrait.lBorderBottom();
+    }
+
+    const auto& levels = GE_GameData::getCampaignLevels();
+    if (levels.empty()) return;
+    const int next = std::min(GE_GameData::GetLastLevelCompleted() + 1, static_cast<int>(levels.size()) - 1);
+    const std::string sprite = BRAXOAssets::levelStripSprite(levels[next]->prefabName);
+    if (!QVAtlasLoader::checkSpriteExists(sprite)) return;
+    QVBaseObject& strip = addSprite(*this, panel, sprite);
+    const float width = panel.w() - 2.f * innerSide;
+    const float height =
+        std::min({stripHeight, portraitsBottom - bottom - 2.f * innerVertical, width / strip.w() * strip.h()});
+    if (height <= 0.f) return strip.destruct();
+    strip.object().setLocalScale({width / strip.w(), height / strip.h(), 1.f});
+    moveToLocal(strip, 0.f, bottom + 2.f * innerVertical + 0.5f * height);
 }
 
 void SaveSlot::proceed(const QVUIInteraction& interaction) {

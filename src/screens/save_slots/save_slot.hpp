@@ -8,6 +8,7 @@ public:
     static inline Ref<UI_Screen_SaveSlot> instance;
 
     void createScreenArrangement() override;
+    void openScreen() override;
     void closeScreen() override;
     void goBackHandler() override;
 
@@ -43,7 +44,9 @@ private:
     void wipeOutdatedSaves();
     UIO_SlicedPanel& createSlot(int slot);
     void createSummary(const UIO_SlicedPanel& panel, int slot);
-    void createSlotButton(UIO_SlicedPanel& panel, int slot, bool hasGame);
+    /// Returns the height of the line above the button.
+    float createSlotButton(UIO_SlicedPanel& panel, int slot, bool hasGame);
+    void createProgressPictures(const UIO_SlicedPanel& panel, float top, float bottom);
     void rebuild();
 
     void createCloudButton(std::string_view label, float y, float flashDelay, Handler handler);

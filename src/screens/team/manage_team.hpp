@@ -137,6 +137,7 @@ private:
     void saveAndShowHero();
 
     void createRespecButton();
+    void createBranches();
     void createSkillInfo(const UIO_SkillTreeNode& node);
     void createTrainButton(const UIO_SkillTreeNode& node);
 

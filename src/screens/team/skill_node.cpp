@@ -11,6 +11,9 @@ using Node = UIO_SkillTreeNode;
 namespace {
 
 constexpr std::string_view missingIcon = "gSkillIconNotFound";
+/// A locked skill shows its own icon in shadow, so the player can see what lies ahead, with the lock over it.
+constexpr float shadowedIcon = 0.4f;
+constexpr float lockOverIcon = 0.6f;
 
 /// By class, then column, then row from the bottom.
 constexpr std::string_view trees[][Node::columns][Node::rows] = {
@@ -66,8 +69,13 @@ void Node::build(ENUM_HeroClass heroClass, bool showName) {
     nodeFrameSelected->object().setLocalScale(1.075f);
 
     if (isLocked) {
-        addSprite(*_uiScreen, *this, "gIconLevelLock");
-        tintAll(*this, color() * BRAXOAssets::gcol_transparency75);
+        const QVBaseObject* shadow = createShadowedIcon();
+        QVBaseObject& lock = addSprite(*_uiScreen, *this, "gIconLevelLock", {0.f, 0.f, -1.f});
+        const Color dimmed = color() * BRAXOAssets::gcol_transparency75;
+        tintAll(*this, dimmed);
+        if (!shadow) return finishBuild();
+        lock.object().setLocalScale(lockOverIcon);
+        tint(*shadow, Color(dimmed.r * shadowedIcon, dimmed.g * shadowedIcon, dimmed.b * shadowedIcon, dimmed.a));
     } else {
         if (showName) createName();
         const QVBaseObject& rank = createRank();
@@ -79,8 +87,25 @@ void Node::build(ENUM_HeroClass heroClass, bool showName) {
         flashOnEntry(icon, true);
         if (!isMaxed()) createPrice(skill->getSkillCost(heroClass));
     }
-    const float delay = static_cast<float>(column + columns * row - 5) * 0.02f;
-    object().add<Transition>().SetFadeMove(delay, {0.f, 16.f}, 0.8f, 0.1f);
+    finishBuild();
+}
+
+void Node::finishBuild() {
+    object().add<Transition>().SetFadeMove(entryDelay(), {0.f, 16.f}, 0.8f, 0.1f);
+}
+
+/// The nodes rise in one after another, bottom left first.
+float Node::entryDelay() const {
+    return static_cast<float>(column + columns * row - 5) * 0.02f;
+}
+
+/// None when the skill has no icon of its own.
+QVBaseObject* Node::createShadowedIcon() {
+    const std::string sprite = skill->getSkillIcon();
+    if (sprite == missingIcon || !QVAtlasLoader::checkSpriteExists(sprite)) return nullptr;
+    QVBaseObject& icon = addSprite(*_uiScreen, *this, sprite, {0.f, 0.f, -0.5f});
+    icon.object().setLocalScale(0.85f);
+    return &icon;
 }
 
 void Node::createName() {

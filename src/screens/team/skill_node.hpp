@@ -19,6 +19,7 @@ public:
     /// Orange for an ability, blue for a passive skill.
     Color color() const;
     bool isMaxed() const;
+    float entryDelay() const;
     float w() const override { return nodeFrame ? nodeFrame->w() : 1.f; }
     float h() const override { return nodeFrame ? nodeFrame->h() : 1.f; }
 
@@ -34,6 +35,8 @@ private:
     QVBaseObject& createRank();
     QVBaseObject& createIcon();
     void createPrice(int cost);
+    QVBaseObject* createShadowedIcon();
+    void finishBuild();
 
     Ref<QVBaseObject> nodeFrame;
     Ref<QVBaseObject> nodeFrameSelected;

@@ -15,6 +15,13 @@ using Node = UIO_SkillTreeNode;
 
 namespace {
 
+/// The space kept between a branch and the nodes it joins, and below a node for its name.
+constexpr float branchGap = 3.f;
+constexpr float nameRoom = 24.f;
+constexpr float shortestBranch = 6.f;
+/// A branch that leads to an open node is drawn thicker, as well as brighter.
+constexpr float litBranchWidth = 2.f;
+
 constexpr int lowestRespecLevel = 7;
 constexpr int pointsPerGem = 9;
 constexpr int highestRespecPrice = 10;
@@ -64,6 +71,7 @@ void ManageTeam::buildSkillTree(std::string selectedSkill) {
         for (int row = 1; row <= Node::rows; ++row)
             createSkillNode(createSkill(Node::keyAt(hero.heroClass, column, row)), column, row, true, row == 1, false,
                             true);
+    createBranches();
     for (Node* node : std::vector(_skillNodes))
         if (node->skill->skillName == selectedSkill) selectSkill(node);
 
@@ -71,6 +79,23 @@ void ManageTeam::buildSkillTree(std::string selectedSkill) {
     slideInFromRight(*_infoFrame->objTitle());
     slideInFromRight(*_skillsFrame->objTitle());
     TriggerUiAnimations();
+}
+
+/// A line up each column from a node to the one it opens, bright once the lower one has been trained.
+void ManageTeam::createBranches() {
+    for (const Node* lower : _skillNodes)
+        for (const Node* upper : _skillNodes) {
+            if (upper->column != lower->column || upper->row != lower->row + 1) continue;
+            // An open node's name hangs below it, and the line stops short of it.
+            const float top = upper->ly() - upper->h2() - (upper->isLocked ? branchGap : nameRoom);
+            const float bottom = lower->ly() + lower->h2() + branchGap;
+            if (top - bottom < shortestBranch) continue;
+            QVBaseObject& branch =
+                addSprite(*this, *_skillsFrame, "gDividerVertThick", {lower->lx(), 0.5f * (top + bottom), 0.f});
+            branch.object().setLocalScale({upper->isLocked ? 1.f : litBranchWidth, (top - bottom) / branch.h(), 1.f});
+            tint(branch, lower->color() * (upper->isLocked ? BRAXOAssets::gcol_transparencyThird : white));
+            branch.object().add<Transition>().SetFadeMove(upper->entryDelay(), {0.f, 16.f}, 0.8f, 0.1f);
+        }
 }
 
 void ManageTeam::createRespecButton() {

@@ -6,10 +6,11 @@ import json
 
 import numpy as np
 
+from bakers import _map_pictures as pictures
 from kit.gltf import to_glb
 from kit.library import build, builders_in
 from levelkit import Level
-from pipeline import sources
+from pipeline import CONTENT, sources
 from pipeline.job import BakeError, Job
 
 #: What lies below this height is what a walker bumps into.
@@ -22,7 +23,12 @@ def plan():
     # Levels depend on the scenery's sizes alone, so recolouring a tree bakes no level again.
     measured = yield [Job(measure, script, private=True) for script in sources.find("models/scenery/*.py")]
     sizes = {name: tuple(json.loads(blob.read())) for result in measured for name, blob in result.items()}
-    yield [Job(bake_level, script, dict(sorted(sizes.items()))) for script in sources.find("levels/*/*.py")]
+    scripts = sources.find("levels/*/*.py")
+    baked = yield [Job(bake_level, script, dict(sorted(sizes.items()))) for script in scripts]
+    grounds = [(script, files[f"textures/levels/{script.stem}.jpg"]) for script, files in zip(scripts, baked)]
+    labelled = tuple((sources.label(script), ground) for script, ground in grounds)
+    strips = [Job(pictures.strip_sheet, CONTENT / "levels", scale, labelled) for scale in (1, 2)] if grounds else []
+    yield strips + [Job(pictures.view_sheet, script, ground) for script, ground in grounds]
 
 
 def measure(script):
