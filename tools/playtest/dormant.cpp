@@ -1,7 +1,7 @@
 #include "playtest/dormant.hpp"
 
+#include <algorithm>
 #include <map>
-#include <set>
 
 #include "battle/game_controller.hpp"
 #include "menu/menu_system.hpp"
@@ -14,12 +14,17 @@
 namespace playtest {
 namespace {
 
-/// No button of the game leads to these, so the driver registers them itself, once.
+/// Asks the menus themselves: a later game's menus may be made where an earlier game's were.
+bool isRegistered(UI_MenuSystem& menus, std::string_view key) {
+    return std::ranges::any_of(menus.object().findAllInChildren<QVUIScreenBase>(engine::Search::includeInactive),
+                               [&](const QVUIScreenBase* screen) { return screen->screenKey == key; });
+}
+
+/// No button of the game leads to these, so the driver registers them itself, once a game.
 template <class Screen>
 void openUnlisted(Driver& driver, const std::string& key) {
     UI_MenuSystem& menus = *UI_MenuSystem::instance;
-    static std::set<std::pair<const UI_MenuSystem*, std::string>> registered;
-    if (registered.emplace(&menus, key).second) menus.addUIScreen<Screen>(key);
+    if (!isRegistered(menus, key)) menus.addUIScreen<Screen>(key);
     jumpToScreen(driver, key);
 }
 

@@ -62,8 +62,9 @@ void LevelSelect::BuildLevelList(bool endless) {
     stackRows();
 }
 
-/// The list stops where its last row rests on the frame's floor. (Reckoned with the collapsed height of 125, as the
-/// opening position still is, it let the list run about 12 units a row past its end, into an empty frame.)
+/// The list stops where its last row rests on the frame's floor. That limit is reckoned with the rows' real pitch: a
+/// row's collapsed height, with which the opening position is reckoned, is taller than the pitch, and would let the
+/// list run past its end into an empty frame.
 void LevelSelect::scrollToLatestLevel() {
     const float nominalHeight = _itemList.front()->listItemH();
     const auto rows = static_cast<float>(_itemList.size());

@@ -143,8 +143,7 @@ void SaveSlot::OnCloudDataLoaded() {
 }
 
 void SaveSlot::CloudSave_3_OnClickOkSaveSuccess(int) {
-    discard(_spinner);
-    goTo("saveSlot");
+    OnCloudDataLoaded();
 }
 
 void SaveSlot::reportCloudResult(std::string_view header, std::string_view message) {
