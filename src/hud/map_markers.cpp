@@ -95,8 +95,9 @@ void UIO_HUDMapMarker::keepBoxInView() {
     }
     if (drop == _boxDrop) return;
     // The box and its label come down together; the ring stays on the ground.
+    const Vec3 down{0.f, drop - _boxDrop, 0.f};
     for (SceneObject* part : object().children())
-        if (part != &_groundMarker->object()) part->setLocalPosition(part->localPosition() - Vec3(0.f, drop - _boxDrop, 0.f));
+        if (part != &_groundMarker->object()) part->setLocalPosition(part->localPosition() - down);
     _boxDrop = drop;
     fitBeam();
 }
