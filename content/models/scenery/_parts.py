@@ -57,6 +57,15 @@ def rounded(shape):
     return shape.replaced(NORMAL, normals)
 
 
+def fitted(shape, radius, height, depth):
+    """Stretched until it reaches as far, as high and as deep as the levels that stand it were laid out for."""
+    for _ in range(8):
+        points = shape.positions.reshape(-1, 3)
+        reach, top, front = np.hypot(points[:, 0], points[:, 2]).max(), points[:, 1].max(), np.abs(points[:, 2]).max()
+        shape = shape.scale(radius / reach, height / top, depth / front)
+    return shape
+
+
 def stack(radius, height, colour, turf, seed):
     """A column of layered rock under an overhanging cap."""
     shades = (darker(colour, 0.12), colour, lighter(colour, 0.1))
