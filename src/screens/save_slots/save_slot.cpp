@@ -17,7 +17,6 @@ namespace {
 
 constexpr int startingGems = 10;
 constexpr float summaryRowPitch = 55.f;
-constexpr int summaryRows = 5;
 /// Below the figures, a game in progress shows the place it has reached and its most seasoned heroes.
 constexpr std::size_t portraitsShown = 3;
 constexpr float portraitScale = 0.95f;
@@ -92,17 +91,14 @@ UIO_SlicedPanel& SaveSlot::createSlot(int slot) {
     QVLocalStorage::setSaveSlot(slot);
     GE_GameData::dataLoad_heroTeam();
     const bool hasGame = activeSlotHasGame();
-    if (hasGame)
-        createSummary(panel, slot);
-    else
-        tint(addSprite(*this, panel, "gEmptySlot", {0.f, 24.f, -1.f}), blue);
+    const float belowRows = hasGame ? createSummary(panel, slot) : 0.f;
+    if (!hasGame) tint(addSprite(*this, panel, "gEmptySlot", {0.f, 24.f, -1.f}), blue);
     const float buttonLine = createSlotButton(panel, slot, hasGame);
-    const float belowRows = panel.h2() - panel.titleBarHeight() - static_cast<float>(summaryRows) * summaryRowPitch;
     if (hasGame) createProgressPictures(panel, belowRows, buttonLine);
     return panel;
 }
 
-void SaveSlot::createSummary(const UIO_SlicedPanel& panel, int slot) {
+float SaveSlot::createSummary(const UIO_SlicedPanel& panel, int slot) {
     const std::pair<std::string_view, std::string> summary[] = {
         {"gCoinGoldIcon", engine::withThousands(QVLocalStorage::getInt("heroCoins"))},
         {"gGemIcon", engine::withThousands(QVLocalStorage::getInt("gems"))},
@@ -119,6 +115,7 @@ void SaveSlot::createSummary(const UIO_SlicedPanel& panel, int slot) {
     bin.object().setLocalPosition({panel.w2() - bin.w2() - 10.f, panel.objTitle()->ly(), -5.f});
     setObjectInteraction(&bin, interactionPhase::all, handlerOf(this, &SaveSlot::deleteSlotConfirm), sfx().sfx_quit,
                          3.f, {}, slot);
+    return y - 0.5f * summaryRowPitch;
 }
 
 QVSpriteString* SaveSlot::createInfoRow(const QVBaseObject* parentObj, float baseLY, std::string_view icon,

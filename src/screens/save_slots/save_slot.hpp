@@ -43,7 +43,8 @@ private:
 
     void wipeOutdatedSaves();
     UIO_SlicedPanel& createSlot(int slot);
-    void createSummary(const UIO_SlicedPanel& panel, int slot);
+    /// Returns the height of the line under its last row.
+    float createSummary(const UIO_SlicedPanel& panel, int slot);
     /// Returns the height of the line above the button.
     float createSlotButton(UIO_SlicedPanel& panel, int slot, bool hasGame);
     void createProgressPictures(const UIO_SlicedPanel& panel, float top, float bottom);
