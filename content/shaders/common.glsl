@@ -19,12 +19,18 @@ layout(std140) uniform View {
 };
 
 #ifndef DEPTH_ONLY
+// The rasteriser interpolates these four at a time, so every value left out of a lit model's set counts.
 VARYING vec3 worldPosition;
+// Its length carries the glow; see vertex.glsl.
 VARYING vec3 worldNormal;
 VARYING vec3 shadowPosition;
 VARYING vec2 uv;
+#ifdef OPAQUE
+// Without blending the alpha goes nowhere.
+VARYING vec3 vertexRgb;
+#else
 VARYING vec4 vertexColor;
-VARYING float glow;
+#endif
 VARYING vec3 nearbyLight;
 
 vec3 pointLight(vec3 place) {
