@@ -35,7 +35,9 @@ VARYING vec3 nearbyLight;
 
 vec3 pointLight(vec3 place) {
     vec3 sum = vec3(0.0);
-    for (int i = 0; i < pointLightCount; ++i) {
+    // All of them, the unused ones black: the software rasteriser indexes a block far faster by a number it knows
+    // when it compiles than by a loop's counter.
+    for (int i = 0; i < pointPlaces.length(); ++i) {
         vec3 offset = (pointPlaces[i].xyz - place) * pointPlaces[i].w;
         float nearness = max(0.0, 1.0 - dot(offset, offset));
         sum += pointColors[i].rgb * nearness * nearness;
