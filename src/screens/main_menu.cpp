@@ -55,6 +55,7 @@ QVBaseObject& MainMenu::createStartButton() {
     setObjectInteraction(&start, interactionPhase::all, handlerOf(this, &MainMenu::startGame), sfx().sfx_uiPositive,
                          1.5f);
     driftInAndFlash(start, true);
+    _btnStart = &start;
     return start;
 }
 
@@ -185,6 +186,9 @@ void MainMenu::confirmQuit(int) {
 
 void MainMenu::update() {
     if (_displaySettings) _displaySettings->update();
+    // The popups end just above the button, whose lower edge would peek out under theirs.
+    const bool popupOpen = _displaySettings || isOpenOptionsMenu || UI_MenuSystem::instance->modalPopup;
+    if (_btnStart && _btnStart->object().activeSelf() == popupOpen) _btnStart->object().setActive(!popupOpen);
     UI_Screen_BaseBRAXOMenuScreen::update();
 }
 

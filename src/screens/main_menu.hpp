@@ -38,5 +38,6 @@ private:
     int _devMenuTap = 0;
     bool _debugEnabled = false;
     Ref<QVSpriteString> _vnum;
+    Ref<QVBaseObject> _btnStart;
     Ref<UIO_DisplaySettings> _displaySettings;
 };
