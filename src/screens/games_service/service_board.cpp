@@ -22,6 +22,8 @@ namespace {
 /// In front of every other popup.
 constexpr float boardDepth = -750.f;
 constexpr float gap = 8.f;
+constexpr float trackHeight = 12.f;
+constexpr float trackFrame = 2.f;
 constexpr Color unlit = engine::lerp(labelBlue, blue, 0.45f);
 
 constexpr int columns = 2;
@@ -92,6 +94,27 @@ int pageCount() {
     return (static_cast<int>(AchievementManager::definitions().size()) + achievementsPerPage - 1) / achievementsPerPage;
 }
 
+/// A framed dark track with the share done in orange, and the count beside it.
+void showProgress(QVUIScreenBase& screen, const QVBaseObject& plate, std::pair<float, float> span, int progress,
+                  int target) {
+    const auto [left, right] = span;
+    const float y = trackHeight - plate.h2();
+    const std::string count = fmt::format("{} / {}", engine::withThousands(progress), engine::withThousands(target));
+    const QVSpriteString& shown =
+        addText(screen, plate, "progress", count, rightAligned(midHeight(body(blue))), {right, y, -1.f});
+    const float start = left + trackFrame, length = right - shown.w() - gap - trackFrame - start;
+    const auto addBar = [&](float inset, float width, Color color, float depth) {
+        QVBaseObject& bar = addSprite(screen, plate, "gWhiteSquare");
+        bar.object().setLocalScale({width / bar.w(), (trackHeight - 2.f * inset) / bar.h(), 1.f});
+        bar.object().setLocalPosition({start + inset + width / 2.f - trackFrame, y, depth});
+        tint(bar, color);
+    };
+    addBar(0.f, length + 2.f * trackFrame, blue, -1.f);
+    addBar(trackFrame, length, deepBlue, -1.5f);
+    const float share = engine::clamp01(static_cast<float>(progress) / static_cast<float>(target));
+    addBar(trackFrame + 1.f, share * (length - 2.f), orange, -2.f);
+}
+
 void describeAchievement(QVUIScreenBase& screen, const QVBaseObject& plate, const Definition& achievement) {
     const bool earned = isEarned(achievement);
     QVBaseObject& medal = addSprite(screen, plate, medalOf(achievement, earned), {0.f, 0.f, -1.f});
@@ -106,12 +129,9 @@ void describeAchievement(QVUIScreenBase& screen, const QVBaseObject& plate, cons
 
     const int progress = GE_GameData::getAchievementData(achievement.id);
     if (earned || progress <= 0) return;
-    const float share = engine::clamp01(static_cast<float>(progress) / static_cast<float>(achievement.target));
-    QVBaseObject& bar = addSprite(screen, plate, "gWhiteSquare");
-    bar.object().setLocalScale({share * (right - left) / bar.w(), 0.6f, 1.f});
-    bar.object().setLocalPosition({left + bar.w2(), 6.f - plate.h2(), -1.f});
-    tint(bar, orange);
+    showProgress(screen, plate, {left, right}, progress, achievement.target);
 }
+
 
 }  // namespace
 
