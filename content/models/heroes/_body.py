@@ -1,6 +1,6 @@
 """The soldier's body: rigid pieces on one skeleton, whose proportions each class sets."""
 
-from dataclasses import dataclass
+from dataclasses import dataclass, replace
 from typing import Callable
 
 import numpy as np
@@ -42,7 +42,14 @@ class Soldier:
     extras: Callable = _nothing
 
     def look(self, armour):
-        return looks.standard(self.colour, self.cloth) if armour == "default" else looks.SPECIAL[armour]()
+        """How an armour dresses this class. A special suit brings its plates, shoulder guards and badge; the class
+        keeps its undersuit, and its colour becomes the suit's trim, so that a squad in one armour still reads as
+        three classes. The head and the backpack are never the suit's (`assemble` builds them from the class's
+        own look)."""
+        own = looks.standard(self.colour, self.cloth)
+        if armour == "default":
+            return own
+        return replace(looks.SPECIAL[armour](), cloth=self.cloth, trim=self.colour)
 
     @property
     def shoulder(self):
@@ -182,14 +189,16 @@ class Skeleton:
 
 
 def assemble(soldier, look, upper, lower, torso_name="m_suit_torso"):
-    """Hangs the two halves of a soldier under two joints. The game swaps pieces by what follows their last "_"."""
+    """Hangs the two halves of a soldier under two joints. The game swaps pieces by what follows their last "_".
+    The head and the backpack tell the class apart, so they wear the class's own look whatever the suit."""
+    own = soldier.look("default")
     extras = soldier.extras(soldier, look)
     waist, nape = (0, soldier.hip, 0), (0, soldier.hip + 31, 0)
 
     torso = upper.joint(torso_name, waist, join(_torso(soldier, look), extras.get("torso", [])).at(waist))
     neck = torso.joint("neck", nape)
-    neck.joint("m_suit_head", nape, _head(soldier, look).at(nape))
-    torso.joint("m_suit_backpack", soldier.back, soldier.pack(look).at(soldier.back))
+    neck.joint("m_suit_head", nape, _head(soldier, own).at(nape))
+    torso.joint("m_suit_backpack", soldier.back, soldier.pack(own).at(soldier.back))
 
     spread = (0, 0, ARM_SPREAD)
     along = np.array([np.sin(np.radians(ARM_SPREAD)), -np.cos(np.radians(ARM_SPREAD)), 0])

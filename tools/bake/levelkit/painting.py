@@ -1,6 +1,7 @@
 """Paints a level's ground: one picture of the whole map, a pixel for each texel of the game's ground tiles."""
 
 import math
+import zlib
 
 import numpy as np
 from PIL import Image, ImageDraw, ImageFilter
@@ -8,7 +9,7 @@ from PIL import Image, ImageDraw, ImageFilter
 from levelkit import patterns, stamps
 from levelkit.areas import distance_to, resampled
 from levelkit.level import HQ_RADIUS, ROAD_HALF_WIDTH, TILE
-from levelkit.terrain import ramp
+from levelkit.terrain import TOWER_RADIUS, ramp
 from palette import CONCRETE, DARK_METAL, GUNMETAL, ORANGE, RED, WARM_WHITE, darker, lighter, mix
 
 TILE_PIXELS = 1024
@@ -16,6 +17,8 @@ SHADE = "#1A1233"
 SUNLIT = "#FFF6DC"
 #: Where no road is laid, the paths are tracks worn this wide into the ground on either side of their line.
 TRACK_HALF_WIDTH = 46
+#: Turf never grows this near a build point, so that its pad stands on bare ground.
+PAD_CLEARANCE = 68
 
 
 class Painter:
@@ -43,7 +46,10 @@ class Painter:
         # Negative where turf lies: where it grows wild or was asked for, unless something wears it away.
         wild = terrain.patches(self.land.cover.share, 560) - ramp(terrain.edge, 380, 0) * 110
         wanted = np.min([wild, terrain.within(self.level.covers, 25), 30 - terrain.hill_height], 0)
-        bare = np.min([terrain.road - 20, self._track - 16, terrain.water - 75, terrain.pit - 25, terrain.towers + 8,
+        self._clearing_shapes = [_Clearing(point.place) for point in self.level.build_points]
+        clearings = np.min([clearing.distance(terrain.points) for clearing in self._clearing_shapes], 0) \
+            if self._clearing_shapes else np.full(terrain.shape, 5000.0)
+        bare = np.min([terrain.road - 20, self._track - 16, terrain.water - 75, terrain.pit - 25, clearings,
                        terrain.hq - 25, terrain.plaza - 8, 45 - terrain.slope * 110], 0)
         self._cover = np.maximum(wanted, terrain.noise(120) * 9 - bare)
 
@@ -57,6 +63,7 @@ class Painter:
         self._pave(self.terrain.plaza, self.land.plaza)
         self._roads()
         self._litter()
+        self._clearing_finds()
         self._heaps(scatter)
         self._markings()
         self._ground_scenery(scatter)
@@ -223,6 +230,34 @@ class Painter:
         self._stamp({("pebble", lighter(land.road.colours[1], 0.25)): 1900},
                     flat * (np.minimum(np.abs(terrain.road), np.abs(self._track)) < 11))
 
+    def _clearing_finds(self):
+        """A pebble or a shell, or a few together, left in some of the clearings round the build points."""
+        terrain = self.terrain
+        finds = [key for key in self.land.litter if key[0] in ("pebble", "shell", "bolt")]
+        if not finds:
+            return
+        for clearing in self._clearing_shapes:
+            random = clearing.random
+            if random.uniform() > 0.55:
+                continue
+            name, colour = finds[random.randint(len(finds))]
+            images = stamps.variants(name, colour, random, count=3)
+            # In the widest part of the clearing, between the pad and the turf.
+            start = random.uniform(0, 2 * math.pi)
+            room, middle = max((clearing.room(start + turn) for turn in np.arange(6) * 1.05),
+                               key=lambda found: found[0])
+            if room < 16:
+                continue
+            for _ in range(random.randint(1, 4)):
+                place = middle + random.normal(0, 7, 2)
+                if terrain.at(self._cover, place[None])[0] < 4 or terrain.at(terrain.road, place[None])[0] < 10:
+                    continue
+                image = images[random.randint(len(images))]
+                grown = round(stamps.SIZE * random.uniform(1.5, 2.3))
+                image = image.resize((grown, grown), Image.BILINEAR).rotate(random.uniform(0, 360))
+                corner = self._pixel(place) - grown / 2
+                self.image.paste(image, tuple(corner.astype(int)), image)
+
     def _heaps(self, scatter):
         terrain, land = self.terrain, self.land
         if not land.heaps:
@@ -303,3 +338,42 @@ class Painter:
                           for corner in ((-1, 1), (1, -1))], round(opacity * 255))
         mask = mask.filter(ImageFilter.GaussianBlur(blur / shrink))
         self.image.paste(colour, mask=mask.resize(self.size, Image.BILINEAR))
+
+
+class _Clearing:
+    """The bare ground round one build point: its own size, stretch and outline, and now and then a few small
+    clearings beside it. Its randomness comes from its place, so it never shifts the rest of the painting."""
+
+    def __init__(self, place):
+        self.place = np.asarray(place, float)
+        self.random = random = np.random.RandomState(zlib.crc32(f"{place[0]:.0f} {place[1]:.0f}".encode()))
+        wobble = random.uniform(0.03, 0.07, 2)
+        self.radius = max(PAD_CLEARANCE / (1 - wobble.sum()), TOWER_RADIUS * random.uniform(0.9, 1.2))
+        self.stretch = random.uniform(1, 1.4)
+        self.heading = random.uniform(0, math.pi)
+        self.lobes = [(2, wobble[0], random.uniform(0, 2 * math.pi)), (3, wobble[1], random.uniform(0, 2 * math.pi))]
+        self.beside = []
+        for _ in range(random.choice([0, 0, 1, 2, 3])):
+            angle, size = random.uniform(0, 2 * math.pi), random.uniform(9, 22)
+            reach = self.radius * random.uniform(0.95, 1.2) + size
+            self.beside.append((self.place + reach * np.array([math.cos(angle), math.sin(angle)]), size))
+
+    def room(self, angle):
+        """How much bare ground lies beyond the pad in one direction, and the middle of it."""
+        heading = np.array([math.cos(angle), math.sin(angle)])
+        reach = np.arange(PAD_CLEARANCE, PAD_CLEARANCE + 120, 4.0)
+        inside = reach[self.distance(self.place + reach[:, None] * heading) < 0]
+        if not len(inside):
+            return 0, self.place
+        return inside[-1] - PAD_CLEARANCE, self.place + (PAD_CLEARANCE + inside[-1]) / 2 * heading
+
+    def distance(self, points):
+        offset = points - self.place
+        along = offset @ (math.cos(self.heading), math.sin(self.heading))
+        across = offset @ (-math.sin(self.heading), math.cos(self.heading))
+        angle = np.arctan2(across, along)
+        edge = self.radius * (1 + sum(size * np.sin(turns * angle + phase) for turns, size, phase in self.lobes))
+        field = np.hypot(along / self.stretch, across) - edge
+        for middle, size in self.beside:
+            field = np.minimum(field, np.hypot(*np.moveaxis(points - middle, -1, 0)) - size)
+        return field
