@@ -1,6 +1,6 @@
 find_package(PkgConfig REQUIRED)
 find_package(Threads REQUIRED)
-pkg_check_modules(PLATFORM REQUIRED sdl2 SDL2_mixer glesv2 bullet sqlite3 libcurl imgui stb pugixml fmt)
+pkg_check_modules(PLATFORM REQUIRED sdl2 SDL2_mixer glesv2 x11 bullet sqlite3 libcurl imgui stb pugixml fmt)
 find_library(TINYGLTF_LIBRARY tinygltf REQUIRED)
 
 add_library(braxo_libraries INTERFACE)

@@ -19,17 +19,25 @@ layout(std140) uniform View {
 };
 
 #ifndef DEPTH_ONLY
+// The rasteriser interpolates these four at a time, so every value left out of a lit model's set counts.
 VARYING vec3 worldPosition;
+// Its length carries the glow; see vertex.glsl.
 VARYING vec3 worldNormal;
 VARYING vec3 shadowPosition;
 VARYING vec2 uv;
+#ifdef OPAQUE
+// Without blending the alpha goes nowhere.
+VARYING vec3 vertexRgb;
+#else
 VARYING vec4 vertexColor;
-VARYING float glow;
+#endif
 VARYING vec3 nearbyLight;
 
 vec3 pointLight(vec3 place) {
     vec3 sum = vec3(0.0);
-    for (int i = 0; i < pointLightCount; ++i) {
+    // All of them, the unused ones black: the software rasteriser indexes a block far faster by a number it knows
+    // when it compiles than by a loop's counter.
+    for (int i = 0; i < pointPlaces.length(); ++i) {
         vec3 offset = (pointPlaces[i].xyz - place) * pointPlaces[i].w;
         float nearness = max(0.0, 1.0 - dot(offset, offset));
         sum += pointColors[i].rgb * nearness * nearness;

@@ -7,6 +7,7 @@ const vec3 emberColor = vec3(0.75, 1.0, 0.35);
 void main() {
     vec4 surface = surfaceColor();
     vec3 normal = normalize(gl_FrontFacing ? worldNormal : -worldNormal);
+    float glow = smoothstep(1.25, 2.0, length(worldNormal));
     float sun = sunlight();
     vec3 color = surface.rgb * lightOn(normal, sun);
 

@@ -8,6 +8,10 @@ uniform bool receivesShadows;
 
 out vec4 pixel;
 
+#ifdef OPAQUE
+#define vertexColor vec4(vertexRgb, 1.0)
+#endif
+
 // Sun and sky together light level ground at about its own colour.
 const vec3 sunWarmth = vec3(0.64, 0.56, 0.40);
 

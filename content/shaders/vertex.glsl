@@ -13,13 +13,19 @@ void main() {
     gl_Position = toClip * vec4(position, 1.0);
 #ifndef DEPTH_ONLY
     worldPosition = position;
-    worldNormal = normalize(vec4(inNormalAndGlow.xyz, 0.0) * placement + 1e-6);
+    vec3 normal = normalize(vec4(inNormalAndGlow.xyz, 0.0) * placement + 1e-6);
+    // Every stage that reads the normal throws its length away, so the glow rides on it: 1 where lit, 4 where unlit.
+    // Glow is 0 or 1 over a whole model part, so between a glowing triangle's corners the length stays above 2.
+    worldNormal = normal * (1.0 + 3.0 * inNormalAndGlow.w);
     // Looking the shadow up a little off the surface keeps the surface from shading itself.
-    vec3 lifted = position + (worldNormal + toSun.xyz) * shadowBias;
+    vec3 lifted = position + (normal + toSun.xyz) * shadowBias;
     shadowPosition = (toShadowClip * vec4(lifted, 1.0)).xyz * 0.5 + 0.5;
     uv = inUv * textureMapping.xy + textureMapping.zw;
+#ifdef OPAQUE
+    vertexRgb = inColor.rgb * tint.rgb;
+#else
     vertexColor = inColor * tint;
-    glow = inNormalAndGlow.w;
+#endif
     nearbyLight = pointLight(position);
 #endif
 }

@@ -48,6 +48,8 @@ public:
     /// When the drop-in lands.
     void finaliseDeploy();
     void createShadow() override;
+    /// Sat down and dazed, at once: how a panel shows a hero who has fallen.
+    void showKnockedOut();
     void setWeapon(GE_BaseWeapon* weapon, SceneObject* parent) override;
     void setArmour(GE_BaseArmour* armour) override;
     /// Each piece replaces the one whose name ends alike, after the last '_'.

@@ -15,6 +15,13 @@ void GE_BaseHero::createShadow() {
     showShadow(isClone);
 }
 
+void GE_BaseHero::showKnockedOut() {
+    setAnimatorFlag("knockedOut", true);
+    // Without a fade, which would never end while the game stands still behind the panel.
+    topAnim->play(engine::stateHash("base.knockedOut"));
+    bottomAnim->play(engine::stateHash("base.knockedOut"));
+}
+
 void GE_BaseHero::takeStance(std::string_view flag, const Stance& stance) {
     _stance = stance;
     setAnimatorFlag(flag, true);

@@ -11,6 +11,7 @@
 #include "framework/device_data.hpp"
 #include "framework/sound_manager.hpp"
 #include "framework/time.hpp"
+#include "hud/cards/hero_card.hpp"
 #include "hud/radial/radial_items.hpp"
 #include "hud/unit_display_panel.hpp"
 #include "menu/cells/dead_cell.hpp"
@@ -62,6 +63,15 @@ void UI_Screen_Gameplay::closeScreen() {
     _bossBanner.remove();
     BRAXOAssets::UnloadMissionTextures();
     UI_Screen_BaseBRAXOMenuScreen::closeScreen();
+}
+
+std::optional<UI_Screen_Gameplay::TitleBarRoom> UI_Screen_Gameplay::freeTitleBar() const {
+    const std::optional<Vec2> bar = _statusBar.bottomLeft();
+    if (!bar) return std::nullopt;
+    float left = leftBorder();
+    for (const Ref<UIO_HeroCard>& card : _heroCards)
+        if (card) left = std::max(left, card->borderRight());
+    return TitleBarRoom{left, bar->x, bar->y};
 }
 
 void UI_Screen_Gameplay::resetScreen() {

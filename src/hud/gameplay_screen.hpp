@@ -34,6 +34,8 @@ public:
     /// The back key: closes whatever is uppermost, or else pauses or resumes.
     void goBackHandler() override;
     bool handleMoved(Vec3 tVec, Vec3 tPosition) override;
+    /// Between the hero column and the status bar with its start button.
+    std::optional<TitleBarRoom> freeTitleBar() const override;
     void resetScreen();
 
     /// Pins a screen object over a point of the map. The last two flags make it shrink away while the point is,

@@ -3,6 +3,9 @@
 #include <algorithm>
 #include <cmath>
 
+#include "battle/game_map.hpp"
+#include "engine/platform/display.hpp"
+#include "engine/render/camera.hpp"
 #include "engine/render/mesh_renderer.hpp"
 #include "engine/resources/fields.hpp"
 #include "framework/core_system.hpp"
@@ -18,6 +21,10 @@ namespace {
 constexpr float beamModelHeight = 100.f;
 constexpr float pulseRadiansPerSecond = 5.f;
 constexpr float columnScrollPerFrame = 0.005f;
+/// Pixels kept between a box on a beam and the top of the view.
+constexpr float boxHeadroom = 12.f;
+/// A box that comes down its beam to stay in view keeps this share of the beam.
+constexpr float shortestBeamShare = 0.35f;
 
 }  // namespace
 
@@ -40,6 +47,7 @@ void UIO_HUDMapMarker::describe(engine::Fields<UIO_HUDMapMarker>& fields) {
 
 void UIO_HUDMapMarker::update() {
     QVBaseObject::update();
+    keepBoxInView();
     if (!_autoExpire) return;
     _markerTimer -= QVTime::deltaTime;
     if (_markerTimer < 0.f) destruct();
@@ -62,7 +70,36 @@ void UIO_HUDMapMarker::setGroundMarker(Vec3 inPosition) {
         _parentSystem->createTypedObjectFromPrefab<UIO_GroundTipMarker>(BRAXOAssets::instance->ui_groundTipMarker);
     _groundMarker->object().setPosition(inPosition + Vec3(0.f, 0.1f, 0.f));
     _groundMarker->object().setParent(&object());
+    fitBeam();
+}
+
+void UIO_HUDMapMarker::fitBeam() {
     if (_boxSprite) _groundMarker->vertical->setLocalScale({2.f, _boxSprite->borderBottom() / beamModelHeight, 1.f});
+}
+
+// A point near the top of the view puts its box above the screen until the camera has come round to it, or for
+// good where the map's edge stops the camera; meanwhile the box comes down its beam far enough to be read.
+void UIO_HUDMapMarker::keepBoxInView() {
+    if (!_groundMarker || !_boxSprite || !GE_GameMap::instance || !GE_GameMap::instance->mapCamera) return;
+    const engine::Camera& camera = *GE_GameMap::instance->mapCamera;
+    const Vec3 foot = _groundMarker->object().position();
+    const Vec3 top{_boxSprite->x(), _boxSprite->borderTop() + _boxDrop, _boxSprite->z()};
+    const float footOnScreen = camera.worldToScreenPoint(foot).y;
+    const float topOnScreen = camera.worldToScreenPoint(top).y;
+    const float ceiling = static_cast<float>(engine::display::height()) - boxHeadroom;
+    float drop = 0.f;
+    if (topOnScreen > ceiling && topOnScreen > footOnScreen) {
+        const float wanted = (top.y - foot.y) * (topOnScreen - ceiling) / (topOnScreen - footOnScreen);
+        const float most = (_boxSprite->borderBottom() + _boxDrop - foot.y) * (1.f - shortestBeamShare);
+        drop = std::clamp(wanted, 0.f, std::max(most, 0.f));
+    }
+    if (drop == _boxDrop) return;
+    // The box and its label come down together; the ring stays on the ground.
+    const Vec3 down{0.f, drop - _boxDrop, 0.f};
+    for (SceneObject* part : object().children())
+        if (part != &_groundMarker->object()) part->setLocalPosition(part->localPosition() - down);
+    _boxDrop = drop;
+    fitBeam();
 }
 
 void UIO_IncomingDeploymentMarker::describe(engine::Fields<UIO_IncomingDeploymentMarker>& fields) {

@@ -27,11 +27,16 @@ public:
     void setGroundMarker(Vec3 inPosition);
 
 private:
+    void keepBoxInView();
+    void fitBeam();
+
     Ref<SceneObject> mainBox;
     float _markerTimer = 0.f;
     bool _autoExpire = false;
     Ref<UIO_GroundTipMarker> _groundMarker;
     Ref<QVBaseObject> _boxSprite;
+    /// How far the box has come down its beam to stay in view.
+    float _boxDrop = 0.f;
 };
 
 /// The pulsing disc and column of light where something is about to drop in.

@@ -171,6 +171,12 @@ void UIO_DisplaySettings::createResolutionWindow(float top, float bottom) {
                                     handlerOf(this, &UIO_DisplaySettings::ScrollResButtons),
                                     engine::Rect{-_frame->w2(), bottom, _frame->w(), top - bottom});
 
+    // A framed well behind the list shows where it scrolls, however few sizes the display offers.
+    auto& well = pin(_uiScreen->createCustomObject<UIO_SlicedPanel>("Resolution Well"), *_frame);
+    well.initObject("gFrame", " ", _frame->w() - 2.f * innerSide, top - bottom - innerVertical, blue, 0.f, 0.f, {});
+    tint(well, deepBlue);
+    well.object().setPosition({_frame->x(), 0.5f * (top + bottom), _frame->object().position().z - 6.f});
+
     for (const bool above : {true, false}) {
         QVBaseObject& mask = pin(&makeMask(*_uiScreen, nullptr, {_frame->w(), maskHeight}), *_frame, {0.f, 0.f, -50.f});
         mask.setY(above ? top + mask.h2() - 5.f : bottom - mask.h2() + 5.f);

@@ -83,8 +83,8 @@ void MenuScreen::createSkillPointDisplay() {
     _skillCircle->object().add<UI_Transition_Item>().SetFadeMove();
 }
 
-std::optional<std::pair<float, float>> MenuScreen::freeTitleBar() const {
-    if (!_screenTitle || !baseElementContainer) return std::nullopt;
+std::optional<MenuScreen::TitleBarRoom> MenuScreen::freeTitleBar() const {
+    if (!_screenTitle || !_btnBack || !baseElementContainer) return std::nullopt;
     float right = rightBorder();
     // Both slide in from the right, so they are measured where they will stop.
     if (_currencyClip) right = rightBorder() - _paddingSide - currencyInset + _currencyClip->lBorderLeft();
@@ -92,7 +92,7 @@ std::optional<std::pair<float, float>> MenuScreen::freeTitleBar() const {
         const float label = _skillTitle ? _skillTitle->w() + skillLabelGap : 0.f;
         right = std::min(right, rightBorder() - _paddingSide - _skillCircle->w() - label);
     }
-    return std::pair(_screenTitle->x() + _screenTitle->w(), right);
+    return TitleBarRoom{_screenTitle->x() + _screenTitle->w(), right, _btnBack->borderBottom()};
 }
 
 void MenuScreen::goBack(const QVUIInteraction& interaction) {

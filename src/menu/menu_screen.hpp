@@ -91,9 +91,12 @@ public:
 
     bool isOpenOptionsMenu = false;
 
-    /// The stretch of the title bar, in world x, that the title, the purse and the skill points leave free once they
+    /// The part of the title bar, in world units, that the title, the purse and the skill points leave free once they
     /// have come to rest; none on a screen without a title.
-    std::optional<std::pair<float, float>> freeTitleBar() const;
+    struct TitleBarRoom {
+        float left, right, bottom;
+    };
+    virtual std::optional<TitleBarRoom> freeTitleBar() const;
 
 protected:
     /// Takes the revive price of the hero so named and revives it; false when there is none or gems are short.

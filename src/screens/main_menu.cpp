@@ -43,7 +43,8 @@ void MainMenu::createScreenArrangement() {
 
     QVBaseObject* sky = createSpriteNamed("gBG");
     sky->object().setLocalScale(width() / sky->w() * overscan);
-    const QVBaseObject& start = createStartButton();
+    QVBaseObject& start = createStartButton();
+    _start = &start;
     createPoster(start.borderTop() + groundAboveStartButton);
     createVersionText();
     createCornerButtons();
@@ -185,7 +186,14 @@ void MainMenu::confirmQuit(int) {
 
 void MainMenu::update() {
     if (_displaySettings) _displaySettings->update();
+    // Popups end just above the button, which would peek out under their bottom frames.
+    if (_start) _start->object().setActive(!popupIsOpen());
     UI_Screen_BaseBRAXOMenuScreen::update();
+}
+
+bool MainMenu::popupIsOpen() const {
+    return isOpenOptionsMenu || _displaySettings || _confirmationBox || _newUnlockBox ||
+           UI_MenuSystem::instance->modalPopup;
 }
 
 bool MainMenu::handleMoved(Vec3 tVec, Vec3 tPosition) {

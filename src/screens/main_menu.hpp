@@ -34,9 +34,11 @@ private:
     void createLogo(const engine::Rect& sky);
     void createVersionText();
     void createCornerButtons();
+    bool popupIsOpen() const;
 
     int _devMenuTap = 0;
     bool _debugEnabled = false;
     Ref<QVSpriteString> _vnum;
+    Ref<QVBaseObject> _start;
     Ref<UIO_DisplaySettings> _displaySettings;
 };

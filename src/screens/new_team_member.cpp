@@ -160,6 +160,7 @@ void NewTeamMember::createRecruitModel(const QVBaseObject& frame, float left, fl
     unit_display::exhibit(model, unit_display::restingTurn);
     model.update();
     keepBelow(model, frame.y() + top - innerVertical);
+    unit_display::standOnPlinth(*this, frame, model);
 }
 
 void NewTeamMember::createFirstAbility(const QVBaseObject& frame, float top) {

@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Installs the game and plays it, started from another folder, in a real window: from the title into a battle, through
-# a resize and a zoom, to SIGTERM.
+# full screen and back, a resize and a zoom, to SIGTERM.
 # usage: real_window_test.sh BUILD_FOLDER CMAKE
 set -euo pipefail
 build=$1
@@ -66,7 +66,10 @@ game=$!
 window=$(timeout 60 xdotool search --sync --name '^BRAXO$') || fail "no window opened"
 eval "$(xdotool getwindowgeometry --shell "$window" | grep -E '^(WIDTH|HEIGHT)' | tr 'A-Z' 'a-z')"
 
-within 60 click_until 50 92 has_saved gameVersion || fail "START GAME did nothing"
+# Without a window manager full screen leaves the window as it is, and the picture has to keep to it.
+xdotool key --window "$window" F11
+within 60 click_until 50 92 has_saved gameVersion || fail "START GAME did nothing in full screen"
+xdotool key --window "$window" F11
 ! DISPLAY=:none SDL_VIDEODRIVER=offscreen "$program" 2>"$work/second" || fail "a second copy ran"
 grep -q "already running" "$work/second" || fail "the second copy gave no reason"
 within 30 click_until 17 60 has_saved 0hasData || fail "the slot could not be chosen"

@@ -1,4 +1,5 @@
 #include "data/assets.hpp"
+#include "engine/platform/display.hpp"
 #include "engine/render/camera.hpp"
 #include "engine/render/light.hpp"
 #include "engine/render/mesh_renderer.hpp"
@@ -77,6 +78,28 @@ TEST_F(HudTest, ALabelExpiresOnGameTime) {
     EXPECT_TRUE(label);
     play("key back\n wait 1.2");
     EXPECT_FALSE(label);
+}
+
+TEST_F(HudTest, ALabelOverAPointNearTheTopOfTheViewComesDownItsBeamToBeRead) {
+    const engine::Camera& camera = *GE_GameMap::instance->mapCamera;
+    const Vec2 screen(engine::display::width(), engine::display::height());
+    const auto groundAt = [&](float height) {
+        const engine::Ray ray = camera.screenPointToRay({screen.x * 0.5f, screen.y * height});
+        return ray.origin - ray.direction * (ray.origin.y / ray.direction.y);
+    };
+    for (const float height : {0.9f, 0.4f}) {
+        const Vec3 foot = groundAt(height);
+        UIO_HUDMapMarker& label = *GE_GameMap::instance->createLabelledMapMarker(
+            foot + Vec3(0.f, 330.f, 0.f), "build here", -1.f, "gTutorialTipbox", 0.f);
+        label.setGroundMarker(foot);
+        step(2);
+        const float top = engine::visibleBounds(label.object()).max.y;
+        EXPECT_LT(camera.worldToScreenPoint({foot.x, top, foot.z}).y, screen.y) << height;
+        if (height < 0.5f) {
+            EXPECT_GT(top, 330.f) << "a label in view stays where it was put";
+        }
+        label.destruct();
+    }
 }
 
 TEST_F(HudTest, TheDamagePieSplitsAMixedWeaponInThree) {

@@ -1,5 +1,7 @@
 #include <algorithm>
 
+#include "engine/animation/animator.hpp"
+#include "engine/scene/scene.hpp"
 #include "heroes/active_ability.hpp"
 #include "hud/cards/hero_card.hpp"
 #include "hud/hud_fixture.hpp"
@@ -60,6 +62,25 @@ TEST_F(HeroCardTest, AnArmedAbilityShowsItsPromptAndItsCardGoesWithTheHero) {
     play("tap CONTINUE\n wait 3");
     EXPECT_EQ(GE_Main::instance->engineTimeScaleMultiplier, 1.f);
     EXPECT_TRUE(card);
+}
+
+TEST_F(HeroCardTest, TheHeroDiedPanelShowsTheFallenHeroKnockedOutWhileTheSquadStaysOnItsFeet) {
+    const GE_BaseHero& engineer = hero(ENUM_HeroClass::engineer);
+    GE_BaseHero& recon = hero(ENUM_HeroClass::recon, {100.f, 0.f, 0.f});
+    recon.dealDamage(1e9f, dmgType::special, nullptr);
+    play("until text \"WAS KILLED\" 5\n wait 0.5");
+
+    const auto knockedOut = [](const GE_BaseHero& hero) {
+        const auto animators = hero.object().findAllInChildren<engine::Animator>();
+        return !animators.empty() && std::ranges::all_of(animators, [](const engine::Animator* animator) {
+            return animator->currentState() == engine::stateHash("base.knockedOut");
+        });
+    };
+    const auto shown = engine::scene().findAll<GE_BaseHero>();
+    const auto inPanel = std::ranges::find_if(shown, [](const GE_BaseHero* hero) { return hero->isInUI; });
+    ASSERT_NE(inPanel, shown.end());
+    EXPECT_TRUE(knockedOut(**inPanel));
+    EXPECT_FALSE(knockedOut(engineer));
 }
 
 TEST_F(HeroCardTest, APauseClearsTheColumnFromUnderTheOptionsButtonUntilPlayGoesOn) {

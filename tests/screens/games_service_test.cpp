@@ -53,6 +53,20 @@ TEST_F(GamesServiceScreenTest, UnlocksAreAnnouncedInTurnAndOnlyOnce) {
     EXPECT_FALSE(showsText("ACHIEVEMENT UNLOCKED"));
 }
 
+TEST_F(GamesServiceScreenTest, AnUnlockWaitsForTheOptionsAndTheirBoardsToClose) {
+    play("tap gBtnOptions\n tap ACHIEVEMENTS\n until text \"0 / 41\" 1");
+    const AchievementManager::Definition achievement = AchievementManager::definitions()[3];
+    KLD_ScoresAndAchievements::AchievementUnlock(achievement.id);
+    wait(1.f);
+    EXPECT_FALSE(showsText("ACHIEVEMENT UNLOCKED")) << "over the board";
+    play("tap gBtnClose\n until text OPTIONS 1");
+    wait(1.f);
+    EXPECT_FALSE(showsText("ACHIEVEMENT UNLOCKED")) << "over the options";
+    play("tap gBtnClose\n until no text OPTIONS 1");
+    wait(1.f);
+    EXPECT_TRUE(showsText(achievement.title));
+}
+
 namespace {
 
 /// Where the text is drawn, with as many of its parents as `up` asks for.

@@ -95,7 +95,7 @@ def gib(m, build):
     m.add(build())
 
 
-STAINS = {"fish": darker(mix(CRIMSON, LEATHER), 0.3), "meat": darker(BLOOD, 0.4), "slime": mix(SICKLY_GREEN, MOSS, 0.55), "oil": INK}
+STAINS = {"fish": darker(mix(CRIMSON, LEATHER, 0.3), 0.12), "meat": darker(mix(BLOOD, CRIMSON), 0.12), "slime": mix(SICKLY_GREEN, MOSS, 0.55), "oil": INK}
 
 
 @models({f"stain_{name}": (name, colour) for name, colour in STAINS.items()})

@@ -38,7 +38,8 @@ def generator(look):
 def radio(look):
     cape = slab([(-10, 9), (10, 9), (15, -26), (9, -23), (4, -29), (-1, -24), (-7, -29), (-10, -23), (-15, -26)], 1.8,
                 look.helmet)
-    dish = lathe([(0, 0), (4, 0.8), (6.5, 3), (4, 1.6), (0, 1.2)], CHROME,
+    # A gunmetal back and an orange lip, so that the chrome bowl does not read as a blank white disc.
+    dish = lathe([(0, 0, GUNMETAL), (4, 0.8), (6.5, 3, ORANGE), (5.7, 3.1, CHROME), (4, 1.6), (0, 1.2)],
                  sides=12) + spike((0, 1, 0), (0, 6, 0), 0.7, RED, sides=5)
     return join(look.pattern(cape.refine(7)).turn(x=14).at(z=-3.5), _case((6.5, 7, 4), look).at(y=2, z=-3),
                 rod((5, 6, -7), (13, 19, -10), 0.8, DARK_METAL, sides=6), dish.aim((0.6, 0.6, 0.6)).at(13, 19, -10),

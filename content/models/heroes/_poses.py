@@ -75,6 +75,7 @@ class Animator:
         self._shoot("shoot_tube", AIM_TUBE, 0.6, kick=7, climb=8)
         self._repair()
         self._fly()
+        self._knocked_out()
 
     def _idle(self, name, hold):
         bones = self.bones
@@ -115,6 +116,17 @@ class Animator:
         bones = self.bones
         self.model.clip("jetpack", 0.9).pose(bones.thighs,
                                              x=14).pose(bones.shins, x=38).swing(bones.shins, x=12, lag=0.5)
+
+    def _knocked_out(self):
+        """Down on both knees and slumped, head lolling, the weapon hanging muzzle down: the hero of a dead-hero
+        panel."""
+        bones, drop = self.bones, self.soldier.hip * 0.42
+        clip = self.model.clip("knockedOut", IDLE_SECONDS).pose([bones.torso, bones.pelvis], move=(0, -drop, 0))
+        clip.pose(bones.torso, x=14, z=7).swing(bones.torso, z=2.5).pose(bones.neck, x=24, z=-18)
+        clip.swing(bones.neck, y=12, z=4, phase=0.3)
+        clip.pose(bones.thighs[0], x=-14, y=-8, z=-8).pose(bones.shins[0], x=96)
+        clip.pose(bones.thighs[1], x=-6, y=10, z=9).pose(bones.shins[1], x=90)
+        self._hold(clip, CARRY, lambda t: ((0, -8, -3), 34))
 
     def _hold(self, clip, hold, drift):
         """`drift(t)` gives an offset for both hands and a further pitch for the weapon."""

@@ -2,6 +2,7 @@
 
 import numpy as np
 from kit import *
+from kit.shape import NORMAL
 from models._creatures import FURNACE, MAW, bone, cannon, chimney, spot
 from palette import *
 
@@ -30,16 +31,39 @@ def block(size, colour, bevel=None):
 
 
 def boulder(size, colour, seed, top=None):
-    """A faceted stone of radii `size`, sunk a little; its upward faces may have their own colour."""
+    """A weathered stone of radii `size`, sunk a little: darker at its foot, paler on top, and crusted with `top`.
+
+    It keeps the corners of a hull of random points, which fix how far it reaches, and is shaded round through them
+    so that it reads as a worn stone, not as a cut gem."""
     random = np.random.RandomState(seed)
     points = np.array(scatter(22, -0.45)) + random.uniform(-0.2, 0.2, (22, 3))
     points[:, 1] = np.clip(points[:, 1] + 0.3, -0.03, 1.08)
-    return _capped(hull(points * size, colour), top or lighter(colour, 0.12))
+    stone = rounded(hull(points * size, colour).refine(max(size) * 0.9))
+    height = max(points[:, 1].max() * size[1], 1)
+    stone = stone.fade(lighter(colour, 0.16), height * 0.35, height).fade(darker(colour, 0.2), height * 0.3, 0)
+    crust = top or lighter(colour, 0.12)
+    return stone.paint(crust, lambda x, y, z: y - height * (0.8 + 0.06 * np.sin(x * 0.05 + seed) * np.cos(z * 0.06)))
 
 
-def _capped(shape, colour):
-    flat = shape.normals[:, 0, 1] > 0.86
-    return Shape(shape.corners[~flat]) + Shape(shape.corners[flat]).paint(colour)
+def rounded(shape):
+    """Shades a shape smoothly through every corner that its faces share."""
+    positions = shape.positions.reshape(-1, 3)
+    keys = np.unique(positions.round(3), axis=0, return_inverse=True)[1].reshape(-1)
+    areas = np.repeat(shape.face_normals(), 3, axis=0)
+    summed = np.zeros((keys.max() + 1, 3))
+    np.add.at(summed, keys, areas)
+    lengths = np.linalg.norm(summed, axis=1, keepdims=True)
+    normals = (summed / np.maximum(lengths, 1e-9))[keys].reshape(-1, 3, 3)
+    return shape.replaced(NORMAL, normals)
+
+
+def fitted(shape, radius, height, depth):
+    """Stretched until it reaches as far, as high and as deep as the levels that stand it were laid out for."""
+    for _ in range(8):
+        points = shape.positions.reshape(-1, 3)
+        reach, top, front = np.hypot(points[:, 0], points[:, 2]).max(), points[:, 1].max(), np.abs(points[:, 2]).max()
+        shape = shape.scale(radius / reach, height / top, depth / front)
+    return shape
 
 
 def stack(radius, height, colour, turf, seed):
@@ -70,9 +94,16 @@ def tuft(count, height, colour, radius=3.5, spread=0.6):
     return join(blades).fade(lighter(colour, 0.4), 0, height * 1.2)
 
 
-def canopy(radius, colour, seed):
-    crown = ball((radius, radius * 0.72, radius), colour, sides=8).noisy(radius * 0.13, radius * 0.8, seed).faceted()
-    return crown.fade(lighter(colour, 0.25), -radius * 0.2, radius)
+def canopy(radius, colour, seed, lumps=3):
+    """Foliage: lumps that overlap on a softly shaded ball, in shade underneath and sunlit on top."""
+    squash = np.array((1, 0.72, 1))
+    crown = ball(radius * squash, colour, sides=8).noisy(radius * 0.13, radius * 0.8, seed)
+    headings = seed * 47 + np.arange(lumps) * 360 / max(lumps, 1)
+    knobs = [ball(radius * 0.42 * squash, mix(colour, lighter(colour, 0.2), share), sides=6)
+             .noisy(radius * 0.05, radius * 0.4, seed + index).at(*polar(radius * 0.52, heading, radius * 0.28))
+             for index, (heading, share) in enumerate(zip(headings, np.linspace(0, 1, lumps)))]
+    return (join(crown, knobs).fade(darker(colour, 0.18), radius * 0.1, -radius * 0.6)
+            .fade(lighter(colour, 0.3), radius * 0.05, radius * 0.75))
 
 
 def screw(radius, height, colour, pitch):

@@ -2,6 +2,7 @@
 
 import numpy as np
 from kit import *
+from kit.shape import COLOUR, rgba
 from models.scenery._parts import *
 from models.towers._parts import chevrons, vents
 from palette import *
@@ -58,9 +59,25 @@ def cubicle(m):
 
 @model
 def sandbags(m):
-    bag = ball((23, 10, 15), KHAKI, sides=6)
-    m.add([bag.paint(mix(KHAKI, SAND, (row + index) % 3 * 0.2)).turn(y=index * 9 - 12)
-           .at((index - (3 - row) / 2) * 39, 8 + row * 15, 0) for row in range(3) for index in range(4 - row)])
+    bags = [sandbag(mix(KHAKI, SAND, (row + index) % 3 * 0.2), row * 4 + index).turn(y=index * 9 - 12)
+            .at((index - (3 - row) / 2) * 39, 8 + row * 15 - 1.5 + abs(index - (3 - row) / 2), 0)
+            for row in range(3) for index in range(4 - row)]
+    # Held to the size that the tutorial's wall was laid out for.
+    m.add(fitted(join(bags), radius=78, height=48, depth=13))
+
+
+def sandbag(colour, seed):
+    """A filled sack lying along x: a pillow, flat where it rests, tied off at both ends."""
+    def pillow(x, y, z):
+        waist = 1 - 0.6 * np.clip((np.abs(x) - 0.8) / 0.2, 0, 1)
+        return (np.sign(x) * np.abs(x) ** 0.5, y * waist * (1 - 0.3 * np.clip(-y, 0, 1)),
+                np.sign(z) * np.abs(z) ** 0.6 * waist)
+
+    sack = ball(1, colour, sides=10).turn(z=90).warp(pillow).scale(23, 10, 15)
+    # Its tied ends are the two fans of faces round its poles; painting a band instead would cut every face in two.
+    ends = np.abs(sack.positions[:, :, 0].mean(1)) > 20
+    sack = sack.replaced(COLOUR, rgba(darker(colour, 0.3)), ends).noisy(1.2, 14, seed)
+    return sack.fade(lighter(colour, 0.14), 2, 10).fade(darker(colour, 0.22), -2, -9)
 
 
 @model

@@ -108,9 +108,10 @@ def dune_grass(m):
 def bush(m):
     clumps = ((-4, 19, -2, 21, KELP), (-23, 13, 4, 15, GRASS), (22, 13, -5, 16, mix(KELP, GRASS, 0.5)),
               (-6, 27, -9, 13, lighter(KELP, 0.1)))
-    leaves = join(leafy(canopy(radius, colour, index), radius, colour).at(x, y, z)
+    # Its clumps keep their facets, which aim the leaf tips.
+    leaves = join(leafy(canopy(radius, colour, index, lumps=0).faceted(), radius, colour).at(x, y, z)
                   for index, (x, y, z, radius, colour) in enumerate(clumps))
-    berries = canopy(18, KELP, 1).studs(ball(3.6, CORAL, 4).paint(CRIMSON, below(-1.2)).at(y=1.5),
+    berries = canopy(18, KELP, 1, lumps=0).faceted().studs(ball(3.6, CORAL, 4).paint(CRIMSON, below(-1.2)).at(y=1.5),
                                         scatter(8, 0.1, 0.9))
     # Stretched to the footprint that the levels' blockers were laid out for.
     m.add((leaves + berries.at(-4, 22, -2)).scale(1.18, 1.14, 1.17))

@@ -78,6 +78,7 @@ Window::Window(const std::string& title, bool visible) {
         mallopt(M_TRIM_THRESHOLD, 1 << 30);
         mallopt(M_MMAP_MAX, 0);
     }
+    readSize();
     if (visible) visibleWindow = this;
 }
 
@@ -88,10 +89,17 @@ Window::~Window() {
     SDL_QuitSubSystem(SDL_INIT_VIDEO);
 }
 
+void Window::readSize() {
+    if (const std::optional<WindowSize> size = desktopWindowSize(_window)) {
+        _size = *size;
+        return;
+    }
+    SDL_GetWindowSize(_window, &_size.points.width, &_size.points.height);
+    SDL_GL_GetDrawableSize(_window, &_size.pixels.width, &_size.pixels.height);
+}
+
 Resolution Window::pixelSize() const {
-    Resolution size;
-    SDL_GL_GetDrawableSize(_window, &size.width, &size.height);
-    return size;
+    return _size.pixels;
 }
 
 Window::Picture Window::picture() const {
@@ -114,8 +122,12 @@ bool Window::isFullScreen() const {
 }
 
 void Window::setMode(Resolution size, bool fullScreen) {
+    if (fullScreen && !isFullScreen()) _windowedSize = _size.points;
     SDL_SetWindowFullscreen(_window, fullScreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
-    if (!fullScreen && size.width > 0 && size.height > 0) SDL_SetWindowSize(_window, size.width, size.height);
+    const Resolution windowed = size.width > 0 && size.height > 0 ? size : _windowedSize;
+    if (!fullScreen && windowed.width > 0 && windowed.height > 0)
+        SDL_SetWindowSize(_window, windowed.width, windowed.height);
+    readSize();
 }
 
 void Window::setIcon(const Image& icon) {

@@ -2,6 +2,7 @@
 #include <string>
 
 #include "engine/math/vector.hpp"
+#include "engine/platform/desktop_size.hpp"
 #include "engine/platform/display.hpp"
 
 struct SDL_Window;
@@ -31,11 +32,13 @@ public:
     /// None unless there is one on the desktop.
     static Window* visible();
 
+    /// As the desktop last gave it, read again at every frame's events and after every change of mode.
     Resolution pixelSize() const;
     Picture picture() const;
     bool drawsInSoftware() const;
     bool isMinimized() const;
     bool isFullScreen() const;
+    /// Leaving full screen without a size of its own goes back to the size the window had before it.
     void setMode(Resolution size, bool fullScreen);
     void setIcon(const Image& icon);
 
@@ -51,9 +54,12 @@ private:
     Vec2 toScreen(int x, int y) const;
     void pressButton(int button, bool down, Vec2 point);
     void moveMouse(Vec2 point);
+    void readSize();
 
     SDL_Window* _window = nullptr;
     void* _context = nullptr;
+    WindowSize _size;
+    Resolution _windowedSize;
     Vec2 _pressedAt{0.f};
     bool _fingerDown = false;
     bool _dragging = false;

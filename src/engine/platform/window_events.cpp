@@ -1,5 +1,6 @@
 #include <SDL.h>
 
+#include <algorithm>
 #include <optional>
 
 #include "engine/engine.hpp"
@@ -73,9 +74,7 @@ Vec2 Window::toScreen(Vec2 share) const {
 }
 
 Vec2 Window::toScreen(int x, int y) const {
-    int width = 1, height = 1;
-    SDL_GetWindowSize(_window, &width, &height);
-    return toScreen(Vec2(x, y) / Vec2(width, height));
+    return toScreen(Vec2(x, y) / Vec2(std::max(1, _size.points.width), std::max(1, _size.points.height)));
 }
 
 void Window::pressButton(int button, bool down, Vec2 point) {
@@ -98,6 +97,8 @@ void Window::moveMouse(Vec2 point) {
 }
 
 void Window::pumpEvents(Engine& engine) {
+    // A window manager may answer a change of mode some frames later, and SDL reports only what it expects.
+    readSize();
     for (SDL_Event event; SDL_PollEvent(&event);) {
         switch (event.type) {
         case SDL_QUIT: application::quit(); break;

@@ -25,7 +25,7 @@ struct View {
     glm::vec4 toSun{0.f};
     glm::vec4 sunColor{0.f}, skyColor{0.f}, bounceColor{0.f};
     std::array<glm::vec4, mostPointLights> pointPlaces{};  ///< w is one over the range.
-    std::array<glm::vec4, mostPointLights> pointColors{};
+    std::array<glm::vec4, mostPointLights> pointColors{};  ///< Black past the count: the shaders light with all.
     float time = 0.f;
     float shadowTexel = 0.f;  ///< 0 without shadows.
     float shadowBias = 0.f;

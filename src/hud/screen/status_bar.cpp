@@ -89,6 +89,14 @@ void StatusBar::removeWaveButton() {
     _nextWaveTimeDisplay = nullptr;
 }
 
+std::optional<Vec2> StatusBar::bottomLeft() const {
+    if (!_cashWaveBG) return std::nullopt;
+    const QVBaseObject& bar = *_cashWaveBG;
+    if (!_btnBringIt) return Vec2(bar.borderLeft(), bar.borderBottom());
+    return Vec2(std::min(_btnBringIt->borderLeft(), bar.borderLeft()),
+                std::min(_btnBringIt->borderBottom(), bar.borderBottom()));
+}
+
 void StatusBar::flashWaveButton() {
     if (!_btnBringIt) return;
     _prerollBringItFlashTimer += QVTime::deltaTime;

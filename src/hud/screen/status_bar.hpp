@@ -1,4 +1,6 @@
 #pragma once
+#include <optional>
+
 #include "framework/interaction.hpp"
 #include "framework/vocabulary.hpp"
 
@@ -19,6 +21,8 @@ public:
     /// Offers the button, with a countdown, for as long as a wave waits out its delay.
     void updateWaveButton(const QVUIInteraction::Handler& onPress);
     void removeWaveButton();
+    /// In world units, the bottom left corner of the bar and its start button; none before the bar is built.
+    std::optional<Vec2> bottomLeft() const;
 
 private:
     void createWaveButton(QVUIInteraction::Handler onPress);

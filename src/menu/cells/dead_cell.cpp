@@ -56,7 +56,8 @@ void UIO_BaseDeadCell::createHeroModel() {
     model.rotate({0.f, -35.f, 0.f});
     if (_deadHero->hitBox) _deadHero->hitBox->setEnabled(false);
     model.setLayerRecursively(engine::Layer::QVUI);
-    // So that it stands in its pose from the first frame.
+    _deadHero->showKnockedOut();
+    // So that it takes its pose from the first frame.
     _deadHero->update();
     keepBelow(*_deadHero, _frame->borderTop() - innerVertical);
 }

@@ -20,6 +20,8 @@ namespace {
 
 constexpr float cellHeight = 197.f;
 constexpr int highestShownHealth = 9999;
+/// The width of a frame's outline, which the fill of a card's body keeps clear of.
+constexpr float frameLine = 2.f;
 
 float dpsOf(const GE_BaseHero& hero) {
     return hero.hasWeapon() ? hero.weapon()->dps() : 0.f;
@@ -95,6 +97,24 @@ void Cell::createPortrait() {
     const float captionY = _compactMode ? _portrait->lBorderTop() - 16.f : _portrait->ly() + 0.15f * _portrait->h();
     _classAndLevel = &addText(*_uiScreen, *_contentContainer, "screenTitle", caption, body(blue),
                               {_portrait->lBorderRight() + 10.f, captionY, -2.f});
+    if (_compactMode) dressBody();
+}
+
+/// Carries the portrait's colour across the body of a compact card, with the hero's shape faint at its right end.
+void Cell::dressBody() {
+    const std::string_view portrait = cellPortraitOf(heroData->heroClass);
+    if (portrait.empty()) return;
+    const std::string_view kind = portrait.substr(std::string_view("gHeroCellPortrait").size());
+    const float left = _portraitFrame->lBorderRight(), right = w2() - frameLine;
+    const float top = _portraitFrame->lBorderTop(), bottom = _portraitFrame->lBorderBottom();
+
+    QVBaseObject& wash = addSprite(*_uiScreen, *_contentContainer, fmt::format("gHeroCellWash{}", kind));
+    wash.object().setLocalScale({(right - left) / wash.w(), (top - bottom) / wash.h(), 1.f});
+    wash.object().setLocalPosition({(left + right) / 2.f, (top + bottom) / 2.f, -0.5f});
+
+    QVBaseObject& ghost = addSprite(*_uiScreen, *_contentContainer, fmt::format("gHeroCellGhost{}", kind));
+    ghost.object().setLocalScale((top - bottom) / ghost.h());
+    ghost.object().setLocalPosition({right - ghost.w2(), (top + bottom) / 2.f, -1.f});
 }
 
 void Cell::createStatistics(const GE_BaseHero& hero) {

@@ -36,6 +36,7 @@ public:
 
 private:
     void createPortrait();
+    void dressBody();
     void createStatistics(const GE_BaseHero& hero);
     QVBaseObject& createStatisticsBand();
     QVBaseObject& createFigure(std::string_view name, std::string_view icon, std::string_view value, Color color,

@@ -2,6 +2,7 @@
 
 #include "data/hero_record.hpp"
 #include "engine/core/text.hpp"
+#include "engine/render/mesh_renderer.hpp"
 #include "heroes/hero.hpp"
 #include "screens/common/arrangement.hpp"
 #include "units/weapons/weapon.hpp"
@@ -9,6 +10,12 @@
 using namespace layout;
 
 namespace unit_display {
+namespace {
+
+/// Behind the whole of a model, which stands 200 in front of its panel, and in front of the panel's glass.
+constexpr float plinthDepth = -40.f;
+
+}  // namespace
 
 GE_BaseHero& createHero(QVUIScreenBase& screen, const std::shared_ptr<GE_HeroDataFile>& record) {
     const engine::Template* prefab = BRAXOAssets::instance->getHeroTransformByName(heroClassName(record->heroClass));
@@ -29,6 +36,18 @@ void exhibit(GE_BaseUnit& unit, float turn) {
     model.setLayerRecursively(engine::Layer::QVUI);
     for (auto* collider : model.findAllInChildren<engine::Collider>(engine::Search::includeInactive))
         collider->setEnabled(false);
+}
+
+void standOnPlinth(QVUIScreenBase& screen, const QVBaseObject& panel, GE_BaseUnit& unit) {
+    const engine::Bounds shown = engine::visibleBounds(unit.object());
+    const float height = shown.max.y - shown.min.y;
+    const Vec2 feet(unit.object().position().x - panel.x(), shown.min.y - panel.y());
+    QVBaseObject& glow =
+        addSprite(screen, panel, "gHeroBackGlow", {feet.x, feet.y + 0.55f * height, plinthDepth + 10.f});
+    glow.object().setLocalScale(1.3f * height / glow.h());
+    // The disc's middle is where the feet stand, a little above its lower rim.
+    QVBaseObject& plinth = addSprite(screen, panel, "gHeroPlinth", {feet.x, feet.y + 0.04f * height, plinthDepth});
+    plinth.object().setLocalScale(0.85f * height / plinth.w());
 }
 
 std::string wholeNumber(float value) {

@@ -15,6 +15,9 @@ inline constexpr float restingTurn = -35.f;
 GE_BaseHero& createHero(QVUIScreenBase& screen, const std::shared_ptr<GE_HeroDataFile>& record);
 /// Turns a unit toward the player and a little from above, for the interface's camera and out of its touches' way.
 void exhibit(GE_BaseUnit& unit, float turn);
+/// A holo-disc with a contact shadow under an exhibit's feet, and a glow behind it, in `panel` and behind the model.
+/// Called once the model has its place and its equipment.
+void standOnPlinth(QVUIScreenBase& screen, const QVBaseObject& panel, GE_BaseUnit& unit);
 
 struct Stat {
     std::string_view label;

@@ -29,6 +29,13 @@ constexpr int rows = 6;
 constexpr int achievementsPerPage = columns * rows;
 constexpr float footerHeight = 74.f;
 constexpr float scoreRowHeight = 79.f;
+constexpr float gaugeHeight = 12.f;
+/// Between the gauge's frame and its fill.
+constexpr float gaugeInset = 3.f;
+constexpr float gaugeAboveFoot = 6.f;
+
+void showProgress(QVUIScreenBase& screen, const QVBaseObject& plate, const AchievementManager::Definition& achievement,
+                  int progress, float left, float right);
 
 /// Names the medal of an achievement by what it is for; the sheet has an earned and a locked one of each.
 std::string_view medalFamilyOf(AchievementManager::Achievements type) {
@@ -105,12 +112,30 @@ void describeAchievement(QVUIScreenBase& screen, const QVBaseObject& plate, cons
             wrapped(midHeight(body(earned ? white : blue)), right - left), {left, -13.f, -1.f});
 
     const int progress = GE_GameData::getAchievementData(achievement.id);
-    if (earned || progress <= 0) return;
+    if (!earned && progress > 0) showProgress(screen, plate, achievement, progress, left, right);
+}
+
+/// A framed gauge along the foot of the plate, with the count beside it.
+void showProgress(QVUIScreenBase& screen, const QVBaseObject& plate, const Definition& achievement, int progress,
+                  float left, float right) {
+    const float y = gaugeHeight / 2.f + gaugeAboveFoot - plate.h2();
+    const std::string count = engine::withThousands(std::min(progress, achievement.target)) + " / " +
+                              engine::withThousands(achievement.target);
+    const QVSpriteString& label =
+        addText(screen, plate, "progress", count, rightAligned(midHeight(body(blue))), {right, y, -1.f});
+
+    const float trackWidth = right - label.w() - gap - left;
+    auto* track = screen.createCustomObject<UIO_SlicedPanel>("progressTrack");
+    track->initObject("gFrameFilled", "", trackWidth, gaugeHeight, blue);
+    pin(track, plate, {left + trackWidth / 2.f, y, -1.f});
+
     const float share = engine::clamp01(static_cast<float>(progress) / static_cast<float>(achievement.target));
-    QVBaseObject& bar = addSprite(screen, plate, "gWhiteSquare");
-    bar.object().setLocalScale({share * (right - left) / bar.w(), 0.6f, 1.f});
-    bar.object().setLocalPosition({left + bar.w2(), 6.f - plate.h2(), -1.f});
-    tint(bar, orange);
+    const float fillWidth = share * (trackWidth - 2.f * gaugeInset);
+    if (fillWidth <= 0.f) return;
+    QVBaseObject& fill = addSprite(screen, plate, "gWhiteSquare");
+    fill.object().setLocalScale({fillWidth / fill.w(), (gaugeHeight - 2.f * gaugeInset) / fill.h(), 1.f});
+    fill.object().setLocalPosition({left + gaugeInset + fillWidth / 2.f, y, -1.5f});
+    tint(fill, orange);
 }
 
 }  // namespace

@@ -26,31 +26,45 @@ constexpr float sideMargin = 12.f;
 constexpr float smallestScale = 0.7f;
 constexpr float titleBarHeight = 60.f;
 
-/// Where the plate rests and how large it is: in the title bar between the screen's title and its purse where it fits,
-/// else just below the bar.
+/// Where the plate rests and how large it is: in the title bar between the screen's title and its purse, no lower
+/// than the bar, where it fits; else just below the bar.
 struct Berth {
     Vec2 centre;
     float scale = 1.f;
 };
 
+const UI_Screen_BaseBRAXOMenuScreen* currentScreen() {
+    return dynamic_cast<const UI_Screen_BaseBRAXOMenuScreen*>(UI_MenuSystem::instance->getCurrentScreen());
+}
+
 Berth berthFor(const QVBaseObject& plate) {
-    const auto* screen =
-        dynamic_cast<const UI_Screen_BaseBRAXOMenuScreen*>(UI_MenuSystem::instance->getCurrentScreen());
+    const UI_Screen_BaseBRAXOMenuScreen* screen = currentScreen();
     const float top = QVUIScreenBase::topBorder() - topMargin;
-    const auto free = screen ? screen->freeTitleBar() : std::nullopt;
-    if (!free) return {{0.f, top - plate.h2()}};
-    const auto [left, right] = *free;
-    const float scale = std::min(1.f, (right - left - 2.f * sideMargin) / plate.w());
+    const auto room = screen ? screen->freeTitleBar() : std::nullopt;
+    if (!room) return {{0.f, top - plate.h2()}};
+    const float scale = std::min({1.f, (room->right - room->left - 2.f * sideMargin) / plate.w(),
+                                  (top - room->bottom) / plate.h()});
     // At the top centre if it fits there.
     const float reach = plate.w2() * scale + sideMargin;
-    const float x = std::clamp(0.f, left + reach, std::max(left + reach, right - reach));
+    const float x = std::clamp(0.f, room->left + reach, std::max(room->left + reach, room->right - reach));
     if (scale >= smallestScale) return {{x, top - plate.h2() * scale}, scale};
     return {{0.f, top - titleBarHeight - plate.h2()}};
+}
+
+/// A popup over the screen has a header of its own at the top, so an unlock waits until it is closed.
+bool popupIsOpen() {
+    const UI_Screen_BaseBRAXOMenuScreen* screen = currentScreen();
+    return UI_MenuSystem::instance->modalPopup || (screen && screen->isOpenOptionsMenu);
 }
 
 }  // namespace
 
 void UnlockToast::update() {
+    if (popupIsOpen()) {
+        // Shown again from the start once the popup has closed.
+        if (_plate) _waiting.push_front(_shown);
+        return discard(_plate);
+    }
     if (!_plate && !_waiting.empty()) showNext();
     if (!_plate) return;
     _age += engine::clock::unscaledDelta();
@@ -69,8 +83,9 @@ void UnlockToast::update() {
 
 void UnlockToast::showNext() {
     const auto all = AchievementManager::definitions();
-    const auto achievement = std::ranges::find(all, _waiting.front(), &AchievementManager::Definition::id);
+    _shown = _waiting.front();
     _waiting.pop_front();
+    const auto achievement = std::ranges::find(all, _shown, &AchievementManager::Definition::id);
     if (achievement == all.end()) return;
 
     _age = 0.f;

@@ -6,7 +6,7 @@
 #include "framework/base_object.hpp"
 
 /// Slides a plate in at the top of the screen for each new achievement, one after another. It belongs to no screen
-/// and runs on real time, so neither a switch nor a pause cuts it short.
+/// and runs on real time, so neither a switch nor a pause cuts it short; a popup puts it off until it closes.
 class UnlockToast final : public QVBaseObject {
 public:
     void update() override;
@@ -17,6 +17,7 @@ private:
     void addLine(std::string_view text, std::string_view font, Color color, float y);
 
     std::deque<std::string> _waiting;
+    std::string _shown;
     Ref<QVBaseObject> _plate;
     float _age = 0.f;
 };

@@ -103,6 +103,7 @@ void ManageTeam::createHeroModel(const QVBaseObject& heroFrame) {
     unit_display::exhibit(model, unit_display::restingTurn);
     model.update();
     keepBelow(model, heroFrame.borderTop() - titleBarRoom);
+    unit_display::standOnPlinth(*this, heroFrame, model);
 
     QVBaseObject& turntable = pin(createCustomObject("HeroRotater"), heroFrame, {0.f, 110.f, 10.f});
     setObjectInteraction(&turntable, interactionPhase::all, handlerOf(this, &ManageTeam::heroDrag),

@@ -74,7 +74,8 @@ GLint Programs::Program::uniform(std::string_view property) {
 }
 
 GLuint Programs::link(const Shader& shader, bool textured) const {
-    std::string common = "#version 300 es\n" + _prelude + (textured ? "#define TEXTURED\n" : "");
+    std::string common = "#version 300 es\n" + _prelude + (textured ? "#define TEXTURED\n" : "") +
+                         (shader.blend == Shader::Blend::none ? "#define OPAQUE\n" : "");
     for (const std::string& define : shader.defines) common += "#define " + define + "\n";
     const GLuint program = glCreateProgram();
     attachStage(program, GL_VERTEX_SHADER,
