@@ -1,6 +1,7 @@
 #include "engine/platform/games_service.hpp"
 #include "engine/render/mesh_renderer.hpp"
 #include "engine/scene/scene.hpp"
+#include "framework/atlas_loader.hpp"
 #include "framework/sprite_string.hpp"
 #include "menu/menu_system.hpp"
 #include "playtest/sight.hpp"
@@ -99,4 +100,18 @@ TEST_F(UnlockToastTest, AnUnlockLeavesTheScreensTitleAndPurseInSight) {
     EXPECT_FALSE(overlapAcross(plate, boundsOfText("SELECT MISSION")));
     EXPECT_FALSE(overlapAcross(plate, boundsOfText("9,999,999")));
     EXPECT_GT(plate.min.y, boundsOfText("CAMPAIGN PROGRESS").max.y) << "it stays in the title bar";
+}
+
+TEST_F(GamesServiceScreenTest, InBattleAnUnlockLeavesTheStartButtonInSight) {
+    play("mission 12\n wait 2");
+    KLD_ScoresAndAchievements::AchievementUnlock(AchievementManager::definitions()[3].id);
+    wait(1.f);
+    const auto sprites = engine::scene().findAll<QVBaseObject>();
+    const auto button = std::ranges::find_if(sprites, [](const QVBaseObject* sprite) {
+        return sprite->spriteData() && sprite->spriteData()->spriteName == "gBringIt";
+    });
+    ASSERT_NE(button, sprites.end());
+    const engine::Bounds start = engine::visibleBounds((*button)->object());
+    const engine::Bounds plate = boundsOfText("ACHIEVEMENT UNLOCKED", 1);
+    EXPECT_FALSE(overlapAcross(plate, start) && plate.min.y < start.max.y && start.min.y < plate.max.y);
 }
