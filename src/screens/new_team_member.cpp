@@ -86,7 +86,7 @@ void NewTeamMember::createScreenArrangement() {
             leftColumnText(frame, descriptionScale), {10.f - frame.w2(), -0.05f * frame.h2(), 0.f})
         .object()
         .setLocalScale(descriptionScale);
-    const float crossY = createNameAndButtons(frame, belowLabel);
+    const float crossY = createNameAndButtons(frame);
     addUprightDivider(*this, frame, "Vert Divider", belowLabel + frame.h2(), blue,
                       {dividerX, 0.5f * (belowLabel - frame.h2()), 0.f});
     createFirstAbility(frame,
@@ -119,7 +119,7 @@ float NewTeamMember::createClassLabel(const QVBaseObject& frame) {
 }
 
 /// Returns the height of the line between the two buttons.
-float NewTeamMember::createNameAndButtons(const QVBaseObject& frame, float belowLabel) {
+float NewTeamMember::createNameAndButtons(const QVBaseObject& frame) {
     const float x = 0.5f * (frame.w2() + dividerX);
     _heroNameObj =
         &addText(*this, frame, "heroName", "HERO NAME", centred(subHeading(blue)), {x, -0.125f * frame.h2(), 0.f});
@@ -133,7 +133,8 @@ float NewTeamMember::createNameAndButtons(const QVBaseObject& frame, float below
     moveToLocal(confirm, x, confirm.h2() - frame.h2() + 30.f);
     setObjectInteraction(&confirm, interactionPhase::all, handlerOf(this, &NewTeamMember::proceed),
                          sfx().sfx_uiPositive);
-    createRecruitModel(frame, shuffle.lBorderRight(), belowLabel, confirm.lBorderTop() + 30.f);
+    // Below the name's line: a shuffled name may reach past the button, as far as the lists allow.
+    createRecruitModel(frame, shuffle.lBorderRight(), _heroNameObj->lBorderBottom(), confirm.lBorderTop() + 30.f);
     return confirm.lBorderTop() + 30.f;
 }
 

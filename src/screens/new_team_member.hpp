@@ -22,7 +22,7 @@ public:
 private:
     void createClassRow(const QVBaseObject& frame);
     float createClassLabel(const QVBaseObject& frame);
-    float createNameAndButtons(const QVBaseObject& frame, float belowLabel);
+    float createNameAndButtons(const QVBaseObject& frame);
     void createRecruitModel(const QVBaseObject& frame, float left, float top, float bottom);
     void createFirstAbility(const QVBaseObject& frame, float top);
     void drawName(bool isFinal);

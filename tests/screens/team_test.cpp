@@ -1,5 +1,10 @@
+#include <algorithm>
+
 #include "engine/core/random.hpp"
+#include "engine/render/mesh_renderer.hpp"
 #include "engine/scene/scene.hpp"
+#include "framework/sprite_string.hpp"
+#include "heroes/hero.hpp"
 #include "menu/lists/list_item.hpp"
 #include "menu_screens.hpp"
 #include "screens/new_team_member.hpp"
@@ -112,4 +117,25 @@ TEST_F(TeamScreenTest, RecruitsGetDistinctNamesAndJoinOnlyOnce) {
     }
     ASSERT_EQ(GE_GameData::getHeroTeam().size(), 3);
     EXPECT_NE(GE_GameData::getHeroByTeamIndex(1)->heroName, GE_GameData::getHeroByTeamIndex(2)->heroName);
+}
+
+TEST_F(TeamScreenTest, TheRecruitStandsClearOfHisNameOnAWideScreen) {
+    config.screen = {1920, 1080};
+    restart();
+    boot();
+    saveGame(0, "Annabel", purse);
+    Recruiting::SetPendingUnlock(ENUM_HeroClass::assault);
+    open<Recruiting>("newTeamMember");
+    wait(2.f);
+
+    const auto models = engine::scene().findAll<GE_BaseHero>();
+    ASSERT_EQ(models.size(), 1u) << "a wide screen has room for the recruit beside his name";
+    const auto texts = engine::scene().findAll<QVSpriteString>();
+    const auto name = std::ranges::find_if(texts, [](const QVSpriteString* text) {
+        return text->object().name().ends_with("heroName");
+    });
+    ASSERT_NE(name, texts.end());
+    // The name may be as wide as its lists allow, so the recruit keeps below its line, not only beside it.
+    EXPECT_LT(engine::visibleBounds(models.front()->object()).max.y,
+              engine::visibleBounds((*name)->object()).min.y);
 }
