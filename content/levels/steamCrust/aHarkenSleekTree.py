@@ -17,9 +17,10 @@ for name, place in POOLS.items():
 level.towers((-650, 760), (-780, 130), (-720, -620), (-330, -620), (-230, 130), (230, 380), (620, 480), (830, -130),
              (760, -760), (330, -230), (-130, 730), (-480, -1080), (330, 960), (620, -1180))
 
-level.landmark("kraken_tree", 450, 1500, scale=1.2)
+# Above the middle, where the wave counter in the top right corner never hides it.
+level.landmark("kraken_tree", 0, 1470, scale=1.2)
 level.water(oval(450, 1750, 1150, 520), oval(-300, -2150, 1300, 380))
-level.island(oval(450, 1480, 270, 210))
+level.island(oval(0, 1450, 270, 210))
 # Each pool has a shore of its own: a weed bed round one, weed on one side of another, bare rock or sand elsewhere.
 level.cover(oval(-400, 560, 380, 300), oval(690, -650, 260, 200), oval(-880, -1420, 300, 240),
             oval(130, 1120, 230, 180))

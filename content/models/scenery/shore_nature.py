@@ -29,13 +29,22 @@ def screw_tree(m, form):
     m.add(post(38, 16, IRON, 35), screw(16, height, metal, 36), head.at(y=height), boughs)
 
 
+#: What the levels' blockers were laid out for: radius, height and depth.
+ROCK_SIZES = {30: (29, 31, 27), 52: (71, 53, 58), 84: (115, 86, 92)}
+
+
 @models({"rock_a": 30, "rock_b": 52, "rock_c": 84})
 def rock(m, radius):
-    m.add(boulder((radius, radius * 0.95, radius * 0.85), ROCK, radius, GRASS if radius > 60 else None))
+    """A boulder; the larger ones with a flat slab at their side and a standing stone behind."""
+    stones = [boulder((radius, radius * 0.95, radius * 0.85), ROCK, radius, GRASS if radius > 60 else None)]
     if radius > 40:
-        m.add(boulder(np.full(3, radius * 0.45), darker(ROCK, 0.08), 2).at(radius * 0.85, 0, radius * 0.4),
-              boulder(np.full(3, radius * 0.26), ROCK, 3).at(-radius * 0.6, 0, radius * 0.85),
-              tuft(5, 34, GRASS).at(radius * 0.2, 0, radius * 0.9))
+        slab_ = boulder((radius * 0.5, radius * 0.16, radius * 0.36), darker(ROCK, 0.08), 2).turn(z=-8, y=30)
+        pillar = boulder((radius * 0.22, radius * 0.85, radius * 0.22), lighter(ROCK, 0.05), 5).turn(z=12)
+        stones += [slab_.at(radius * 0.85, 0, radius * 0.4), pillar.at(-radius * 0.95, 0, radius * 0.05),
+                   boulder(np.full(3, radius * 0.26), ROCK, 3).at(-radius * 0.6, 0, radius * 0.85),
+                   tuft(5, 34, GRASS).at(radius * 0.2, 0, radius * 0.9)]
+    reach, height, depth = ROCK_SIZES[radius]
+    m.add(fitted(join(stones), reach, height, depth))
 
 
 @models({"cliff_a": 1, "cliff_b": -1})
