@@ -105,11 +105,6 @@ void UI_Screen_Gameplay::createOptionsButton(const QVBaseObject& panel) {
     setObjectInteraction(&button, interactionPhase::all, handlerOf(this, &UI_Screen_Gameplay::optionsMenu), SfxItem(),
                          1.f, "", 1);
     _pauseStateItems.emplace_back(&button);
-
-    QVBaseObject& plate = addSprite(*this, button, "gWhiteOut", {0.f, 0.f, 10.f});
-    tint(plate, deepBlue);
-    plate.object().setLocalScale(
-        {(button.w() + 2.f * _paddingSide) / plate.w(), (button.h() + 2.f * _paddingVertical) / plate.h(), 1.f});
 }
 
 void UI_Screen_Gameplay::removePausePanel() {

@@ -66,7 +66,10 @@ void MessagePanel::update() {
         _hudMSGBG->object().setActive(true);
         _hudMSGBGFade = std::min(1.f, _hudMSGBGFade + fadePerSecond * QVTime::deltaTime);
     }
-    if (_hudMSGBGFade != fadeBefore) tint(*_hudMSGBG, white.withAlpha(_hudMSGBGFade));
+    if (_hudMSGBGFade == fadeBefore) return;
+    tint(*_hudMSGBG, white.withAlpha(_hudMSGBGFade));
+    // The line fades with its panel: left opaque, it would stand alone on the ground as the panel goes.
+    _HUDMSGSSObj->setColor(white.withAlpha(_hudMSGBGFade));
 }
 
 void MessagePanel::fadeOut() {

@@ -4,6 +4,7 @@
 #include "engine/core/text.hpp"
 #include "engine/physics/collider.hpp"
 #include "engine/render/mesh_renderer.hpp"
+#include "framework/mesh_util.hpp"
 #include "heroes/hero.hpp"
 #include "menu/layout.hpp"
 #include "menu/widgets/panel.hpp"
@@ -38,7 +39,17 @@ void UIO_BaseDeadCell::BuildDeadPanel(std::shared_ptr<GE_HeroDataFile> inHeroDat
                                     intReturnVal);
 
     createMessage(message, midTitle, baseColor);
+    liftAboveTitle();
     createDragArea();
+}
+
+void UIO_BaseDeadCell::liftAboveTitle() {
+    if (!_deadHero || !_midSectionTitle) return;
+    // A slumped pose reaches lower than a standing one; keep every part of him clear of the name band.
+    const float floor = _midSectionTitle->borderTop() + innerVertical;
+    const float lowest = engine::visibleBounds(_deadHero->object()).min.y;
+    if (lowest < floor) _deadHero->setY(_deadHero->y() + floor - lowest);
+    keepBelow(*_deadHero, _frame->borderTop() - innerVertical);
 }
 
 void UIO_BaseDeadCell::createHeroModel() {

@@ -29,6 +29,7 @@ private:
     void createHeroModel();
     void createMessage(std::string_view message, std::string_view title, Color color);
     void createDragArea();
+    void liftAboveTitle();
 
     Ref<GE_BaseHero> _deadHero;
     bool _heroDrag = false;
