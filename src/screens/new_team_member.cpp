@@ -2,6 +2,7 @@
 
 #include "battle/game_controller.hpp"
 #include "data/game_data.hpp"
+#include "engine/core/random.hpp"
 #include "engine/core/reset_hook.hpp"
 #include "engine/core/text.hpp"
 #include "framework/local_storage.hpp"
@@ -142,6 +143,8 @@ void NewTeamMember::createRecruitModel(const QVBaseObject& frame, float left, fl
     const float right = frame.w2() - side;
     const float room = top - bottom - 2.f * innerVertical;
     if (right - left < leastModelRoom || room < leastModelRoom) return;
+    // Only a wide screen has room for the model, so making it must draw nothing from the game's chance.
+    const engine::KeepRandom keepChance;
     const auto* prefab = BRAXOAssets::instance->getHeroTransformByName(heroClassName(_pendingClass));
     _recruitModel = createTypedObjectFromPrefab<GE_BaseHero>(prefab);
     if (!_recruitModel) return;

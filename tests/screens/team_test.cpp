@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <vector>
 
 #include "engine/core/random.hpp"
 #include "engine/render/mesh_renderer.hpp"
@@ -138,4 +139,21 @@ TEST_F(TeamScreenTest, TheRecruitStandsClearOfHisNameOnAWideScreen) {
     // The name may be as wide as its lists allow, so the recruit keeps below its line, not only beside it.
     EXPECT_LT(engine::visibleBounds(models.front()->object()).max.y,
               engine::visibleBounds((*name)->object()).min.y);
+}
+
+TEST_F(TeamScreenTest, TheSizeOfTheScreenLeavesTheGamesChanceAlone) {
+    // Only a wide screen has room for the recruit's model; showing it must not change what chance gives next.
+    std::vector<float> nextDraws;
+    for (const engine::Resolution size : {engine::Resolution{1024, 768}, engine::Resolution{1920, 1080}}) {
+        config.screen = size;
+        restart();
+        boot();
+        saveGame(0, "Annabel", purse);
+        Recruiting::SetPendingUnlock(ENUM_HeroClass::assault);
+        engine::random() = engine::Random(7);
+        open<Recruiting>("newTeamMember");
+        nextDraws.push_back(engine::random().value());
+    }
+    EXPECT_EQ(engine::scene().findAll<GE_BaseHero>().size(), 1u) << "the wide screen shows the model";
+    EXPECT_EQ(nextDraws[0], nextDraws[1]);
 }

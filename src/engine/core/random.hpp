@@ -26,4 +26,17 @@ private:
 /// function arguments open (braces keep it).
 Random& random();
 
+/// Puts the game's chance back as it was when it goes. What is made only to be shown, and only on some screens, then
+/// leaves the game's sequence alone, so that the size of the window never changes the game.
+class KeepRandom {
+public:
+    KeepRandom() : _saved(random()) {}
+    ~KeepRandom() { random() = _saved; }
+    KeepRandom(const KeepRandom&) = delete;
+    KeepRandom& operator=(const KeepRandom&) = delete;
+
+private:
+    Random _saved;
+};
+
 }  // namespace engine
