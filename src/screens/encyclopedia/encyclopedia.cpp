@@ -5,6 +5,7 @@
 #include "menu/widgets/panel.hpp"
 #include "screens/common/arrangement.hpp"
 #include "screens/encyclopedia/list_item.hpp"
+#include "screens/encyclopedia/page_measures.hpp"
 #include "units/unit.hpp"
 
 using namespace layout;
@@ -18,7 +19,6 @@ constexpr float entryFrameDepth = -5.f, entryDepth = -600.f;
 constexpr float itemDepth = 20.f;
 constexpr float _itemVSpacing = 7.f;
 constexpr float indentPerInset = 30.f;
-constexpr float titleBarHeight = 60.f;
 constexpr float speedPerWheelNotch = 32.f;
 
 const engine::ResetHook lockAgain([] { Encyclopedia::unlockEverything = false; });
@@ -65,7 +65,7 @@ void Encyclopedia::createListMasks() {
     constexpr float upperHeight = 250.f, lowerHeight = 100.f, frameLine = 5.f;
     makeMask(*_uiScreen, _listFrame, {_listFrame->w(), upperHeight})
         .object()
-        .setLocalPosition({0.f, _listFrame->h2() + upperHeight * 0.5f - titleBarHeight, 0.f});
+        .setLocalPosition({0.f, _listFrame->h2() + upperHeight * 0.5f - encyclopedia::titleBarHeight, 0.f});
     makeMask(*_uiScreen, _listFrame, {_listFrame->w(), lowerHeight})
         .object()
         .setLocalPosition({0.f, -_listFrame->h2() - lowerHeight * 0.5f + frameLine, 0.f});

@@ -2,15 +2,13 @@
 
 #include "engine/core/text.hpp"
 #include "screens/common/arrangement.hpp"
+#include "screens/encyclopedia/page_measures.hpp"
 
 using namespace layout;
 
 namespace {
 
-constexpr float titleBarHeight = 60.f;
 constexpr float gap = 10.f;
-/// Running text is drawn larger than elsewhere in the menus: the pages are for reading, and have the room.
-constexpr float bodyScale = 1.2f;
 
 std::string_view textOf(const pugi::xml_node& element, const char* attribute, const char* fallback = "") {
     return element.attribute(attribute).as_string(fallback);
@@ -34,7 +32,7 @@ std::optional<Color> colorOf(const pugi::xml_node& element) {
 RichContent::RichContent(QVUIScreenBase& screen, const QVBaseObject& frame)
     : _screen(screen),
       _frame(frame),
-      _cursor(frame.borderTop() - titleBarHeight),
+      _cursor(frame.borderTop() - encyclopedia::titleBarHeight),
       _previousRight(frame.borderLeft()),
       _previousY(_cursor) {}
 
@@ -48,7 +46,7 @@ void RichContent::add(const pugi::xml_node& element) {
 void RichContent::addText(const pugi::xml_node& element) {
     const std::string_view fontName = textOf(element, "font", "body");
     const std::string font = "font_BRAXO_" + std::string(fontName);
-    const float scale = fontName == "body" ? bodyScale : 1.f;
+    const float scale = fontName == "body" ? encyclopedia::textScale : 1.f;
     const std::string_view align = textOf(element, "align"), text = textOf(element, "text");
     TextStyle style =
         wrapped({.font = font, .color = colorOf(element).value_or(blue)}, (_frame.w() - 2.f * gap) / scale);

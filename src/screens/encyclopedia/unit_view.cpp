@@ -6,6 +6,7 @@
 #include "menu/widgets/primary_stat_frame.hpp"
 #include "screens/common/arrangement.hpp"
 #include "screens/encyclopedia/encyclopedia.hpp"
+#include "screens/encyclopedia/page_measures.hpp"
 #include "units/unit.hpp"
 
 using namespace layout;
@@ -15,7 +16,6 @@ namespace {
 constexpr float contentDepth = -600.f;
 constexpr float modelDepth = -300.f;
 constexpr float backdropDepth = -10.f;
-constexpr float titleBarHeight = 60.f;
 constexpr float textMargin = 10.f;
 constexpr std::string_view unknownValue = "???";
 
@@ -56,7 +56,7 @@ void Encyclopedia::placeExhibit(GE_BaseUnit& unit, bool fitToFrame) {
     }
     unit.setZ(modelDepth);
     unit_display::exhibit(unit, lastRotation);
-    if (!fitToFrame) keepBelow(unit, _entryFrame->borderTop() - titleBarHeight);
+    if (!fitToFrame) keepBelow(unit, _entryFrame->borderTop() - encyclopedia::titleBarHeight);
 }
 
 void Encyclopedia::silhouette(GE_BaseUnit& unit) {
@@ -71,8 +71,7 @@ void Encyclopedia::UnitRotate(const QVUIInteraction& interaction) {
 void Encyclopedia::createDescription(std::string_view description) {
     constexpr float dividerY = 15.f;
     const float width = _entryContent->w();
-    // Larger than running text elsewhere, which the page has room for: the longest enemy's note takes three lines.
-    constexpr float descriptionScale = 1.2f;
+    constexpr float descriptionScale = encyclopedia::textScale;
     auto& text = addText(*_uiScreen, *_entryContent, "Text", description,
                          wrapped(body(blue), (width - 2.f * textMargin) / descriptionScale),
                          {textMargin - width * 0.5f, 0.f, 0.f});
@@ -80,7 +79,7 @@ void Encyclopedia::createDescription(std::string_view description) {
     const QVBaseObject& divider = addDivider(*_uiScreen, *_entryContent, "divider", width, blue, {0.f, dividerY, 0.f});
 
     QVBaseObject& backdrop = addSprite(*_uiScreen, *_entryContent, "gCellBurst");
-    const float height = _entryFrame->borderTop() - divider.y() - titleBarHeight;
+    const float height = _entryFrame->borderTop() - divider.y() - encyclopedia::titleBarHeight;
     backdrop.object().setLocalScale({width / backdrop.w(), height / backdrop.h(), 1.f});
     backdrop.setLy(dividerY + backdrop.h2());
     backdrop.setZ(backdropDepth);

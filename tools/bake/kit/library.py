@@ -39,13 +39,13 @@ def build(script, name, shaded=True):
     from kit.occlusion import shade
 
     function, arguments = builders_in(sources.depend_on(script))[name]
-    built = Model(f"{family_of(script)}/{name}")
-    function(built, *arguments)
-    if not built.joints:
+    made = Model(f"{family_of(script)}/{name}")
+    function(made, *arguments)
+    if not made.joints:
         raise BakeError(f"the model {name} is empty")
     if shaded:
-        shade(built)
-    return built
+        shade(made)
+    return made
 
 
 def load_model(path, shaded=True):
