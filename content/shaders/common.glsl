@@ -7,6 +7,7 @@ layout(std140) uniform View {
     mat4 toShadowClip;
     vec4 toViewer;
     vec4 toSun;
+    vec4 toHighlight;
     vec4 sunColor;
     vec4 skyColor;
     vec4 bounceColor;

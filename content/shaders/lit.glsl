@@ -6,8 +6,9 @@ const vec3 emberColor = vec3(0.75, 1.0, 0.35);
 
 void main() {
     vec4 surface = surfaceColor();
-    vec3 normal = normalize(gl_FrontFacing ? worldNormal : -worldNormal);
-    float glow = smoothstep(1.25, 2.0, length(worldNormal));
+    float normalLength = length(worldNormal);
+    vec3 normal = (gl_FrontFacing ? worldNormal : -worldNormal) / normalLength;
+    float glow = smoothstep(1.25, 2.0, normalLength);
     float sun = sunlight();
     vec3 color = surface.rgb * lightOn(normal, sun);
 
@@ -19,7 +20,7 @@ void main() {
 #else
     // Units are lit a little from the viewer's side too, so that they stand out from the ground.
     color += surface.rgb * (1.0 - grazing) * 0.12;
-    float highlight = max(dot(normal, normalize(toSun.xyz + toViewer.xyz)), 0.0);
+    float highlight = max(dot(normal, toHighlight.xyz), 0.0);
     for (int i = 0; i < 5; ++i) highlight *= highlight;
     color += (skyColor.rgb * rim * 0.55 + sunColor.rgb * highlight * sun * 0.2) * (0.45 + surface.rgb);
     // A dark edge below the sky rim: where a crowd overlaps, one body is told from the next.

@@ -4,6 +4,8 @@ layout(location = 1) in vec2 inUv;
 layout(location = 2) in vec4 inNormalAndGlow;
 layout(location = 3) in vec4 inColor;
 layout(location = 4) in mat3x4 placement;
+// The point lights on the whole drawable, which the renderer works out where a shader does not light each vertex.
+layout(location = 7) in vec4 inObjectLight;
 
 uniform vec4 tint;
 uniform vec4 textureMapping;
@@ -26,6 +28,10 @@ void main() {
 #else
     vertexColor = inColor * tint;
 #endif
+#ifdef LIGHT_PER_VERTEX
     nearbyLight = pointLight(position);
+#else
+    nearbyLight = inObjectLight.rgb;
+#endif
 #endif
 }

@@ -1,3 +1,4 @@
+#include "engine/platform/display.hpp"
 #include "engine/render/camera.hpp"
 #include "engine/render/mesh_renderer.hpp"
 #include "engine/resources/resources.hpp"
@@ -77,5 +78,51 @@ TEST_F(DrawingTest, TheSunCastsATintedShadowWhereScreenRaysSay) {
     const Ray ray = eye.screenPointToRay(Vec2(eye.worldToScreenPoint(place)));
     EXPECT_THAT(ray.pointAt(-ray.origin.y / ray.direction.y), IsNear(place, 0.1f));
 }
+
+/// Without a graphics card point lights shine on a model as a whole, whether it is merged with others or instanced.
+class EconomyLightTest : public EngineTest, public testing::WithParamInterface<int> {
+protected:
+    playtest::OffscreenDrawing drawing{Renderer::Finish::economy};
+};
+
+TEST_P(EconomyLightTest, APointLightBrightensTheModelsWithinItsReachOnly) {
+    SceneObject& set = templates::define(R"(<template name="set">
+        <object name="eye" position="0 2000 -2000" rotation="45 0 0"><Camera fieldOfView="12" nearClip="500" farClip="6000"/></object>
+        <object name="sun" rotation="45 90 0"><Light type="directional" intensity="0.3" castsShadows="false"/></object>
+        <object name="floor" mesh="plane" material="mat_scenery" scale="4000"/>
+        <object name="lamp" position="0 60 0"><Light type="point" color="1 0 0" intensity="2" range="80"/></object></template>)")
+                           ->instantiate();
+    // An odd number on each side, so that one cube stands in the middle under the lamp.
+    const int side = GetParam();
+    const auto cube =
+        templates::define(R"(<template name="cube"><object mesh="cube" material="mat_unit" scale="20"/></template>)");
+    const auto place = [side](int row, int column) {
+        return Vec3(static_cast<float>(column - side / 2) * 50.f, 10.f, static_cast<float>(row - side / 2) * 50.f);
+    };
+    for (int row = 0; row < side; ++row)
+        for (int column = 0; column < side; ++column) cube->instantiate().setPosition(place(row, column));
+    const Camera& eye = *set.findInChildren<Camera>();
+    // How much redder than green: the lamp is red.
+    const auto redAt = [&](Vec3 place) {
+        const Image image = drawing.renderer.screenshot({320, 240});
+        const Vec2 pixel =
+            Vec2(eye.worldToScreenPoint(place)) * Vec2(320.f / display::width(), 240.f / display::height());
+        // Rows run from the bottom up, as screen points do.
+        const std::size_t at = (static_cast<int>(pixel.y) * image.width + static_cast<int>(pixel.x)) * 4;
+        return (image.pixels.at(at) - image.pixels.at(at + 1)) / 255.f;
+    };
+    const Vec3 middle = place(side / 2, side / 2) + Vec3(0.f, 10.f, 0.f), corner = place(0, 0) + Vec3(0.f, 10.f, 0.f);
+    step();
+    const float litMiddle = redAt(middle), litCorner = redAt(corner);
+    set.findChild("lamp")->setActive(false);
+    step();
+    EXPECT_GT(litMiddle, redAt(middle) + 0.1f);
+    if (side > 1) {
+        EXPECT_NEAR(litCorner, redAt(corner), 0.02f);
+    }
+}
+
+// One cube is merged with whatever shares its material; a hundred and twenty-one are instanced.
+INSTANTIATE_TEST_SUITE_P(MergedAndInstanced, EconomyLightTest, testing::Values(1, 11));
 
 }  // namespace

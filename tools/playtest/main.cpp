@@ -12,13 +12,15 @@ namespace {
 using playtest::Failure;
 
 constexpr const char* usage =
-    "usage: braxo-playtest [--size WxH] [--seed N] [--saves DIR] [--log] [--keep-going] SCRIPT";
+    "usage: braxo-playtest [--size WxH] [--seed N] [--saves DIR] [--log] [--keep-going] [--economy] SCRIPT";
 
 struct Options {
     engine::EngineConfig config = playtest::headlessConfig();
     std::string scriptFile;
     bool printsLog = false;
     bool keepsGoing = false;
+    /// Pictures as the game draws them in a window without a graphics card.
+    engine::Renderer::Finish finish = engine::Renderer::Finish::fine;
 };
 
 int positiveNumber(std::string_view text) {
@@ -43,6 +45,8 @@ Options readOptions(std::span<char*> arguments) {
             options.printsLog = true;
         } else if (word == "--keep-going") {
             options.keepsGoing = true;
+        } else if (word == "--economy") {
+            options.finish = engine::Renderer::Finish::economy;
         } else if (!std::exchange(options.scriptFile, word).empty()) {
             throw Failure(usage);
         }
@@ -72,7 +76,7 @@ void run(const Options& options) {
     const std::unique_ptr<engine::Engine> host = playtest::makeHeadlessEngine(options.config);
     // From the start, because the ground is painted while a level loads.
     std::optional<playtest::OffscreenDrawing> drawing;
-    if (takesPictures(text)) drawing.emplace();
+    if (takesPictures(text)) drawing.emplace(options.finish);
 
     playtest::Script script(*host);
     script.failsOnErrors = !options.keepsGoing;

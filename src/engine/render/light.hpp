@@ -4,8 +4,9 @@
 
 namespace engine {
 
-/// The first live directional light shines along its +z on all that perspective cameras see, and the few strongest
-/// point lights add to it. Orthographic cameras light their models with a fixed studio light instead.
+/// The first live directional light shines along its +z on all that perspective cameras see, and point lights add to
+/// it: the few strongest at each pixel, or at each vertex of the ground, and all of them on each model as a whole where
+/// there is no graphics card. Orthographic cameras light their models with a fixed studio light instead.
 class Light final : public Component {
 public:
     enum class Type { directional, point };

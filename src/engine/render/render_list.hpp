@@ -17,6 +17,9 @@ struct Drawable {
     Layer layer = Layer::standard;
     bool castsShadows = false;
     bool receivesShadows = false;
+    /// What the point lights in view add to its ambient light, for finishes that light things as wholes. The renderer
+    /// sets it.
+    Vec3 pointLight{0.f};
 };
 
 /// All that is live in the scene at one moment, in hierarchy order.

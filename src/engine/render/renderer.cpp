@@ -170,8 +170,9 @@ int Renderer::shadowMapSize() const {
 }
 
 void Renderer::drawCamera(const Camera& camera, const Destination& destination) {
-    View view = View::of(camera, _list, camera.clear == Camera::Clear::color ? shadowMapSize() : 0);
-    collectVisible(camera, view);
+    const PointLights lights(camera, _list);
+    View view = View::of(camera, _list, lights, camera.clear == Camera::Clear::color ? shadowMapSize() : 0);
+    collectVisible(camera, view, lights);
     if (view.shadowTexel > 0.f && !_visible.empty()) drawShadowMap(camera, view);
 
     destination.bind();
@@ -181,7 +182,7 @@ void Renderer::drawCamera(const Camera& camera, const Destination& destination) 
     drawInOrder(_visible);
 }
 
-void Renderer::collectVisible(const Camera& camera, const View& view) {
+void Renderer::collectVisible(const Camera& camera, const View& view, const PointLights& lights) {
     _particles.clear();
     for (ParticleSystem* system : _list.particleSystems) {
         if (!camera.layers.contains(system->object().layer())) continue;
@@ -191,9 +192,14 @@ void Renderer::collectVisible(const Camera& camera, const View& view) {
 
     const Frustum frustum(view.toClip);
     _visible.clear();
-    for (const std::vector<Drawable>* list : {&_list.drawables, &_particles})
-        for (const Drawable& drawable : *list)
-            if (camera.layers.contains(drawable.layer) && frustum.sees(drawable.bounds)) _visible.push_back(&drawable);
+    // The fine finish lights every pixel by itself.
+    const bool lightsWholes = _finish == Finish::economy && !lights.brightestFirst().empty();
+    for (std::vector<Drawable>* list : {&_list.drawables, &_particles})
+        for (Drawable& drawable : *list)
+            if (camera.layers.contains(drawable.layer) && frustum.sees(drawable.bounds)) {
+                drawable.pointLight = lightsWholes ? lights.on(drawable.bounds) : Vec3(0.f);
+                _visible.push_back(&drawable);
+            }
 
     Numbering numbers;
     sortBy(_visible, [&](const Drawable& drawable) -> std::array<int, 3> {

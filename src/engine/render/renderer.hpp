@@ -6,6 +6,7 @@
 namespace engine {
 
 class Window;
+class PointLights;
 struct View;
 
 /// Draws the scene through a window's OpenGL context. One exists at a time, and only while an engine does.
@@ -44,7 +45,7 @@ private:
     void drawCamera(const Camera& camera, const Destination& destination);
     void drawShadowMap(const Camera& camera, const View& view);
     void drawConsole();
-    void collectVisible(const Camera& camera, const View& view);
+    void collectVisible(const Camera& camera, const View& view, const PointLights& lights);
     void drawInOrder(std::span<const Drawable* const> drawables);
     void setView(const View& view);
 

@@ -26,8 +26,15 @@ glm::vec4 toVector(Color color, float factor = 1.f) {
     return {color.r * factor, color.g * factor, color.b * factor, 1.f};
 }
 
+/// The scene's sun, unless the camera is orthographic.
+const Light* sunOf(const Camera& camera, const RenderList& list) {
+    const auto sun = std::ranges::find(list.lights, Light::Type::directional, &Light::type);
+    return camera.orthographic || sun == list.lights.end() ? nullptr : *sun;
+}
+
 void setSun(View& view, const Light& sun, Vec3 toSun) {
     view.toSun = {toSun, 0.f};
+    view.toHighlight = {normalized(toSun + Vec3(view.toViewer)), 0.f};
     view.sunColor = toVector(sun.color, sun.intensity);
     view.skyColor = toVector(sun.skyColor);
     view.bounceColor = toVector(sun.bounceColor);
@@ -64,19 +71,13 @@ void fitShadowMap(View& view, const Camera& camera, const Light& sun, float mapS
     view.shadowBias = sun.shadowBias * biasUnit + std::max(texel.x, texel.y);
 }
 
-void addPointLights(View& view, const RenderList& list) {
-    const Frustum frustum(view.toClip);
-    std::vector<const Light*> lights;
-    for (const Light* light : list.lights)
-        if (light->type == Light::Type::point && light->range > 0.f &&
-            frustum.sees(Bounds::around(light->object().position(), Vec3(light->range))))
-            lights.push_back(light);
-    std::ranges::stable_sort(lights, std::greater(),
-                             [](const Light* light) { return light->intensity * light->range; });
-    view.pointLightCount = std::min(View::mostPointLights, static_cast<int>(lights.size()));
-    for (int i = 0; i < view.pointLightCount; ++i) {
-        view.pointPlaces[i] = {lights[i]->object().position(), 1.f / lights[i]->range};
-        view.pointColors[i] = toVector(lights[i]->color, lights[i]->intensity);
+void addPointLights(View& view, const PointLights& lights) {
+    const std::span brightest =
+        lights.brightestFirst().first(std::min<std::size_t>(View::mostPointLights, lights.brightestFirst().size()));
+    view.pointLightCount = static_cast<int>(brightest.size());
+    for (std::size_t i = 0; i < brightest.size(); ++i) {
+        view.pointPlaces[i] = {brightest[i]->object().position(), 1.f / brightest[i]->range};
+        view.pointColors[i] = toVector(brightest[i]->color, brightest[i]->intensity);
     }
 }
 
@@ -94,20 +95,45 @@ bool Frustum::sees(const Bounds& bounds) const {
     });
 }
 
-View View::of(const Camera& camera, const RenderList& list, int shadowMapSize) {
+PointLights::PointLights(const Camera& camera, const RenderList& list) {
+    if (!sunOf(camera, list)) return;
+    const Frustum frustum(camera.projectionMatrix() * camera.viewMatrix());
+    for (const Light* light : list.lights)
+        if (light->type == Light::Type::point && light->range > 0.f &&
+            frustum.sees(Bounds::around(light->object().position(), Vec3(light->range))))
+            _lights.push_back(light);
+    std::ranges::stable_sort(_lights, std::greater(),
+                             [](const Light* light) { return light->intensity * light->range; });
+}
+
+Vec3 PointLights::on(const Bounds& bounds) const {
+    Vec3 sum(0.f);
+    const float widest = std::max(bounds.size().x, bounds.size().z);
+    for (const Light* light : _lights) {
+        const Vec3 place = light->object().position();
+        const Vec3 offset = (place - glm::clamp(place, bounds.min, bounds.max)) / light->range;
+        const float nearness = std::max(0.f, 1.f - dot(offset, offset));
+        const float share = std::min(1.f, 2.f * light->range / std::max(widest, 1e-3f));
+        sum += Vec3(toVector(light->color, light->intensity)) * (nearness * nearness * share * share);
+    }
+    // As the shaders do: however many guns flash at once, a thing keeps its colour.
+    return 0.7f * sum / (1.f + sum);
+}
+
+View View::of(const Camera& camera, const RenderList& list, const PointLights& lights, int shadowMapSize) {
     View view;
     view.toClip = camera.projectionMatrix() * camera.viewMatrix();
     view.toViewer = {-camera.object().forward(), 0.f};
     view.time = static_cast<float>(std::fmod(clock::gameTime(), timeWrap));
 
-    const auto sun = std::ranges::find(list.lights, Light::Type::directional, &Light::type);
-    if (camera.orthographic || sun == list.lights.end()) {
+    const Light* sun = sunOf(camera, list);
+    if (!sun) {
         setSun(view, Light(), camera.object().rotation() * studioSun);
         return view;
     }
-    setSun(view, **sun, -(*sun)->object().forward());
-    if (shadowMapSize > 0 && (*sun)->castsShadows) fitShadowMap(view, camera, **sun, static_cast<float>(shadowMapSize));
-    addPointLights(view, list);
+    setSun(view, *sun, -sun->object().forward());
+    if (shadowMapSize > 0 && sun->castsShadows) fitShadowMap(view, camera, *sun, static_cast<float>(shadowMapSize));
+    addPointLights(view, lights);
     return view;
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 #include <array>
+#include <span>
 
 #include "engine/render/render_list.hpp"
 
@@ -15,6 +16,20 @@ private:
     std::array<glm::vec4, 6> _planes;
 };
 
+/// The point lights in a camera's view, brightest first. Orthographic cameras and scenes without a sun have none.
+class PointLights {
+public:
+    PointLights(const Camera& camera, const RenderList& list);
+
+    std::span<const Light* const> brightestFirst() const { return _lights; }
+    /// What all of them add to the ambient light of a thing in these bounds, each as at the point nearest to it. A
+    /// thing much larger than a light's reach takes the share of it that would fall on the part within reach.
+    Vec3 on(const Bounds& bounds) const;
+
+private:
+    std::vector<const Light*> _lights;
+};
+
 /// One camera's view and lighting, laid out as the uniform block "View" in common.glsl.
 struct View {
     static constexpr int mostPointLights = 4;
@@ -23,6 +38,7 @@ struct View {
     Mat4 toShadowClip{1.f};
     glm::vec4 toViewer{0.f};
     glm::vec4 toSun{0.f};
+    glm::vec4 toHighlight{0.f};  ///< Halfway between the sun and the viewer.
     glm::vec4 sunColor{0.f}, skyColor{0.f}, bounceColor{0.f};
     std::array<glm::vec4, mostPointLights> pointPlaces{};  ///< w is one over the range.
     std::array<glm::vec4, mostPointLights> pointColors{};  ///< Black past the count: the shaders light with all.
@@ -32,7 +48,7 @@ struct View {
     int pointLightCount = 0;
 
     /// A `shadowMapSize` of 0 means no shadows.
-    static View of(const Camera& camera, const RenderList& list, int shadowMapSize);
+    static View of(const Camera& camera, const RenderList& list, const PointLights& lights, int shadowMapSize);
 };
 
 }  // namespace engine

@@ -14,10 +14,21 @@ constexpr std::size_t fewestInstancedVertices = 2000;
 constexpr float largestSilhouetteCell = 7.f, fewestSilhouetteCells = 7.f;
 
 // As in vertex.glsl.
-enum Attribute { positionAttribute, uvAttribute, normalAttribute, colorAttribute, firstPlacementRow };
+enum Attribute {
+    positionAttribute,
+    uvAttribute,
+    normalAttribute,
+    colorAttribute,
+    firstPlacementRow,
+    lightAttribute = firstPlacementRow + 3
+};
 
 std::uint8_t toByte(float value) {
     return static_cast<std::uint8_t>(clamp01(value) * 255.f + 0.5f);
+}
+
+std::array<std::uint8_t, 4> packLight(Vec3 light) {
+    return {toByte(light.r), toByte(light.g), toByte(light.b), 0};
 }
 
 std::array<std::int8_t, 4> packNormal(Vec3 normal, std::int8_t glow) {
@@ -53,6 +64,7 @@ struct Batcher::Geometry {
         attribute(uvAttribute, 2, GL_FLOAT, offsetof(PackedVertex, uv));
         attribute(normalAttribute, 4, GL_BYTE, offsetof(PackedVertex, normalAndGlow));
         attribute(colorAttribute, 4, GL_UNSIGNED_BYTE, offsetof(PackedVertex, color));
+        attribute(lightAttribute, 4, GL_UNSIGNED_BYTE, offsetof(PackedVertex, light));
     }
 
     void fill(std::span<const PackedVertex> vertexList, std::span<const std::uint32_t> indexList, GLenum usage) {
@@ -81,7 +93,8 @@ struct GpuMesh {
             gpu.vertices.push_back({mesh._vertices[i],
                                     itemOr(mesh._uvs, i, Vec2(0.f)),
                                     packNormal(itemOr(mesh._normals, i, axis::up), glow),
-                                    {toByte(c.r), toByte(c.g), toByte(c.b), toByte(c.a)}});
+                                    {toByte(c.r), toByte(c.g), toByte(c.b), toByte(c.a)},
+                                    {}});
         }
         const auto stray =
             std::ranges::find_if(mesh._indices, [&](std::uint32_t i) { return i >= gpu.vertices.size(); });
@@ -121,16 +134,22 @@ void Batcher::draw(std::span<const Drawable* const> drawables) {
 void Batcher::merge(const Drawable& drawable) {
     const GpuMesh& gpu = GpuMesh::of(*drawable.mesh);
     const Mat4& placement = *drawable.placement;
+    const glm::mat3 turn(normalized(Vec3(placement[0])), normalized(Vec3(placement[1])),
+                         normalized(Vec3(placement[2])));
     const std::vector<Vec3>& normals = drawable.mesh->normals();
+    const std::array light = packLight(drawable.pointLight);
+
     const auto first = static_cast<std::uint32_t>(_vertices.size());
     _vertices.insert(_vertices.end(), gpu.vertices.begin(), gpu.vertices.end());
     const std::span added = std::span(_vertices).subspan(first);
-    for (PackedVertex& vertex : added) vertex.position = transformPoint(placement, vertex.position);
-
-    const glm::mat3 turn(normalized(Vec3(placement[0])), normalized(Vec3(placement[1])),
-                         normalized(Vec3(placement[2])));
-    for (std::size_t i = 0; i < std::min(normals.size(), added.size()); ++i)
-        added[i].normalAndGlow = packNormal(glm::clamp(turn * normals[i], -1.f, 1.f), added[i].normalAndGlow[3]);
+    const std::size_t turned = std::min(normals.size(), added.size());
+    for (std::size_t i = 0; i < added.size(); ++i) {
+        PackedVertex& vertex = added[i];
+        vertex.position = transformPoint(placement, vertex.position);
+        if (i < turned)
+            vertex.normalAndGlow = packNormal(glm::clamp(turn * normals[i], -1.f, 1.f), vertex.normalAndGlow[3]);
+        vertex.light = light;
+    }
 
     const std::uint32_t* indices = drawable.mesh->indices().data();
     const std::size_t swap = mirrors(placement) ? 1 : 0;
@@ -164,13 +183,17 @@ void Batcher::drawInstanced(std::span<const Drawable* const> copies) {
         glBindBuffer(GL_ARRAY_BUFFER, _instanceBuffer);
         for (int row = 0; row < 3; ++row) {
             glEnableVertexAttribArray(firstPlacementRow + row);
-            glVertexAttribPointer(firstPlacementRow + row, 4, GL_FLOAT, false, sizeof(glm::mat3x4),
-                                  offset(row * sizeof(glm::vec4)));
+            glVertexAttribPointer(firstPlacementRow + row, 4, GL_FLOAT, false, sizeof(Instance),
+                                  offset(offsetof(Instance, placement) + row * sizeof(glm::vec4)));
             glVertexAttribDivisor(firstPlacementRow + row, 1);
         }
+        glVertexAttribPointer(lightAttribute, 4, GL_UNSIGNED_BYTE, true, sizeof(Instance),
+                              offset(offsetof(Instance, light)));
+        glVertexAttribDivisor(lightAttribute, 1);
     }
     _instances.clear();
-    for (const Drawable* copy : copies) _instances.emplace_back(glm::transpose(*copy->placement));
+    for (const Drawable* copy : copies)
+        _instances.push_back({glm::transpose(*copy->placement), packLight(copy->pointLight)});
     glBindVertexArray(gpu.geometry->layout);
     glBindBuffer(GL_ARRAY_BUFFER, _instanceBuffer);
     glBufferData(GL_ARRAY_BUFFER, std::ssize(std::as_bytes(std::span(_instances))), _instances.data(), GL_STREAM_DRAW);

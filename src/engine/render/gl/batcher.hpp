@@ -11,6 +11,13 @@ struct PackedVertex {
     Vec2 uv;
     std::array<std::int8_t, 4> normalAndGlow;
     std::array<std::uint8_t, 4> color;
+    std::array<std::uint8_t, 4> light;  ///< The drawable's point light, in the merged stream.
+};
+
+/// One copy of an instanced mesh.
+struct Instance {
+    glm::mat3x4 placement;  ///< Transposed.
+    std::array<std::uint8_t, 4> light;
 };
 
 /// Sends drawables that share a material to OpenGL in as few calls as it can, keeping their order: many copies of
@@ -41,7 +48,7 @@ private:
     GlBuffer _instanceBuffer;
     std::vector<PackedVertex> _vertices;
     std::vector<std::uint32_t> _indices;
-    std::vector<glm::mat3x4> _instances;
+    std::vector<Instance> _instances;
 };
 
 }  // namespace engine
