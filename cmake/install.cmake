@@ -1,6 +1,6 @@
 # The game looks for its data in ../share/braxo, seen from the program, so the installed tree can be moved.
 install(TARGETS braxo RUNTIME DESTINATION bin)
 install(DIRECTORY ${PROJECT_BINARY_DIR}/data/ DESTINATION share/braxo)
-install(FILES src/app/braxo.desktop DESTINATION share/applications)
+install(SCRIPT cmake/desktop_entry.cmake)
 install(FILES ${PROJECT_BINARY_DIR}/data/textures/icon_small.png DESTINATION share/icons/hicolor/48x48/apps RENAME braxo.png)
 install(FILES ${PROJECT_BINARY_DIR}/data/textures/icon.png DESTINATION share/icons/hicolor/256x256/apps RENAME braxo.png)

@@ -55,6 +55,8 @@ for file in bin/braxo share/applications/braxo.desktop share/icons/hicolor/{48x4
     [[ -s $work/prefix/$file ]] || fail "$file is not installed"
 done
 program=$work/prefix/bin/braxo
+[[ $(grep '^Exec=' "$work/prefix/share/applications/braxo.desktop") == "Exec=\"$program\"" ]] ||
+    fail "the desktop entry does not start the installed program"
 cd "$work"
 
 Xvfb -displayfd 3 -screen 0 1280x960x24 -fbdir "$work" 3>"$work/display" 2>/dev/null &
