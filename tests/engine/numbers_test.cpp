@@ -1,5 +1,6 @@
 #include "engine/core/enum_names.hpp"
 #include "engine/core/text.hpp"
+#include "engine/input/input.hpp"
 #include "engine/math/rotation.hpp"
 #include "support/vector_matchers.hpp"
 
@@ -45,6 +46,8 @@ TEST(Text, EnumsKnowTheirNames) {
     EXPECT_EQ(enumName(Mood::none), "none");
     EXPECT_EQ(enumName(static_cast<Mood>(3)), "");
     EXPECT_EQ(parseEnum<Mood>("grim2"), Mood::grim2);
+    // The last key, which scripts name too.
+    EXPECT_EQ(parseEnum<Key>("z"), Key::z);
 }
 
 }  // namespace

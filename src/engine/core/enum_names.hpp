@@ -4,12 +4,12 @@
 #include <string_view>
 #include <utility>
 
-// The names of a scoped enum's members with values from -1 to 46, as the compiler spells them.
+// The names of a scoped enum's members with values from -1 to 62, as the compiler spells them.
 namespace engine {
 namespace detail {
 
 inline constexpr int lowestEnumValue = -1;
-inline constexpr int enumValueCount = 48;
+inline constexpr int enumValueCount = 64;
 
 template <auto Value>
 constexpr std::string_view memberName() {
