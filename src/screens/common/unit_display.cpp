@@ -47,7 +47,7 @@ void standOnPlinth(QVUIScreenBase& screen, const QVBaseObject& panel, GE_BaseUni
     glow.object().setLocalScale(1.3f * height / glow.h());
     // The disc's middle is where the feet stand, a little above its lower rim.
     QVBaseObject& plinth = addSprite(screen, panel, "gHeroPlinth", {feet.x, feet.y + 0.04f * height, plinthDepth});
-    plinth.object().setLocalScale(0.85f * height / plinth.w());
+    plinth.object().setLocalScale(plinthWidth * height / plinth.w());
 }
 
 std::string wholeNumber(float value) {

@@ -18,6 +18,9 @@ void exhibit(GE_BaseUnit& unit, float turn);
 /// A holo-disc with a contact shadow under an exhibit's feet, and a glow behind it, in `panel` and behind the model.
 /// Called once the model has its place and its equipment.
 void standOnPlinth(QVUIScreenBase& screen, const QVBaseObject& panel, GE_BaseUnit& unit);
+/// The disc is this wide, and reaches this far below the feet, for each unit of the model's height.
+inline constexpr float plinthWidth = 0.85f;
+inline constexpr float plinthDrop = 0.08f;
 
 struct Stat {
     std::string_view label;
