@@ -48,19 +48,24 @@ void exhibit(GE_BaseUnit& unit, float turn) {
         collider->setEnabled(false);
 }
 
-void standOnPlinth(QVUIScreenBase& screen, const QVBaseObject& panel, GE_BaseUnit& unit, bool switchedOff) {
+std::vector<SceneObject*> standOnPlinth(QVUIScreenBase& screen, const QVBaseObject& panel, GE_BaseUnit& unit,
+                                        bool switchedOff) {
     const engine::Bounds shown = engine::visibleBounds(unit.object());
     const float height = shown.max.y - shown.min.y;
     const Vec2 feet(unit.object().position().x - panel.x(), shown.min.y - panel.y());
+    std::vector<SceneObject*> made;
     if (!switchedOff) {
         QVBaseObject& glow =
             addSprite(screen, panel, "gHeroBackGlow", {feet.x, feet.y + 0.55f * height, plinthDepth + 10.f});
         glow.object().setLocalScale(1.3f * height / glow.h());
+        made.push_back(&glow.object());
     }
     // The disc's middle is where the feet stand, a little above its lower rim.
     QVBaseObject& plinth = addSprite(screen, panel, "gHeroPlinth", {feet.x, feet.y + 0.04f * height, plinthDepth});
     plinth.object().setLocalScale(plinthWidth * height / plinth.w());
     if (switchedOff) tint(plinth, engine::colors::grey);
+    made.push_back(&plinth.object());
+    return made;
 }
 
 void showFallen(GE_BaseUnit& unit) {
