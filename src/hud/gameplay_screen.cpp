@@ -227,8 +227,8 @@ Vec3 UI_Screen_Gameplay::moveClearOfControls(const engine::Bounds& label) const 
     for (const engine::Rect& area : controlAreas()) {
         const Vec2 low = Vec2(shown.min) + shift;
         const Vec2 high = Vec2(shown.max) + shift;
-        const bool hidden = low.x < area.x + area.width && high.x > area.x && low.y < area.y + area.height &&
-                            high.y > area.y;
+        const bool hidden =
+            low.x < area.x + area.width && high.x > area.x && low.y < area.y + area.height && high.y > area.y;
         if (!hidden) continue;
         // Toward the middle of the screen, away from the edge that the buttons stand on.
         const Vec2 centre = area.center();

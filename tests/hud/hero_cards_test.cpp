@@ -1,12 +1,12 @@
 #include <algorithm>
 
 #include "engine/animation/animator.hpp"
+#include "engine/render/mesh_renderer.hpp"
 #include "engine/scene/scene.hpp"
 #include "heroes/active_ability.hpp"
 #include "hud/cards/hero_card.hpp"
 #include "hud/hud_fixture.hpp"
 #include "menu/cells/dead_cell.hpp"
-#include "engine/render/mesh_renderer.hpp"
 
 using HeroCardTest = HudTest;
 

@@ -49,8 +49,8 @@ void UIO_BaseDeadCell::liftAboveTitle() {
     if (!_deadHero || !_midSectionTitle) return;
     // A slumped pose reaches lower than a standing one; keep every part of him and his disc clear of the name band.
     const engine::Bounds shown = engine::visibleBounds(_deadHero->object());
-    const float floor = _midSectionTitle->borderTop() + innerVertical +
-                        unit_display::plinthDrop * (shown.max.y - shown.min.y);
+    const float floor =
+        _midSectionTitle->borderTop() + innerVertical + unit_display::plinthDrop * (shown.max.y - shown.min.y);
     const float lowest = shown.min.y;
     if (lowest < floor) _deadHero->setY(_deadHero->y() + floor - lowest);
     keepBelow(*_deadHero, _frame->borderTop() - innerVertical);

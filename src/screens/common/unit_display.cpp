@@ -72,7 +72,8 @@ void showFallen(GE_BaseUnit& unit) {
     for (auto* part : unit.object().findAllInChildren<engine::MeshRenderer>(engine::Search::includeInactive)) {
         if (!part->sharedMesh() || part->sharedMesh()->colors().empty()) {
             // Nothing to drain but the material's own colour.
-            if (part->sharedMaterial()) part->ownMaterial().color = part->sharedMaterial()->color * engine::colors::grey;
+            if (part->sharedMaterial())
+                part->ownMaterial().color = part->sharedMaterial()->color * engine::colors::grey;
             continue;
         }
         for (Color& color : part->ownMesh().editColors()) color = drained(color);

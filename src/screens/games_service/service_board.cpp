@@ -108,8 +108,8 @@ void describeAchievement(QVUIScreenBase& screen, const QVBaseObject& plate, cons
 
     const float left = medal.lBorderRight() + gap;
     const float right = plate.w2() - gap;
-    const QVSpriteString& title = addText(screen, plate, "title", achievement.title,
-                                          subHeading(earned ? orange : blue), {left, plate.h2() - 19.f, -1.f});
+    const QVSpriteString& title = addText(screen, plate, "title", achievement.title, subHeading(earned ? orange : blue),
+                                          {left, plate.h2() - 19.f, -1.f});
     const int progress = GE_GameData::getAchievementData(achievement.id);
     const bool inProgress = !earned && progress > 0;
     // Between the title and the gauge, where there is one.
