@@ -200,8 +200,9 @@ std::vector<engine::Rect> UI_Screen_Gameplay::controlAreas() const {
         const QVBaseObject* parts[] = {card.get(), card->abilityCardA.get(), card->abilityCardB.get()};
         for (const QVBaseObject* part : parts) {
             if (!part || !part->object().activeInHierarchy()) continue;
-            if (!column) column = engine::Bounds{Vec3(part->borderLeft(), part->borderBottom(), 0.f), Vec3(0.f)};
-            column->enclose({part->borderLeft(), part->borderBottom(), 0.f});
+            const Vec3 low{part->borderLeft(), part->borderBottom(), 0.f};
+            if (!column) column = engine::Bounds{low, low};
+            column->enclose(low);
             column->enclose({part->borderRight(), part->borderTop(), 0.f});
         }
     }
@@ -216,8 +217,8 @@ Vec3 UI_Screen_Gameplay::moveClearOfControls(const engine::Bounds& label) const 
     const float upPerUnit = screenPlaceOf(middle + Vec3(0.f, 0.f, 1.f)).y - screenPlaceOf(middle).y;
     if (std::abs(acrossPerUnit) < 1e-4f || std::abs(upPerUnit) < 1e-4f) return Vec3(0.f);
 
-    engine::Bounds shown{Vec3(screenPlaceOf(label.min), 0.f), Vec3(0.f)};
-    shown.max = shown.min;
+    const Vec3 corner{screenPlaceOf(label.min), 0.f};
+    engine::Bounds shown{corner, corner};
     for (const float x : {label.min.x, label.max.x})
         for (const float y : {label.min.y, label.max.y})
             for (const float z : {label.min.z, label.max.z}) shown.enclose(Vec3(screenPlaceOf({x, y, z}), 0.f));

@@ -176,6 +176,7 @@ bool overlap(const engine::Rect& a, const engine::Rect& b) {
 }  // namespace
 
 TEST_F(HudTest, ADropLabelOnTheGroundMovesOutFromUnderTheButtons) {
+    hero(ENUM_HeroClass::engineer);
     hud().activateHQHealthBar();
     step(1);
     const engine::Camera& camera = *GE_GameMap::instance->mapCamera;
@@ -194,7 +195,7 @@ TEST_F(HudTest, ADropLabelOnTheGroundMovesOutFromUnderTheButtons) {
     EXPECT_FALSE(overlap(moved, buttonArea));
     EXPECT_LT(moved.x + moved.width, static_cast<float>(engine::display::width())) << "toward the middle";
 
-    const Vec2 middle{static_cast<float>(engine::display::width()) / 2.f,
-                      static_cast<float>(engine::display::height()) / 2.f};
-    EXPECT_EQ(hud().moveClearOfControls(label(groundUnder(middle))), Vec3(0.f));
+    // Beside the hero column, but not under it.
+    const Vec2 besideCard = playtest::findByName("gHeroPortraitEngineer").at(0).point + Vec2(button.point.x / 4.f, 0.f);
+    EXPECT_EQ(hud().moveClearOfControls(label(groundUnder(besideCard))), Vec3(0.f));
 }
