@@ -11,6 +11,7 @@
 #include "framework/device_data.hpp"
 #include "framework/sound_manager.hpp"
 #include "framework/time.hpp"
+#include "hud/cards/ability_card.hpp"
 #include "hud/cards/hero_card.hpp"
 #include "hud/radial/radial_items.hpp"
 #include "hud/unit_display_panel.hpp"
@@ -186,6 +187,61 @@ void UI_Screen_Gameplay::goBackHandler() {
 Vec2 UI_Screen_Gameplay::screenPlaceOf(Vec3 mapPosition) const {
     const Vec2 pixels{GE_GameMap::instance->mapCamera->worldToScreenPoint(mapPosition)};
     return pixels / uiScale() - Vec2(rightBorder(), topBorder());
+}
+
+std::vector<engine::Rect> UI_Screen_Gameplay::controlAreas() const {
+    std::vector<engine::Rect> areas;
+    if (const auto corner = _statusBar.bottomLeft())
+        areas.push_back({corner->x, corner->y, rightBorder() - corner->x, topBorder() - corner->y});
+    if (const auto corner = _hqCorner.area()) areas.push_back(*corner);
+    std::optional<engine::Bounds> column;
+    for (const Ref<UIO_HeroCard>& card : _heroCards) {
+        if (!card) continue;
+        const QVBaseObject* parts[] = {card.get(), card->abilityCardA.get(), card->abilityCardB.get()};
+        for (const QVBaseObject* part : parts) {
+            if (!part || !part->object().activeInHierarchy()) continue;
+            const Vec3 low{part->borderLeft(), part->borderBottom(), 0.f};
+            if (!column) column = engine::Bounds{low, low};
+            column->enclose(low);
+            column->enclose({part->borderRight(), part->borderTop(), 0.f});
+        }
+    }
+    if (column) areas.push_back({leftBorder(), column->min.y, column->max.x - leftBorder(), column->size().y});
+    return areas;
+}
+
+Vec3 UI_Screen_Gameplay::moveClearOfControls(const engine::Bounds& label) const {
+    // The map's camera looks along its z axis, so a step in x moves the label across the screen, and one in z up it.
+    const Vec3 middle = label.center();
+    const float acrossPerUnit = screenPlaceOf(middle + Vec3(1.f, 0.f, 0.f)).x - screenPlaceOf(middle).x;
+    const float upPerUnit = screenPlaceOf(middle + Vec3(0.f, 0.f, 1.f)).y - screenPlaceOf(middle).y;
+    if (std::abs(acrossPerUnit) < 1e-4f || std::abs(upPerUnit) < 1e-4f) return Vec3(0.f);
+
+    const Vec3 corner{screenPlaceOf(label.min), 0.f};
+    engine::Bounds shown{corner, corner};
+    for (const float x : {label.min.x, label.max.x})
+        for (const float y : {label.min.y, label.max.y})
+            for (const float z : {label.min.z, label.max.z}) shown.enclose(Vec3(screenPlaceOf({x, y, z}), 0.f));
+
+    constexpr float clearance = 8.f;
+    Vec2 shift{0.f};
+    for (const engine::Rect& area : controlAreas()) {
+        const Vec2 low = Vec2(shown.min) + shift;
+        const Vec2 high = Vec2(shown.max) + shift;
+        const bool hidden =
+            low.x < area.x + area.width && high.x > area.x && low.y < area.y + area.height && high.y > area.y;
+        if (!hidden) continue;
+        // Toward the middle of the screen, away from the edge that the buttons stand on.
+        const Vec2 centre = area.center();
+        const float across = centre.x > 0.f ? area.x - clearance - high.x : area.x + area.width + clearance - low.x;
+        const float up = centre.y > 0.f ? area.y - clearance - high.y : area.y + area.height + clearance - low.y;
+        if (std::abs(across) < std::abs(up)) {
+            shift.x += across;
+        } else {
+            shift.y += up;
+        }
+    }
+    return {shift.x / acrossPerUnit, 0.f, shift.y / upPerUnit};
 }
 
 void UI_Screen_Gameplay::updateHUDItemLocationOnMapItem(Vec3 mapPosition, QVBaseObject* item, Vec3 offset,

@@ -42,6 +42,9 @@ public:
     /// or is not, well inside the screen.
     void updateHUDItemLocationOnMapItem(Vec3 mapPosition, QVBaseObject* item, Vec3 offset, bool keepInframe,
                                         bool hideIfInCenter, bool hideIfOutOfCenter);
+    /// The move along the ground that takes a label lying on the map out from under the HUD's buttons: sideways or
+    /// up or down, whichever is shorter. Zero when nothing hides it.
+    Vec3 moveClearOfControls(const engine::Bounds& label) const;
     void setHQInventoryDisplay() {}
     void showInvalidPosition(Vec3 /*position*/) {}
 
@@ -114,6 +117,8 @@ private:
     void applyNewTechLevel();
     /// In interface units.
     Vec2 screenPlaceOf(Vec3 mapPosition) const;
+    /// In interface units: the status bar, the hero column and the corner with the HQ, where they are shown.
+    std::vector<engine::Rect> controlAreas() const;
     static void reportMissionEvent(std::string_view event, std::vector<std::string> details = {});
 
     void createPausePanel();

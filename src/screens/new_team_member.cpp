@@ -121,22 +121,32 @@ float NewTeamMember::createClassLabel(const QVBaseObject& frame) {
 
 /// Returns the height of the line between the two buttons.
 float NewTeamMember::createNameAndButtons(const QVBaseObject& frame) {
-    const float x = 0.5f * (frame.w2() + dividerX);
+    QVBaseObject& shuffle = makeButton(*this, &frame, "SHUFFLE NAME", blue, {1.5f, 1.f});
+    const float x = nameColumnX(frame, shuffle.w2());
     _heroNameObj =
         &addText(*this, frame, "heroName", "HERO NAME", centred(subHeading(blue)), {x, -0.125f * frame.h2(), 0.f});
-
-    QVBaseObject& shuffle = makeButton(*this, &frame, "SHUFFLE NAME", blue, {1.5f, 1.f});
+    _nameRoom = 2.f * (std::min(x - dividerX, frame.w2() - x) - side);
     moveToLocal(shuffle, x, _heroNameObj->ly() - shuffle.h() - 20.f);
     setObjectInteraction(&shuffle, interactionPhase::all, handlerOf(this, &NewTeamMember::randomizeName),
                          sfx().sfx_uiShuffle);
 
+    const float columnMiddle = 0.5f * (frame.w2() + dividerX);
     QVBaseObject& confirm = makeButton(*this, &frame, "CONTINUE", orange, {2.f, 1.5f}, BRAXOAssets::font_heading);
-    moveToLocal(confirm, x, confirm.h2() - frame.h2() + 30.f);
+    moveToLocal(confirm, columnMiddle, confirm.h2() - frame.h2() + 30.f);
     setObjectInteraction(&confirm, interactionPhase::all, handlerOf(this, &NewTeamMember::proceed),
                          sfx().sfx_uiPositive);
     // Below the name's line: a shuffled name may reach past the button, as far as the lists allow.
     createRecruitModel(frame, shuffle.lBorderRight(), _heroNameObj->lBorderBottom(), confirm.lBorderTop() + 30.f);
     return confirm.lBorderTop() + 30.f;
+}
+
+/// The name and its button stand in the middle of their column. Where that leaves the recruit no room beside the
+/// button, as on a 4:3 screen, they step aside for him, as far as the column allows.
+float NewTeamMember::nameColumnX(const QVBaseObject& frame, float buttonHalfWidth) {
+    const float middle = 0.5f * (frame.w2() + dividerX);
+    const float besideModel = frame.w2() - side - leastModelRoom - buttonHalfWidth;
+    const float leftmost = dividerX + side + buttonHalfWidth;
+    return besideModel < leftmost ? middle : std::min(middle, besideModel);
 }
 
 void NewTeamMember::createRecruitModel(const QVBaseObject& frame, float left, float top, float bottom) {
@@ -157,9 +167,13 @@ void NewTeamMember::createRecruitModel(const QVBaseObject& frame, float left, fl
     QVBaseObject& glow = addSprite(*this, frame, "gCellBurst", {0.5f * (left + right), 0.5f * (top + bottom), -0.5f});
     glow.object().setLocalScale({(right - left) / glow.w(), room / glow.h(), 1.f});
     tint(glow, blue);
-    model.object().setLocalScale(std::min(largestModelScale, room / modelHeight));
+    // His disc, below and around his feet, stays within the room too.
+    const float scale = std::min({largestModelScale, room / ((1.f + unit_display::plinthDrop) * modelHeight),
+                                  (right - left) / (unit_display::plinthWidth * modelHeight)});
+    model.object().setLocalScale(scale);
     // In front of the frame, whose glass would dim it.
-    pin(&model, frame, {0.5f * (left + right), bottom + innerVertical, -200.f});
+    const float feet = bottom + innerVertical + unit_display::plinthDrop * modelHeight * scale;
+    pin(&model, frame, {0.5f * (left + right), feet, -200.f});
     unit_display::exhibit(model, unit_display::restingTurn);
     model.update();
     keepBelow(model, frame.y() + top - innerVertical);
@@ -195,7 +209,10 @@ void NewTeamMember::drawName(bool isFinal) {
     do {
         _heroName = GE_GameData::generateHeroName(_pendingClass, isFinal);
     } while (isTaken(_heroName));
+    _heroNameObj->object().setLocalScale(1.f);
     _heroNameObj->setString(engine::toUpper(_heroName), BRAXOAssets::font_heading, blue);
+    // The longest names of the lists are wider than the column of a narrow screen.
+    if (_heroNameObj->w() > _nameRoom) _heroNameObj->object().setLocalScale(_nameRoom / _heroNameObj->w());
 }
 
 void NewTeamMember::randomizeName(const QVUIInteraction& interaction) {

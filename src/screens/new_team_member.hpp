@@ -23,6 +23,7 @@ private:
     void createClassRow(const QVBaseObject& frame);
     float createClassLabel(const QVBaseObject& frame);
     float createNameAndButtons(const QVBaseObject& frame);
+    static float nameColumnX(const QVBaseObject& frame, float buttonHalfWidth);
     void createRecruitModel(const QVBaseObject& frame, float left, float top, float bottom);
     void createFirstAbility(const QVBaseObject& frame, float top);
     void drawName(bool isFinal);
@@ -30,6 +31,8 @@ private:
 
     std::string _heroName;
     Ref<QVSpriteString> _heroNameObj;
+    /// How wide the name may be in its column.
+    float _nameRoom = 0.f;
     /// The recruit himself, turning beside his name.
     Ref<GE_BaseHero> _recruitModel;
     /// Seconds for which the name goes on shuffling.

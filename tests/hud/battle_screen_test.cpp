@@ -3,6 +3,7 @@
 #include "engine/render/camera.hpp"
 #include "engine/render/light.hpp"
 #include "engine/render/mesh_renderer.hpp"
+#include "framework/device_data.hpp"
 #include "framework/sprite_string.hpp"
 #include "hud/hud_fixture.hpp"
 #include "hud/map_markers.hpp"
@@ -155,4 +156,46 @@ TEST_F(HudTest, EachSurvivorGetsHisOwnXpBonusWhateverHisSlot) {
     EXPECT_EQ(plain->xp, 0) << "XP is paid when its panel opens";
     play("key back\n until text KIA 1");
     EXPECT_EQ((std::array{fallen->xp, plain->xp, gifted->xp}), (std::array{0, 101, 151}));
+}
+
+namespace {
+
+/// Where a box on the ground shows on the screen, in pixels from the bottom left.
+engine::Rect screenAreaOf(const engine::Bounds& onMap) {
+    const engine::Camera& camera = *GE_GameMap::instance->mapCamera;
+    engine::Bounds shown{camera.worldToScreenPoint(onMap.min), camera.worldToScreenPoint(onMap.min)};
+    for (const float x : {onMap.min.x, onMap.max.x})
+        for (const float z : {onMap.min.z, onMap.max.z}) shown.enclose(camera.worldToScreenPoint({x, 0.f, z}));
+    return {shown.min.x, shown.min.y, shown.size().x, shown.size().y};
+}
+
+bool overlap(const engine::Rect& a, const engine::Rect& b) {
+    return a.x < b.x + b.width && b.x < a.x + a.width && a.y < b.y + b.height && b.y < a.y + a.height;
+}
+
+}  // namespace
+
+TEST_F(HudTest, ADropLabelOnTheGroundMovesOutFromUnderTheButtons) {
+    hero(ENUM_HeroClass::engineer);
+    hud().activateHQHealthBar();
+    step(1);
+    const engine::Camera& camera = *GE_GameMap::instance->mapCamera;
+    const auto groundUnder = [&](Vec2 pixel) {
+        const engine::Ray ray = camera.screenPointToRay(pixel);
+        return ray.origin - ray.direction * (ray.origin.y / ray.direction.y);
+    };
+    const auto label = [](Vec3 middle) { return engine::Bounds::around(middle, {160.f, 2.f, 24.f}); };
+
+    const playtest::Sighting button = playtest::findByName("gFastForwardIcon").at(0);
+    const engine::Rect buttonArea = engine::Rect::around(button.point, Vec2(80.f * QVDeviceData::uiScale()));
+    const engine::Bounds hidden = label(groundUnder(button.point));
+    ASSERT_TRUE(overlap(screenAreaOf(hidden), buttonArea));
+    const Vec3 move = hud().moveClearOfControls(hidden);
+    const engine::Rect moved = screenAreaOf({hidden.min + move, hidden.max + move});
+    EXPECT_FALSE(overlap(moved, buttonArea));
+    EXPECT_LT(moved.x + moved.width, static_cast<float>(engine::display::width())) << "toward the middle";
+
+    // Beside the hero column, but not under it.
+    const Vec2 besideCard = playtest::findByName("gHeroPortraitEngineer").at(0).point + Vec2(button.point.x / 4.f, 0.f);
+    EXPECT_EQ(hud().moveClearOfControls(label(groundUnder(besideCard))), Vec3(0.f));
 }

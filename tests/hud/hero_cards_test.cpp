@@ -1,10 +1,12 @@
 #include <algorithm>
 
 #include "engine/animation/animator.hpp"
+#include "engine/render/mesh_renderer.hpp"
 #include "engine/scene/scene.hpp"
 #include "heroes/active_ability.hpp"
 #include "hud/cards/hero_card.hpp"
 #include "hud/hud_fixture.hpp"
+#include "menu/cells/dead_cell.hpp"
 
 using HeroCardTest = HudTest;
 
@@ -98,4 +100,23 @@ TEST_F(HeroCardTest, APauseClearsTheColumnFromUnderTheOptionsButtonUntilPlayGoes
     EXPECT_TRUE(portraitShows());
     play("key back\n key back\n wait 0.5");
     EXPECT_TRUE(portraitShows());
+}
+
+TEST_F(HeroCardTest, TheFallenHeroIsShownGreyedOnAnUnlitDisc) {
+    GE_BaseHero& recon = hero(ENUM_HeroClass::recon);
+    hud().OpenHeroDiedPanel(recon.datafile);
+    wait(0.5f);
+    const auto shown = engine::scene().findAll<UIO_BaseDeadCell>();
+    ASSERT_EQ(shown.size(), 1u);
+    const auto* model = shown.front()->object().findInChildren<GE_BaseHero>();
+    ASSERT_TRUE(model);
+    for (const auto* part : model->object().findAllInChildren<engine::MeshRenderer>()) {
+        if (!part->sharedMesh()) continue;
+        for (const Color color : part->sharedMesh()->colors()) {
+            EXPECT_LT(std::max({color.r, color.g, color.b}) - std::min({color.r, color.g, color.b}), 0.25f)
+                << part->name();
+        }
+    }
+    EXPECT_FALSE(playtest::findByName("gHeroPlinth").empty());
+    EXPECT_TRUE(playtest::findByName("gHeroBackGlow").empty()) << "the disc of the fallen is switched off";
 }

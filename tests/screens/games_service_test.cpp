@@ -14,13 +14,15 @@
 using playtest::showsText;
 using GamesServiceScreenTest = GameTest;
 
-TEST_F(GamesServiceScreenTest, ItsPagesListEveryAchievementAndTheBackKeyClosesOnlyTheBoard) {
+TEST_F(GamesServiceScreenTest, ItsPagesListEveryAchievementInTurnAndTheBackKeyClosesOnlyTheBoard) {
     play("tap gBtnOptions\n tap ACHIEVEMENTS\n until text \"0 / 41\" 1");
     for (const AchievementManager::Definition& achievement : AchievementManager::definitions()) {
         if (!showsText(achievement.description)) play("tap gBtnListNext");
         EXPECT_TRUE(showsText(achievement.title)) << achievement.title;
     }
     EXPECT_TRUE(playtest::findByName("MED").empty()) << "the options beneath are out of reach";
+    play("tap gBtnListNext\n wait 0.2");
+    EXPECT_TRUE(showsText("PAGE 4/4")) << "the last page leads nowhere further";
 
     play("key back\n until no text PAGE 1\n tap MED");
 }

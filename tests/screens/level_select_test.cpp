@@ -52,3 +52,30 @@ TEST_F(LevelSelectTest, AFinishedCampaignOpensWithItsLastRowOnTheFramesFloor) {
     constexpr float rowSpacing = 7.f;
     EXPECT_NEAR(lowest, frame.borderBottom() + rowSpacing, 1.f);
 }
+
+// Whatever the latest level, the list comes to rest with no row cut by the frame's top, and with the next level to play
+// in view.
+TEST_F(LevelSelectTest, TheListOpensOnWholeRowsWithTheNextLevelInView) {
+    const int levels = static_cast<int>(GE_GameData::getCampaignLevels().size());
+    for (const int furthest : {-1, 0, 1, 3, 9, 15, levels - 3, levels - 1}) {
+        SCOPED_TRACE(furthest);
+        for (int level = 0; level <= furthest; ++level) rate(level, 2);
+        openLevels(false);
+        wait(2.f);
+        const auto rows = engine::scene().findAll<UIO_ListItem>();
+        const auto& frame = *rows.front()->object().parent()->get<UIO_SlicedPanel>();
+        const UIO_ListItem& next = *rows[static_cast<std::size_t>(std::min(furthest + 1, levels - 1))];
+        EXPECT_LE(next.headerObj->borderTop(), frame.borderTop());
+        EXPECT_GE(next.headerObj->borderBottom(), frame.borderBottom());
+        for (const UIO_ListItem* row : rows) {
+            const auto& header = *row->headerObj;
+            // The masks that hide rows beyond the frame overlap its edges by this much.
+            constexpr float maskOverlap = 5.f;
+            const bool showing = header.borderBottom() < frame.borderTop() - maskOverlap &&
+                                 header.borderTop() > frame.borderBottom() + maskOverlap;
+            if (showing) {
+                EXPECT_LE(header.borderTop(), frame.borderTop()) << row->object().name();
+            }
+        }
+    }
+}

@@ -5,12 +5,14 @@
 #include "data/assets.hpp"
 #include "engine/core/log.hpp"
 #include "engine/core/text.hpp"
+#include "engine/render/mesh_renderer.hpp"
 #include "engine/resources/fields.hpp"
 #include "engine/resources/template.hpp"
 #include "framework/sound_manager.hpp"
 #include "framework/sprite_string.hpp"
 #include "framework/time.hpp"
 #include "heroes/hero.hpp"
+#include "hud/gameplay_screen.hpp"
 #include "units/towers/tower.hpp"
 #include "units/weapons/weapon.hpp"
 
@@ -108,6 +110,7 @@ void GE_DelayedDeployment::revealWhenDue() {
 void GE_DelayedDeployment::dropWhenDue(void (GE_DelayedDeployment::*land)()) {
     const bool falling = delayHasRun() && fallingFX;
     FlashText();
+    keepLabelInSight();
     if (!falling) return;
     doFallingFx();
     if (fallingFX->localPosition().y > landingHeight) return;
@@ -132,6 +135,14 @@ void GE_DelayedDeployment::doFallingFx() {
 void GE_DelayedDeployment::TriggerSmokeFx(Vec3 pos) {
     if (const auto* splash = BRAXOAssets::instance->fx_groundSmokeSplash)
         splash->instantiate({pos.x, smokeHeight, pos.z}, Quat());
+}
+
+/// The label lies on the ground, where the HUD's buttons may stand over it as the camera moves.
+void GE_DelayedDeployment::keepLabelInSight() {
+    if (!_deploymentName || !UI_Screen_Gameplay::instance) return;
+    SceneObject& label = _deploymentName->object();
+    label.setLocalPosition(labelPosition);
+    label.move(UI_Screen_Gameplay::instance->moveClearOfControls(engine::visibleBounds(label)));
 }
 
 // Bright for a twelfth of a second, three times a second. The offset keeps the count positive during the fall.

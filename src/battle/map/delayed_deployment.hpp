@@ -57,6 +57,7 @@ private:
     void doFallingFx();
     void TriggerSmokeFx(Vec3 pos);
     void FlashText();
+    void keepLabelInSight();
     void landTurret();
     void landUnit();
 

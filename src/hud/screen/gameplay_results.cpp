@@ -245,7 +245,9 @@ void UI_Screen_Gameplay::showSquadBelowLines(const UIO_SlicedPanel& panel, const
                                              float top, float bottom) {
     const float room = top - bottom - 2.f * innerVertical;
     if (heroes.empty() || room < leastRoomForSquad) return;
-    const float scale = std::min(largestStandingScale, room / standingHeight);
+    // Each stands on his disc, which reaches a little below his feet.
+    const float scale = std::min(largestStandingScale, room / ((1.f + unit_display::plinthDrop) * standingHeight));
+    const float feet = bottom + 2.f * innerVertical + unit_display::plinthDrop * standingHeight * scale;
     const float spacing = panel.w() / static_cast<float>(heroes.size());
     QVBaseObject& burst = addSprite(*this, *_endLevelContentHolder, "gCellBurst", {0.f, 0.5f * (top + bottom), -1.f});
     burst.object().setLocalScale({(panel.w() - 2.f * innerSide) / burst.w(), room / burst.h(), 1.f});
@@ -254,12 +256,14 @@ void UI_Screen_Gameplay::showSquadBelowLines(const UIO_SlicedPanel& panel, const
         GE_BaseHero& hero = unit_display::createHero(*this, heroes[index]);
         hero.object().setLocalScale(scale);
         const float x = (static_cast<float>(index) + 0.5f) * spacing - panel.w2();
-        pin(&hero, *_endLevelContentHolder, {x, bottom + 2.f * innerVertical, squadDepth});
+        pin(&hero, *_endLevelContentHolder, {x, feet, squadDepth});
         unit_display::exhibit(hero, unit_display::restingTurn);
         // So that it stands in its pose from the first frame.
         hero.update();
         keepBelow(hero, _endLevelContentHolder->y() + top - innerVertical);
-        Transition::TemplatePanelContent(Transition::eDir::up, {&hero.object()});
+        std::vector<SceneObject*> shown = unit_display::standOnPlinth(*this, *_endLevelContentHolder, hero);
+        shown.push_back(&hero.object());
+        Transition::TemplatePanelContent(Transition::eDir::up, shown);
     }
 }
 

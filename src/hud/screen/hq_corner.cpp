@@ -57,6 +57,13 @@ void HQCorner::reveal() {
     _ffLogoOuter->object().setActive(true);
 }
 
+std::optional<engine::Rect> HQCorner::area() const {
+    if (!_hqLogoOuter || !_hqLogoOuter->object().activeInHierarchy()) return std::nullopt;
+    const QVBaseObject& low = *_hqLogoOuter;
+    const QVBaseObject& high = *_ffLogoOuter;
+    return engine::Rect{low.borderLeft(), low.borderBottom(), low.w(), high.borderTop() - low.borderBottom()};
+}
+
 void HQCorner::showFastForward(bool held) {
     if (_ffLogoRing) _ffLogoRing->object().setActive(!held);
 }

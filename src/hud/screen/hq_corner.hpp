@@ -1,4 +1,6 @@
 #pragma once
+#include <optional>
+
 #include "framework/interaction.hpp"
 #include "framework/vocabulary.hpp"
 
@@ -13,6 +15,8 @@ public:
     void create(QVUIScreenBase& screen, QVUIInteraction::Handler onLogo, QVUIInteraction::Handler onFastForward);
     void reveal();
     void showFastForward(bool held);
+    /// In interface units, the two buttons with their rings; none while they are hidden.
+    std::optional<engine::Rect> area() const;
 
     /// Also raises the warning sign when the HQ's health is low.
     void flashDamage();

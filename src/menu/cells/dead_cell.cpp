@@ -8,6 +8,7 @@
 #include "heroes/hero.hpp"
 #include "menu/layout.hpp"
 #include "menu/widgets/panel.hpp"
+#include "screens/common/unit_display.hpp"
 
 using namespace layout;
 
@@ -40,14 +41,17 @@ void UIO_BaseDeadCell::BuildDeadPanel(std::shared_ptr<GE_HeroDataFile> inHeroDat
 
     createMessage(message, midTitle, baseColor);
     liftAboveTitle();
+    if (_deadHero) unit_display::standOnPlinth(*_uiScreen, *_frame, *_deadHero, true);
     createDragArea();
 }
 
 void UIO_BaseDeadCell::liftAboveTitle() {
     if (!_deadHero || !_midSectionTitle) return;
-    // A slumped pose reaches lower than a standing one; keep every part of him clear of the name band.
-    const float floor = _midSectionTitle->borderTop() + innerVertical;
-    const float lowest = engine::visibleBounds(_deadHero->object()).min.y;
+    // A slumped pose reaches lower than a standing one; keep every part of him and his disc clear of the name band.
+    const engine::Bounds shown = engine::visibleBounds(_deadHero->object());
+    const float floor =
+        _midSectionTitle->borderTop() + innerVertical + unit_display::plinthDrop * (shown.max.y - shown.min.y);
+    const float lowest = shown.min.y;
     if (lowest < floor) _deadHero->setY(_deadHero->y() + floor - lowest);
     keepBelow(*_deadHero, _frame->borderTop() - innerVertical);
 }
@@ -91,6 +95,12 @@ void UIO_BaseDeadCell::createDragArea() {
     area.object().get<engine::MeshRenderer>()->setEnabled(false);
     area.object().setLocalScale({_frame->w() / area.w(), (top - bottom) / area.h(), 1.f});
     _uiScreen->setObjectInteraction(&area, interactionPhase::all, handlerOf(this, &UIO_BaseDeadCell::heroDrag));
+}
+
+void UIO_BaseDeadCell::update() {
+    QVBaseObject::update();
+    // Once the hero has dressed, which he does at his start, after the panel was built.
+    if (_deadHero && !std::exchange(_heroGreyed, true)) unit_display::showFallen(*_deadHero);
 }
 
 void UIO_BaseDeadCell::heroDrag(const QVUIInteraction& uiInteraction) {

@@ -16,6 +16,7 @@ public:
                         std::string_view message, Color baseColor, Color underlayColor,
                         QVUIInteraction::Handler inCallbackYes, std::string_view yesBtnText,
                         std::string_view stringReturnVal, int intReturnVal);
+    void update() override;
     void heroDrag(const QVUIInteraction& uiInteraction);
     /// The screen hands its touch moves on to this.
     void RotateHero(Vec3 tVec);
@@ -33,6 +34,7 @@ private:
 
     Ref<GE_BaseHero> _deadHero;
     bool _heroDrag = false;
+    bool _heroGreyed = false;
     Ref<UIO_SlicedPanel> _frame;
     Ref<UIO_SlicedPanel> _midSectionTitle;
 };

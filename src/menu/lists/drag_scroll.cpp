@@ -26,5 +26,5 @@ void DragScroll::advance(float& position) const {
 }
 
 void DragScroll::slowDown() {
-    _dragSpeed *= _dragPending ? 0.75f : 0.9f;
+    _dragSpeed *= _dragPending ? heldFriction : looseFriction;
 }

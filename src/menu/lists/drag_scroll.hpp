@@ -9,6 +9,8 @@ public:
     void release() { _dragPending = false; }
     void drag(Vec3 moveVector);
     void fling(float speed) { _dragSpeed = speed; }
+    /// The speed at which a list let go of glides `distance` before it rests.
+    static constexpr float speedToGlide(float distance) { return distance * (1.f - looseFriction); }
     /// Only while the pointer is over the right half of the screen, where the lists are.
     void turnWheel(float notches, Vec3 pointer, float speedPerNotch);
 
@@ -27,6 +29,10 @@ public:
     float maxY = 10.f;
 
 private:
+    /// What is left of the speed after a frame: the list is held, or let go.
+    static constexpr float heldFriction = 0.75f;
+    static constexpr float looseFriction = 0.9f;
+
     bool _dragPending = false;
     float _dragBuffer = 0.f;
     float _dragSpeed = 0.f;

@@ -12,6 +12,16 @@ using namespace layout;
 namespace unit_display {
 namespace {
 
+/// A fallen hero keeps a fifth of his colour, at a little more than half its light.
+constexpr float fallenHue = 0.2f;
+constexpr float fallenLight = 0.6f;
+
+Color drained(Color color) {
+    const float luma = 0.3f * color.r + 0.59f * color.g + 0.11f * color.b;
+    const auto channel = [&](float value) { return (luma + (value - luma) * fallenHue) * fallenLight; };
+    return {channel(color.r), channel(color.g), channel(color.b), color.a};
+}
+
 /// Behind the whole of a model, which stands 200 in front of its panel, and in front of the panel's glass.
 constexpr float plinthDepth = -40.f;
 
@@ -38,16 +48,36 @@ void exhibit(GE_BaseUnit& unit, float turn) {
         collider->setEnabled(false);
 }
 
-void standOnPlinth(QVUIScreenBase& screen, const QVBaseObject& panel, GE_BaseUnit& unit) {
+std::vector<SceneObject*> standOnPlinth(QVUIScreenBase& screen, const QVBaseObject& panel, GE_BaseUnit& unit,
+                                        bool switchedOff) {
     const engine::Bounds shown = engine::visibleBounds(unit.object());
     const float height = shown.max.y - shown.min.y;
     const Vec2 feet(unit.object().position().x - panel.x(), shown.min.y - panel.y());
-    QVBaseObject& glow =
-        addSprite(screen, panel, "gHeroBackGlow", {feet.x, feet.y + 0.55f * height, plinthDepth + 10.f});
-    glow.object().setLocalScale(1.3f * height / glow.h());
+    std::vector<SceneObject*> made;
+    if (!switchedOff) {
+        QVBaseObject& glow =
+            addSprite(screen, panel, "gHeroBackGlow", {feet.x, feet.y + 0.55f * height, plinthDepth + 10.f});
+        glow.object().setLocalScale(1.3f * height / glow.h());
+        made.push_back(&glow.object());
+    }
     // The disc's middle is where the feet stand, a little above its lower rim.
     QVBaseObject& plinth = addSprite(screen, panel, "gHeroPlinth", {feet.x, feet.y + 0.04f * height, plinthDepth});
-    plinth.object().setLocalScale(0.85f * height / plinth.w());
+    plinth.object().setLocalScale(plinthWidth * height / plinth.w());
+    if (switchedOff) tint(plinth, engine::colors::grey);
+    made.push_back(&plinth.object());
+    return made;
+}
+
+void showFallen(GE_BaseUnit& unit) {
+    for (auto* part : unit.object().findAllInChildren<engine::MeshRenderer>(engine::Search::includeInactive)) {
+        if (!part->sharedMesh() || part->sharedMesh()->colors().empty()) {
+            // Nothing to drain but the material's own colour.
+            if (part->sharedMaterial())
+                part->ownMaterial().color = part->sharedMaterial()->color * engine::colors::grey;
+            continue;
+        }
+        for (Color& color : part->ownMesh().editColors()) color = drained(color);
+    }
 }
 
 std::string wholeNumber(float value) {

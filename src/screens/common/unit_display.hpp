@@ -16,8 +16,15 @@ GE_BaseHero& createHero(QVUIScreenBase& screen, const std::shared_ptr<GE_HeroDat
 /// Turns a unit toward the player and a little from above, for the interface's camera and out of its touches' way.
 void exhibit(GE_BaseUnit& unit, float turn);
 /// A holo-disc with a contact shadow under an exhibit's feet, and a glow behind it, in `panel` and behind the model.
-/// Called once the model has its place and its equipment.
-void standOnPlinth(QVUIScreenBase& screen, const QVBaseObject& panel, GE_BaseUnit& unit);
+/// Called once the model has its place and its equipment. A fallen hero's disc is switched off: dim, and unlit.
+/// Returns what it made, for a transition to take along with the model.
+std::vector<SceneObject*> standOnPlinth(QVUIScreenBase& screen, const QVBaseObject& panel, GE_BaseUnit& unit,
+                                        bool switchedOff = false);
+/// Drains a model of its colour and light, as a fallen hero's card is greyed. It keeps his look from then on.
+void showFallen(GE_BaseUnit& unit);
+/// The disc is this wide, and reaches this far below the feet, for each unit of the model's height.
+inline constexpr float plinthWidth = 0.85f;
+inline constexpr float plinthDrop = 0.08f;
 
 struct Stat {
     std::string_view label;

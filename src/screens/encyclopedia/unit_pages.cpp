@@ -12,6 +12,7 @@
 #include "menu/unit_facts.hpp"
 #include "menu/widgets/panel.hpp"
 #include "screens/common/arrangement.hpp"
+#include "screens/common/unit_display.hpp"
 #include "screens/encyclopedia/encyclopedia.hpp"
 #include "screens/encyclopedia/list_item.hpp"
 #include "units/towers/tower.hpp"
@@ -148,6 +149,7 @@ void Encyclopedia::DisplayHeroClass(const Item& item) {
               : "Dovavodu" + GE_GameData::TM +
                     " is yet to recruit this hero. Come back after you have wasted some more enemies.";
     Create3DView(hero, text, known, false, false);
+    unit_display::standOnPlinth(*_uiScreen, *_entryContent, *hero);
 }
 
 void Encyclopedia::DisplayTower(const Item& item) {

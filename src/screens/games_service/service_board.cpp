@@ -32,7 +32,9 @@ constexpr float scoreRowHeight = 79.f;
 constexpr float gaugeHeight = 12.f;
 /// Between the gauge's frame and its fill.
 constexpr float gaugeInset = 3.f;
-constexpr float gaugeAboveFoot = 6.f;
+constexpr float gaugeAboveFoot = 10.f;
+/// The count beside the gauge keeps clear of the plate's rim.
+constexpr float countInset = 8.f;
 
 void showProgress(QVUIScreenBase& screen, const QVBaseObject& plate, const AchievementManager::Definition& achievement,
                   int progress, float left, float right);
@@ -106,13 +108,16 @@ void describeAchievement(QVUIScreenBase& screen, const QVBaseObject& plate, cons
 
     const float left = medal.lBorderRight() + gap;
     const float right = plate.w2() - gap;
-    addText(screen, plate, "title", achievement.title, subHeading(earned ? orange : blue),
-            {left, plate.h2() - 19.f, -1.f});
-    addText(screen, plate, "description", achievement.description,
-            wrapped(midHeight(body(earned ? white : blue)), right - left), {left, -13.f, -1.f});
-
+    const QVSpriteString& title = addText(screen, plate, "title", achievement.title, subHeading(earned ? orange : blue),
+                                          {left, plate.h2() - 19.f, -1.f});
     const int progress = GE_GameData::getAchievementData(achievement.id);
-    if (!earned && progress > 0) showProgress(screen, plate, achievement, progress, left, right);
+    const bool inProgress = !earned && progress > 0;
+    // Between the title and the gauge, where there is one.
+    const float gaugeTop = gaugeAboveFoot + gaugeHeight - plate.h2();
+    const float descriptionY = inProgress ? 0.5f * (title.lBorderBottom() + gaugeTop) : -13.f;
+    addText(screen, plate, "description", achievement.description,
+            wrapped(midHeight(body(earned ? white : blue)), right - left), {left, descriptionY, -1.f});
+    if (inProgress) showProgress(screen, plate, achievement, progress, left, right);
 }
 
 /// A framed gauge along the foot of the plate, with the count beside it.
@@ -122,9 +127,9 @@ void showProgress(QVUIScreenBase& screen, const QVBaseObject& plate, const Defin
     const std::string count = engine::withThousands(std::min(progress, achievement.target)) + " / " +
                               engine::withThousands(achievement.target);
     const QVSpriteString& label =
-        addText(screen, plate, "progress", count, rightAligned(midHeight(body(blue))), {right, y, -1.f});
+        addText(screen, plate, "progress", count, rightAligned(midHeight(body(blue))), {right - countInset, y, -1.f});
 
-    const float trackWidth = right - label.w() - gap - left;
+    const float trackWidth = right - countInset - label.w() - gap - left;
     auto* track = screen.createCustomObject<UIO_SlicedPanel>("progressTrack");
     track->initObject("gFrameFilled", "", trackWidth, gaugeHeight, blue);
     pin(track, plate, {left + trackWidth / 2.f, y, -1.f});
@@ -188,22 +193,23 @@ void AchievementBoard::createContent() {
     const std::string tally = std::to_string(std::ranges::count_if(all, isEarned)) + " / " + std::to_string(all.size());
     addText(*_uiScreen, *_frame, "tally", tally, rightAligned(heading(orange)),
             {_frame->w2() - 70.f, _frame->objTitle()->ly(), -1.f});
-    addPageButton(-1);
-    addPageButton(1);
     showPage();
 }
 
+/// The first page has no page before it, nor the last one after it: there the arrow is dimmed, and takes no touch.
 void AchievementBoard::addPageButton(int step) {
     const auto side = static_cast<float>(step);
-    QVBaseObject& button = addSprite(*_uiScreen, *_frame, step < 0 ? "gBtnListBack" : "gBtnListNext",
+    QVBaseObject& button = addSprite(*_uiScreen, *_pageContent, step < 0 ? "gBtnListBack" : "gBtnListNext",
                                      {side * 120.f, footerHeight / 2.f - _frame->h2(), -10.f});
+    const int page = _page + step;
+    if (page < 0 || page >= pageCount()) return tint(button, blue * BRAXOAssets::gcol_transparency50);
     _uiScreen->setObjectInteraction(&button, interactionPhase::all, handlerOf(this, &AchievementBoard::turnPage),
                                     BRAXOAssets::sfx().sfx_uiSubtleClick, 1.5f, "", step);
 }
 
 void AchievementBoard::turnPage(const QVUIInteraction& interaction) {
     if (!interaction.pressButton(1.1f)) return;
-    _page = (_page + interaction.intVal + pageCount()) % pageCount();
+    _page = std::clamp(_page + interaction.intVal, 0, pageCount() - 1);
     showPage();
 }
 
@@ -214,6 +220,8 @@ void AchievementBoard::showPage() {
     addText(*_uiScreen, *_pageContent, "pageNumber",
             "PAGE " + std::to_string(_page + 1) + "/" + std::to_string(pageCount()), centred(subHeading(blue)),
             {0.f, bottom - footerHeight / 2.f, -1.f});
+    addPageButton(-1);
+    addPageButton(1);
 
     const Vec2 pitch{(_frame->w() - gap) / columns, (contentTop() - bottom + gap) / rows};
     const std::vector<Definition> all = AchievementManager::definitions();

@@ -19,8 +19,8 @@ constexpr float _itemVSpacing = 7.f;
 constexpr float rowPitch = rowHeight + _itemVSpacing;
 /// A press that has moved this far was meant for scrolling.
 constexpr float longestTap = 20.f;
-/// A list that opens at this speed glides ten times as far before it rests.
-constexpr float openingGlideSpeed = 10.f;
+/// How far the list glides into place when it opens.
+constexpr float openingGlide = 100.f;
 /// Rows hold their content below the title bar, around this height.
 constexpr float contentY = -15.5f;
 /// The room below a row's title bar, inside its frame.
@@ -63,12 +63,14 @@ void LevelSelect::BuildLevelList(bool endless) {
 }
 
 /// The list stops where its last row rests on the frame's floor. That limit is reckoned with the rows' real pitch: a
-/// row's collapsed height, with which the opening position is reckoned, is taller than the pitch, and would let the
-/// list run past its end into an empty frame.
+/// row's collapsed height is taller than the pitch, and would let the list run past its end into an empty frame.
+///
+/// The list opens gliding up to the latest level, and comes to rest with whole rows from the frame's top: the latest
+/// level one row down, the level after it below, and never a row cut to a strip by the frame. A list that has no need
+/// to move rests at its top from the start.
 void LevelSelect::scrollToLatestLevel() {
-    const float nominalHeight = _itemList.front()->listItemH();
     const auto rows = static_cast<float>(_itemList.size());
-    _scroll.minY = _levelFrame->h2() - 0.5f * nominalHeight;
+    _scroll.minY = _levelFrame->h2() - 0.5f * _itemList.front()->listItemH();
     const float lastRowResting = rowPitch * (rows - 1.f) + 0.5f * rowHeight + _itemVSpacing - _levelFrame->h2();
     _scroll.maxY = std::max(lastRowResting, _scroll.minY);
 
@@ -76,9 +78,11 @@ void LevelSelect::scrollToLatestLevel() {
     position = _scroll.minY;
     const int latest = lastLevelSelected != -1 ? lastLevelSelected : GE_GameData::GetLastLevelCompleted();
     if (latest < 0) return;
-    position = (nominalHeight + _itemVSpacing) * static_cast<float>(latest + 5) - _levelFrame->h();
-    if (position > _scroll.maxY) position = _scroll.maxY - 10.f * openingGlideSpeed;
-    _scroll.fling(openingGlideSpeed);
+    const float wanted = rowPitch * static_cast<float>(latest + 5) - _levelFrame->h() + openingGlide;
+    const auto wholeRows = static_cast<float>(engine::roundToInt((wanted - _scroll.minY) / rowPitch));
+    const float resting = std::clamp(_scroll.minY + rowPitch * wholeRows, _scroll.minY, _scroll.maxY);
+    position = std::max(resting - openingGlide, _scroll.minY);
+    _scroll.fling(DragScroll::speedToGlide(resting - position));
 }
 
 void LevelSelect::stackRows() {

@@ -150,7 +150,8 @@ void SaveSlot::createProgressPictures(const UIO_SlicedPanel& panel, float top, f
     std::ranges::stable_sort(heroes, std::greater{}, [](const HeroRecord& hero) { return hero->HeroLevel(); });
     if (heroes.size() > portraitsShown) heroes.resize(portraitsShown);
 
-    const float spacing = panel.w() / static_cast<float>(portraitsShown);
+    // Within the frame's side paddings, so that on a narrow screen the outer ones keep clear of its rim.
+    const float spacing = (panel.w() - 2.f * side) / static_cast<float>(portraitsShown);
     float portraitsBottom = top;
     for (std::size_t index = 0; index < heroes.size(); ++index) {
         QVBaseObject& portrait = addSprite(*this, panel, cellPortraitOf(heroes[index]->heroClass));
