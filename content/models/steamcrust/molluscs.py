@@ -45,9 +45,10 @@ def knife_arm(m, name, heading, skin):
 @model
 def shanktopus(m):
     skin = mix(VIOLET, MEAT, 0.35)
-    mantle = lathe([(0, 22), (22, 26), (24, 44), (31, 66), (30, 86), (18, 102), (0, 106)], skin, sides=12)
-    mantle = (mantle.paint(WHITE, band(UP, 30, 35) | band(UP, 40, 45)).paint(INK, band(UP, 25, 30) | band(UP, 35, 40)
-                                                                             | band(UP, 45, 50)))
+    # A striped jersey: its bands are rings of the profile, so that no triangle has to be cut for them.
+    mantle = lathe([(0, 22), (16.5, 25, INK), (22, 26), (22.44, 30, WHITE), (22.89, 35, INK), (23.33, 40, WHITE),
+                    (24, 44), (24.32, 45, INK), (25.91, 50, skin), (31, 66), (30, 86), (18, 102), (0, 106)], skin,
+                   sides=10)
     beanie = (lathe([(29, 0, darker(RED, 0.2)), (30, 9, RED), (26, 10), (20, 22), (0, 28)], sides=10)
               + ball(7, PEARL).at(y=31))
     face = join(eye(11, GOLD, lid=darker(skin), slant=24, droop=0.42).turn(-12, 14).at(12, 68, 24),

@@ -25,10 +25,10 @@ def eye(radius, iris=None, white=WHITE, pupil=0.5, look=(0, 0), lid=None, droop=
 
     gaze = join([cap(min(pupil * 1.4, 0.9), 1.03, iris)] if iris else [], cap(pupil, 1.06, INK),
                 cap(pupil * 0.36, 1.08, WHITE).glow().turn(-pupil * 28, pupil * 24))
-    sides = 8 if radius < 12 else 12
+    sides = 8 if radius < 12 else 10
     shape = ball(radius, white, sides).replaced(TINT, EYE_TINT) + gaze.turn(-look[1], look[0])
     if lid:
-        shape += dome(radius * 1.2, lid, sides + 2).turn(x=180 * droop - 90).turn(z=slant)
+        shape += dome(radius * 1.2, lid, sides).turn(x=180 * droop - 90).turn(z=slant)
     return shape
 
 

@@ -39,7 +39,7 @@ def _skin(rings, normals, colour, tint=1.0):
 
 
 def _sides_for(radius):
-    return int(np.clip(2 * round(1.6 + math.sqrt(radius) * 0.95), 4, 24))
+    return int(np.clip(2 * round(1.2 + math.sqrt(radius) * 0.8), 4, 24))
 
 
 def _edge_normals(points, closed):
