@@ -39,7 +39,7 @@ def _skin(rings, normals, colour, tint=1.0):
 
 
 def _sides_for(radius):
-    return int(np.clip(2 * round(1.2 + math.sqrt(radius) * 0.8), 4, 24))
+    return int(np.clip(2 * round(1.6 + math.sqrt(radius) * 0.8), 4, 24))
 
 
 def _edge_normals(points, closed):
@@ -111,7 +111,8 @@ def spike(base, tip, radius, colour=WHITE, sides=None):
 
 def _globe(size, colour, sides, rings, lowest_latitude):
     radii = vector(size)
-    sides = sides or _sides_for(radii.mean())
+    # Fewer than six sides make a diamond of a small ball.
+    sides = sides or max(6, _sides_for(radii.mean()))
     bands = rings or max(2, round(sides * (90 - lowest_latitude) / 320))
     latitudes = np.radians(np.linspace(lowest_latitude, 90, bands + 1))
     points = _spun(np.stack([np.cos(latitudes).round(12), np.sin(latitudes)], -1), sides)
