@@ -121,9 +121,9 @@ def _head(soldier, look):
 
 def _torso(soldier, look):
     w, d = soldier.width, soldier.depth
-    # Its top is hidden in the chest.
+    # Its top is hidden in the chest, and its bottom in the belt.
     waist = blob((w * 0.76 * soldier.belly, 10, d * 0.82 * soldier.belly),
-                 look.cloth, sides=8).cut(above(4)).paint(darker(look.cloth, 0.25), stripes(UP, 2.5))
+                 look.cloth, sides=8).cut(above(4)).paint(darker(look.cloth, 0.25), stripes(UP, 2.5) & above(-5))
     chest = look.pattern(blob((w, 11, d), look.plate, 3.2, sides=12).taper((1.12, 1.04)).scale(0.94, 1, 0.98))
     breastplate = blob((w * 0.62, 6.6, 3.4), look.trim, 3.6).taper((1.2, 1)).scale(0.92, 1, 1).at(z=d - 2)
     lamps = box((3, 1.3, 2), look.light, 0).glow().turn(y=22).at(w * 0.5, -7.6, d * 0.72).mirror()

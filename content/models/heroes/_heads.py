@@ -14,7 +14,7 @@ def _face(skin, nose=2.6, jaw=1.0):
 
 
 def _eye(look=0.0):
-    return join(ball((3, 3.3, 1.6), WHITE, sides=10), ball((1.6, 1.9, 0.8), INK, sides=8, rings=3).at(look - 0.3, -0.1, 1.15),
+    return join(ball((3, 3.3, 1.6), WHITE, sides=8), ball((1.6, 1.9, 0.8), INK, sides=8, rings=3).at(look - 0.3, -0.1, 1.15),
                 ball(0.55, WHITE, sides=4).glow().at(look + 0.2, 0.7, 1.7)).turn(y=14).at(5.2, 0.8, 10.6)
 
 
@@ -29,7 +29,7 @@ def _grin(width=5.5, tilt=0):
 
 
 def _shell(look, half=(14.6, 14, 14.2), square=2.4):
-    return look.pattern(blob(half, look.helmet, square, sides=14))
+    return look.pattern(blob(half, look.helmet, square, sides=12))
 
 
 def _open_faced(shell, brow, cheek=10.5):
@@ -39,7 +39,7 @@ def _open_faced(shell, brow, cheek=10.5):
 
 def _ear_cups(look):
     return cylinder(4.6, 3, look.plate, bevel=1,
-                    sides=10).glow(look.light, above(2.9) & band(UP, 0, 9)).aim(RIGHT).at(13.2, -1).mirror()
+                    sides=8).glow(look.light, above(2.9) & band(UP, 0, 9)).aim(RIGHT).at(13.2, -1).mirror()
 
 
 def engineer(look):
@@ -113,7 +113,7 @@ def saboteur(look):
 def bombardier(look):
     skin, hair = "#8C5A3C", "#2A2230"
     pot = join(look.pattern(dome((14, 11.5, 14), look.helmet, sides=14)),
-               lathe([(13, -0.5), (19, -2.4), (19.4, -1.2), (13.6, 2)], look.helmet, sides=14),
+               lathe([(13, -0.5), (19, -2.4), (19.4, -1.2), (13.6, 2)], look.helmet, sides=16),
                hoop(13.8, 1.1, look.plate, 14).at(y=2.6)).turn(x=-12, z=-5).at(y=6.5)
     beard = blob((13, 8, 9.5), hair, 2.6,
                  sides=12).at(0, -10, 4.5) + blob((2, 6, 4), hair, sides=6).at(11.8, -2, 3).mirror()
