@@ -136,7 +136,8 @@ def _pelvis(soldier, look):
     w, d = soldier.width * 0.78 * soldier.belly, soldier.depth * 0.84 * soldier.belly
     buckle = box((6, 5, 2), STEEL, 0.8) + box((3, 2, 1), look.light, 0).glow().at(z=0.8)
     pouch = blob((2.6, 3.6, 3.4), LEATHER, 4, sides=6).paint(darker(LEATHER), above(1))
-    return join(blob((w, 6.5, d), look.cloth).at(y=-1.5), blob((w + 1, 2.6, d + 1), RUBBER, 3.2, sides=12, rings=4).at(y=2),
+    belt = blob((w + 1, 2.6, d + 1), RUBBER, 3.2, sides=12, rings=4)
+    return join(blob((w, 6.5, d), look.cloth).at(y=-1.5), belt.at(y=2),
                 buckle.at(0, 2, d + 0.8),
                 pouch.at(w + 1.2, 0, -1).mirror())
 

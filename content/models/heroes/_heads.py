@@ -14,7 +14,8 @@ def _face(skin, nose=2.6, jaw=1.0):
 
 
 def _eye(look=0.0):
-    return join(ball((3, 3.3, 1.6), WHITE, sides=8), ball((1.6, 1.9, 0.8), INK, sides=8, rings=3).at(look - 0.3, -0.1, 1.15),
+    pupil = ball((1.6, 1.9, 0.8), INK, sides=8, rings=3)
+    return join(ball((3, 3.3, 1.6), WHITE, sides=8), pupil.at(look - 0.3, -0.1, 1.15),
                 ball(0.55, WHITE, sides=4).glow().at(look + 0.2, 0.7, 1.7)).turn(y=14).at(5.2, 0.8, 10.6)
 
 
@@ -49,7 +50,8 @@ def engineer(look):
                dome((2.6, 14, 15), lighter(look.helmet, 0.2), sides=8),
                lens(2.8, "#FFF6C8", DARK_METAL, 4).at(0, 6, 12)).turn(x=-7).at(y=5.5)
     moustache = tube([(0.8, -5.2, 13), (5, -6, 12.6), (8.4, -9, 11)], [2.1, 2.5, 1], hair, sides=6).mirror()
-    sideburns = blob((1.6, 4.5, 2.6), hair, sides=6).at(12, 1.5, 4).mirror() + blob((11.5, 6, 6), hair, sides=8).at(0, 1, -7)
+    sideburns = (blob((1.6, 4.5, 2.6), hair, sides=6).at(12, 1.5, 4).mirror()
+                 + blob((11.5, 6, 6), hair, sides=8).at(0, 1, -7))
     pencil = lathe([(0, 0, MEAT), (0.9, 0), (0.9, 2, HAZARD), (0.9, 10, CREAM), (0, 13)],
                    sides=6).aim((0, -0.2, 1)).at(14, 3, -6)
     return join(_face(SKIN, 3.2), _eye().mirror(), _brow(hair, 4).mirror(), moustache, sideburns, hat, pencil), 18.5
@@ -85,7 +87,8 @@ def recon(look):
 def rocketeer(look):
     helmet = _open_faced(_shell(look).paint(look.plate if look.plate != look.helmet else look.trim,
                                             band(RIGHT, -3.4, 3.4)), 6).at(y=1)
-    pane = blob((5.4, 3.9, 1.6), "#1B2A52", 2.6, sides=8, rings=4).fade(CYAN, 1, -5).paint(WHITE, band((1, -0.7, 0), -2.2, -1.2))
+    pane = (blob((5.4, 3.9, 1.6), "#1B2A52", 2.6, sides=8, rings=4).fade(CYAN, 1, -5)
+            .paint(WHITE, band((1, -0.7, 0), -2.2, -1.2)))
     shades = pane.turn(y=14, z=6).at(5.6, 1.2, 12).mirror() + rod((-11, 4.4, 11.5), (11, 4.4, 11.5), 0.9, GOLD,
                                                                   sides=6).at(z=1)
     fin = slab([(6, 13), (-9, 23), (-16, 23), (-13, 4)], 2.4, look.trim, "side").paint(look.plate, above(20))

@@ -34,7 +34,7 @@ def knife_arm(m, name, heading, skin):
     joint, y = m.joint(name, (0, 40, 0), turn=(0, heading, 0)), 40
     stops, radii = (0, 34, 52, 68, 80), (10, 8.5, 7, 5.8, 5)
     for index in range(4):
-        piece = tube([(0, y, stops[index]), (0, y, stops[index + 1])], radii[index:index + 2], skin, sides=6)
+        piece = tube([(0, y, stops[index]), (0, y, stops[index + 1])], radii[index:index + 2], skin, sides=5)
         piece = piece.paint(lighter(MEAT), below(y - 3))
         if index == 3:
             piece += blade(36, 10).at(0, y, 88)
@@ -57,7 +57,7 @@ def shanktopus(m):
                 tube([(-8, 54, 26), (2, 53, 28), (11, 56, 25)], 1.8, MAW), rod((6, 54, 26), (15, 52, 44), 2.6, WOOD),
                 ball(3, FURNACE).glow().at(15, 52, 44))
     body = m.joint("body", (0, 24, 0), mantle, beanie.turn(x=-14).at(0, 84, -3), face)
-    foot = tube([(10, 28, 0), (22, 10, 0), (38, 5, 0), (48, 14, 0)], [9, 7.5, 5, 1.5], skin, sides=6)
+    foot = tube([(10, 28, 0), (22, 10, 0), (38, 5, 0), (48, 14, 0)], [9, 7.5, 5, 1.5], skin, sides=5)
     feet = [m.pair(name, (10, 28, 0), foot.turn(y=heading)) for name, heading in (("frontFoot", -62), ("hindFoot", 50))]
     for name, heading in (("leftArm1", -55), ("leftArm2", -125), ("rightArm1", 55), ("rightArm2", 125)):
         knife_arm(m, name, heading, skin)
