@@ -85,7 +85,7 @@ def _scarf(soldier, look):
 
 def _lab_coat(soldier, look):
     skirt = lathe([(15, -19), (13.4, -8), (10.6, 5)], look.plate,
-                  sides=14).paint(look.trim, below(-17)).scale(1, 1, 0.88)
+                  sides=12).paint(look.trim, below(-17)).scale(1, 1, 0.88)
     tails = look.pattern(skirt).cut(ahead(0) & band(RIGHT, -4, 4)).two_sided(darker(look.plate, 0.3))
     bow = hull([(0, 0, 1), (5, 2.6, 0), (5, -2.6, 0), (5, 0, 2), (0, 0, -1)],
                RED).mirror() + ball(1.5, RED, sides=6).at(z=1)

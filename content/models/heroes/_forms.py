@@ -19,7 +19,7 @@ def pill(start, end, radii, colour, sides=8):
 
 
 def hoop(radius, thickness, colour, sides=12):
-    return ring(radius, thickness, colour, sides=sides, tube_sides=5)
+    return ring(radius, thickness, colour, sides=sides, tube_sides=4)
 
 
 def lens(radius, glass, rim, depth=3):

@@ -129,7 +129,7 @@ def bombardier(look):
 def scientist(look):
     skin, hair = "#F2C9A8", "#EEF2FA"
     tufts = join(tube([polar(9, heading, y), polar(15, heading, y + lift * 0.4), polar(21, heading + 6, y + lift)],
-                      [4.6, 3.6, 0.3], hair, sides=5)
+                      [4.6, 3.6, 0.3], hair, sides=4)
                  for heading, y, lift in ((85, 5, 10), (95, 0, 1), (125, 6, 13), (135, -1, -1), (165, 4, 8))).mirror()
     goggles = join(lens(4.2, lighter(look.light, 0.4), look.helmet, 4),
                    ball((1.3, 1.3, 0.5), INK, sides=6).at(0.5, 0, 3.8)).turn(y=10).at(5.7, 1.6, 10)
