@@ -59,6 +59,8 @@ class KitTest(unittest.TestCase):
         painted = box(10, bevel=0).paint("#FF0000", band(UP, -1, 2) & right_of(0))
         red = painted.corners[:, 0, COLOUR][:, 1] == 0
         self.assertAlmostEqual(np.linalg.norm(painted.face_normals()[red], axis=-1).sum() / 2, 60)
+        # The band's planes cross the whole box, but the region's edge does not reach its left side.
+        self.assertEqual(np.isclose(painted.positions[..., 0], -5).all(1).sum(), 2)
 
     def test_occlusion_darkens_what_is_covered_but_not_what_glows(self):
         model = Model()

@@ -4,35 +4,35 @@ import numpy as np
 from kit import *
 
 
-def blob(half, colour, square=3.0, sides=14):
+def blob(half, colour, square=3.0, sides=10, rings=None):
     """Between a ball (`square` 2) and a box (6), centred on the origin; `half` is its reach along each axis."""
     def inflate(x, y, z):
         stretch = np.sqrt(x * x + y * y + z * z) / (abs(x) ** square + abs(y) ** square
                                                     + abs(z) ** square) ** (1 / square)
         return x * stretch, y * stretch, z * stretch
 
-    return ball(1, colour, sides=sides).warp(inflate).scale(*half)
+    return ball(1, colour, sides=sides, rings=rings).warp(inflate).scale(*half)
 
 
-def pill(start, end, radii, colour, sides=10):
+def pill(start, end, radii, colour, sides=8):
     return tube([start, end], radii, colour, sides=sides)
 
 
-def hoop(radius, thickness, colour, sides=16):
-    return ring(radius, thickness, colour, sides=sides, tube_sides=6)
+def hoop(radius, thickness, colour, sides=12):
+    return ring(radius, thickness, colour, sides=sides, tube_sides=4)
 
 
 def lens(radius, glass, rim, depth=3):
     """A glowing round glass in a rim, facing forward."""
-    housing = lathe([(radius * 1.3, 0), (radius * 1.3, depth), (radius, depth), (radius, depth * 0.6)], rim, sides=12)
-    return (housing + dome((radius, radius * 0.3, radius), glass, sides=12).glow().at(y=depth * 0.6)).aim(FORWARD)
+    housing = lathe([(radius * 1.3, 0), (radius * 1.3, depth), (radius, depth), (radius, depth * 0.6)], rim, sides=10)
+    return (housing + dome((radius, radius * 0.3, radius), glass, sides=10).glow().at(y=depth * 0.6)).aim(FORWARD)
 
 
 def canister(radius, height, colour, cap):
     """An upright gas bottle standing on the origin."""
     return lathe([(0, 0, cap), (radius * 0.8, 0.3), (radius, radius * 0.6, colour),
                   (radius, height - radius * 0.8, cap),
-                  (radius * 0.7, height - radius * 0.2), (0, height)], sides=12)
+                  (radius * 0.7, height - radius * 0.2), (0, height)], sides=10)
 
 
 def star(radius, points=5, inner=0.45):

@@ -55,7 +55,7 @@ def impact():
 
 def energy():
     blue = "#2F56B8"
-    coil = join(cylinder(1.3, 11, STEEL, sides=8), [hoop(4.2 - i, 1, COPPER, 12).at(y=3 + 2.6 * i) for i in range(3)],
+    coil = join(cylinder(1.3, 11, STEEL, sides=8), [hoop(4.2 - i, 1, COPPER, 8).at(y=3 + 2.6 * i) for i in range(3)],
                 ball(2.5, ENERGY, sides=10).glow().at(y=12))
     return Look(blue, CHROME, darker(NAVY, 0.4), ENERGY, blue,
                 lens(4.4, ENERGY, COPPER, 2) + slab(BOLT, 1, NAVY).scale(0.7).at(z=2.6),

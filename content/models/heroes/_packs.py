@@ -29,7 +29,7 @@ def tool_pack():
 
 
 def generator(look):
-    cell = cylinder(3.4, 17, look.light, sides=10).glow() + hoop(3.6, 1.3, DARK_METAL, 10).row(4, y=5.6).at(y=8.5)
+    cell = cylinder(3.4, 17, look.light, sides=10).glow() + hoop(3.6, 1.3, DARK_METAL, 8).row(3, y=7).at(y=8.5)
     stack = lathe([(2.8, 0), (2.8, 11), (3.8, 12), (3.8, 16), (2.6, 16, INK), (0, 13)], GUNMETAL, sides=10)
     return join(_case((13, 11, 6), look), cell.at(5.5, -9, -11.5).mirror(),
                 stack.turn(x=-12, z=-14).at(11, 6, -6).mirror())
@@ -41,7 +41,7 @@ def radio(look):
     # A gunmetal back and an orange lip, so that the chrome bowl does not read as a blank white disc.
     dish = lathe([(0, 0, GUNMETAL), (4, 0.8), (6.5, 3, ORANGE), (5.7, 3.1, CHROME), (4, 1.6), (0, 1.2)],
                  sides=12) + spike((0, 1, 0), (0, 6, 0), 0.7, RED, sides=5)
-    return join(look.pattern(cape.refine(7)).turn(x=14).at(z=-3.5), _case((6.5, 7, 4), look).at(y=2, z=-3),
+    return join(look.pattern(cape.refine(10)).turn(x=14).at(z=-3.5), _case((6.5, 7, 4), look).at(y=2, z=-3),
                 rod((5, 6, -7), (13, 19, -10), 0.8, DARK_METAL, sides=6), dish.aim((0.6, 0.6, 0.6)).at(13, 19, -10),
                 lens(1.6, look.light, DARK_METAL, 1).turn(y=180).row(2, x=5).at(0, 3, -10))
 
@@ -49,7 +49,7 @@ def radio(look):
 def jetpack(look):
     rocket = lathe([(3.4, 0, INK), (5, 0, GUNMETAL), (3.2, 5), (5.8, 7, look.plate), (6.2, 13, look.trim),
                     (6.2, 16, look.plate), (6, 25, look.trim),
-                    (4.2, 31), (0, 36)], sides=14)
+                    (4.2, 31), (0, 36)], sides=8)
     wing = slab([(4, 20), (16, 7), (17, -1), (4, 7)], 1.8, look.trim).paint(look.plate, right_of(14))
     return (rocket + wing).at(JET_NOZZLE).mirror() + blob((6, 8, 5), DARK_METAL).at(z=-4)
 
@@ -60,7 +60,8 @@ def jet_flames():
 
 
 def dynamite(look):
-    stick = cylinder(2.5, 24, RED, bevel=0.6, sides=8).paint(INK, band(UP, 15, 17.5))
+    stick = lathe([(0, 0), (2.5, 0), (2.5, 15, INK), (2.5, 17.5, RED), (2.5, 23.4), (1.9, 24), (0, 24)], RED, sides=6,
+                  bevels=(4,))
     bundle = stick.on([(-5, 0, 0), (0, 2, -1), (5, 0.5, 0), (-2.5, -1, -4.5), (2.5, 0, -4.5)])
     fuse = tube([(0, 25, -1), (3, 31, -2), (9, 31, -3), (12, 35, -3)], 0.6, CREAM,
                 sides=5) + slab(star(3.2, 6), 1.4, GOLD).glow().at(12, 35, -3)
@@ -72,7 +73,7 @@ def dynamite(look):
 
 def shell_rack(look):
     shell = lathe([(0, 0), (4, 0), (4, 14, look.trim), (4.2, 17, GUNMETAL), (3.8, 22), (2, 27, RED), (0, 29)], BRASS,
-                  sides=12)
+                  sides=8)
     return _case((15, 8, 7), look).at(y=-5) + join(shell.turn(z=-lean).at(lean, -5, -7) for lean in (-9, 0, 9))
 
 

@@ -80,7 +80,7 @@ def stack(radius, height, colour, turf, seed):
 def leaf(length, width, colour, droop=90, rise=30):
     """A folded frond from the origin along +z, seen from both sides."""
     rows = []
-    for share, breadth in ((0, 0.12), (0.3, 0.9), (0.55, 1), (0.8, 0.65), (1, 0)):
+    for share, breadth in ((0, 0.12), (0.35, 0.95), (0.7, 0.8), (1, 0)):
         rows.append([(-width * breadth, share * length, width * breadth * 0.45), (0, share * length, 0)])
     faces = [face for (a, b), (c, d) in zip(rows, rows[1:]) for face in ((a, b, d), (a, d, c))]
     half = triangles(faces, colour, (0, 0, -1)).faceted()

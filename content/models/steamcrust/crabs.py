@@ -15,7 +15,7 @@ def pincer(size, colour, tips=PEARL):
 
 def crab_leg(hip, heading, reach, radius, colour):
     knee, foot = hip + polar(reach * 0.55, heading, reach * 0.22), hip * (1, 0, 1) + polar(reach, heading)
-    return limb([hip, knee, foot], [radius * 0.8, radius, radius * 0.2], colour).fade(darker(colour, 0.5),
+    return limb([hip, knee, foot], [radius * 0.8, radius, radius * 0.2], colour, sides=6).fade(darker(colour, 0.5),
                                                                                       hip[1] * 0.6, 0)
 
 
@@ -32,9 +32,9 @@ def moustache(width, colour):
 
 @model
 def kaiserCrab(m):
-    shell = ball((38, 19, 30), CRIMSON).paint(CREAM, below(-5)).at(y=36)
+    shell = ball((38, 19, 30), CRIMSON, rings=5).paint(CREAM, below(-5)).at(y=36)
     helmet = lathe([(27, 0, BRASS), (23, 4, IRON), (21, 13), (13, 21), (6, 23, BRASS), (3, 28), (5.5, 32), (0, 52)],
-                   sides=10)
+                   sides=8)
     m.joint("body", (0, 34, 0), shell, helmet.turn(x=-8).at(0, 49, -8),
             moustache(30, WHITE).scale(1, 1.2, 1.2).at(0, 40, 36), gear(7.5, 2, GOLD).turn(x=62).at(0, 63, 11),
             stalked_eyes((9, 44, 22), 9, 8.5, CRIMSON, slant=22, droop=0.28),
@@ -53,7 +53,7 @@ def kaiserCrab(m):
 def helicrab(m):
     m.grounded = False
     height = 220
-    shell = ball((32, 19, 28), CORAL).paint(CREAM, below(-5))
+    shell = ball((32, 19, 28), CORAL, rings=5).paint(CREAM, below(-5))
     cap = dome((21, 16, 20), LEATHER).at(y=9) + rod((0, 20, 0), (0, 40, 0), 3.5, BRASS) + gear(10, 4, COPPER).at(y=26)
     goggle = rod((0, 0, -8), (0, 0, 2), 10.5, BRASS, bevel=0, sides=8) + eye(8.5, TURQUOISE).at(z=0.5)
     boom = (tube([(0, 2, -24), (0, 4, -46), (0, 14, -64)], [8, 5, 3], CORAL)
@@ -67,7 +67,7 @@ def helicrab(m):
     arm = (tube([(24, -4, 8), (38, -8, 14), (40, -10, 22)], 4.5, CRIMSON)
            + pincer(38, CRIMSON).turn(18, -12).at(40, -10, 18))
     claws = body.pair("claw", (24, height - 4, 8), arm.at(y=height))
-    dangling = limb([(24, -8, 0), (38, -14, -4), (34, -36, -12)], [3, 3.4, 0.6], CRIMSON)
+    dangling = limb([(24, -8, 0), (38, -14, -4), (34, -36, -12)], [3, 3.4, 0.6], CRIMSON, sides=5)
     legs = body.pair("legs", (24, height - 8, -8), dangling.row(2, x=4, z=13).at(-2, height, -10))
     (m.clip("move", 1.4).pose(body, x=8).swing(body, z=6).swing(claws, x=14, lag=0.4).swing(legs, x=16, cycles=2,
                                                                                             lag=0.5))
@@ -77,7 +77,7 @@ def helicrab(m):
 @model
 def crabtaur(m):
     m.size = 1.0
-    shell = ball((38, 20, 44), CRIMSON).paint(CREAM, below(-6)).at(0, 40, -10)
+    shell = ball((38, 20, 44), CRIMSON, rings=5).paint(CREAM, below(-6)).at(0, 40, -10)
     body = m.joint("body", (0, 40, 0),
                    shell, shell.studs(cone(6, 13, CREAM, 5),
                                       [(0, 1, -0.7), (0.7, 0.8, -0.7), (-0.7, 0.8, -0.7), (0, 0.4, -1)]),

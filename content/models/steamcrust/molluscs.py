@@ -34,7 +34,7 @@ def knife_arm(m, name, heading, skin):
     joint, y = m.joint(name, (0, 40, 0), turn=(0, heading, 0)), 40
     stops, radii = (0, 34, 52, 68, 80), (10, 8.5, 7, 5.8, 5)
     for index in range(4):
-        piece = tube([(0, y, stops[index]), (0, y, stops[index + 1])], radii[index:index + 2], skin, sides=6)
+        piece = tube([(0, y, stops[index]), (0, y, stops[index + 1])], radii[index:index + 2], skin, sides=5)
         piece = piece.paint(lighter(MEAT), below(y - 3))
         if index == 3:
             piece += blade(36, 10).at(0, y, 88)
@@ -45,9 +45,10 @@ def knife_arm(m, name, heading, skin):
 @model
 def shanktopus(m):
     skin = mix(VIOLET, MEAT, 0.35)
-    mantle = lathe([(0, 22), (22, 26), (24, 44), (31, 66), (30, 86), (18, 102), (0, 106)], skin, sides=12)
-    mantle = (mantle.paint(WHITE, band(UP, 30, 35) | band(UP, 40, 45)).paint(INK, band(UP, 25, 30) | band(UP, 35, 40)
-                                                                             | band(UP, 45, 50)))
+    # A striped jersey: its bands are rings of the profile, so that no triangle has to be cut for them.
+    mantle = lathe([(0, 22), (16.5, 25, INK), (22, 26), (22.44, 30, WHITE), (22.89, 35, INK), (23.33, 40, WHITE),
+                    (24, 44), (24.32, 45, INK), (25.91, 50, skin), (31, 66), (30, 86), (18, 102), (0, 106)], skin,
+                   sides=10)
     beanie = (lathe([(29, 0, darker(RED, 0.2)), (30, 9, RED), (26, 10), (20, 22), (0, 28)], sides=10)
               + ball(7, PEARL).at(y=31))
     face = join(eye(11, GOLD, lid=darker(skin), slant=24, droop=0.42).turn(-12, 14).at(12, 68, 24),
@@ -56,7 +57,7 @@ def shanktopus(m):
                 tube([(-8, 54, 26), (2, 53, 28), (11, 56, 25)], 1.8, MAW), rod((6, 54, 26), (15, 52, 44), 2.6, WOOD),
                 ball(3, FURNACE).glow().at(15, 52, 44))
     body = m.joint("body", (0, 24, 0), mantle, beanie.turn(x=-14).at(0, 84, -3), face)
-    foot = tube([(10, 28, 0), (22, 10, 0), (38, 5, 0), (48, 14, 0)], [9, 7.5, 5, 1.5], skin, sides=6)
+    foot = tube([(10, 28, 0), (22, 10, 0), (38, 5, 0), (48, 14, 0)], [9, 7.5, 5, 1.5], skin, sides=5)
     feet = [m.pair(name, (10, 28, 0), foot.turn(y=heading)) for name, heading in (("frontFoot", -62), ("hindFoot", 50))]
     for name, heading in (("leftArm1", -55), ("leftArm2", -125), ("rightArm1", 55), ("rightArm2", 125)):
         knife_arm(m, name, heading, skin)

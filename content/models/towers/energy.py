@@ -7,7 +7,7 @@ from palette import *
 
 def coils(count, radius, step):
     """Glowing rings along +z, centred on the origin."""
-    return ring(radius, 1.7, CYAN_GLOW, sides=10).glow().aim(FORWARD).row(count, z=step)
+    return ring(radius, 1.7, CYAN_GLOW, sides=8).glow().aim(FORWARD).row(count, z=step)
 
 
 @models(levels("pulseCannon"))

@@ -17,18 +17,20 @@ EYE_TINT = 1.3
 def eye(radius, iris=None, white=WHITE, pupil=0.5, look=(0, 0), lid=None, droop=0.35, slant=0):
     """A right eye on the origin, facing forward. `look` turns the pupil (right, up) in degrees. A lid of the colour
     `lid` covers the share `droop` of it, and a positive `slant` makes it cross, a negative one sad."""
-    def cap(share, lift, colour):
+    def cap(share, lift, colour, sides=8):
         rim = math.sqrt(1 - share * share)
-        return lathe([(share * radius * lift, rim * radius * lift),
-                      (share * radius * lift * 0.6, math.sqrt(1 - (share * 0.6) ** 2) * radius * lift),
-                      (0, radius * lift)], colour, sides=8).aim(FORWARD)
+        # A wide cap needs a ring between its rim and its middle, or the ball would show through it.
+        middle = ([(share * radius * lift * 0.6, math.sqrt(1 - (share * 0.6) ** 2) * radius * lift)]
+                  if share > 0.2 else [])
+        return lathe([(share * radius * lift, rim * radius * lift), *middle, (0, radius * lift)], colour,
+                     sides=sides).aim(FORWARD)
 
     gaze = join([cap(min(pupil * 1.4, 0.9), 1.03, iris)] if iris else [], cap(pupil, 1.06, INK),
-                cap(pupil * 0.36, 1.08, WHITE).glow().turn(-pupil * 28, pupil * 24))
-    sides = 8 if radius < 12 else 12
+                cap(pupil * 0.36, 1.08, WHITE, 6).glow().turn(-pupil * 28, pupil * 24))
+    sides = 8 if radius < 12 else 10
     shape = ball(radius, white, sides).replaced(TINT, EYE_TINT) + gaze.turn(-look[1], look[0])
     if lid:
-        shape += dome(radius * 1.2, lid, sides + 2).turn(x=180 * droop - 90).turn(z=slant)
+        shape += dome(radius * 1.2, lid, sides).turn(x=180 * droop - 90).turn(z=slant)
     return shape
 
 
@@ -37,9 +39,9 @@ def teeth(roots, direction, radius, colour=WHITE):
     return spike((0, 0, 0), direction, radius, colour, sides=4).on(roots)
 
 
-def limb(points, radii, colour, joint_colour=None):
+def limb(points, radii, colour, joint_colour=None, sides=None):
     """Straight tapering pieces through points, with a knuckle where two meet. There is a radius for each point."""
-    pieces = [tube(points[i:i + 2], radii[i:i + 2], colour) for i in range(len(points) - 1)]
+    pieces = [tube(points[i:i + 2], radii[i:i + 2], colour, sides=sides) for i in range(len(points) - 1)]
     knuckles = [ball(radius * 1.25, joint_colour or colour, sides=6).at(point)
                 for point, radius in zip(points[1:-1], radii[1:-1])]
     return join(pieces, knuckles)

@@ -39,7 +39,7 @@ def _skin(rings, normals, colour, tint=1.0):
 
 
 def _sides_for(radius):
-    return int(np.clip(2 * round(1.6 + math.sqrt(radius) * 0.95), 4, 24))
+    return int(np.clip(2 * round(1.6 + math.sqrt(radius) * 0.8), 4, 24))
 
 
 def _edge_normals(points, closed):
@@ -109,22 +109,25 @@ def spike(base, tip, radius, colour=WHITE, sides=None):
     return lathe([(radius, 0), (0, np.linalg.norm(along))], colour, sides).aim(along).at(base)
 
 
-def _globe(size, colour, sides, lowest_latitude):
+def _globe(size, colour, sides, rings, lowest_latitude):
     radii = vector(size)
-    sides = sides or _sides_for(radii.mean())
-    latitudes = np.radians(np.linspace(lowest_latitude, 90, max(2, round(sides * (90 - lowest_latitude) / 320)) + 1))
-    rings = _spun(np.stack([np.cos(latitudes).round(12), np.sin(latitudes)], -1), sides)
-    return _skin(rings, rings, colour).scale(radii)
+    # Fewer than six sides make a diamond of a small ball.
+    sides = sides or max(6, _sides_for(radii.mean()))
+    bands = rings or max(2, round(sides * (90 - lowest_latitude) / 320))
+    latitudes = np.radians(np.linspace(lowest_latitude, 90, bands + 1))
+    points = _spun(np.stack([np.cos(latitudes).round(12), np.sin(latitudes)], -1), sides)
+    return _skin(points, points, colour).scale(radii)
 
 
-def ball(radius, colour=WHITE, sides=None):
-    """Centred on the origin; `radius` is one number or (x, y, z)."""
-    return _globe(radius, colour, sides, -90)
+def ball(radius, colour=WHITE, sides=None, rings=None):
+    """Centred on the origin; `radius` is one number or (x, y, z). `rings` counts the bands from pole to pole, by
+    default as many as keep them about as tall as the `sides` are wide; a flat ball needs fewer."""
+    return _globe(radius, colour, sides, rings, -90)
 
 
-def dome(radius, colour=WHITE, sides=None):
+def dome(radius, colour=WHITE, sides=None, rings=None):
     """The upper half of a ball, open below."""
-    return _globe(radius, colour, sides, 0)
+    return _globe(radius, colour, sides, rings, 0)
 
 
 def ring(radius, thickness, colour=WHITE, sides=None, tube_sides=None):

@@ -214,12 +214,21 @@ class Shape:
         return self.replaced(UV, np.stack(np.broadcast_arrays(*function(*np.moveaxis(self.positions, -1, 0))), -1))
 
     def _divided(self, where):
+        """The shape with the triangles that straddle the region's edge split along it, and which lie inside.
+
+        A border divides every triangle that it crosses, also where the region's edge does not run (a plane of a
+        band crosses the whole shape), so a triangle whose pieces all fall on one side is kept whole."""
         if where is None:
             return self, slice(None)
-        region, corners = as_region(where), self.corners
+        region, corners, origins = as_region(where), self.corners, np.arange(len(self))
         for field in region.borders(self.positions):
-            corners = _split(corners, field(corners[..., POSITION]))
-        return Shape(corners), region.contains(corners[..., POSITION].mean(1))
+            corners, origins = _split(corners, origins, field(corners[..., POSITION]))
+        inside = region.contains(corners[..., POSITION].mean(1))
+        pieces_inside = np.bincount(origins, inside, len(self))
+        whole = (pieces_inside == 0) | (pieces_inside == np.bincount(origins, minlength=len(self)))
+        kept = ~whole[origins]
+        return (Shape(np.concatenate([self.corners[whole], corners[kept]])),
+                np.concatenate([pieces_inside[whole] > 0, inside[kept]]))
 
 
 def _starting_at(per_corner, first):
@@ -227,8 +236,9 @@ def _starting_at(per_corner, first):
     return [per_corner[rows, (first + step) % 3] for step in range(3)]
 
 
-def _split(corners, values):
-    """Splits the triangles across which the values change sign, along their zero line."""
+def _split(corners, origins, values):
+    """Splits the triangles across which the values change sign, along their zero line. `origins` numbers each
+    triangle, and each piece keeps the number of the triangle that it came from."""
     crossed = (values.max(1) > 1e-6) & (values.min(1) < -1e-6)
     positive = values[crossed] > 0
     lone = (positive ^ (positive.sum(1, keepdims=True) == 2)).argmax(1)
@@ -237,4 +247,5 @@ def _split(corners, values):
     ab, ac = a + (b - a) * va / (va - vb), a + (c - a) * va / (va - vc)
     pieces = np.concatenate([np.stack(piece, 1) for piece in ((a, ab, ac), (ab, b, c), (ab, c, ac))])
     has_area = np.linalg.norm(Shape(pieces).face_normals(), axis=-1) > 1e-7
-    return np.concatenate([corners[~crossed], pieces[has_area]])
+    return (np.concatenate([corners[~crossed], pieces[has_area]]),
+            np.concatenate([origins[~crossed], np.tile(origins[crossed], 3)[has_area]]))
