@@ -3,10 +3,12 @@
 #include "battle/fx_manager.hpp"
 #include "battle/level/level_arrangement.hpp"
 #include "battle/level/scenery.hpp"
+#include "battle/map/ground_canvas.hpp"
 #include "battle/map/ground_renderable.hpp"
 #include "battle_fixture.hpp"
 #include "data/game_data.hpp"
 #include "data/settings.hpp"
+#include "enemies/effects/shrapnel.hpp"
 #include "enemies/enemy.hpp"
 #include "engine/core/random.hpp"
 #include "engine/render/mesh_renderer.hpp"
@@ -196,6 +198,33 @@ TEST_F(Ground, GibsStayInThePictureAfterTheirObjectsHaveGone) {
     GE_SubSys_FXManager::instance->createShrapExplosionAt({0.f, 30.f, 0.f}, 10, 1.f, ENUM_gibType::horror, {}, false, false, false, false);
     ASSERT_TRUE(waitUntil([] { return !map().object().findInChildren<GE_DynamicGroundRenderable>(); }));
     EXPECT_FALSE(picture() == bare);
+}
+
+TEST_F(Ground, AFullPatchTakesNoMoreStainsOrPieces) {
+    clearArena();
+    GroundCanvas& ground = map().ground();
+    constexpr int stain = GroundCanvas::stainWeight, piece = GroundCanvas::pieceWeight;
+    struct Claim {
+        Vec3 point;
+        int weight;
+        bool taken;
+    };
+    // A stain and two pieces fill a patch; the patches beside it, on either side of the middle, are still bare.
+    for (const auto& [point, weight, taken] :
+         {Claim{{40.f, 0.f, 40.f}, stain, true}, Claim{{10.f, 0.f, 70.f}, piece, true},
+          Claim{{70.f, 0.f, 10.f}, piece, true}, Claim{{40.f, 0.f, 40.f}, piece, false},
+          Claim{{-40.f, 0.f, 40.f}, stain, true}, Claim{{40.f, 0.f, -40.f}, stain, true}})
+        EXPECT_EQ(ground.claimMark(point, weight), taken) << point.x << ' ' << point.z;
+
+    // Gibs that come down there leave nothing to paint: drops soak away and pieces stay off the painted layer.
+    GE_SubSys_FXManager::instance->createShrapExplosionAt({40.f, 20.f, 40.f}, 10, 0.f, ENUM_gibType::horror, {}, false, false, false, false);
+    wait(5.5f);
+    for (const auto* gib : engine::scene().findAll<GE_ExplodedShrap>()) {
+        if (!gib->object().activeInHierarchy() || gib->isProxy) continue;
+        EXPECT_NE(gib->object().layer(), engine::Layer::shrap) << gib->object().name();
+        EXPECT_FALSE(gib->object().get<engine::MeshRenderer>()->sharedMesh()->name.starts_with("fx/stain"))
+            << gib->object().name();
+    }
 }
 
 TEST_F(Ground, KeepsItsPaintThroughRepeatedLossesOfFocus) {

@@ -20,6 +20,9 @@ namespace {
 constexpr float secondsPerDebrisTile = 0.5f;
 constexpr int framesBeforeRestore = 15;
 constexpr int shadowPasses = 25;
+/// A patch of this many units square holds a stain and two pieces, or five pieces.
+constexpr float markPatchSize = 80.f;
+constexpr int marksPerPatch = 5;
 
 int textureSize() {
     return GE_Main::currentPerformanceSetting == GE_Main::performanceSetting::low ? 512 : 1024;
@@ -106,6 +109,7 @@ void GroundCanvas::clear() {
 
     destructAll(_debrisBakeArray);
     destructAll(_groundBakeArray);
+    _marksPerPatch.clear();
     _debrisBakeIndex = 0;
     for (const auto& decal : std::exchange(_prefabDecalArray, {})) {
         if (decal) decal->destroy();
@@ -137,6 +141,13 @@ void GroundCanvas::renderEnvironmentalShadows(const std::vector<GE_BaseScenery*>
 
     destroyAll(*_shadowCameras);
     _shadowCameras.reset();
+}
+
+bool GroundCanvas::claimMark(Vec3 point, int weight) {
+    int& marks = _marksPerPatch[{engine::floorToInt(point.x / markPatchSize), engine::floorToInt(point.z / markPatchSize)}];
+    if (marks + weight > marksPerPatch) return false;
+    marks += weight;
+    return true;
 }
 
 void GroundCanvas::setDebrisForBake(GE_DynamicGroundRenderable& debris) {

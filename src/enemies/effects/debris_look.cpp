@@ -1,5 +1,7 @@
 #include "enemies/effects/debris_look.hpp"
 
+#include "battle/game_map.hpp"
+#include "enemies/effects/shrapnel.hpp"
 #include "engine/physics/rigid_body.hpp"
 #include "engine/render/mesh_renderer.hpp"
 #include "engine/resources/fields.hpp"
@@ -26,7 +28,15 @@ void DebrisLook::update() {
 }
 
 void DebrisLook::onContact(SceneObject&) {
-    if (!stain || !isLive()) return;
+    if (!stain || !isLive() || _body->isKinematic) return;
+    auto* drop = object().get<GE_ExplodedShrap>();
+    if (drop && drop->isProxy) return;
+    // Where the ground is crowded with stains already, the drop soaks away unseen.
+    if (!GE_GameMap::instance->ground().claimMark(object().position(), GroundCanvas::stainWeight)) {
+        if (drop) drop->setAsInvisProxy();
+        return;
+    }
+    if (drop) drop->hasGroundMark = true;
     _body->isKinematic = true;
     _renderer->setSharedMesh(stain);
     _renderer->setSharedMaterial(settledMaterial);

@@ -28,6 +28,7 @@ void GE_ExplodedShrap::refresh() {
     GE_DynamicGroundRenderable::refresh();
     isExplosive = false;
     explosiveFireDMG = 0.f;
+    hasGroundMark = false;
     _isSetForBaking = false;
     _hasForce = false;
     _lifeSpanOverride = flightSeconds;
@@ -60,8 +61,15 @@ void GE_ExplodedShrap::fly() {
     _lifeSpanOverride -= QVTime::deltaTime;
     if (_lifeSpanOverride >= 0.f) return;
     if (isExplosive) return explode(false);
+    settle();
+}
+
+// A piece where the ground is crowded already is left off the painted layer, but it waits for its turn like any
+// other and goes with the rest.
+void GE_ExplodedShrap::settle() {
     _isSetForBaking = true;
-    object().setLayer(engine::Layer::shrap);
+    if (isProxy || hasGroundMark || GE_GameMap::instance->ground().claimMark(position(), GroundCanvas::pieceWeight))
+        object().setLayer(engine::Layer::shrap);
     GE_GameMap::instance->setDebrisForBake(this);
 }
 
