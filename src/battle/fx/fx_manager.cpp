@@ -49,8 +49,8 @@ QVBaseObject* playOnce(QVBaseObject* sprite, Vec3 position, Vec3 angles, float s
     return sprite;
 }
 
-// Only the look grows or shrinks. The box that the physics sees keeps the piece's own size, so that where debris comes
-// down, and whatever it knocks on its way, is the same at any size.
+// Only the look grows or shrinks. The box that the physics sees keeps the piece's own size, so that every piece falls
+// and comes to rest just as it would at that size.
 void resizeLook(SceneObject& piece, float size) {
     piece.setLocalScale(piece.localScale() * size);
     if (auto* box = piece.get<engine::BoxCollider>()) {

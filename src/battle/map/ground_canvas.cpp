@@ -144,7 +144,8 @@ void GroundCanvas::renderEnvironmentalShadows(const std::vector<GE_BaseScenery*>
 }
 
 bool GroundCanvas::claimMark(Vec3 point, int weight) {
-    int& marks = _marksPerPatch[{engine::floorToInt(point.x / markPatchSize), engine::floorToInt(point.z / markPatchSize)}];
+    int& marks =
+        _marksPerPatch[{engine::floorToInt(point.x / markPatchSize), engine::floorToInt(point.z / markPatchSize)}];
     if (marks + weight > marksPerPatch) return false;
     marks += weight;
     return true;
