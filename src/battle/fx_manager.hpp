@@ -82,8 +82,7 @@ private:
     template <class Make>
     Pool fillPool(int count, Make make);
     Pool poolOf(int count, const engine::Template* prefab);
-    /// With `variedSizes`, the pieces come in a spread of sizes, as the bits of a broken body do.
-    Pool debrisPoolOf(int count, const std::vector<const engine::Template*>& prefabs, bool variedSizes = true);
+    Pool debrisPoolOf(int count, const std::vector<const engine::Template*>& prefabs);
     QVObjectPool& shrapnelPool(ENUM_gibType gibType);
     void attachStyledTrail(SceneObject& piece, TrailStyle style);
     GE_ExplodedShrap& breakOff(const engine::MeshRenderer& part, const GE_BaseUnit& unit, bool isLarge);

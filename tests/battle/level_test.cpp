@@ -8,7 +8,6 @@
 #include "battle_fixture.hpp"
 #include "data/game_data.hpp"
 #include "data/settings.hpp"
-#include "enemies/effects/shrapnel.hpp"
 #include "enemies/enemy.hpp"
 #include "engine/core/random.hpp"
 #include "engine/render/mesh_renderer.hpp"
@@ -168,6 +167,12 @@ TEST_F(Levels, EveryMapsPathsReachTheHQAndItsBuildPointsAreOnOpenGround) {
 
 using Ground = BattleTest;
 
+std::vector<std::vector<std::uint8_t>> groundPicture() {
+    std::vector<std::vector<std::uint8_t>> tiles;
+    for (const auto& tile : GE_GameMap::instance->getRTTGroundArray()) tiles.push_back(tile->readPixels().pixels);
+    return tiles;
+}
+
 TEST_F(Ground, DebrisIsPaintedIntoEveryTileAndThenLeaves) {
     for (const bool drawsZero : {false, true}) {
         const Ref debris = map().createCustomObject<GE_DynamicGroundRenderable>("debris");
@@ -189,18 +194,14 @@ TEST_F(Ground, DebrisIsPaintedIntoEveryTileAndThenLeaves) {
 TEST_F(Ground, GibsStayInThePictureAfterTheirObjectsHaveGone) {
     playtest::OffscreenDrawing drawing;
     clearArena();
-    const auto picture = [] {
-        std::vector<decltype(engine::Image::pixels)> tiles;
-        for (const auto& tile : map().getRTTGroundArray()) tiles.push_back(tile->readPixels().pixels);
-        return tiles;
-    };
-    const auto bare = picture();
+    const auto bare = groundPicture();
     GE_SubSys_FXManager::instance->createShrapExplosionAt({0.f, 30.f, 0.f}, 10, 1.f, ENUM_gibType::horror, {}, false, false, false, false);
     ASSERT_TRUE(waitUntil([] { return !map().object().findInChildren<GE_DynamicGroundRenderable>(); }));
-    EXPECT_FALSE(picture() == bare);
+    EXPECT_FALSE(groundPicture() == bare);
 }
 
 TEST_F(Ground, AFullPatchTakesNoMoreStainsOrPieces) {
+    playtest::OffscreenDrawing drawing;
     clearArena();
     GroundCanvas& ground = map().ground();
     constexpr int stain = GroundCanvas::stainWeight, piece = GroundCanvas::pieceWeight;
@@ -216,15 +217,14 @@ TEST_F(Ground, AFullPatchTakesNoMoreStainsOrPieces) {
           Claim{{-40.f, 0.f, 40.f}, stain, true}, Claim{{40.f, 0.f, -40.f}, stain, true}})
         EXPECT_EQ(ground.claimMark(point, weight), taken) << point.x << ' ' << point.z;
 
-    // Gibs that come down there leave nothing to paint: drops soak away and pieces stay off the painted layer.
+    // Gibs that come down on full ground leave the picture as it was.
+    for (float x = -40.f; x <= 120.f; x += 80.f)
+        for (float z = -40.f; z <= 120.f; z += 80.f)
+            while (ground.claimMark({x, 0.f, z}, piece)) {}
+    const auto bare = groundPicture();
     GE_SubSys_FXManager::instance->createShrapExplosionAt({40.f, 20.f, 40.f}, 10, 0.f, ENUM_gibType::horror, {}, false, false, false, false);
-    wait(5.5f);
-    for (const auto* gib : engine::scene().findAll<GE_ExplodedShrap>()) {
-        if (!gib->object().activeInHierarchy() || gib->isProxy) continue;
-        EXPECT_NE(gib->object().layer(), engine::Layer::shrap) << gib->object().name();
-        EXPECT_FALSE(gib->object().get<engine::MeshRenderer>()->sharedMesh()->name.starts_with("fx/stain"))
-            << gib->object().name();
-    }
+    ASSERT_TRUE(waitUntil([] { return !map().object().findInChildren<GE_DynamicGroundRenderable>(); }));
+    EXPECT_TRUE(groundPicture() == bare);
 }
 
 TEST_F(Ground, KeepsItsPaintThroughRepeatedLossesOfFocus) {

@@ -27,7 +27,7 @@ def chunk(outside, inside, size, seed, flat=0.55):
         return np.stack([np.cos(heading) * spread, dice.uniform(0.8, 1.2, count) * height * size * flat,
                          np.sin(heading) * spread], -1)
 
-    body = hull(np.concatenate([ring(4, 0.6, 0.9), ring(6, 1.0, 0.1), ring(4, 0.7, -0.8)]), dull(outside))
+    body = hull(np.concatenate([ring(3, 0.6, 0.9), ring(5, 1.0, 0.1), ring(3, 0.7, -0.8)]), dull(outside))
     return body.paint(dull(inside, 0.2), ahead(size * 0.3) | below(-size * flat * 0.45))
 
 
@@ -117,7 +117,7 @@ GIBS = {
     "slime_drop": lambda: drop(SICKLY_GREEN),
     "steel_cog": lambda: cog(STEEL),
     "steel_bolt": bolt,
-    "steel_plate": lambda: hazard(plate(GRAPHITE, 9), 6, (1, 0, 1), (dull(HAZARD), dull(RUBBER))),
+    "steel_plate": lambda: plate(GRAPHITE, 9).paint(dull(HAZARD), ahead(3) & above(0)),
     "oil_drop": lambda: drop(DARK_METAL),
     "company_plate": lambda: plate(WARM_WHITE, 8, GUNMETAL).paint(dull(ORANGE), ahead(2) & above(0)),
     "sweet_red": lambda: sweet(RED),
@@ -127,9 +127,18 @@ GIBS = {
 }
 
 
-@models({f"gib_{name}": build for name, build in GIBS.items()})
-def gib(m, build):
+# A body breaks into big chunks and small bits. Only the look is sized: each piece's box in templates/effects/gibs.xml
+# stays as it was, since where debris comes down feeds back into the battle.
+SIZES = {"fish_chunk": 1.25, "fish_fin": 0.8, "fish_eye": 0.7, "crab_claw": 1.3, "crab_leg": 0.85, "brass_cog": 0.7,
+         "brass_plate": 1.2, "meat_chunk": 1.4, "meat_rot": 0.75, "meat_bone": 1.1, "meat_eye": 0.75, "steel_cog": 0.75,
+         "steel_bolt": 0.8, "steel_plate": 1.3, "company_plate": 1.2}
+
+
+@models({f"gib_{name}": (name, build) for name, build in GIBS.items()})
+def gib(m, look):
+    name, build = look
     m.occlusion, m.grounded = 0, False
+    m.size = SIZES.get(name, 1)
     m.add(build())
 
 

@@ -9,7 +9,6 @@
 #include "enemies/effects/explosions.hpp"
 #include "enemies/effects/fading.hpp"
 #include "engine/core/random.hpp"
-#include "engine/physics/collider.hpp"
 #include "engine/render/camera.hpp"
 #include "engine/render/mesh_renderer.hpp"
 #include "engine/render/particle_system.hpp"
@@ -29,8 +28,6 @@ constexpr float airburstHeight = 20.f;
 constexpr float flashLead = 200.f;
 /// Sprites lean back by this much to face the camera.
 constexpr float cameraPitch = 45.f;
-/// Taken in turn, so that every pool holds big chunks and small bits in the same mix.
-constexpr std::array gibSizes{1.f, 0.7f, 1.35f, 0.85f, 1.6f, 0.6f, 1.15f};
 
 Vec3 cameraPosition() {
     return GE_GameMap::instance->mapCamera->object().position();
@@ -47,16 +44,6 @@ QVBaseObject* playOnce(QVBaseObject* sprite, Vec3 position, Vec3 angles, float s
     sprite->object().setEulerAngles(angles);
     sprite->object().setLocalScale(scale);
     return sprite;
-}
-
-// Only the look grows or shrinks. The box that the physics sees keeps the piece's own size, so that every piece falls
-// and comes to rest just as it would at that size.
-void resizeLook(SceneObject& piece, float size) {
-    piece.setLocalScale(piece.localScale() * size);
-    if (auto* box = piece.get<engine::BoxCollider>()) {
-        box->size /= size;
-        box->center /= size;
-    }
 }
 
 }  // namespace
@@ -78,15 +65,11 @@ GE_SubSys_FXManager::Pool GE_SubSys_FXManager::poolOf(int count, const engine::T
 }
 
 GE_SubSys_FXManager::Pool GE_SubSys_FXManager::debrisPoolOf(int count,
-                                                            const std::vector<const engine::Template*>& prefabs,
-                                                            bool variedSizes) {
-    std::size_t made = 0;
+                                                            const std::vector<const engine::Template*>& prefabs) {
     return fillPool(count, [&] {
         QVBaseObject* piece =
             createObjectFromPrefab(prefabs.empty() ? nullptr : QVTools::getRandomElementFromList(prefabs));
-        if (!piece) return piece;
-        piece->object().setLayer(engine::Layer::nonRenderShrap);
-        if (variedSizes) resizeLook(piece->object(), gibSizes[made++ % gibSizes.size()]);
+        if (piece) piece->object().setLayer(engine::Layer::nonRenderShrap);
         return piece;
     });
 }
@@ -108,8 +91,8 @@ void GE_SubSys_FXManager::init(QVCoreSystem* inParentSystem) {
     _objPool_shrap_horror = debrisPoolOf(250, assets.shrap_horror_meaty);
     _objPool_shrap_mechanical = debrisPoolOf(150, assets.shrap_mechanical);
     _objPool_shrap_pinata = debrisPoolOf(200, assets.shrap_steamCrust_pinata);
-    _objPool_shrap_impactBulletCasings = debrisPoolOf(200, {assets.shrap_impactBulletCasing}, false);
-    _objPool_shrap_energyBulletCasings = debrisPoolOf(200, {assets.shrap_energyBulletCasing}, false);
+    _objPool_shrap_impactBulletCasings = debrisPoolOf(200, {assets.shrap_impactBulletCasing});
+    _objPool_shrap_energyBulletCasings = debrisPoolOf(200, {assets.shrap_energyBulletCasing});
 }
 
 void GE_SubSys_FXManager::reset() {

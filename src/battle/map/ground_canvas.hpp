@@ -37,7 +37,8 @@ public:
     static constexpr int stainWeight = 3;
     static constexpr int pieceWeight = 1;
 
-    void setDebrisForBake(GE_DynamicGroundRenderable& debris);
+    /// Without `painted` the piece waits its turn and goes like the others, but no tile takes its picture.
+    void setDebrisForBake(GE_DynamicGroundRenderable& debris, bool painted = true);
     /// Paints the queued debris into one tile every half second, and lets go of pieces that every tile has.
     void renderGibs();
 
@@ -50,6 +51,8 @@ public:
 private:
     using Cameras = std::vector<Ref<engine::Camera>>;
 
+    void renderDebrisInto(engine::Camera& camera);
+
     std::vector<engine::TexturePtr> _rttGroundTextures;
     Cameras _rttCameras;
     std::optional<Cameras> _shadowCameras;
@@ -57,6 +60,8 @@ private:
     std::vector<Ref<QVBaseObject>> _groundBakeArray;
     std::vector<Ref<SceneObject>> _prefabDecalArray;
     std::vector<Ref<GE_DynamicGroundRenderable>> _debrisBakeArray;
+    /// Those of `_debrisBakeArray` that are left out of the picture.
+    std::vector<Ref<GE_DynamicGroundRenderable>> _unpainted;
     std::map<std::pair<int, int>, int> _marksPerPatch;
     float _debrisBakeTimer = 0.f;
     std::size_t _debrisBakeIndex = 0;

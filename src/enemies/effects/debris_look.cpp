@@ -28,20 +28,20 @@ void DebrisLook::update() {
 }
 
 void DebrisLook::onContact(SceneObject&) {
-    if (!stain || !isLive() || _body->isKinematic) return;
-    auto* drop = object().get<GE_ExplodedShrap>();
-    if (drop && drop->isProxy) return;
-    // Where the ground is crowded with stains already, the drop soaks away unseen.
-    if (!GE_GameMap::instance->ground().claimMark(object().position(), GroundCanvas::stainWeight)) {
-        if (drop) drop->setAsInvisProxy();
-        return;
-    }
-    if (drop) drop->hasGroundMark = true;
+    if (!stain || !isLive()) return;
     _body->isKinematic = true;
     _renderer->setSharedMesh(stain);
     _renderer->setSharedMaterial(settledMaterial);
     object().setPosition(onGround(object().position()) + engine::axis::up);
     object().setRotation(yawOnly(object().rotation()));
+    auto* drop = object().get<GE_ExplodedShrap>();
+    if (!drop || drop->isProxy || drop->hasGroundMark) return;
+    // Where the ground is crowded with stains already, the drop soaks away unseen. It comes to rest all the same, so
+    // that the physics, and with it the battle, goes on as it would have.
+    if (GE_GameMap::instance->ground().claimMark(object().position(), GroundCanvas::stainWeight))
+        drop->hasGroundMark = true;
+    else
+        drop->setAsInvisProxy();
 }
 
 // It has gone back to its pool.

@@ -64,13 +64,13 @@ void GE_ExplodedShrap::fly() {
     settle();
 }
 
-// A piece where the ground is crowded already is left off the painted layer, but it waits for its turn like any
-// other and goes with the rest.
+// A piece where the ground is crowded already waits its turn and goes like any other, but is left out of the picture.
 void GE_ExplodedShrap::settle() {
     _isSetForBaking = true;
-    if (isProxy || hasGroundMark || GE_GameMap::instance->ground().claimMark(position(), GroundCanvas::pieceWeight))
-        object().setLayer(engine::Layer::shrap);
-    GE_GameMap::instance->setDebrisForBake(this);
+    object().setLayer(engine::Layer::shrap);
+    const bool painted =
+        isProxy || hasGroundMark || GE_GameMap::instance->ground().claimMark(position(), GroundCanvas::pieceWeight);
+    GE_GameMap::instance->setDebrisForBake(this, painted);
 }
 
 void GE_ExplodedShrap::destruct() {
