@@ -31,8 +31,11 @@ void main() {
     color = mix(color, surface.rgb * 1.1, glow);
 
 #ifdef HIT_FLASH
-    // Brighter in its own colours and hot at the edges: a boss under steady fire must not turn pale.
-    color += EmissiveColor * (surface.rgb * 0.2 + vec3(1.0, 0.85, 0.6) * (0.03 + 0.5 * grazing * grazing));
+    // A hit lights the body up in its own colours, warmed toward impact yellow, and leaves its dark edge alone: a
+    // white rim would melt into pale ground, and a unit under steady fire would look like a ghost of itself.
+    vec3 struck = color * (1.0 + 0.9 * EmissiveColor) + surface.rgb * vec3(0.3, 0.22, 0.08) * EmissiveColor;
+    // Dimmed as a whole rather than clipped channel by channel, which would bleach every colour toward white.
+    color = struck / max(1.0, max(struck.r, max(struck.g, struck.b)));
 #endif
 #ifdef DISSOLVE
     float remaining = texture(detailTexture, (worldPosition.xz + worldPosition.y * vec2(0.7, -0.6)) / 260.0).g - dissolve;

@@ -106,7 +106,9 @@ public:
     // Ground
     GroundCanvas& ground() { return _ground; }
     const std::vector<engine::TexturePtr>& getRTTGroundArray() const { return _ground.textures(); }
-    void setDebrisForBake(GE_DynamicGroundRenderable* inObj) { _ground.setDebrisForBake(*inObj); }
+    void setDebrisForBake(GE_DynamicGroundRenderable* inObj, bool painted = true) {
+        _ground.setDebrisForBake(*inObj, painted);
+    }
 
     // Drop-ins
     /// Drops the squad on the level's drop points: the active team, or with `autoStart` the recommended classes.

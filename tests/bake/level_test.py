@@ -12,7 +12,7 @@ import pipeline  # First: it makes content/ importable.
 
 import numpy as np
 
-from levelkit import SMALL, Level, checks, oval, ribbon, template
+from levelkit import SMALL, Level, checks, oval, pond, ribbon, template
 from levelkit.areas import distance_to
 from levelkit.level import ROAD_HALF_WIDTH
 from levelkit.scatter import Scatter
@@ -56,6 +56,16 @@ def is_blocked(document, x, z):
 
 
 class LevelKit(unittest.TestCase):
+    def test_ponds_of_one_size_keep_their_middle_but_each_has_an_outline_of_its_own(self):
+        heading = np.linspace(0, 2 * np.pi, 90, endpoint=False)
+        rim = np.stack([np.cos(heading), np.sin(heading)], -1) * 200
+        reaches = [1 - pond(0, 0, 200, seed=seed)(rim) / 200 for seed in (0, 1)]
+        for seed, reach in enumerate(reaches):
+            self.assertLess(pond(0, 0, 200, seed=seed)(np.zeros(2)), -150)
+            self.assertTrue(((reach > 0.7) & (reach < 1.3)).all())
+            self.assertGreater(np.ptp(reach), 0.1, "a circle")
+        self.assertGreater(np.abs(reaches[0] - reaches[1]).max(), 0.1, "the same outline twice")
+
     def test_heroes_can_cross_water_only_by_the_bridge_and_cannot_leave_the_map(self):
         _, document = lay_out(crossing())
         for place, blocked in (((5, 0), False), ((5, 400), True), ((-400, 0), False), ((1100, 0), True)):

@@ -3,6 +3,7 @@
 #include "battle/fx_manager.hpp"
 #include "battle/level/level_arrangement.hpp"
 #include "battle/level/scenery.hpp"
+#include "battle/map/ground_canvas.hpp"
 #include "battle/map/ground_renderable.hpp"
 #include "battle_fixture.hpp"
 #include "data/game_data.hpp"
@@ -166,6 +167,12 @@ TEST_F(Levels, EveryMapsPathsReachTheHQAndItsBuildPointsAreOnOpenGround) {
 
 using Ground = BattleTest;
 
+std::vector<std::vector<std::uint8_t>> groundPicture() {
+    std::vector<std::vector<std::uint8_t>> tiles;
+    for (const auto& tile : GE_GameMap::instance->getRTTGroundArray()) tiles.push_back(tile->readPixels().pixels);
+    return tiles;
+}
+
 TEST_F(Ground, DebrisIsPaintedIntoEveryTileAndThenLeaves) {
     for (const bool drawsZero : {false, true}) {
         const Ref debris = map().createCustomObject<GE_DynamicGroundRenderable>("debris");
@@ -187,15 +194,37 @@ TEST_F(Ground, DebrisIsPaintedIntoEveryTileAndThenLeaves) {
 TEST_F(Ground, GibsStayInThePictureAfterTheirObjectsHaveGone) {
     playtest::OffscreenDrawing drawing;
     clearArena();
-    const auto picture = [] {
-        std::vector<decltype(engine::Image::pixels)> tiles;
-        for (const auto& tile : map().getRTTGroundArray()) tiles.push_back(tile->readPixels().pixels);
-        return tiles;
-    };
-    const auto bare = picture();
+    const auto bare = groundPicture();
     GE_SubSys_FXManager::instance->createShrapExplosionAt({0.f, 30.f, 0.f}, 10, 1.f, ENUM_gibType::horror, {}, false, false, false, false);
     ASSERT_TRUE(waitUntil([] { return !map().object().findInChildren<GE_DynamicGroundRenderable>(); }));
-    EXPECT_FALSE(picture() == bare);
+    EXPECT_FALSE(groundPicture() == bare);
+}
+
+TEST_F(Ground, AFullPatchTakesNoMoreStainsOrPieces) {
+    playtest::OffscreenDrawing drawing;
+    clearArena();
+    GroundCanvas& ground = map().ground();
+    constexpr int stain = GroundCanvas::stainWeight, piece = GroundCanvas::pieceWeight;
+    struct Claim {
+        Vec3 point;
+        int weight;
+        bool taken;
+    };
+    // A stain and two pieces fill a patch; the patches beside it, on either side of the middle, are still bare.
+    for (const auto& [point, weight, taken] :
+         {Claim{{40.f, 0.f, 40.f}, stain, true}, Claim{{10.f, 0.f, 70.f}, piece, true},
+          Claim{{70.f, 0.f, 10.f}, piece, true}, Claim{{40.f, 0.f, 40.f}, piece, false},
+          Claim{{-40.f, 0.f, 40.f}, stain, true}, Claim{{40.f, 0.f, -40.f}, stain, true}})
+        EXPECT_EQ(ground.claimMark(point, weight), taken) << point.x << ' ' << point.z;
+
+    // Gibs that come down on full ground leave the picture as it was.
+    for (float x = -40.f; x <= 120.f; x += 80.f)
+        for (float z = -40.f; z <= 120.f; z += 80.f)
+            while (ground.claimMark({x, 0.f, z}, piece)) {}
+    const auto bare = groundPicture();
+    GE_SubSys_FXManager::instance->createShrapExplosionAt({40.f, 20.f, 40.f}, 10, 0.f, ENUM_gibType::horror, {}, false, false, false, false);
+    ASSERT_TRUE(waitUntil([] { return !map().object().findInChildren<GE_DynamicGroundRenderable>(); }));
+    EXPECT_TRUE(groundPicture() == bare);
 }
 
 TEST_F(Ground, KeepsItsPaintThroughRepeatedLossesOfFocus) {

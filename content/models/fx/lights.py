@@ -21,7 +21,7 @@ def energy_line(m):
     def sheath(radius, colour):
         return gradient([(0, 0, colour), (radius, 1.5, colour), (radius * 0.8, 49, colour), (0, 50, colour)], 6)
 
-    beam = sheath(2.6, faded(CYAN, 0.16)) + sheath(1.5, faded(ENERGY, 0.4)) + sheath(0.6, WHITE)
+    beam = sheath(2.6, faded(CYAN, 0.3)) + sheath(1.5, faded(ENERGY, 0.55)) + sheath(0.6, WHITE)
     m.joint("beam", (0, 0, 0), beam.aim(FORWARD), material="mat_light")
 
 

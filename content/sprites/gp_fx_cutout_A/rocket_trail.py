@@ -1,4 +1,5 @@
-"""The additive puff that rockets and burning debris leave behind: an ember cooling into pale smoke."""
+"""The additive puff that rockets and burning debris leave behind: an ember cooling into a faint haze. Added light can
+only brighten, so grey smoke here would wash whatever it drifts over into a pale ghost; the haze stays dim."""
 import math
 import random
 
@@ -20,7 +21,7 @@ def trail(t):
         radius = rng.uniform(9, 12) + 7 * t ** 0.6
         lobes += (f'<circle cx="{math.cos(angle) * reach:.2f}" cy="{math.sin(angle) * reach:.2f}" '
                   f'r="{radius:.2f}" fill="url(#puff)"/>')
-    colour = mix((170, 58, 6), (62, 60, 68), cooled)
+    colour = mix((170, 58, 6), (30, 28, 36), cooled)
     return f'''<svg xmlns="http://www.w3.org/2000/svg" width="64" height="64" viewBox="-32 -32 64 64">
 <radialGradient id="puff"><stop offset=".35" stop-color="{colour}" stop-opacity=".6"/>
 <stop offset="1" stop-color="{colour}" stop-opacity="0"/></radialGradient>

@@ -20,6 +20,9 @@ namespace {
 constexpr float secondsPerDebrisTile = 0.5f;
 constexpr int framesBeforeRestore = 15;
 constexpr int shadowPasses = 25;
+/// A patch of this many units square holds a stain and two pieces, or five pieces.
+constexpr float markPatchSize = 80.f;
+constexpr int marksPerPatch = 5;
 
 int textureSize() {
     return GE_Main::currentPerformanceSetting == GE_Main::performanceSetting::low ? 512 : 1024;
@@ -106,6 +109,8 @@ void GroundCanvas::clear() {
 
     destructAll(_debrisBakeArray);
     destructAll(_groundBakeArray);
+    _unpainted.clear();
+    _marksPerPatch.clear();
     _debrisBakeIndex = 0;
     for (const auto& decal : std::exchange(_prefabDecalArray, {})) {
         if (decal) decal->destroy();
@@ -139,8 +144,29 @@ void GroundCanvas::renderEnvironmentalShadows(const std::vector<GE_BaseScenery*>
     _shadowCameras.reset();
 }
 
-void GroundCanvas::setDebrisForBake(GE_DynamicGroundRenderable& debris) {
+bool GroundCanvas::claimMark(Vec3 point, int weight) {
+    int& marks =
+        _marksPerPatch[{engine::floorToInt(point.x / markPatchSize), engine::floorToInt(point.z / markPatchSize)}];
+    if (marks + weight > marksPerPatch) return false;
+    marks += weight;
+    return true;
+}
+
+void GroundCanvas::setDebrisForBake(GE_DynamicGroundRenderable& debris, bool painted) {
     _debrisBakeArray.emplace_back(&debris);
+    if (!painted) _unpainted.emplace_back(&debris);
+}
+
+// What is not to be painted stays on the painted layer all the same, since rays tell the layers apart.
+void GroundCanvas::renderDebrisInto(Camera& camera) {
+    std::vector<engine::MeshRenderer*> hidden;
+    for (const auto& debris : _unpainted) {
+        auto* renderer = debris ? debris->object().get<engine::MeshRenderer>() : nullptr;
+        if (renderer && renderer->enabled()) hidden.push_back(renderer);
+    }
+    for (engine::MeshRenderer* renderer : hidden) renderer->setEnabled(false);
+    camera.render();
+    for (engine::MeshRenderer* renderer : hidden) renderer->setEnabled(true);
 }
 
 void GroundCanvas::renderGibs() {
@@ -150,11 +176,12 @@ void GroundCanvas::renderGibs() {
     _debrisBakeTimer = secondsPerDebrisTile;
 
     if (!_rttCameras.empty()) {
-        _rttCameras[_debrisBakeIndex]->render();
+        renderDebrisInto(*_rttCameras[_debrisBakeIndex]);
         _debrisBakeIndex = (_debrisBakeIndex + 1) % _rttCameras.size();
     }
-    std::erase_if(_debrisBakeArray, [](const Ref<GE_DynamicGroundRenderable>& debris) {
+    std::erase_if(_debrisBakeArray, [this](const Ref<GE_DynamicGroundRenderable>& debris) {
         if (debris && --debris->groundRenderCount > 0) return false;
+        std::erase_if(_unpainted, [&debris](const auto& unpainted) { return unpainted.get() == debris.get(); });
         // Exactly 0 would mean that it stays for ever.
         if (debris) debris->staggeredOutro = std::max(engine::random().value(), std::numeric_limits<float>::min());
         return true;

@@ -1,6 +1,8 @@
 #pragma once
+#include <map>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/render/texture.hpp"
@@ -28,7 +30,15 @@ public:
     /// Smears each piece's outline into the ground, for devices without real shadows. Works once per level.
     void renderEnvironmentalShadows(const std::vector<GE_BaseScenery*>& scenery, const engine::MaterialPtr& shadow);
 
-    void setDebrisForBake(GE_DynamicGroundRenderable& debris);
+    /// Whether the ground about `point` may take one more mark of the battle, of a stain's weight or a piece's, which
+    /// it then counts. A crowded patch says no, so that the heaviest fighting leaves separate splats and pieces behind,
+    /// not one dark smear over road and field alike.
+    bool claimMark(Vec3 point, int weight);
+    static constexpr int stainWeight = 3;
+    static constexpr int pieceWeight = 1;
+
+    /// Without `painted` the piece waits its turn and goes like the others, but no tile takes its picture.
+    void setDebrisForBake(GE_DynamicGroundRenderable& debris, bool painted = true);
     /// Paints the queued debris into one tile every half second, and lets go of pieces that every tile has.
     void renderGibs();
 
@@ -41,6 +51,8 @@ public:
 private:
     using Cameras = std::vector<Ref<engine::Camera>>;
 
+    void renderDebrisInto(engine::Camera& camera);
+
     std::vector<engine::TexturePtr> _rttGroundTextures;
     Cameras _rttCameras;
     std::optional<Cameras> _shadowCameras;
@@ -48,6 +60,9 @@ private:
     std::vector<Ref<QVBaseObject>> _groundBakeArray;
     std::vector<Ref<SceneObject>> _prefabDecalArray;
     std::vector<Ref<GE_DynamicGroundRenderable>> _debrisBakeArray;
+    /// Those of `_debrisBakeArray` that are left out of the picture.
+    std::vector<Ref<GE_DynamicGroundRenderable>> _unpainted;
+    std::map<std::pair<int, int>, int> _marksPerPatch;
     float _debrisBakeTimer = 0.f;
     std::size_t _debrisBakeIndex = 0;
 

@@ -1,5 +1,7 @@
 #include "enemies/effects/debris_look.hpp"
 
+#include "battle/game_map.hpp"
+#include "enemies/effects/shrapnel.hpp"
 #include "engine/physics/rigid_body.hpp"
 #include "engine/render/mesh_renderer.hpp"
 #include "engine/resources/fields.hpp"
@@ -32,6 +34,14 @@ void DebrisLook::onContact(SceneObject&) {
     _renderer->setSharedMaterial(settledMaterial);
     object().setPosition(onGround(object().position()) + engine::axis::up);
     object().setRotation(yawOnly(object().rotation()));
+    auto* drop = object().get<GE_ExplodedShrap>();
+    if (!drop || drop->isProxy || drop->hasGroundMark) return;
+    // Where the ground is crowded with stains already, the drop soaks away unseen. It comes to rest all the same, so
+    // that the physics, and with it the battle, goes on as it would have.
+    if (GE_GameMap::instance->ground().claimMark(object().position(), GroundCanvas::stainWeight))
+        drop->hasGroundMark = true;
+    else
+        drop->setAsInvisProxy();
 }
 
 // It has gone back to its pool.

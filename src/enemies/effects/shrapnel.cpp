@@ -28,6 +28,7 @@ void GE_ExplodedShrap::refresh() {
     GE_DynamicGroundRenderable::refresh();
     isExplosive = false;
     explosiveFireDMG = 0.f;
+    hasGroundMark = false;
     _isSetForBaking = false;
     _hasForce = false;
     _lifeSpanOverride = flightSeconds;
@@ -60,9 +61,16 @@ void GE_ExplodedShrap::fly() {
     _lifeSpanOverride -= QVTime::deltaTime;
     if (_lifeSpanOverride >= 0.f) return;
     if (isExplosive) return explode(false);
+    settle();
+}
+
+// A piece where the ground is crowded already waits its turn and goes like any other, but is left out of the picture.
+void GE_ExplodedShrap::settle() {
     _isSetForBaking = true;
     object().setLayer(engine::Layer::shrap);
-    GE_GameMap::instance->setDebrisForBake(this);
+    const bool painted =
+        isProxy || hasGroundMark || GE_GameMap::instance->ground().claimMark(position(), GroundCanvas::pieceWeight);
+    GE_GameMap::instance->setDebrisForBake(this, painted);
 }
 
 void GE_ExplodedShrap::destruct() {

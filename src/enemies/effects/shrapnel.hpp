@@ -26,6 +26,8 @@ public:
     /// Goes off on touching the ground, or when its time is up.
     bool isExplosive = false;
     float explosiveFireDMG = 0.f;
+    /// The ground has already counted it: a drop that spread into a stain.
+    bool hasGroundMark = false;
 
 private:
     static constexpr float flightSeconds = 5.f;
@@ -33,6 +35,7 @@ private:
     bool hasEnded() const;
     void fly();
     void explode(bool onContact);
+    void settle();
     void setProxy(bool proxy);
 
     float _lifeSpanOverride = flightSeconds;

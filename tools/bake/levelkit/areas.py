@@ -29,6 +29,21 @@ def oval(x, z, radius_x, radius_z=None):
     return lambda points: (np.linalg.norm((points - (x, z)) / radii, axis=-1) - 1) * radii.min()
 
 
+def pond(x, z, radius_x, radius_z=None, seed=0, lobes=0.11):
+    """An oval whose edge bulges and bites in, so that no two ponds of one map share an outline."""
+    dice = np.random.default_rng(seed)
+    waves = [(k, dice.uniform(0.4, 1) * lobes / k ** 0.5, dice.uniform(0, 2 * np.pi)) for k in (2, 3, 4, 6)]
+    radii = np.array([radius_x, radius_z or radius_x])
+
+    def distance(points):
+        offset = (points - (x, z)) / radii
+        heading = np.arctan2(offset[..., 1], offset[..., 0])
+        reach = 1 + sum(size * np.sin(k * heading + phase) for k, size, phase in waves)
+        return (np.linalg.norm(offset, axis=-1) - reach) * radii.min()
+
+    return distance
+
+
 def block(x, z, width, depth, rounding=30):
     def distance(points):
         beyond = np.abs(points - (x, z)) - (width / 2 - rounding, depth / 2 - rounding)
