@@ -153,6 +153,8 @@ bool GroundCanvas::claimMark(Vec3 point, int weight) {
 }
 
 void GroundCanvas::setDebrisForBake(GE_DynamicGroundRenderable& debris, bool painted) {
+    // A pooled piece can come back while its last life is still queued, and must not stay hidden for that.
+    std::erase_if(_unpainted, [&debris](const auto& unpainted) { return unpainted.get() == &debris; });
     _debrisBakeArray.emplace_back(&debris);
     if (!painted) _unpainted.emplace_back(&debris);
 }

@@ -35,7 +35,8 @@ void DebrisLook::onContact(SceneObject&) {
     object().setPosition(onGround(object().position()) + engine::axis::up);
     object().setRotation(yawOnly(object().rotation()));
     auto* drop = object().get<GE_ExplodedShrap>();
-    if (!drop || drop->isProxy || drop->hasGroundMark) return;
+    // An explosive drop keeps its blast, which a proxy would lose.
+    if (!drop || drop->isProxy || drop->hasGroundMark || drop->isExplosive) return;
     // Where the ground is crowded with stains already, the drop soaks away unseen. It comes to rest all the same, so
     // that the physics, and with it the battle, goes on as it would have.
     if (GE_GameMap::instance->ground().claimMark(object().position(), GroundCanvas::stainWeight))
