@@ -49,6 +49,7 @@ std::string play() {
                    .seed = std::random_device()()});
     Renderer renderer(window, window.drawsInSoftware() ? Renderer::Finish::economy : Renderer::Finish::fine);
     window.setIcon(Image::load(resources::root() / "textures" / "icon.png"));
+    whenDesktopLost([&engine] { engine.quit(); });
     startGame();
 
     for (FramePacer pacer; !application::quitRequested();) {

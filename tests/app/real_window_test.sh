@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Installs the game and plays it, started from another folder, in a real window: from the title into a battle, through
-# full screen and back, a resize and a zoom, to SIGTERM.
+# full screen and back, a resize and a zoom, to SIGTERM; and starts it again to take its display away.
 # usage: real_window_test.sh BUILD_FOLDER CMAKE
 set -euo pipefail
 build=$1
@@ -8,7 +8,7 @@ cmake=$2
 command -v Xvfb >/dev/null && command -v xdotool >/dev/null || exit 77
 
 work=$(mktemp -d)
-trap 'kill $(jobs -p) 2>/dev/null; rm -rf "$work"' EXIT
+trap 'kill $(jobs -p) 2>/dev/null || true; rm -rf "$work"' EXIT
 export XDG_DATA_HOME=$work SDL_AUDIODRIVER=dummy SDL_VIDEODRIVER=x11
 
 fail() {
@@ -33,9 +33,12 @@ rows = sqlite3.connect(f"file:{sys.argv[1]}?mode=ro", uri=True).execute("SELECT 
 sys.exit(not rows.fetchall())' "$work/braxo/progress.db" "$1" 2>/dev/null
 }
 
-# click_until X Y COMMAND...: clicks at that percentage of the window, and then asks the command.
+# click_until X Y COMMAND...: asks the command, and while it fails clicks at that percentage of the window and gives the
+# click time to take effect. Asking first keeps a click from landing on the screen that the last one opened.
 click_until() {
+    "${@:3}" && return
     xdotool mousemove --window "$window" $((width * $1 / 100)) $((height * $2 / 100)) click 1
+    sleep 2
     "${@:3}"
 }
 
@@ -60,6 +63,7 @@ program=$work/prefix/bin/braxo
 cd "$work"
 
 Xvfb -displayfd 3 -screen 0 1280x960x24 -fbdir "$work" 3>"$work/display" 2>/dev/null &
+xvfb=$!
 within 20 test -s "$work/display"
 export DISPLAY=:$(<"$work/display")
 
@@ -87,3 +91,14 @@ kill -TERM $game
 wait $game || fail "the game did not end cleanly"
 [[ ! -s $work/errors ]] || fail "the game logged errors"
 has_saved 0wpnInventory || fail "the save is gone"
+
+# When the display goes away the game ends in failure, and says why.
+"$program" 2>"$work/errors" &
+game=$!
+timeout 60 xdotool search --sync --name '^BRAXO$' >/dev/null || fail "no window opened the second time"
+kill $xvfb
+status=0
+wait $game || status=$?
+((status == 1)) || fail "losing the display ended the game with status $status"
+[[ $(<"$work/errors") == *"display was lost"* && $(wc -l <"$work/errors") == 1 ]] || fail "losing the display was not told"
+has_saved 0wpnInventory || fail "the save is gone after losing the display"

@@ -3,7 +3,29 @@
 #include <SDL.h>
 #include <SDL_syswm.h>
 
+#include <cstdlib>
+#include <utility>
+
+#include "engine/core/log.hpp"
+
 namespace engine {
+namespace {
+
+std::function<void()> lastWordsOnLostDesktop;
+
+#ifdef SDL_VIDEO_DRIVER_X11
+/// Xlib ends the process with `exit` when this returns, which would tear down the game's static objects under it.
+int leaveTheLostDesktop(Display*) {
+    static bool leaving = false;
+    if (!std::exchange(leaving, true)) {
+        log::error("The connection to the display was lost, and the game ends.");
+        if (lastWordsOnLostDesktop) lastWordsOnLostDesktop();
+    }
+    std::_Exit(EXIT_FAILURE);
+}
+#endif
+
+}  // namespace
 
 std::optional<WindowSize> desktopWindowSize(SDL_Window* window) {
 #ifdef SDL_VIDEO_DRIVER_X11
@@ -15,6 +37,13 @@ std::optional<WindowSize> desktopWindowSize(SDL_Window* window) {
         return WindowSize{{attributes.width, attributes.height}, {attributes.width, attributes.height}};
 #endif
     return std::nullopt;
+}
+
+void whenDesktopLost(std::function<void()> lastWords) {
+    lastWordsOnLostDesktop = std::move(lastWords);
+#ifdef SDL_VIDEO_DRIVER_X11
+    XSetIOErrorHandler(leaveTheLostDesktop);
+#endif
 }
 
 }  // namespace engine
