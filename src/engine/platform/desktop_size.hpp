@@ -18,7 +18,8 @@ struct WindowSize {
 std::optional<WindowSize> desktopWindowSize(SDL_Window* window);
 
 /// Has `lastWords` run when the connection to the desktop breaks, and then ends the process in failure, leaving the
-/// static objects that the running game still uses as they are. Only X11 reports the break; elsewhere this does nothing.
+/// static objects that the running game still uses as they are. Only X11 reports the break; elsewhere this does
+/// nothing.
 void whenDesktopLost(std::function<void()> lastWords);
 
 }  // namespace engine
