@@ -10,6 +10,9 @@ namespace {
 
 /// With fewer vertices than this, transforming them here costs less than a call of their own.
 constexpr std::size_t fewestInstancedVertices = 2000;
+/// OpenGL may hold back what it is given until a flush. A renderer in software sets triangles up on this thread and
+/// fills them in on threads of its own, which would stand idle until the end of the frame without one.
+constexpr int mostUnflushedTriangles = 10000;
 
 constexpr float largestSilhouetteCell = 7.f, fewestSilhouetteCells = 7.f;
 
@@ -121,14 +124,14 @@ void Batcher::draw(std::span<const Drawable* const> drawables) {
             drawables, [mesh](const Drawable* d) { return d->mesh != mesh || mirrors(*d->placement); });
         const auto copies = static_cast<std::size_t>(end - drawables.begin());
         if (copies * mesh->vertices().size() >= fewestInstancedVertices) {
-            flushMerged();
+            drawMerged();
             drawInstanced(drawables.first(copies));
         } else {
             for (const Drawable* drawable : drawables.first(std::max<std::size_t>(copies, 1))) merge(*drawable);
         }
         drawables = drawables.subspan(std::max<std::size_t>(copies, 1));
     }
-    flushMerged();
+    drawMerged();
 }
 
 void Batcher::merge(const Drawable& drawable) {
@@ -162,13 +165,12 @@ void Batcher::merge(const Drawable& drawable) {
     }
 }
 
-void Batcher::flushMerged() {
+void Batcher::drawMerged() {
     if (!_indices.empty()) {
         _stream->fill(_vertices, _indices, GL_STREAM_DRAW);
         for (int row = 0; row < 3; ++row) glVertexAttrib4f(firstPlacementRow + row, row == 0, row == 1, row == 2, 0.f);
         glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(_indices.size()), GL_UNSIGNED_INT, nullptr);
-        ++drawCalls;
-        triangles += static_cast<int>(_indices.size() / 3);
+        countCall(static_cast<int>(_indices.size() / 3));
     }
     _vertices.clear();
     _indices.clear();
@@ -199,8 +201,16 @@ void Batcher::drawInstanced(std::span<const Drawable* const> copies) {
     glBufferData(GL_ARRAY_BUFFER, std::ssize(std::as_bytes(std::span(_instances))), _instances.data(), GL_STREAM_DRAW);
     glDrawElementsInstanced(GL_TRIANGLES, static_cast<GLsizei>(gpu.indexCount), GL_UNSIGNED_INT, nullptr,
                             static_cast<GLsizei>(copies.size()));
+    countCall(static_cast<int>(gpu.indexCount / 3 * copies.size()));
+}
+
+void Batcher::countCall(int drawn) {
     ++drawCalls;
-    triangles += static_cast<int>(gpu.indexCount / 3 * copies.size());
+    triangles += drawn;
+    _unflushed += drawn;
+    if (_unflushed < mostUnflushedTriangles) return;
+    glFlush();
+    _unflushed = 0;
 }
 
 }  // namespace engine

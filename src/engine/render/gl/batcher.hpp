@@ -41,14 +41,17 @@ private:
     friend struct GpuMesh;
 
     void merge(const Drawable& drawable);
-    void flushMerged();
+    void drawMerged();
     void drawInstanced(std::span<const Drawable* const> copies);
+    /// Counts a call, and now and then flushes, so that OpenGL can start on what it has been given.
+    void countCall(int triangles);
 
     std::unique_ptr<Geometry> _stream;
     GlBuffer _instanceBuffer;
     std::vector<PackedVertex> _vertices;
     std::vector<std::uint32_t> _indices;
     std::vector<Instance> _instances;
+    int _unflushed = 0;
 };
 
 }  // namespace engine
