@@ -96,7 +96,7 @@ def headTenant(m):
     door = join(ball((36, 17, 14), MAW).at(0, 72, 52), box((11, 13, 6), BONE, bevel=1).row(5, x=12).at(0, 82, 63),
                 tube([(0, 66, 54), (0, 62, 76), (0, 46, 88)], [13, 15, 11], CRIMSON, sides=6).scale(1.3, 1, 1))
     tiles = (slab([(-80, 150), (0, 212), (80, 150), (74, 142), (0, 198), (-74, 142)], 122, RUST)
-             .paint(darker(RUST, 0.2), stripes(UP, 12)).at(z=-10))
+             .paint(darker(RUST, 0.2), stripes(UP, 16)).at(z=-10))
     gable = (slab([(-66, 152), (0, 202), (66, 152)], 108, CREAM).at(z=-8)
              + rod((0, 174, 44), (0, 174, 48), 9, SICKLY_GREEN).glow())
     body = m.joint("body", (0, 56, 0), head, window.turn(-6, 22).at(26, 124, 57).mirror(),

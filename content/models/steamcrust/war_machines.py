@@ -20,10 +20,10 @@ def puffalin(m, forte):
     boat = (hull([(15, 0, 18), (15, 0, -24), (0, 2, 36), (8, -17, 14), (8, -17, -20)], WOOD, mirror=True)
             .paint(BRASS, above(-4)))
     rigging = join(boat.at(y=-62), rod((13, -62, 0), (26, -36, 0), 1.3, IRON).row(2, z=30).mirror(),
-                   cannon(26, 5).at(0, -68, 22), ring(47, 2.6, COPPER, sides=14).aim(FORWARD).at(z=-12))
+                   cannon(26, 5).at(0, -68, 22), ring(47, 2.6, COPPER, sides=14, tube_sides=4).aim(FORWARD).at(z=-12))
     if forte:
         bicorne = slab([(-34, 0), (-20, 16), (0, 26), (20, 16), (34, 0)], 15, INK, bevel=3).paint(GOLD, below(4))
-        rigging += (bicorne + gear(7, 17, CRIMSON).aim(FORWARD).at(y=13)).turn(x=-8).at(0, 40, 20)
+        rigging += (bicorne + gear(7, 17, CRIMSON, 6).aim(FORWARD).at(y=13)).turn(x=-8).at(0, 40, 20)
     size = 1.28 if forte else 1
 
     def placed(*shapes):
