@@ -9,7 +9,7 @@ WINDOW = "#FFD65A"
 
 def axle(parent, name, radius, width, x, z, hub):
     spokes = box((width + 3, radius * 1.3, radius * 0.25), darker(hub, 0.4), bevel=0)
-    return parent.joint(name, (0, radius, z), (wheel(radius, width, hub) + spokes).at(x, radius, z).mirror())
+    return parent.joint(name, (0, radius, z), (wheel(radius, width, hub, sides=8) + spokes).at(x, radius, z).mirror())
 
 
 @model
@@ -50,8 +50,9 @@ def mobilityButcher(m):
 @model
 def ghostTrain(m):
     livery = mix(GHOST, TURQUOISE, 0.45)
-    boiler = rod((0, 58, -14), (0, 58, 76), 29, livery, sides=12).paint(DUSK,
-                                                                        band(FORWARD, 8, 14) | band(FORWARD, 38, 44))
+    # Its bands are rings of the profile, so that no triangle has to be cut for them.
+    boiler = (lathe([(0, -14), (29, -14), (29, 8, DUSK), (29, 14, livery), (29, 38, DUSK), (29, 44, livery), (29, 76),
+                     (0, 76)], livery, sides=12).aim(FORWARD).at(y=58))
     face = join(ball((29, 29, 16), BONE, sides=12).at(0, 58, 76),
                 ball((9.5, 10, 5), INK, sides=8).turn(-24, 20).at(11.5, 67, 86).mirror(),
                 ball(4.6, SICKLY_GREEN).glow().at(12, 68, 90).mirror(),

@@ -9,7 +9,7 @@ from palette import *
 @model
 def seaMine(m):
     m.size = 1.45
-    casing = ball(36, lighter(IRON, 0.08), sides=14).fade(RUST, -4, -50).paint(CRIMSON, band(UP, 22, 28)).at(y=60)
+    casing = ball(36, lighter(IRON, 0.08), sides=12).fade(RUST, -4, -50).paint(CRIMSON, band(UP, 22, 28)).at(y=60)
     horn = lathe([(6.5, -2, BRASS), (6, 3, STEEL), (3.2, 4), (3.2, 13, RED), (4.6, 14), (0, 20)], sides=5)
     horns = casing.studs(horn, [way for way in scatter(14, -0.2, 0.86) if way[2] < 0.55])
     porthole = (rod((0, 0, -6), (0, 0, 3), 11.5, BRASS, bevel=0, sides=10)
