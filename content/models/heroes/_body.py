@@ -85,7 +85,7 @@ def _scarf(soldier, look):
 
 def _lab_coat(soldier, look):
     skirt = lathe([(15, -19), (13.4, -8), (10.6, 5)], look.plate,
-                  sides=12).paint(look.trim, below(-17)).scale(1, 1, 0.88)
+                  sides=10).paint(look.trim, below(-17)).scale(1, 1, 0.88)
     tails = look.pattern(skirt).cut(ahead(0) & band(RIGHT, -4, 4)).two_sided(darker(look.plate, 0.3))
     bow = hull([(0, 0, 1), (5, 2.6, 0), (5, -2.6, 0), (5, 0, 2), (0, 0, -1)],
                RED).mirror() + ball(1.5, RED, sides=6).at(z=1)
@@ -135,7 +135,7 @@ def _torso(soldier, look):
     chest = look.pattern(blob((w, 11, d), look.plate, 3.2, sides=12, rings=5).taper((1.12, 1.04)).scale(0.94, 1, 0.98))
     breastplate = blob((w * 0.62, 6.6, 3.4), look.trim, 3.6, sides=8, rings=3).taper((1.2, 1)).scale(0.92, 1, 1).at(z=d - 2)
     lamps = box((3, 1.3, 2), look.light, 0).glow().turn(y=22).at(w * 0.5, -7.6, d * 0.72).mirror()
-    collar = hoop(7.5, 2.2, DARK_METAL, 8).at(y=10.5) + cylinder(5.5, 6, look.cloth, sides=8).at(y=9)
+    collar = hoop(7.5, 2.2, DARK_METAL, 8).at(y=10.5) + cylinder(5.5, 6, look.cloth, bevel=0, sides=8).at(y=9)
     return waist.at(y=7) + join(chest, breastplate, look.badge.scale(min(1, w / 14)).at(0, 0.4, d + 1.5), lamps,
                                 collar).at(y=19)
 
@@ -143,7 +143,7 @@ def _torso(soldier, look):
 def _pelvis(soldier, look):
     w, d = soldier.width * 0.78 * soldier.belly, soldier.depth * 0.84 * soldier.belly
     buckle = box((6, 5, 2), STEEL, 0.8) + box((3, 2, 1), look.light, 0).glow().at(z=0.8)
-    pouch = blob((2.6, 3.6, 3.4), LEATHER, 4, sides=6).paint(darker(LEATHER), above(1))
+    pouch = blob((2.6, 3.6, 3.4), LEATHER, 4, sides=6, rings=3).paint(darker(LEATHER), above(1))
     belt = blob((w + 1, 2.6, d + 1), RUBBER, 3.2, sides=10, rings=3)
     return join(blob((w, 6.5, d), look.cloth, sides=8, rings=3).at(y=-1.5), belt.at(y=2),
                 buckle.at(0, 2, d + 0.8),
@@ -165,7 +165,7 @@ def _forearm(soldier, look):
 
 def _glove(soldier, look):
     knuckles = blob((1.6, 3.4, 3.2), look.trim, sides=6).at(3.2, 0, 0.4)
-    thumb = pill((-1.5, 2.8, -1), (-2.6, 3.2, 3), 1.7, GUNMETAL, sides=6)
+    thumb = pill((-1.5, 2.8, -1), (-2.6, 3.2, 3), 1.7, GUNMETAL, sides=5)
     return join(blob((4, 4.3, 4.6), GUNMETAL, sides=8, rings=3), knuckles, thumb).scale(soldier.limbs ** 0.7)
 
 

@@ -8,7 +8,7 @@ from models.heroes._forms import *
 
 def _face(skin, nose=2.6, jaw=1.0):
     return join(blob((12.6, 12.5, 11.8), skin, 2.6, sides=12, rings=5),
-                blob((10 * jaw, 6, 9), skin, 2.8, sides=8).at(0, -7.5, 2.6),
+                blob((10 * jaw, 6, 9), skin, 2.8, sides=8, rings=3).at(0, -7.5, 2.6),
                 ball((1.8, 3.2, 2.4), darker(skin, 0.06), sides=6).at(12.8, -1.5).mirror(),
                 ball((nose, nose * 0.9, nose), mix(skin, CORAL, 0.3), sides=6).at(0, -2.8, 12.2))
 
