@@ -133,7 +133,8 @@ def _torso(soldier, look):
     # Its top is hidden in the chest, and its bottom in the belt.
     waist = _ribbed_waist(w * 0.76 * soldier.belly, d * 0.82 * soldier.belly, look.cloth)
     chest = look.pattern(blob((w, 11, d), look.plate, 3.2, sides=12, rings=5).taper((1.12, 1.04)).scale(0.94, 1, 0.98))
-    breastplate = blob((w * 0.62, 6.6, 3.4), look.trim, 3.6, sides=8, rings=3).taper((1.2, 1)).scale(0.92, 1, 1).at(z=d - 2)
+    breastplate = (blob((w * 0.62, 6.6, 3.4), look.trim, 3.6, sides=8, rings=3).taper((1.2, 1)).scale(0.92, 1, 1)
+                   .at(z=d - 2))
     lamps = box((3, 1.3, 2), look.light, 0).glow().turn(y=22).at(w * 0.5, -7.6, d * 0.72).mirror()
     collar = hoop(7.5, 2.2, DARK_METAL, 8).at(y=10.5) + cylinder(5.5, 6, look.cloth, bevel=0, sides=8).at(y=9)
     return waist.at(y=7) + join(chest, breastplate, look.badge.scale(min(1, w / 14)).at(0, 0.4, d + 1.5), lamps,
@@ -179,7 +180,8 @@ def _shin(soldier, look, length):
     k = soldier.limbs ** 0.8
     greave = lathe([(6.2 * k, 4 - length), (5.4 * k, 8 - length), (5.6 * k, -4), (4.2 * k, -1)], look.plate, sides=8)
     kneecap = blob((4.2 * k, 4.2, 3), look.trim, 2.6, sides=6).at(0, -0.5, 4 * k)
-    boot = blob((6.4 * k, 5.4, 10 * k), look.plate, 3, sides=8).cut(below(-2)).paint(look.trim, ahead(5 * k)).at(0, 3.6 - length, 3)
+    boot = (blob((6.4 * k, 5.4, 10 * k), look.plate, 3, sides=8).cut(below(-2)).paint(look.trim, ahead(5 * k))
+            .at(0, 3.6 - length, 3))
     sole = blob((6.9 * k, 1.6, 10.6 * k), RUBBER, 3.4, sides=8, rings=3).at(0, 1.5 - length, 3)
     return join(ball(4.6 * k, DARK_METAL, sides=6), greave, kneecap, boot, sole)
 

@@ -39,7 +39,8 @@ def _open_faced(shell, brow, cheek=10.5):
 
 
 def _ear_cups(look):
-    return cylinder(4.6, 3, look.plate, bevel=1, sides=6).glow(look.light, above(2.9) & band(UP, 0, 9)).aim(RIGHT).at(13.2, -1).mirror()
+    return (cylinder(4.6, 3, look.plate, bevel=1, sides=6).glow(look.light, above(2.9) & band(UP, 0, 9)).aim(RIGHT)
+            .at(13.2, -1).mirror())
 
 
 def engineer(look):
@@ -73,7 +74,8 @@ def recon(look):
     hood = _open_faced(_shell(look, (14.8, 15, 14.8), 2.2), 6.5).at(y=0.5)
     peak = blob((11, 1.4, 8), darker(look.helmet, 0.15), 2.2, sides=10, rings=3).turn(x=10).at(0, 7.4, 11)
     tail = tube([(0, 8, -8), (0, 6, -17), (0, -3, -21)], [7, 4.5, 0.8], look.helmet, sides=8)
-    scarf = blob((13.4, 5.4, 12.6), look.cloth, 2.5, sides=12, rings=4).at(0, -8.2, 1.6) + hull([(6, -9, 13), (0, -18, 14), (5, -10, 8)], look.cloth, mirror=True)
+    scarf = (blob((13.4, 5.4, 12.6), look.cloth, 2.5, sides=12, rings=4).at(0, -8.2, 1.6)
+             + hull([(6, -9, 13), (0, -18, 14), (5, -10, 8)], look.cloth, mirror=True))
     monocle = lens(3, "#FF4438", DARK_METAL, 6).at(5.4, 1, 10) + rod((8, 1.5, 12), (14.6, 1.5, 4), 1.1, DARK_METAL,
                                                                      sides=6)
     aerial = rod((-14.5, 0, -2), (-16.5, 20, -5), 0.5, DARK_METAL,
@@ -117,7 +119,8 @@ def bombardier(look):
     pot = join(look.pattern(dome((14, 11.5, 14), look.helmet, sides=12)),
                lathe([(13, -0.5), (19, -2.4), (19.4, -1.2), (13.6, 2)], look.helmet, sides=12),
                hoop(13.8, 1.1, look.plate, 12).at(y=2.6)).turn(x=-12, z=-5).at(y=6.5)
-    beard = blob((13, 8, 9.5), hair, 2.6, sides=12, rings=4).at(0, -10, 4.5) + blob((2, 6, 4), hair, sides=6).at(11.8, -2, 3).mirror()
+    beard = (blob((13, 8, 9.5), hair, 2.6, sides=12, rings=4).at(0, -10, 4.5)
+             + blob((2, 6, 4), hair, sides=6).at(11.8, -2, 3).mirror())
     cigar = lathe([(0, 0), (1.5, 0.5), (1.6, 8, STEEL), (1.5, 9.5), (0, 9.6)], "#A9703F",
                   sides=6).glow(DEEP_ORANGE, above(9))
     return join(_face(skin, 3.4, 1.15), _eye().mirror(), _brow(hair, 14).mirror(), beard, _grin(5).at(0, -0.6, 2.6),

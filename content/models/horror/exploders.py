@@ -35,7 +35,10 @@ def exploderCake(m):
 
     def tier(radius, y, height):
         drips = ball((5.5, 7, 3.5), PEARL, sides=5).at(0, y + height - 4, radius - 1).around(round(radius / 3.6))
-        return cylinder(radius, height, MEAT, sides=12).paint(PEARL, above(height - 4)).at(y=y) + drips
+        # The icing is a ring of the profile, so that no triangle has to be cut for it.
+        sponge = lathe([(0, 0), (radius, 0), (radius, height - 4, PEARL), (radius, height - 3), (radius - 3, height),
+                        (0, height)], MEAT, sides=12, bevels=(3,))
+        return sponge.at(y=y) + drips
 
     dynamite = cylinder(4.5, 24, RED, sides=6) + rod((0, 24, 0), (0, 31, 0), 1, CREAM)
     face = join(eye(8.5, VIOLET, look=(-10, 12)).at(10, 70, 22).mirror(), ball((21, 9, 9), MAW, sides=8).at(0, 41, 28),
@@ -55,8 +58,9 @@ def exploderCake(m):
 def exploderWedding(m):
     m.size = 1.3
     tiers = [(40 - index * 4.8, 30 + index * 15) for index in range(7)]
-    cake = [lathe([(0, 0), (radius, 0), (radius, 3.5, PEARL), (radius, 12), (radius - 3, 15), (0, 15)], VIOLET, sides=10,
-                  bevels=(3,)).at(y=y) for radius, y in tiers]
+    # Each tier's ribbon is a ring of its profile, so that no triangle has to be cut for it.
+    cake = [lathe([(0, 0), (radius, 0), (radius, 3.5, PEARL), (radius, 12), (radius - 3, 15), (0, 15)], VIOLET,
+                  sides=10, bevels=(3,)).at(y=y) for radius, y in tiers]
     roses = [ball(3.8, CRIMSON, sides=5).at(polar(radius - 1, heading + index * 23, y + 15))
              for index, (radius, y) in enumerate(tiers[:5]) for heading in (70, 160, 250)]
     mascara = rod((0, 0, 0), (0, -13, 4), 1.5, INK).at(11, 84, 27)

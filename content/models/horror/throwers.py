@@ -16,9 +16,10 @@ def throw(m, body, arm, load):
 def thrower(m):
     skin = mix(ROT, TURQUOISE, 0.3)
     # Its stripes are rings of a profile spun round x, so that no triangle has to be cut for them.
-    stripes = {-15: CRIMSON, -11: PEARL, -2: CRIMSON, 2: PEARL, 11: CRIMSON, 15: PEARL}
-    profile = [(27 * (1 - (x / 27) ** 2) ** 0.5, x) for x in (-27, -24, -19, -15, -11, -6, -2, 2, 6, 11, 15, 19, 24, 27)]
-    rings = [(radius, x, stripes[x]) if x in stripes else (radius, x) for radius, x in profile]
+    colours = {-15: CRIMSON, -11: PEARL, -2: CRIMSON, 2: PEARL, 11: CRIMSON, 15: PEARL}
+    across = (-27, -24, -19, -15, -11, -6, -2, 2, 6, 11, 15, 19, 24, 27)
+    profile = [(27 * (1 - (x / 27) ** 2) ** 0.5, x) for x in across]
+    rings = [(radius, x, colours[x]) if x in colours else (radius, x) for radius, x in profile]
     jersey = (lathe(rings, PEARL, sides=12).turn(z=-90).scale(1, 1, 22 / 27)
               .paint(DUSK, below(-14)).at(0, 52, -2))
     cap = (dome((17, 13, 17), CRIMSON) + slab([(-13, 8), (-10, 27), (10, 27), (13, 8)], 2.5, CRIMSON, "top")

@@ -54,7 +54,8 @@ def helicrab(m):
     m.grounded = False
     height = 220
     shell = ball((32, 19, 28), CORAL, rings=5).paint(CREAM, below(-5))
-    cap = dome((21, 16, 20), LEATHER).at(y=9) + rod((0, 20, 0), (0, 40, 0), 3.5, BRASS) + gear(10, 4, COPPER, 6).at(y=26)
+    cap = (dome((21, 16, 20), LEATHER).at(y=9) + rod((0, 20, 0), (0, 40, 0), 3.5, BRASS)
+           + gear(10, 4, COPPER, 6).at(y=26))
     goggle = rod((0, 0, -8), (0, 0, 2), 10.5, BRASS, bevel=0, sides=8) + eye(8.5, TURQUOISE).at(z=0.5)
     boom = (tube([(0, 2, -24), (0, 4, -46), (0, 14, -64)], [8, 5, 3], CORAL)
             + fin([(-56, 8), (-68, 32), (-76, 10)], CRIMSON))
