@@ -32,14 +32,14 @@ class Painter:
         self._fray = self._repeated(patterns.speckle(9) * 0.8 + patterns.speckle(28))
         # A map without roads still shows where its enemies walk: feet and wheels wear a track down its paths.
         self._track = (np.maximum(terrain.trail - TRACK_HALF_WIDTH + terrain.noise(150) * 5,
-                                  4 - np.minimum(terrain.water, terrain.pit))
+                                  4 - np.minimum(terrain.shore, terrain.pit))
                        if not any(route.has_road for route in self.level.routes) else np.full(terrain.shape, 5000.0))
 
         # Negative where drifts lie: in patches, and in beaches that are wide on one side of a pool and gone on another.
         drifts = self.land.drifts
         # They keep off the roads, which stay the palest ground.
         self._drift = (np.maximum(np.minimum(terrain.patches(drifts.share, 340) + terrain.noise(60) * 6,
-                                             terrain.water + 15 - 220 * ramp(terrain.noise(330), -0.7, 1.1)),
+                                             terrain.shore + 15 - 220 * ramp(terrain.noise(330), -0.7, 1.1)),
                                   36 - terrain.road)
                        if drifts else np.full(terrain.shape, 5000.0))
 
@@ -49,8 +49,8 @@ class Painter:
         self._clearing_shapes = [_Clearing(point.place) for point in self.level.build_points]
         clearings = np.min([clearing.distance(terrain.points) for clearing in self._clearing_shapes], 0) \
             if self._clearing_shapes else np.full(terrain.shape, 5000.0)
-        bare = np.min([terrain.road - 20, self._track - 16, terrain.water - 75, terrain.pit - 25, clearings,
-                       terrain.hq - 25, terrain.plaza - 8, 45 - terrain.footing_slope * 110], 0)
+        bare = np.min([terrain.road - 20, self._track - 16, terrain.shore - 75, terrain.pit - 25, clearings,
+                       terrain.hq - 25, terrain.plaza - 8, 45 - terrain.slope * 110], 0)
         self._cover = np.maximum(wanted, terrain.noise(120) * 9 - bare)
 
     def paint(self, scatter):
@@ -221,7 +221,7 @@ class Painter:
 
     def _litter(self):
         terrain, land = self.terrain, self.land
-        flat = (terrain.footing_slope < 0.3) & (terrain.pit > 0) & (terrain.water > -40) & (terrain.plaza > 5)
+        flat = (terrain.slope < 0.3) & (terrain.pit > 0) & (terrain.shore > -40) & (terrain.plaza > 5)
         self._stamp(land.litter, flat * (self._cover > 8) * (terrain.road > 8) * (self._track > 8))
         self._stamp(land.cover.litter, flat * (self._cover < -6))
         if land.drifts:
@@ -262,7 +262,7 @@ class Painter:
         terrain, land = self.terrain, self.land
         if not land.heaps:
             return
-        flat = (terrain.footing_slope < 0.3) & (terrain.pit > 0) & (terrain.water > 10) & (terrain.plaza > 5)
+        flat = (terrain.slope < 0.3) & (terrain.pit > 0) & (terrain.shore > 10) & (terrain.plaza > 5)
         piled = [prop.place for prop in scatter.props if prop.model in land.piles.split()]
         piles = ramp(distance_to(np.array(piled), terrain.points) + terrain.noise(50) * 20, 150, 30) if piled else 0
         verges = ramp(np.abs(terrain.road - 22), 26, 6) * ramp(terrain.noise(170), 0.1, 0.9)
