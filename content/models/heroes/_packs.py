@@ -9,7 +9,7 @@ JET_NOZZLE = (7.5, -17, -7)
 
 
 def _case(half, look):
-    return look.pattern(blob(half, look.plate, 4.5)).at(z=1 - half[2])
+    return look.pattern(blob(half, look.plate, 4.5, sides=8)).at(z=1 - half[2])
 
 
 def harness(look):
@@ -41,9 +41,9 @@ def radio(look):
     # A gunmetal back and an orange lip, so that the chrome bowl does not read as a blank white disc.
     dish = lathe([(0, 0, GUNMETAL), (4, 0.8), (6.5, 3, ORANGE), (5.7, 3.1, CHROME), (4, 1.6), (0, 1.2)],
                  sides=10) + spike((0, 1, 0), (0, 6, 0), 0.7, RED, sides=5)
-    return join(look.pattern(cape.refine(14)).turn(x=14).at(z=-3.5), _case((6.5, 7, 4), look).at(y=2, z=-3),
+    return join(look.pattern(cape.refine(18)).turn(x=14).at(z=-3.5), _case((6.5, 7, 4), look).at(y=2, z=-3),
                 rod((5, 6, -7), (13, 19, -10), 0.8, DARK_METAL, sides=6), dish.aim((0.6, 0.6, 0.6)).at(13, 19, -10),
-                lens(1.6, look.light, DARK_METAL, 1).turn(y=180).row(2, x=5).at(0, 3, -10))
+                lens(1.6, look.light, DARK_METAL, 1, sides=6).turn(y=180).row(2, x=5).at(0, 3, -10))
 
 
 def jetpack(look):
@@ -78,8 +78,8 @@ def shell_rack(look):
 
 
 def vat(look):
-    brew = lathe([(6.5, 0), (7.5, 4), (7.5, 16), (6.5, 20)], SICKLY_GREEN, sides=14).fade(TEAL, 16, 0).glow()
-    caps = cylinder(8, 3, STEEL, sides=12).row(2, y=22).at(y=8.5)
+    brew = lathe([(6.5, 0), (7.5, 4), (7.5, 16), (6.5, 20)], SICKLY_GREEN, sides=12).fade(TEAL, 16, 0).glow()
+    caps = cylinder(8, 3, STEEL, sides=10).row(2, y=22).at(y=8.5)
     bubbles = ball(1.3, WHITE, sides=6).glow().on([polar(7.2, heading, y)
                                                    for heading, y in ((160, 6), (195, 12), (230, 8), (120, 14))])
     hose = tube([(0, 22, 0), (4, 28, -1), (11, 23, 0), (12, 6, 2), (7, -2, 6)], 1.3, look.trim, sides=5)
