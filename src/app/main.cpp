@@ -47,9 +47,9 @@ std::string play() {
                    .screen = window.pixelSize(),
                    .tallestPicture = display::desktopResolution().height,
                    .seed = std::random_device()()});
+    const LastWordsOnLostDesktop saveOnLostDesktop([&engine] { engine.quit(); });
     Renderer renderer(window, window.drawsInSoftware() ? Renderer::Finish::economy : Renderer::Finish::fine);
     window.setIcon(Image::load(resources::root() / "textures" / "icon.png"));
-    whenDesktopLost([&engine] { engine.quit(); });
     startGame();
 
     for (FramePacer pacer; !application::quitRequested();) {

@@ -34,12 +34,11 @@ sys.exit(not rows.fetchall())' "$work/braxo/progress.db" "$1" 2>/dev/null
 }
 
 # click_until X Y COMMAND...: asks the command, and while it fails clicks at that percentage of the window and gives the
-# click time to take effect. Asking first keeps a click from landing on the screen that the last one opened.
+# click ten seconds to take effect. Asking first keeps a click from landing on the screen that the last one opened.
 click_until() {
     "${@:3}" && return
     xdotool mousemove --window "$window" $((width * $1 / 100)) $((height * $2 / 100)) click 1
-    sleep 2
-    "${@:3}"
+    within 10 "${@:3}"
 }
 
 # Prints the share of the screen, in per cent, that is the colour of sand, and then that which is black.
@@ -74,7 +73,8 @@ eval "$(xdotool getwindowgeometry --shell "$window" | grep -E '^(WIDTH|HEIGHT)' 
 
 # Without a window manager full screen leaves the window as it is, and the picture has to keep to it.
 xdotool key --window "$window" F11
-within 60 click_until 50 92 has_saved gameVersion || fail "START GAME did nothing in full screen"
+within 60 click_until 50 92 has_saved gameStartedFirstTime || fail "START GAME did nothing in full screen"
+within 30 has_saved gameVersion || fail "the save slots did not open"
 xdotool key --window "$window" F11
 ! DISPLAY=:none SDL_VIDEODRIVER=offscreen "$program" 2>"$work/second" || fail "a second copy ran"
 grep -q "already running" "$work/second" || fail "the second copy gave no reason"
@@ -93,7 +93,7 @@ wait $game || fail "the game did not end cleanly"
 has_saved 0wpnInventory || fail "the save is gone"
 
 # When the display goes away the game ends in failure, and says why.
-"$program" 2>"$work/errors" &
+timeout 60 "$program" 2>"$work/errors" &
 game=$!
 timeout 60 xdotool search --sync --name '^BRAXO$' >/dev/null || fail "no window opened the second time"
 kill $xvfb

@@ -39,6 +39,7 @@ void startVideo(bool visible) {
     if (!visible) SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
     SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) failToOpen("a display");
+    if (visible) endOnLostDesktop();
     // Without a display SDL falls back on this driver, and the player would wait for a window for ever.
     if (visible && SDL_GetCurrentVideoDriver() == std::string_view("offscreen") && !SDL_getenv("SDL_VIDEODRIVER")) {
         SDL_SetError("no X11 or Wayland session was found");

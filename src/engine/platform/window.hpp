@@ -2,7 +2,7 @@
 #include <string>
 
 #include "engine/math/vector.hpp"
-#include "engine/platform/desktop_size.hpp"
+#include "engine/platform/desktop.hpp"
 #include "engine/platform/display.hpp"
 
 struct SDL_Window;

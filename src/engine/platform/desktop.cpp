@@ -1,4 +1,4 @@
-#include "engine/platform/desktop_size.hpp"
+#include "engine/platform/desktop.hpp"
 
 #include <SDL.h>
 #include <SDL_syswm.h>
@@ -18,7 +18,7 @@ std::function<void()> lastWordsOnLostDesktop;
 int leaveTheLostDesktop(Display*) {
     static bool leaving = false;
     if (!std::exchange(leaving, true)) {
-        log::error("The connection to the display was lost, and the game ends.");
+        log::error("the connection to the display was lost, and the game ends");
         if (lastWordsOnLostDesktop) lastWordsOnLostDesktop();
     }
     std::_Exit(EXIT_FAILURE);
@@ -39,11 +39,18 @@ std::optional<WindowSize> desktopWindowSize(SDL_Window* window) {
     return std::nullopt;
 }
 
-void whenDesktopLost(std::function<void()> lastWords) {
-    lastWordsOnLostDesktop = std::move(lastWords);
+void endOnLostDesktop() {
 #ifdef SDL_VIDEO_DRIVER_X11
     XSetIOErrorHandler(leaveTheLostDesktop);
 #endif
+}
+
+LastWordsOnLostDesktop::LastWordsOnLostDesktop(std::function<void()> lastWords) {
+    lastWordsOnLostDesktop = std::move(lastWords);
+}
+
+LastWordsOnLostDesktop::~LastWordsOnLostDesktop() {
+    lastWordsOnLostDesktop = nullptr;
 }
 
 }  // namespace engine
