@@ -53,7 +53,8 @@ shows_the_beach() { read -r sand black < <(look) && ((sand > 10)); }
 shows_bars() { shows_the_beach && ((black > 55)); }
 
 "$cmake" --install "$build" --prefix "$work/prefix" >/dev/null
-for file in bin/braxo share/applications/braxo.desktop share/icons/hicolor/{48x48,256x256}/apps/braxo.png; do
+for file in bin/braxo share/applications/braxo.desktop share/icons/hicolor/{48x48,256x256}/apps/braxo.png \
+    share/doc/braxo/licences/{fonts-gemunu-libre,fonts-play,musescore-general-soundfont-small}.txt; do
     [[ -s $work/prefix/$file ]] || fail "$file is not installed"
 done
 program=$work/prefix/bin/braxo
