@@ -31,6 +31,8 @@ constexpr float terminalMargin = 24.f;
 constexpr float textIndent = 50.f;
 constexpr float washDepth = -1.2f;
 constexpr float terminalDepth = -1.5f;
+/// Its entrance (a panel's, begun this late) ends as the first line starts to type in.
+constexpr float terminalArrives = 0.4f;
 
 constexpr std::array<const char*, 2> forecasts[] = {
     {"WEATHER: CLOUDY WITH A CHANCE OF RAIN", "WIFI: PATCHY"},
@@ -58,14 +60,22 @@ void Display::createTerminal() {
     auto& wash = makePanel(*_uiScreen, this, "wash", {"gWhiteOut", {}, screen * 1.1f, deepBlue.withAlpha(washOpacity)});
     wash.object().setPosition({0.f, 0.f, washDepth});
 
-    // From just below the top of the screen to a margin under the last line, which is followed by its spacing.
+    // From just below the top of the screen to a margin under the first line; it grows as the others come in, so
+    // that it never stands empty.
     const float top = QVUIScreenBase::topBorder() - vertical;
-    const float bottom = QVUIScreenBase::topBorder() - _ystack - terminalMargin;
-    const Vec2 size(_widestLine + 2.f * terminalMargin, top - bottom);
-    auto& terminal = makePanel(*_uiScreen, this, "terminal", {"gFrame", {}, size, blue});
-    terminal.object().setPosition(
+    const Vec2 size(_widestLine + 2.f * terminalMargin, _lines.front().reach - vertical);
+    _terminal = &makePanel(*_uiScreen, this, "terminal", {"gFrame", {}, size, blue});
+    _terminal->object().setPosition(
         {QVUIScreenBase::leftBorder() + textIndent - terminalMargin + size.x / 2.f, top - size.y / 2.f, terminalDepth});
-    Transition::TemplatePanel({&terminal.object()});
+    Transition::TemplatePanel(terminalArrives, {&_terminal->object()});
+}
+
+void Display::growTerminal() {
+    if (!_terminal) return;
+    float reach = _lines.front().reach;
+    for (const LineShown& line : _lines)
+        if (line.delay <= _shownFor) reach = line.reach;
+    _terminal->extendDown(reach - vertical);
 }
 
 void Display::createPlanet(int world) {
@@ -101,11 +111,14 @@ void Display::CreateString(std::string_view inString, bool trailingLineSpace) {
     _widestLine = std::max(_widestLine, line.stringWidth());
     moveTo(line, QVUIScreenBase::leftBorder() + textIndent, QVUIScreenBase::topBorder() - _ystack);
     Transition::TemplateTextSlide(line.object(), 0.001f, _delayStack);
+    _lines.push_back({_delayStack, _ystack + line.stringHeight() + 5.f + terminalMargin});
     _ystack += (line.stringHeight() + 5.f) * (trailingLineSpace ? 2.f : 1.f);
     _delayStack += 0.1f;
 }
 
 void Display::update() {
+    _shownFor += QVTime::deltaTimeUI;
+    growTerminal();
     if (!_planet) return;
     const Quat turn = engine::aroundAxis(planetDegreesPerSecond * QVTime::deltaTimeUI, engine::normalized(_planetRot));
     _planet->setLocalRotation(_planet->localRotation() * turn);

@@ -2,6 +2,8 @@
 #include "battle/map/ground_types.hpp"
 #include "menu/menu_screen.hpp"
 
+class UIO_SlicedPanel;
+
 /// A terminal that reports on the world ahead, line by line, beside its slowly turning planet.
 class UIO_PendingLevelDisplay final : public QVBaseObject {
 public:
@@ -16,7 +18,18 @@ private:
     void createReport(GROUND_TEXTURE world);
     void createTerminal();
 
+    void growTerminal();
+
+    /// When a line starts to appear, and how far below the top of the screen the terminal then has to reach.
+    struct LineShown {
+        float delay;
+        float reach;
+    };
+
     Ref<SceneObject> _planet;
+    Ref<UIO_SlicedPanel> _terminal;
+    std::vector<LineShown> _lines;
+    float _shownFor = 0.f;
     /// How far below the top of the screen, and how late, the next line appears.
     static constexpr float _firstLineGap = 40.f;
     float _ystack = _firstLineGap;

@@ -71,6 +71,24 @@ class LevelKit(unittest.TestCase):
         for place, blocked in (((5, 0), False), ((5, 400), True), ((-400, 0), False), ((1100, 0), True)):
             self.assertEqual(is_blocked(document, *place), blocked, place)
 
+    def test_a_redrawn_shore_moves_the_water_that_shows_and_nothing_that_stands_or_walks(self):
+        def pool(shore=None):
+            level = crossing()
+            level.grove(oval(-400, 0, 600))
+            level.water(oval(-500, -600, 190), shore=shore)
+            terrain = Terrain(level, "test")
+            scatter = Scatter(terrain, EveryModelIsATree())
+            scatter.run()
+            return terrain, ElementTree.tostring(ElementTree.fromstring(template.write("test", terrain, scatter)))
+
+        plain, plain_layout = pool()
+        redrawn, redrawn_layout = pool(pond(-500, -600, 190, seed=3))
+        self.assertEqual(redrawn_layout, plain_layout)
+        np.testing.assert_array_equal(redrawn.water, plain.water)
+        np.testing.assert_array_equal(plain.shore, plain.water)
+        self.assertGreater(np.abs(redrawn.shore - plain.shore).max(), 15)
+        self.assertGreater(np.abs(redrawn.height - plain.height).max(), 5)
+
     def test_scenery_hides_neither_the_road_nor_a_build_point(self):
         level = crossing()
         level.grove(oval(-400, 0, 600))

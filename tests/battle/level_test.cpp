@@ -8,6 +8,7 @@
 #include "battle_fixture.hpp"
 #include "data/game_data.hpp"
 #include "data/settings.hpp"
+#include "enemies/effects/shrapnel.hpp"
 #include "enemies/enemy.hpp"
 #include "engine/core/random.hpp"
 #include "engine/render/mesh_renderer.hpp"
@@ -204,27 +205,49 @@ TEST_F(Ground, AFullPatchTakesNoMoreStainsOrPieces) {
     playtest::OffscreenDrawing drawing;
     clearArena();
     GroundCanvas& ground = map().ground();
-    constexpr int stain = GroundCanvas::stainWeight, piece = GroundCanvas::pieceWeight;
+    using enum GroundCanvas::Mark;
     struct Claim {
         Vec3 point;
-        int weight;
+        GroundCanvas::Mark mark;
         bool taken;
     };
-    // A stain and two pieces fill a patch; the patches beside it, on either side of the middle, are still bare.
-    for (const auto& [point, weight, taken] :
-         {Claim{{40.f, 0.f, 40.f}, stain, true}, Claim{{10.f, 0.f, 70.f}, piece, true},
-          Claim{{70.f, 0.f, 10.f}, piece, true}, Claim{{40.f, 0.f, 40.f}, piece, false},
-          Claim{{-40.f, 0.f, 40.f}, stain, true}, Claim{{40.f, 0.f, -40.f}, stain, true}})
-        EXPECT_EQ(ground.claimMark(point, weight), taken) << point.x << ' ' << point.z;
+    // Two stains fill a small patch, three pieces a large one, each kind apart from the other; the patches beside
+    // them, on either side of the middle, are still bare.
+    for (const auto& [point, mark, taken] :
+         {Claim{{20.f, 0.f, 20.f}, stain, true}, Claim{{5.f, 0.f, 35.f}, stain, true},
+          Claim{{35.f, 0.f, 5.f}, stain, false}, Claim{{60.f, 0.f, 20.f}, stain, true},
+          Claim{{-20.f, 0.f, 20.f}, stain, true}, Claim{{20.f, 0.f, -20.f}, stain, true},
+          Claim{{10.f, 0.f, 70.f}, piece, true}, Claim{{70.f, 0.f, 10.f}, piece, true},
+          Claim{{40.f, 0.f, 40.f}, piece, true}, Claim{{20.f, 0.f, 20.f}, piece, false},
+          Claim{{-40.f, 0.f, 40.f}, piece, true}})
+        EXPECT_EQ(ground.claimMark(point, mark), taken) << point.x << ' ' << point.z;
 
     // Gibs that come down on full ground leave the picture as it was.
-    for (float x = -40.f; x <= 120.f; x += 80.f)
-        for (float z = -40.f; z <= 120.f; z += 80.f)
-            while (ground.claimMark({x, 0.f, z}, piece)) {}
+    for (float x = -40.f; x <= 120.f; x += 40.f)
+        for (float z = -40.f; z <= 120.f; z += 40.f)
+            for (const auto mark : {stain, piece})
+                while (ground.claimMark({x, 0.f, z}, mark)) {
+                }
     const auto bare = groundPicture();
-    GE_SubSys_FXManager::instance->createShrapExplosionAt({40.f, 20.f, 40.f}, 10, 0.f, ENUM_gibType::horror, {}, false, false, false, false);
+    GE_SubSys_FXManager::instance->createShrapExplosionAt({40.f, 20.f, 40.f}, 10, 0.f, ENUM_gibType::horror, {}, false,
+                                                          false, false, false);
     ASSERT_TRUE(waitUntil([] { return !map().object().findInChildren<GE_DynamicGroundRenderable>(); }));
     EXPECT_TRUE(groundPicture() == bare);
+}
+
+TEST_F(Ground, ADropLeavesAStainOnlyNearWhereItsBodyFell) {
+    clearArena();
+    for (const auto& [landsAt, stains] : {std::pair{30.f, true}, {90.f, false}, {-200.f, false}}) {
+        SceneObject& body = engine::templates::find("shrap_steamCrust_fish_fishDrop1")->instantiate(&map().object());
+        auto& drop = *body.get<GE_ExplodedShrap>();
+        drop.init();
+        body.setPosition({landsAt, 20.f, 300.f});
+        drop.burstOrigin = {0.f, 0.f, 300.f};
+        drop.setForce({});
+        ASSERT_TRUE(waitUntil([&] { return drop.isProxy || drop.hasGroundMark; })) << landsAt;
+        EXPECT_EQ(drop.hasGroundMark, stains) << landsAt;
+        EXPECT_NE(drop.isProxy, stains) << landsAt;
+    }
 }
 
 TEST_F(Ground, KeepsItsPaintThroughRepeatedLossesOfFocus) {

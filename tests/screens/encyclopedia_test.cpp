@@ -1,9 +1,12 @@
 #include "screens/encyclopedia/encyclopedia.hpp"
 
 #include "data/game_data.hpp"
+#include "engine/render/mesh_renderer.hpp"
 #include "engine/resources/resources.hpp"
 #include "engine/scene/scene.hpp"
 #include "engine/store/store.hpp"
+#include "framework/atlas_loader.hpp"
+#include "heroes/hero.hpp"
 #include "menu/menu_system.hpp"
 #include "playtest/sight.hpp"
 #include "screens/encyclopedia/list_item.hpp"
@@ -56,6 +59,21 @@ TEST_F(EncyclopediaTest, MenusNestAndATowerStepsThroughItsLevels) {
             until text 1000
             tap gBtnBack number 2
             until text 1300)");
+}
+
+TEST_F(EncyclopediaTest, AHeroStandsInFrontOfTheGlowBehindHisDisc) {
+    Encyclopedia::unlockEverything = true;
+    open();
+    play("tap HEROES\n tap ENGINEER\n wait 1");
+    const auto sprites = engine::scene().findAll<QVBaseObject>();
+    const auto glow = std::ranges::find_if(sprites, [](const QVBaseObject* sprite) {
+        return sprite->spriteData() && sprite->spriteData()->spriteName == "gHeroBackGlow";
+    });
+    ASSERT_NE(glow, sprites.end());
+    const auto heroes = engine::scene().findAll<GE_BaseHero>();
+    ASSERT_EQ(heroes.size(), 1u);
+    // Nearer is lower; a glow in front of him washes him out.
+    EXPECT_LT(engine::visibleBounds(heroes.front()->object()).max.z, (*glow)->z());
 }
 
 TEST_F(EncyclopediaTest, ADragThatEndsOnAnItemNeitherOpensItNorKeepsHoldOfTheList) {

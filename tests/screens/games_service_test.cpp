@@ -116,4 +116,6 @@ TEST_F(GamesServiceScreenTest, InBattleAnUnlockLeavesTheStartButtonInSight) {
     const engine::Bounds start = engine::visibleBounds((*button)->object());
     const engine::Bounds plate = boundsOfText("ACHIEVEMENT UNLOCKED", 1);
     EXPECT_FALSE(overlapAcross(plate, start) && plate.min.y < start.max.y && start.min.y < plate.max.y);
+    // The button stands in the middle, so the plate takes the middle of the room to its left, not the button's side.
+    EXPECT_NEAR(start.min.x - plate.max.x, plate.min.x - QVUIScreenBase::leftBorder(), 1.f);
 }

@@ -8,14 +8,15 @@ level.road((-1536, 1350), (-1150, 1330), (-700, 1100), (-820, 620), (-1080, 130)
            (-330, -850), (-160, -600))
 level.road((1536, -1450), (1150, -1400), (800, -1130), (980, -600), (1060, 0), (820, 600), (380, 760), (60, 520),
            (40, 100))
-# Where the kraken comes up, and each pool's own size across and along the map: none is wider than its clearing.
-POOLS = {"k_A": ((-400, 480), (215, 180)), "k_B": ((520, 150), (185, 205)), "k_C": ((-560, -250), (200, 170)),
-         "k_D": ((470, -620), (225, 190)), "k_E": ((60, -1180), (180, 200)), "k_F": ((-200, 1030), (205, 175)),
+# Where the kraken comes up, and each pool's own size across and along the map. Heroes wade, and scenery grows, as
+# round the plain circles that the pools once were; the shore that shows stays inside the clearing.
+POOLS = {"k_A": ((-400, 480), (205, 175)), "k_B": ((520, 150), (185, 205)), "k_C": ((-560, -250), (205, 180)),
+         "k_D": ((470, -620), (205, 175)), "k_E": ((60, -1180), (185, 205)), "k_F": ((-200, 1030), (210, 180)),
          "k_G": ((-720, -1350), (190, 215))}
 for seed, (name, (place, (across, along))) in enumerate(POOLS.items()):
     level.node(name, *place)
-    level.water(pond(*place, across, along, seed=seed))
-    level.clearing(pond(*place, across + 40, along + 40, seed=seed))
+    level.water(oval(*place, 190), shore=pond(*place, across, along, seed=seed))
+    level.clearing(oval(*place, 230))
 level.towers((-650, 760), (-780, 130), (-720, -620), (-330, -620), (-230, 130), (230, 380), (620, 480), (830, -130),
              (760, -760), (330, -230), (-130, 730), (-480, -1080), (330, 960), (620, -1180))
 

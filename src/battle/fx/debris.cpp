@@ -102,6 +102,7 @@ void GE_SubSys_FXManager::createShrapExplosionAt(Vec3 inLocation, int inShrapNum
         }
         piece->setForce(burstForce(inExplosiveForce, inForceBias));
         scatterAround(piece->object(), inLocation);
+        piece->burstOrigin = inLocation;
         attachStyledTrail(piece->object(), {useSmokeEntrails, useTrailLines, useSmokeyPuffs});
     }
 }

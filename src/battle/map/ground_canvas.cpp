@@ -20,9 +20,13 @@ namespace {
 constexpr float secondsPerDebrisTile = 0.5f;
 constexpr int framesBeforeRestore = 15;
 constexpr int shadowPasses = 25;
-/// A patch of this many units square holds a stain and two pieces, or five pieces.
-constexpr float markPatchSize = 80.f;
-constexpr int marksPerPatch = 5;
+/// How many marks of a kind a patch of ground takes, and how many units square it is.
+struct MarkPatch {
+    float size;
+    int holds;
+};
+constexpr MarkPatch stainPatch{40.f, 2};
+constexpr MarkPatch piecePatch{80.f, 3};
 
 int textureSize() {
     return GE_Main::currentPerformanceSetting == GE_Main::performanceSetting::low ? 512 : 1024;
@@ -144,11 +148,12 @@ void GroundCanvas::renderEnvironmentalShadows(const std::vector<GE_BaseScenery*>
     _shadowCameras.reset();
 }
 
-bool GroundCanvas::claimMark(Vec3 point, int weight) {
+bool GroundCanvas::claimMark(Vec3 point, Mark mark) {
+    const MarkPatch patch = mark == Mark::stain ? stainPatch : piecePatch;
     int& marks =
-        _marksPerPatch[{engine::floorToInt(point.x / markPatchSize), engine::floorToInt(point.z / markPatchSize)}];
-    if (marks + weight > marksPerPatch) return false;
-    marks += weight;
+        _marksPerPatch[{mark, engine::floorToInt(point.x / patch.size), engine::floorToInt(point.z / patch.size)}];
+    if (marks == patch.holds) return false;
+    ++marks;
     return true;
 }
 

@@ -2,6 +2,7 @@
 #include <map>
 #include <optional>
 #include <string>
+#include <tuple>
 #include <utility>
 #include <vector>
 
@@ -30,12 +31,11 @@ public:
     /// Smears each piece's outline into the ground, for devices without real shadows. Works once per level.
     void renderEnvironmentalShadows(const std::vector<GE_BaseScenery*>& scenery, const engine::MaterialPtr& shadow);
 
-    /// Whether the ground about `point` may take one more mark of the battle, of a stain's weight or a piece's, which
-    /// it then counts. A crowded patch says no, so that the heaviest fighting leaves separate splats and pieces behind,
-    /// not one dark smear over road and field alike.
-    bool claimMark(Vec3 point, int weight);
-    static constexpr int stainWeight = 3;
-    static constexpr int pieceWeight = 1;
+    enum class Mark { stain, piece };
+    /// Whether the ground about `point` may take one more mark of the battle, which it then counts. A crowded patch
+    /// says no, so that the heaviest fighting leaves separate splats and pieces behind, not one dark smear over road
+    /// and field alike. Stains are counted in smaller patches than pieces, so that they gather where things fell.
+    bool claimMark(Vec3 point, Mark mark);
 
     /// Without `painted` the piece waits its turn and goes like the others, but no tile takes its picture.
     void setDebrisForBake(GE_DynamicGroundRenderable& debris, bool painted = true);
@@ -62,7 +62,7 @@ private:
     std::vector<Ref<GE_DynamicGroundRenderable>> _debrisBakeArray;
     /// Those of `_debrisBakeArray` that are left out of the picture.
     std::vector<Ref<GE_DynamicGroundRenderable>> _unpainted;
-    std::map<std::pair<int, int>, int> _marksPerPatch;
+    std::map<std::tuple<Mark, int, int>, int> _marksPerPatch;
     float _debrisBakeTimer = 0.f;
     std::size_t _debrisBakeIndex = 0;
 

@@ -5,9 +5,17 @@
 #include "engine/physics/rigid_body.hpp"
 #include "engine/render/mesh_renderer.hpp"
 #include "engine/resources/fields.hpp"
+#include "framework/math_lib.hpp"
 #include "units/combat_math.hpp"
 
 ENGINE_COMPONENT(DebrisLook);
+
+namespace {
+
+/// How far from where its body fell a drop may land and still leave a stain.
+constexpr float stainReach = 55.f;
+
+}  // namespace
 
 void DebrisLook::describe(engine::Fields<DebrisLook>& fields) {
     fields.inherit<Component>();
@@ -37,9 +45,12 @@ void DebrisLook::onContact(SceneObject&) {
     auto* drop = object().get<GE_ExplodedShrap>();
     // An explosive drop keeps its blast, which a proxy would lose.
     if (!drop || drop->isProxy || drop->hasGroundMark || drop->isExplosive) return;
-    // Where the ground is crowded with stains already, the drop soaks away unseen. It comes to rest all the same, so
-    // that the physics, and with it the battle, goes on as it would have.
-    if (GE_GameMap::instance->ground().claimMark(object().position(), GroundCanvas::stainWeight))
+    // A drop flung far from where its body fell, or landing where the ground is crowded with stains already, soaks
+    // away unseen, so that the stains pool about each fallen body instead of freckling the whole field. It comes to
+    // rest all the same, so that the physics, and with it the battle, goes on as it would have.
+    const Vec3 at = object().position();
+    const bool nearItsBody = MathLib::getDistance(at.x, at.z, drop->burstOrigin.x, drop->burstOrigin.z) <= stainReach;
+    if (nearItsBody && GE_GameMap::instance->ground().claimMark(at, GroundCanvas::Mark::stain))
         drop->hasGroundMark = true;
     else
         drop->setAsInvisProxy();

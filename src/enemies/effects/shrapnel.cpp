@@ -69,7 +69,7 @@ void GE_ExplodedShrap::settle() {
     _isSetForBaking = true;
     object().setLayer(engine::Layer::shrap);
     const bool painted =
-        isProxy || hasGroundMark || GE_GameMap::instance->ground().claimMark(position(), GroundCanvas::pieceWeight);
+        isProxy || hasGroundMark || GE_GameMap::instance->ground().claimMark(position(), GroundCanvas::Mark::piece);
     GE_GameMap::instance->setDebrisForBake(this, painted);
 }
 

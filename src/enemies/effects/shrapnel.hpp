@@ -28,6 +28,8 @@ public:
     float explosiveFireDMG = 0.f;
     /// The ground has already counted it: a drop that spread into a stain.
     bool hasGroundMark = false;
+    /// Where it burst from, on the ground. A drop flung far from it soaks away, so that stains pool where things fell.
+    Vec3 burstOrigin{};
 
 private:
     static constexpr float flightSeconds = 5.f;

@@ -38,6 +38,19 @@ void UIO_SlicedPanel::setColor(Color inColor) {
     layout::tint(*_panel, inColor);
 }
 
+void UIO_SlicedPanel::extendDown(float height) {
+    const auto* renderer = _panel->object().get<engine::MeshRenderer>();
+    if (!renderer || !renderer->sharedMesh() || renderer->sharedMesh()->colors().empty() || height == _h) return;
+    const Color color = renderer->sharedMesh()->colors().front();
+    const float drop = (height - _h) / 2.f;
+    _h = height;
+    BuildMesh();
+    // The mesh is laid out around the sprite's middle, which moves down by half the growth to keep the top edge.
+    const Vec3 middle = _panel->object().localPosition();
+    _panel->object().setLocalPosition({middle.x, middle.y - drop, middle.z});
+    layout::tint(*_panel, color);
+}
+
 void UIO_SlicedPanel::centerTextHorizontally() {
     if (_objTitle) _objTitle->setLx(-_objTitle->stringWidth() * 0.5f);
 }

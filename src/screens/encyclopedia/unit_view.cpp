@@ -14,7 +14,9 @@ using namespace layout;
 namespace {
 
 constexpr float contentDepth = -600.f;
-constexpr float modelDepth = -300.f;
+/// In front of the page's content, as a model stands in front of its panel, so that the glow behind a hero's disc
+/// stays behind him.
+constexpr float modelDepth = -200.f;
 constexpr float backdropDepth = -10.f;
 constexpr float textMargin = 10.f;
 constexpr std::string_view unknownValue = "???";
@@ -54,7 +56,7 @@ void Encyclopedia::placeExhibit(GE_BaseUnit& unit, bool fitToFrame) {
     } else {
         model.setLocalPosition({0.f, 48.f, 0.f});
     }
-    unit.setZ(modelDepth);
+    unit.setZ(_entryContent->z() + modelDepth);
     unit_display::exhibit(unit, lastRotation);
     if (!fitToFrame) keepBelow(unit, _entryFrame->borderTop() - encyclopedia::titleBarHeight);
 }

@@ -42,11 +42,12 @@ Berth berthFor(const QVBaseObject& plate) {
     const float top = QVUIScreenBase::topBorder() - topMargin;
     const auto room = screen ? screen->freeTitleBar() : std::nullopt;
     if (!room) return {{0.f, top - plate.h2()}};
-    const float scale = std::min({1.f, (room->right - room->left - 2.f * sideMargin) / plate.w(),
-                                  (top - room->bottom) / plate.h()});
-    // At the top centre if it fits there.
+    const float scale =
+        std::min({1.f, (room->right - room->left - 2.f * sideMargin) / plate.w(), (top - room->bottom) / plate.h()});
+    // At the top centre if it fits there, else in the middle of the room, clear of what bounds it on either side.
     const float reach = plate.w2() * scale + sideMargin;
-    const float x = std::clamp(0.f, room->left + reach, std::max(room->left + reach, room->right - reach));
+    const bool centreFits = room->left + reach <= 0.f && 0.f <= room->right - reach;
+    const float x = centreFits ? 0.f : (room->left + room->right) / 2.f;
     if (scale >= smallestScale) return {{x, top - plate.h2() * scale}, scale};
     return {{0.f, top - titleBarHeight - plate.h2()}};
 }

@@ -142,7 +142,8 @@ float SaveSlot::createSlotButton(UIO_SlicedPanel& panel, int slot, bool hasGame)
     return button.lBorderTop() + innerVertical;
 }
 
-/// The ground of the next level to play, and the portraits of the three heroes of highest level.
+/// The ground of the next level to play, and the portraits of the three heroes of highest level, in the middle of
+/// the room left above the ground.
 void SaveSlot::createProgressPictures(const UIO_SlicedPanel& panel, float top, float bottom) {
     if (top - bottom < leastPictureRoom) return;
     std::vector<HeroRecord> heroes;
@@ -152,6 +153,7 @@ void SaveSlot::createProgressPictures(const UIO_SlicedPanel& panel, float top, f
 
     // Within the frame's side paddings, so that on a narrow screen the outer ones keep clear of its rim.
     const float spacing = (panel.w() - 2.f * side) / static_cast<float>(portraitsShown);
+    std::vector<QVBaseObject*> portraits;
     float portraitsBottom = top;
     for (std::size_t index = 0; index < heroes.size(); ++index) {
         QVBaseObject& portrait = addSprite(*this, panel, cellPortraitOf(heroes[index]->heroClass));
@@ -159,20 +161,41 @@ void SaveSlot::createProgressPictures(const UIO_SlicedPanel& panel, float top, f
         const float x = (static_cast<float>(index) - 0.5f * static_cast<float>(heroes.size() - 1)) * spacing;
         moveToLocal(portrait, x, top - innerVertical - portrait.h2());
         portraitsBottom = portrait.lBorderBottom();
+        portraits.push_back(&portrait);
     }
 
+    float groundTop = bottom;
     const auto& levels = GE_GameData::getCampaignLevels();
-    if (levels.empty()) return;
     const int next = std::min(GE_GameData::GetLastLevelCompleted() + 1, static_cast<int>(levels.size()) - 1);
-    const std::string sprite = BRAXOAssets::levelStripSprite(levels[next]->prefabName);
-    if (!QVAtlasLoader::checkSpriteExists(sprite)) return;
-    QVBaseObject& strip = addSprite(*this, panel, sprite);
-    const float width = panel.w() - 2.f * innerSide;
-    const float height =
-        std::min({stripHeight, portraitsBottom - bottom - 2.f * innerVertical, width / strip.w() * strip.h()});
-    if (height <= 0.f) return strip.destruct();
-    strip.object().setLocalScale({width / strip.w(), height / strip.h(), 1.f});
-    moveToLocal(strip, 0.f, bottom + 2.f * innerVertical + 0.5f * height);
+    const std::string sprite = levels.empty() ? "" : BRAXOAssets::levelStripSprite(levels[next]->prefabName);
+    if (!sprite.empty() && QVAtlasLoader::checkSpriteExists(sprite)) {
+        QVBaseObject& strip = addSprite(*this, panel, sprite);
+        const float width = panel.w() - 2.f * innerSide;
+        const float height =
+            std::min({stripHeight, portraitsBottom - bottom - 2.f * innerVertical, width / strip.w() * strip.h()});
+        if (height > 0.f) {
+            strip.object().setLocalScale({width / strip.w(), height / strip.h(), 1.f});
+            moveToLocal(strip, 0.f, bottom + 2.f * innerVertical + 0.5f * height);
+            frame(panel, strip, "gFrame");
+            groundTop = strip.lBorderTop();
+        } else {
+            strip.destruct();
+        }
+    }
+
+    const float drop = std::max(0.f, (portraitsBottom - groundTop - innerVertical) / 2.f);
+    for (QVBaseObject* portrait : portraits) {
+        moveToLocal(*portrait, portrait->lx(), portrait->ly() - drop);
+        frame(panel, *portrait, "gFrameFilled");
+    }
+}
+
+/// Edges a picture as the portraits of the hero cards are edged, just behind it.
+void SaveSlot::frame(const UIO_SlicedPanel& panel, const QVBaseObject& picture, std::string_view sprite) {
+    const Vec2 framedSize = Vec2(picture.w(), picture.h()) + 4.f;
+    makePanel(*this, &panel, "Picture frame", {sprite, " ", framedSize})
+        .object()
+        .setPosition(picture.position() + Vec3(0.f, 0.f, 0.5f));
 }
 
 void SaveSlot::proceed(const QVUIInteraction& interaction) {

@@ -52,6 +52,9 @@ void StoryIntro::update() {
 void StoryIntro::setContentForStage(float inStage) {
     if (std::exchange(_currentStage, inStage) == inStage || inStage != lastStage) return;
     if (!isReplay) UI_Screen_NewTeamMember::SetPendingUnlock(ENUM_HeroClass::engineer);
+    // The next screen stands on the shared background; shown now, it also fills the frames of the switch, which
+    // would otherwise flash black between the story's last picture and that screen.
+    UI_MenuSystem::instance->CreateBG();
     goTo(isReplay ? "levelSelect" : "newTeamMember");
     QVSoundManager::instance->setMusic("music_menu", true);
 }

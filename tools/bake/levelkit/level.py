@@ -99,6 +99,7 @@ class Level:
         self.nodes = {}
         self.props = []
         self.waters, self.pits, self.hills, self.islands = [], [], [], []
+        self.shores = []
         self.covers, self.plazas, self.groves, self.clearings = [], [], [], []
         self.stripes = []
 
@@ -160,8 +161,11 @@ class Level:
 
     # The lie of the land. Roads cross water and pits on bridges, and cut through hills.
 
-    def water(self, *areas):
+    def water(self, *areas, shore=None):
+        """With a `shore`, the water shows that edge instead of its own, while the map keeps where heroes can wade
+        and what grows round it to the areas: a pond redrawn without changing how the battle goes."""
         self.waters += areas
+        self.shores += [shore] if shore else areas
 
     def island(self, *areas):
         self.islands += areas

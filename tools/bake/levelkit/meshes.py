@@ -89,11 +89,11 @@ def _apron(terrain):
 def _water(terrain):
     liquid = terrain.level.land.liquid
     lattice = _lattice(-terrain.half_size - APRON, terrain.half_size + APRON, WATER_SPACING)
-    corners = _triangulated(lattice, np.abs(terrain.at(terrain.water, lattice) + 150) < 190)
-    corners = corners[terrain.at(terrain.water, corners).min(-1) < 30]
+    corners = _triangulated(lattice, np.abs(terrain.at(terrain.shore, lattice) + 150) < 190)
+    corners = corners[terrain.at(terrain.shore, corners).min(-1) < 30]
     surface = triangles(_lifted(corners, WATER_LEVEL), normals=UP)
 
-    depth = -terrain.at(terrain.water, surface.positions[..., ::2])
+    depth = -terrain.at(terrain.shore, surface.positions[..., ::2])
     share = ramp(depth, 10, 330)[..., None]
     colours = rgba(liquid.shallow) * (1 - share) + rgba(liquid.deep) * share
     colours[..., 3] = 0.42 + 0.5 * np.maximum(ramp(depth, 0, 150), liquid.glow)
@@ -103,7 +103,7 @@ def _water(terrain):
 def _bridges(terrain):
     timber, random = terrain.level.land.timber, terrain.random
     plank_width, half_span = 24, ROAD_HALF_WIDTH + 4
-    gap = np.minimum(terrain.water, terrain.pit)
+    gap = np.minimum(terrain.shore, terrain.pit)
     parts, decked = [], np.empty((0, 2))
     for route in terrain.level.routes:
         line = resampled(route.line, plank_width)

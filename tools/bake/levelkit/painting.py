@@ -32,14 +32,14 @@ class Painter:
         self._fray = self._repeated(patterns.speckle(9) * 0.8 + patterns.speckle(28))
         # A map without roads still shows where its enemies walk: feet and wheels wear a track down its paths.
         self._track = (np.maximum(terrain.trail - TRACK_HALF_WIDTH + terrain.noise(150) * 5,
-                                  4 - np.minimum(terrain.water, terrain.pit))
+                                  4 - np.minimum(terrain.shore, terrain.pit))
                        if not any(route.has_road for route in self.level.routes) else np.full(terrain.shape, 5000.0))
 
         # Negative where drifts lie: in patches, and in beaches that are wide on one side of a pool and gone on another.
         drifts = self.land.drifts
         # They keep off the roads, which stay the palest ground.
         self._drift = (np.maximum(np.minimum(terrain.patches(drifts.share, 340) + terrain.noise(60) * 6,
-                                             terrain.water + 15 - 220 * ramp(terrain.noise(330), -0.7, 1.1)),
+                                             terrain.shore + 15 - 220 * ramp(terrain.noise(330), -0.7, 1.1)),
                                   36 - terrain.road)
                        if drifts else np.full(terrain.shape, 5000.0))
 
@@ -49,7 +49,7 @@ class Painter:
         self._clearing_shapes = [_Clearing(point.place) for point in self.level.build_points]
         clearings = np.min([clearing.distance(terrain.points) for clearing in self._clearing_shapes], 0) \
             if self._clearing_shapes else np.full(terrain.shape, 5000.0)
-        bare = np.min([terrain.road - 20, self._track - 16, terrain.water - 75, terrain.pit - 25, clearings,
+        bare = np.min([terrain.road - 20, self._track - 16, terrain.shore - 75, terrain.pit - 25, clearings,
                        terrain.hq - 25, terrain.plaza - 8, 45 - terrain.slope * 110], 0)
         self._cover = np.maximum(wanted, terrain.noise(120) * 9 - bare)
 
@@ -129,10 +129,10 @@ class Painter:
         terrain, liquid = self.terrain, self.land.liquid
         if self.level.waters:
             damp = darker(mix(self.land.ground[1], liquid.deep, 0.12), 0.2)
-            self._wash(damp, ramp(terrain.water - terrain.noise(230) * 30, 85, 0) * 0.45)
-            self._wash(damp, self._inside(terrain.water - 34 + terrain.noise(140) * 9, 1) * 0.45)
-            self._wash(liquid.shallow, ramp(terrain.water, 70, -10) * liquid.glow * 0.45)
-            self._wash(liquid.deep, ramp(terrain.water, -20, -260) * 0.8)
+            self._wash(damp, ramp(terrain.shore - terrain.noise(230) * 30, 85, 0) * 0.45)
+            self._wash(damp, self._inside(terrain.shore - 34 + terrain.noise(140) * 9, 1) * 0.45)
+            self._wash(liquid.shallow, ramp(terrain.shore, 70, -10) * liquid.glow * 0.45)
+            self._wash(liquid.deep, ramp(terrain.shore, -20, -260) * 0.8)
 
     def _cliffs(self):
         terrain, rock = self.terrain, self.land.rock
@@ -170,7 +170,7 @@ class Painter:
     def _roads(self):
         terrain = self.terrain
         road = np.minimum(terrain.road + terrain.noise(150) * 4, terrain.hq + 15)
-        self._pave(np.maximum(road, 4 - np.minimum(terrain.water, terrain.pit)), self.land.road, terrain.road_middle)
+        self._pave(np.maximum(road, 4 - np.minimum(terrain.shore, terrain.pit)), self.land.road, terrain.road_middle)
 
     def _pave(self, distance, paving, middle=None):
         """`middle`, the distance to the line down its middle, lays ruts along a road."""
@@ -185,7 +185,7 @@ class Painter:
             self._lay_stones(sheet, joints, *stones)
         self._wash(joints, ramp(distance, -24, 2) * 0.55, sheet)
 
-        self._wash(surface, ramp(distance, 36, -4) * ramp(self.terrain.water, -5, 10) * 0.35)
+        self._wash(surface, ramp(distance, 36, -4) * ramp(self.terrain.shore, -5, 10) * 0.35)
         paved = self._inside(distance, {"ruts": 3.2, "cobbles": 2.2}.get(paving.pattern, 0.4))
         self.image.paste(sheet, mask=self._mask(paved))
         self._emboss(paved, -0.24 if paving.pattern == "ruts" else 0.24)
@@ -221,7 +221,7 @@ class Painter:
 
     def _litter(self):
         terrain, land = self.terrain, self.land
-        flat = (terrain.slope < 0.3) & (terrain.pit > 0) & (terrain.water > -40) & (terrain.plaza > 5)
+        flat = (terrain.slope < 0.3) & (terrain.pit > 0) & (terrain.shore > -40) & (terrain.plaza > 5)
         self._stamp(land.litter, flat * (self._cover > 8) * (terrain.road > 8) * (self._track > 8))
         self._stamp(land.cover.litter, flat * (self._cover < -6))
         if land.drifts:
@@ -262,7 +262,7 @@ class Painter:
         terrain, land = self.terrain, self.land
         if not land.heaps:
             return
-        flat = (terrain.slope < 0.3) & (terrain.pit > 0) & (terrain.water > 10) & (terrain.plaza > 5)
+        flat = (terrain.slope < 0.3) & (terrain.pit > 0) & (terrain.shore > 10) & (terrain.plaza > 5)
         piled = [prop.place for prop in scatter.props if prop.model in land.piles.split()]
         piles = ramp(distance_to(np.array(piled), terrain.points) + terrain.noise(50) * 20, 150, 30) if piled else 0
         verges = ramp(np.abs(terrain.road - 22), 26, 6) * ramp(terrain.noise(170), 0.1, 0.9)

@@ -44,11 +44,25 @@ class Terrain:
         # Whatever is built stands on firm, level ground, even if that makes it an island.
         built = np.minimum(self.towers - 12, self.hq - 30)
         land = self._softer_min(self.within(level.islands, 22), built + self.noise(110) * 5)
-        self.water = -self._softer_min(-self.within(level.waters, 22), land)
+        # The shore wanders as the water's own edge does, by the same noise, drawn once.
+        wobble = self._wobble(22) if level.waters else 0
+        self.water = -self._softer_min(-(self._union(level.waters, 22) + wobble), land)
+        #: The water as it shows, which the ground, its paint and the water's surface follow; what stands and walks
+        #: about it goes by `water`.
+        self.shore = -self._softer_min(-(self._union(level.shores, 22) + wobble), land)
         self.pit = -self._softer_min(-self.within(level.pits, 12), land)
         self._raise_hills(np.minimum(built, self.road - 22))
-        self.height = (self.hill_height - WATER_DEPTH * ramp(self.water, 0, -130) - PIT_DEPTH * ramp(self.pit, 0, -85))
-        self.slope = np.hypot(*np.gradient(self.height, CELL[1], CELL[0]))
+        self.height = self._lie(self.shore)
+        self.slope = self._steepness(self.height)
+        #: The slope that scenery needs to stand on, by `water` rather than by the shore that shows.
+        self.footing_slope = self.slope if level.shores == level.waters else self._steepness(self._lie(self.water))
+
+    def _lie(self, water):
+        return self.hill_height - WATER_DEPTH * ramp(water, 0, -130) - PIT_DEPTH * ramp(self.pit, 0, -85)
+
+    @staticmethod
+    def _steepness(height):
+        return np.hypot(*np.gradient(height, CELL[1], CELL[0]))
 
     def _raise_hills(self, kept_low):
         self.hill, self.hill_height = np.full(self.shape, FAR), np.zeros(self.shape)
@@ -67,11 +81,16 @@ class Terrain:
 
     def within(self, areas, wobble=0):
         """The distance to the nearest of some areas, whose edges wander by about `wobble`."""
+        return self._union(areas, wobble) + self._wobble(wobble) if areas else np.full(self.shape, FAR)
+
+    def _union(self, areas, wobble):
         if not areas:
             return np.full(self.shape, FAR)
-        union = functools.reduce(lambda a, b: self._softer_min(a, b, wobble * 9 + 1),
-                                 (area(self.points) for area in areas))
-        return union + wobble * (self.noise(260) + 0.4 * self.noise(90))
+        return functools.reduce(lambda a, b: self._softer_min(a, b, wobble * 9 + 1),
+                                (area(self.points) for area in areas))
+
+    def _wobble(self, size):
+        return size * (self.noise(260) + 0.4 * self.noise(90))
 
     def noise(self, size):
         """Smooth, mostly between -1.5 and 1.5, with features about `size` across."""
