@@ -18,7 +18,8 @@ def combat_points(parent, chest, gun):
 def jaw(radii, colour, count, tooth, tooth_colour=PEARL, spread=80):
     """A lower jaw with its rim on the origin and `count` teeth of the length `tooth`."""
     width, depth, length = radii
-    bowl = dome(1, colour, sides=10).turn(z=180) + disc(1, MAW, sides=10)
+    sides = 8 if width < 30 else 10
+    bowl = dome(1, colour, sides=sides).turn(z=180) + disc(1, MAW, sides=sides)
     roots = [point * (width, 1, length) for point in arc(0.84, -spread, spread, count)]
     return bowl.scale(width, depth, length) + teeth(roots, (0, tooth, tooth * 0.08), tooth * 0.36, tooth_colour)
 
@@ -29,17 +30,22 @@ def spot(radius, colour, height=0.25):
                  colour, sides=6)
 
 
+def _sides_for_barrel(radius):
+    """At play size a thin barrel is a few pixels across, where six sides look as round as eight."""
+    return 6 if radius < 6 else 8
+
+
 def cannon(length, radius, colour=IRON, trim=BRASS):
     """A muzzle-loader along +z from the origin."""
     return lathe([(0, -radius, colour), (radius * 1.2, 0), (radius * 0.9, length - radius * 1.3, trim),
                   (radius * 1.3, length - radius), (radius * 1.3, length), (radius * 0.8, length, INK),
-                  (0, length - radius)], sides=8).aim(FORWARD)
+                  (0, length - radius)], sides=_sides_for_barrel(radius)).aim(FORWARD)
 
 
 def chimney(height, radius, colour=COPPER, trim=BRASS):
     return lathe([(radius, 0, colour), (radius * 0.85, height - radius * 1.5, trim),
                   (radius * 1.5, height - radius * 0.5), (radius * 1.4, height), (radius, height, INK),
-                  (0, height - radius)], sides=8)
+                  (0, height - radius)], sides=_sides_for_barrel(radius))
 
 
 def blade(length, width, steel=CHROME, grip=WOOD):

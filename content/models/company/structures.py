@@ -9,7 +9,7 @@ from palette import *
 def install_point(m):
     pad = lathe([(54, 0, GUNMETAL), (51, 5, mix(SLATE, GUNMETAL, 0.3)), (44, 6), (42, 4, DARK_METAL), (0, 4)], sides=8)
     bracket = slab([(-17, 37), (17, 37), (20, 45), (-20, 45)], 3, DEEP_ORANGE, "top").paint(DARK_METAL,
-                                                                                       stripes((1, 0, 1), 6))
+                                                                                       stripes((1, 0, 1), 8))
     m.joint("markerObj", (0, 0, 0), pad, bracket.at(y=6).around(4),
             disc(28, CYAN_GLOW, hole=24.5, sides=20).glow().at(y=4.4), cross(15, 2, CYAN_GLOW).glow().at(y=4.6),
             bolts(arc(44, 45, 315, 4, y=5.8), 3.5), apart=True)

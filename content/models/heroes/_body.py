@@ -74,18 +74,18 @@ def _gorget(soldier, look):
 def _grenade_belt(soldier, look):
     grenade = ball((2.7, 3.3, 2.7), DARK_METAL,
                    sides=6).paint(look.trim, band(UP, -0.6, 0.6)) + cylinder(1.2, 2, STEEL, sides=6).at(y=2.8)
-    paunch = look.pattern(blob((16, 10, 9), look.plate, 2.3, sides=12)).at(0, 8, 8)
+    paunch = look.pattern(blob((16, 10, 9), look.plate, 2.3, sides=10, rings=5)).at(0, 8, 8)
     return {"torso": paunch + grenade.on([(-8, 7, 17), (0, 6.5, 18.5), (8, 7, 17)])}
 
 
 def _scarf(soldier, look):
-    tail = tube([(6, 30, -5), (14, 32, -10), (22, 29, -15), (28, 32, -20)], [2.5, 3, 2.6, 0.8], WARM_WHITE, sides=6)
-    return {"torso": hoop(9, 3, WARM_WHITE).at(y=30) + tail.flip()}
+    tail = tube([(6, 30, -5), (14, 32, -10), (22, 29, -15), (28, 32, -20)], [2.5, 3, 2.6, 0.8], WARM_WHITE, sides=5)
+    return {"torso": hoop(9, 3, WARM_WHITE, 10).at(y=30) + tail.flip()}
 
 
 def _lab_coat(soldier, look):
     skirt = lathe([(15, -19), (13.4, -8), (10.6, 5)], look.plate,
-                  sides=12).paint(look.trim, below(-17)).scale(1, 1, 0.88)
+                  sides=10).paint(look.trim, below(-17)).scale(1, 1, 0.88)
     tails = look.pattern(skirt).cut(ahead(0) & band(RIGHT, -4, 4)).two_sided(darker(look.plate, 0.3))
     bow = hull([(0, 0, 1), (5, 2.6, 0), (5, -2.6, 0), (5, 0, 2), (0, 0, -1)],
                RED).mirror() + ball(1.5, RED, sides=6).at(z=1)
@@ -119,15 +119,24 @@ def _head(soldier, look):
     return join(head, look.headgear, look.crest.at(y=crown)).at(0, 12.5, 1).scale(soldier.skull)
 
 
+def _ribbed_waist(across, deep, cloth):
+    """The undersuit between chest and belt, 10 below its origin and open 4 above, with its ribs as rings of its
+    profile, so that they split no triangles."""
+    rib = darker(cloth, 0.25)
+    bands = ((-8, cloth), (-5, rib), (-2.5, cloth), (0, rib), (2.5, cloth), (4, cloth))
+    profile = [(across * (1 - abs(y / 10) ** 3) ** (1 / 3), y, colour) for y, colour in bands]
+    return lathe([(0, -10), *profile], cloth, sides=8).scale(1, 1, deep / across)
+
+
 def _torso(soldier, look):
     w, d = soldier.width, soldier.depth
     # Its top is hidden in the chest, and its bottom in the belt.
-    waist = blob((w * 0.76 * soldier.belly, 10, d * 0.82 * soldier.belly),
-                 look.cloth, sides=8).cut(above(4)).paint(darker(look.cloth, 0.25), stripes(UP, 2.5) & above(-5))
-    chest = look.pattern(blob((w, 11, d), look.plate, 3.2, sides=12).taper((1.12, 1.04)).scale(0.94, 1, 0.98))
-    breastplate = blob((w * 0.62, 6.6, 3.4), look.trim, 3.6).taper((1.2, 1)).scale(0.92, 1, 1).at(z=d - 2)
+    waist = _ribbed_waist(w * 0.76 * soldier.belly, d * 0.82 * soldier.belly, look.cloth)
+    chest = look.pattern(blob((w, 11, d), look.plate, 3.2, sides=12, rings=5).taper((1.12, 1.04)).scale(0.94, 1, 0.98))
+    breastplate = (blob((w * 0.62, 6.6, 3.4), look.trim, 3.6, sides=8, rings=3).taper((1.2, 1)).scale(0.92, 1, 1)
+                   .at(z=d - 2))
     lamps = box((3, 1.3, 2), look.light, 0).glow().turn(y=22).at(w * 0.5, -7.6, d * 0.72).mirror()
-    collar = hoop(7.5, 2.2, DARK_METAL, 10).at(y=10.5) + cylinder(5.5, 6, look.cloth, sides=8).at(y=9)
+    collar = hoop(7.5, 2.2, DARK_METAL, 8).at(y=10.5) + cylinder(5.5, 6, look.cloth, bevel=0, sides=8).at(y=9)
     return waist.at(y=7) + join(chest, breastplate, look.badge.scale(min(1, w / 14)).at(0, 0.4, d + 1.5), lamps,
                                 collar).at(y=19)
 
@@ -135,9 +144,9 @@ def _torso(soldier, look):
 def _pelvis(soldier, look):
     w, d = soldier.width * 0.78 * soldier.belly, soldier.depth * 0.84 * soldier.belly
     buckle = box((6, 5, 2), STEEL, 0.8) + box((3, 2, 1), look.light, 0).glow().at(z=0.8)
-    pouch = blob((2.6, 3.6, 3.4), LEATHER, 4, sides=6).paint(darker(LEATHER), above(1))
-    belt = blob((w + 1, 2.6, d + 1), RUBBER, 3.2, sides=12, rings=4)
-    return join(blob((w, 6.5, d), look.cloth).at(y=-1.5), belt.at(y=2),
+    pouch = blob((2.6, 3.6, 3.4), LEATHER, 4, sides=6, rings=3).paint(darker(LEATHER), above(1))
+    belt = blob((w + 1, 2.6, d + 1), RUBBER, 3.2, sides=10, rings=3)
+    return join(blob((w, 6.5, d), look.cloth, sides=8, rings=3).at(y=-1.5), belt.at(y=2),
                 buckle.at(0, 2, d + 0.8),
                 pouch.at(w + 1.2, 0, -1).mirror())
 
@@ -152,28 +161,28 @@ def _forearm(soldier, look):
     k = soldier.limbs
     bracer = lathe([(3.6 * k, -13.5, look.trim), (5.4 * k, -13), (5.5 * k, -10.5, look.plate), (5 * k, -5),
                     (4 * k, -2.4), (0, -2)], sides=8)
-    return ball(4.1 * k, DARK_METAL, sides=8) + bracer
+    return ball(4.1 * k, DARK_METAL, sides=6) + bracer
 
 
 def _glove(soldier, look):
     knuckles = blob((1.6, 3.4, 3.2), look.trim, sides=6).at(3.2, 0, 0.4)
-    thumb = pill((-1.5, 2.8, -1), (-2.6, 3.2, 3), 1.7, GUNMETAL, sides=6)
-    return join(blob((4, 4.3, 4.6), GUNMETAL, sides=8), knuckles, thumb).scale(soldier.limbs ** 0.7)
+    thumb = pill((-1.5, 2.8, -1), (-2.6, 3.2, 3), 1.7, GUNMETAL, sides=5)
+    return join(blob((4, 4.3, 4.6), GUNMETAL, sides=8, rings=3), knuckles, thumb).scale(soldier.limbs ** 0.7)
 
 
 def _thigh(soldier, look, length):
     k = soldier.limbs
-    plate = blob((2.2, length * 0.36, 4.2 * k), look.plate, sides=8).at(4.6 * k, -length * 0.45)
+    plate = blob((2.2, length * 0.36, 4.2 * k), look.plate, sides=6).at(4.6 * k, -length * 0.45)
     return pill((0, 0, 0), (0, -length, 0), [5.8 * k, 4.6 * k], look.cloth) + plate
 
 
 def _shin(soldier, look, length):
     k = soldier.limbs ** 0.8
-    greave = lathe([(6.2 * k, 4 - length), (5.4 * k, 8 - length), (5.6 * k, -4), (4.2 * k, -1)], look.plate, sides=10)
-    kneecap = blob((4.2 * k, 4.2, 3), look.trim, 2.6, sides=8).at(0, -0.5, 4 * k)
-    boot = blob((6.4 * k, 5.4, 10 * k), look.plate,
-                3).cut(below(-2)).paint(look.trim, ahead(5 * k)).at(0, 3.6 - length, 3)
-    sole = blob((6.9 * k, 1.6, 10.6 * k), RUBBER, 3.4, rings=3).at(0, 1.5 - length, 3)
+    greave = lathe([(6.2 * k, 4 - length), (5.4 * k, 8 - length), (5.6 * k, -4), (4.2 * k, -1)], look.plate, sides=8)
+    kneecap = blob((4.2 * k, 4.2, 3), look.trim, 2.6, sides=6).at(0, -0.5, 4 * k)
+    boot = (blob((6.4 * k, 5.4, 10 * k), look.plate, 3, sides=8).cut(below(-2)).paint(look.trim, ahead(5 * k))
+            .at(0, 3.6 - length, 3))
+    sole = blob((6.9 * k, 1.6, 10.6 * k), RUBBER, 3.4, sides=8, rings=3).at(0, 1.5 - length, 3)
     return join(ball(4.6 * k, DARK_METAL, sides=6), greave, kneecap, boot, sole)
 
 

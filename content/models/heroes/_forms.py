@@ -22,10 +22,10 @@ def hoop(radius, thickness, colour, sides=12):
     return ring(radius, thickness, colour, sides=sides, tube_sides=4)
 
 
-def lens(radius, glass, rim, depth=3):
+def lens(radius, glass, rim, depth=3, sides=8):
     """A glowing round glass in a rim, facing forward."""
-    housing = lathe([(radius * 1.3, 0), (radius * 1.3, depth), (radius, depth), (radius, depth * 0.6)], rim, sides=10)
-    return (housing + dome((radius, radius * 0.3, radius), glass, sides=10).glow().at(y=depth * 0.6)).aim(FORWARD)
+    housing = lathe([(radius * 1.3, 0), (radius * 1.3, depth), (radius, depth), (radius, depth * 0.6)], rim, sides=sides)
+    return (housing + dome((radius, radius * 0.3, radius), glass, sides=sides).glow().at(y=depth * 0.6)).aim(FORWARD)
 
 
 def canister(radius, height, colour, cap):

@@ -31,7 +31,7 @@ class Look:
 
 
 def _pad(colour, rim):
-    return blob((7.6, 6, 8.2), colour, 2.6).paint(rim, below(-2)).turn(z=-18).at(1.5, 2)
+    return blob((7.6, 6, 8.2), colour, 2.6, sides=8).paint(rim, below(-2)).turn(z=-18).at(1.5, 2)
 
 
 def standard(colour, cloth):
@@ -55,8 +55,8 @@ def impact():
 
 def energy():
     blue = "#2F56B8"
-    coil = join(cylinder(1.3, 11, STEEL, sides=8), [hoop(4.2 - i, 1, COPPER, 8).at(y=3 + 2.6 * i) for i in range(3)],
-                ball(2.5, ENERGY, sides=10).glow().at(y=12))
+    coil = join(cylinder(1.3, 11, STEEL, sides=6), [hoop(4.2 - i, 1, COPPER, 6).at(y=3 + 2.6 * i) for i in range(3)],
+                ball(2.5, ENERGY, sides=8).glow().at(y=12))
     return Look(blue, CHROME, darker(NAVY, 0.4), ENERGY, blue,
                 lens(4.4, ENERGY, COPPER, 2) + slab(BOLT, 1, NAVY).scale(0.7).at(z=2.6),
                 _pad(blue, CHROME).glow(ENERGY, band((0.3, 1, 0), 0.6, 1.8)) + coil.turn(z=-24).at(4, 5.5),
@@ -109,7 +109,7 @@ def spec_ops():
 
 def tactical():
     fringe = [(2 + 7.6 * np.cos(angle), 1.5, 6.8 * np.sin(angle)) for angle in np.linspace(-1.5, 1.5, 9)]
-    epaulette = blob((8, 2.2, 7), GOLD).at(2, 7) + cylinder(0.9, 6, GOLD, sides=6).on(fringe)
+    epaulette = blob((8, 2.2, 7), GOLD, sides=8).at(2, 7) + cylinder(0.9, 6, GOLD, sides=4).on(fringe)
     wing = slab([(4, -2), (5, 3), (-5, 17), (-5, 10), (-9, 10), (-6, 4), (-9, 2), (-3, -3)], 1.8, GOLD, "side")
     medals = join((box((2.8, 3.6, 1), ribbon, 0) + ball((1.8, 1.8, 0.8), GOLD, sides=8).at(y=-3.2)).at(x, 1.6, 0.4)
                   for x, ribbon in ((-4, RED), (0, WARM_WHITE), (4, GREEN)))
@@ -119,7 +119,7 @@ def tactical():
 
 def _holed(plate):
     directions = [polar(1, 137.5 * i, 0.15 + np.sin(i * 1.7) * 0.45) for i in range(11)]
-    return plate + plate.studs(dome((2.1, 0.45, 2.1), darker(RIND, 0.12), sides=8), directions)
+    return plate + plate.studs(dome((2.1, 0.45, 2.1), darker(RIND, 0.12), sides=6), directions)
 
 
 def cheese():

@@ -9,7 +9,7 @@ JET_NOZZLE = (7.5, -17, -7)
 
 
 def _case(half, look):
-    return look.pattern(blob(half, look.plate, 4.5)).at(z=1 - half[2])
+    return look.pattern(blob(half, look.plate, 4.5, sides=8)).at(z=1 - half[2])
 
 
 def harness(look):
@@ -29,8 +29,8 @@ def tool_pack():
 
 
 def generator(look):
-    cell = cylinder(3.4, 17, look.light, sides=10).glow() + hoop(3.6, 1.3, DARK_METAL, 8).row(3, y=7).at(y=8.5)
-    stack = lathe([(2.8, 0), (2.8, 11), (3.8, 12), (3.8, 16), (2.6, 16, INK), (0, 13)], GUNMETAL, sides=10)
+    cell = cylinder(3.4, 17, look.light, sides=8).glow() + hoop(3.6, 1.3, DARK_METAL, 6).row(3, y=7).at(y=8.5)
+    stack = lathe([(2.8, 0), (2.8, 11), (3.8, 12), (3.8, 16), (2.6, 16, INK), (0, 13)], GUNMETAL, sides=8)
     return join(_case((13, 11, 6), look), cell.at(5.5, -9, -11.5).mirror(),
                 stack.turn(x=-12, z=-14).at(11, 6, -6).mirror())
 
@@ -40,10 +40,10 @@ def radio(look):
                 look.helmet)
     # A gunmetal back and an orange lip, so that the chrome bowl does not read as a blank white disc.
     dish = lathe([(0, 0, GUNMETAL), (4, 0.8), (6.5, 3, ORANGE), (5.7, 3.1, CHROME), (4, 1.6), (0, 1.2)],
-                 sides=12) + spike((0, 1, 0), (0, 6, 0), 0.7, RED, sides=5)
-    return join(look.pattern(cape.refine(10)).turn(x=14).at(z=-3.5), _case((6.5, 7, 4), look).at(y=2, z=-3),
+                 sides=10) + spike((0, 1, 0), (0, 6, 0), 0.7, RED, sides=5)
+    return join(look.pattern(cape.refine(18)).turn(x=14).at(z=-3.5), _case((6.5, 7, 4), look).at(y=2, z=-3),
                 rod((5, 6, -7), (13, 19, -10), 0.8, DARK_METAL, sides=6), dish.aim((0.6, 0.6, 0.6)).at(13, 19, -10),
-                lens(1.6, look.light, DARK_METAL, 1).turn(y=180).row(2, x=5).at(0, 3, -10))
+                lens(1.6, look.light, DARK_METAL, 1, sides=6).turn(y=180).row(2, x=5).at(0, 3, -10))
 
 
 def jetpack(look):
@@ -67,7 +67,7 @@ def dynamite(look):
                 sides=5) + slab(star(3.2, 6), 1.4, GOLD).glow().at(12, 35, -3)
     clock = join(lens(4, WARM_WHITE, BRASS, 2.5), box((0.7, 3.4, 0.6), INK, 0).at(0, 1.4, 2.8),
                  box((2.6, 0.7, 0.6), INK, 0).at(1, 0, 2.8))
-    satchel = look.pattern(blob((10, 7.5, 6.5), look.trim, 4)).at(0, -5, -6)
+    satchel = look.pattern(blob((10, 7.5, 6.5), look.trim, 4, sides=8)).at(0, -5, -6)
     return join((bundle + fuse).turn(z=-14).at(0, -6, -5), satchel, clock.turn(y=180).at(0, -4.5, -12))
 
 
@@ -78,9 +78,9 @@ def shell_rack(look):
 
 
 def vat(look):
-    brew = lathe([(6.5, 0), (7.5, 4), (7.5, 16), (6.5, 20)], SICKLY_GREEN, sides=14).fade(TEAL, 16, 0).glow()
-    caps = cylinder(8, 3, STEEL, sides=14).row(2, y=22).at(y=8.5)
+    brew = lathe([(6.5, 0), (7.5, 4), (7.5, 16), (6.5, 20)], SICKLY_GREEN, sides=12).fade(TEAL, 16, 0).glow()
+    caps = cylinder(8, 3, STEEL, sides=10).row(2, y=22).at(y=8.5)
     bubbles = ball(1.3, WHITE, sides=6).glow().on([polar(7.2, heading, y)
                                                    for heading, y in ((160, 6), (195, 12), (230, 8), (120, 14))])
-    hose = tube([(0, 22, 0), (4, 28, -1), (11, 23, 0), (12, 6, 2), (7, -2, 6)], 1.3, look.trim, sides=6)
+    hose = tube([(0, 22, 0), (4, 28, -1), (11, 23, 0), (12, 6, 2), (7, -2, 6)], 1.3, look.trim, sides=5)
     return _case((7, 8, 2), look) + join(brew, caps, bubbles, hose).at(0, -11, -9)

@@ -35,7 +35,10 @@ def exploderCake(m):
 
     def tier(radius, y, height):
         drips = ball((5.5, 7, 3.5), PEARL, sides=5).at(0, y + height - 4, radius - 1).around(round(radius / 3.6))
-        return cylinder(radius, height, MEAT, sides=12).paint(PEARL, above(height - 4)).at(y=y) + drips
+        # The icing is a ring of the profile, so that no triangle has to be cut for it.
+        sponge = lathe([(0, 0), (radius, 0), (radius, height - 4, PEARL), (radius, height - 3), (radius - 3, height),
+                        (0, height)], MEAT, sides=12, bevels=(3,))
+        return sponge.at(y=y) + drips
 
     dynamite = cylinder(4.5, 24, RED, sides=6) + rod((0, 24, 0), (0, 31, 0), 1, CREAM)
     face = join(eye(8.5, VIOLET, look=(-10, 12)).at(10, 70, 22).mirror(), ball((21, 9, 9), MAW, sides=8).at(0, 41, 28),
@@ -55,7 +58,9 @@ def exploderCake(m):
 def exploderWedding(m):
     m.size = 1.3
     tiers = [(40 - index * 4.8, 30 + index * 15) for index in range(7)]
-    cake = [cylinder(radius, 15, PEARL, sides=12).paint(VIOLET, below(3.5)).at(y=y) for radius, y in tiers]
+    # Each tier's ribbon is a ring of its profile, so that no triangle has to be cut for it.
+    cake = [lathe([(0, 0), (radius, 0), (radius, 3.5, PEARL), (radius, 12), (radius - 3, 15), (0, 15)], VIOLET,
+                  sides=10, bevels=(3,)).at(y=y) for radius, y in tiers]
     roses = [ball(3.8, CRIMSON, sides=5).at(polar(radius - 1, heading + index * 23, y + 15))
              for index, (radius, y) in enumerate(tiers[:5]) for heading in (70, 160, 250)]
     mascara = rod((0, 0, 0), (0, -13, 4), 1.5, INK).at(11, 84, 27)
@@ -79,13 +84,13 @@ def sentientEntrails(m):
     m.grounded = False
     turns = [index / 7 for index in range(23)]
     coil = [polar(42 - turn * 9 + 3 * math.sin(turn * 19), turn * 360, 22 + turn * 21) for turn in turns]
-    guts = (tube([polar(66, -50, 14)] + coil, [4] + [15, 12] * 11 + [11], MEAT, sides=6)
+    guts = (tube([polar(66, -50, 14)] + coil, [4] + [15, 12] * 11 + [11], MEAT, sides=5)
             .fade(mix(MEAT, VIOLET, 0.5), 50, 0))
     organs = join(ball((13, 16, 12), BLOOD, sides=8).at(polar(38, 70, 62)),
                   ball((15, 10, 11), mix(ROT, GOLD), sides=8).at(polar(42, 220, 52)),
                   cylinder(24, 60, MAW, top=8, sides=8).at(y=18))
     m.joint("body", (0, 0, 0), guts, organs)
-    lobe = ball((16, 16, 23), lighter(MEAT, 0.4)).noisy(1.6, 8).paint(MEAT, stripes((0.5, 0.3, 1), 7)).at(13, 130, -8)
+    lobe = ball((16, 16, 23), lighter(MEAT, 0.4)).noisy(1.6, 8).paint(MEAT, stripes((0.5, 0.3, 1), 9)).at(13, 130, -8)
     mortarboard = (box((30, 3, 30), NAVY).turn(y=40) + cylinder(10, 7, NAVY).at(y=-7)
                    + tube([(0, 2, 0), (18, 2, 8), (21, -10, 10)], [1, 1, 2.6], GOLD))
     head = m.joint("head", (0, 84, 0), tube([(0, 80, 0), (0, 100, -6), (0, 118, 2)], [11, 8, 10], CRIMSON),

@@ -9,7 +9,7 @@ WINDOW = "#FFD65A"
 
 def axle(parent, name, radius, width, x, z, hub):
     spokes = box((width + 3, radius * 1.3, radius * 0.25), darker(hub, 0.4), bevel=0)
-    return parent.joint(name, (0, radius, z), (wheel(radius, width, hub) + spokes).at(x, radius, z).mirror())
+    return parent.joint(name, (0, radius, z), (wheel(radius, width, hub, sides=8) + spokes).at(x, radius, z).mirror())
 
 
 @model
@@ -50,8 +50,9 @@ def mobilityButcher(m):
 @model
 def ghostTrain(m):
     livery = mix(GHOST, TURQUOISE, 0.45)
-    boiler = rod((0, 58, -14), (0, 58, 76), 29, livery, sides=12).paint(DUSK,
-                                                                        band(FORWARD, 8, 14) | band(FORWARD, 38, 44))
+    # Its bands are rings of the profile, so that no triangle has to be cut for them.
+    boiler = (lathe([(0, -14), (29, -14), (29, 8, DUSK), (29, 14, livery), (29, 38, DUSK), (29, 44, livery), (29, 76),
+                     (0, 76)], livery, sides=12).aim(FORWARD).at(y=58))
     face = join(ball((29, 29, 16), BONE, sides=12).at(0, 58, 76),
                 ball((9.5, 10, 5), INK, sides=8).turn(-24, 20).at(11.5, 67, 86).mirror(),
                 ball(4.6, SICKLY_GREEN).glow().at(12, 68, 90).mirror(),
@@ -96,7 +97,7 @@ def headTenant(m):
     door = join(ball((36, 17, 14), MAW).at(0, 72, 52), box((11, 13, 6), BONE, bevel=1).row(5, x=12).at(0, 82, 63),
                 tube([(0, 66, 54), (0, 62, 76), (0, 46, 88)], [13, 15, 11], CRIMSON, sides=6).scale(1.3, 1, 1))
     tiles = (slab([(-80, 150), (0, 212), (80, 150), (74, 142), (0, 198), (-74, 142)], 122, RUST)
-             .paint(darker(RUST, 0.2), stripes(UP, 12)).at(z=-10))
+             .paint(darker(RUST, 0.2), stripes(UP, 16)).at(z=-10))
     gable = (slab([(-66, 152), (0, 202), (66, 152)], 108, CREAM).at(z=-8)
              + rod((0, 174, 44), (0, 174, 48), 9, SICKLY_GREEN).glow())
     body = m.joint("body", (0, 56, 0), head, window.turn(-6, 22).at(26, 124, 57).mirror(),

@@ -15,8 +15,13 @@ def throw(m, body, arm, load):
 @model
 def thrower(m):
     skin = mix(ROT, TURQUOISE, 0.3)
-    jersey = ball((27, 27, 22), PEARL).paint(CRIMSON, band(RIGHT, -15, -11) | band(RIGHT, -2, 2)
-                                             | band(RIGHT, 11, 15)).paint(DUSK, below(-14)).at(0, 52, -2)
+    # Its stripes are rings of a profile spun round x, so that no triangle has to be cut for them.
+    colours = {-15: CRIMSON, -11: PEARL, -2: CRIMSON, 2: PEARL, 11: CRIMSON, 15: PEARL}
+    across = (-27, -24, -19, -15, -11, -6, -2, 2, 6, 11, 15, 19, 24, 27)
+    profile = [(27 * (1 - (x / 27) ** 2) ** 0.5, x) for x in across]
+    rings = [(radius, x, colours[x]) if x in colours else (radius, x) for radius, x in profile]
+    jersey = (lathe(rings, PEARL, sides=12).turn(z=-90).scale(1, 1, 22 / 27)
+              .paint(DUSK, below(-14)).at(0, 52, -2))
     cap = (dome((17, 13, 17), CRIMSON) + slab([(-13, 8), (-10, 27), (10, 27), (13, 8)], 2.5, CRIMSON, "top")
            + ball(3, PEARL).at(y=13))
     head = join(ball((18, 17, 17), skin).at(0, 84, 12), cap.turn(-14, 150).at(0, 92, 10),

@@ -134,11 +134,11 @@ def managerBot(m):
     cabinet = box((88, 92, 62), CASING, bevel=6).taper((1.14, 1)).at(y=108)
     drawer = box((32, 24, 6), STEEL) + box((14, 4, 4), HAZARD).at(0, 0, 4)
     tie = (slab([(0, 152), (8, 146), (5, 138), (11, 84), (0, 70), (-11, 84), (-5, 138), (-8, 146)], 4, MAGENTA)
-           .paint(darker(MAGENTA, 0.4), stripes((1, 1, 0), 8)).at(z=36))
+           .paint(darker(MAGENTA, 0.4), stripes((1, 1, 0), 11)).at(z=36))
     collar = slab([(2, 152), (26, 156), (16, 136)], 5, WHITE).at(z=34)
     body = m.joint("body", (0, 62, 0), cabinet, drawer.row(3, y=28).at(26, 106, 31).mirror(),
                    tie, collar.mirror(), box((56, 18, 40), GRAPHITE).at(y=58),
-                   hazard(box((40, 20, 56), bevel=5), 10, (0, 0, 1)).turn(z=-14).at(64, 150, 0).mirror(),
+                   hazard(box((40, 20, 56), bevel=5), 14, (0, 0, 1)).turn(z=-14).at(64, 150, 0).mirror(),
                    chimney(50, 8, STEEL, HAZARD).at(24, 124, -38).mirror())
     monitor = box((58, 44, 48), CREAM, bevel=6).taper(1.2, "z").at(0, 182, 0) + visor(52, 34).at(0, 183, 23)
     head = body.joint("head", (0, 158, 0), cylinder(12, 10, GRAPHITE).at(y=152), monitor.turn(x=-14, about=(0, 160, 0)),

@@ -7,15 +7,15 @@ from palette import *
 
 def pincer(size, colour, tips=PEARL):
     """A right-hand claw along +z from the origin, lying flat so that its outline shows from above."""
-    finger = tube([(3, 0, 14), (9, 0, 27), (7, 0, 39), (-1, 0, 46)], [9, 7.5, 4.5, 0], colour, sides=6)
-    thumb = tube([(-6, 0, 15), (-12, 0, 25), (-8, 0, 37)], [6, 4.5, 0], colour, sides=6)
+    finger = tube([(3, 0, 14), (9, 0, 27), (7, 0, 39), (-1, 0, 46)], [9, 7.5, 4.5, 0], colour, sides=5)
+    thumb = tube([(-6, 0, 15), (-12, 0, 25), (-8, 0, 37)], [6, 4.5, 0], colour, sides=5)
     return ((ball((13, 10.5, 15), colour, sides=8).at(z=11) + (finger + thumb).fade(tips, 28, 42, FORWARD))
             .scale(size / 46))
 
 
 def crab_leg(hip, heading, reach, radius, colour):
     knee, foot = hip + polar(reach * 0.55, heading, reach * 0.22), hip * (1, 0, 1) + polar(reach, heading)
-    return limb([hip, knee, foot], [radius * 0.8, radius, radius * 0.2], colour, sides=6).fade(darker(colour, 0.5),
+    return limb([hip, knee, foot], [radius * 0.8, radius, radius * 0.2], colour, sides=5).fade(darker(colour, 0.5),
                                                                                       hip[1] * 0.6, 0)
 
 
@@ -36,7 +36,7 @@ def kaiserCrab(m):
     helmet = lathe([(27, 0, BRASS), (23, 4, IRON), (21, 13), (13, 21), (6, 23, BRASS), (3, 28), (5.5, 32), (0, 52)],
                    sides=8)
     m.joint("body", (0, 34, 0), shell, helmet.turn(x=-8).at(0, 49, -8),
-            moustache(30, WHITE).scale(1, 1.2, 1.2).at(0, 40, 36), gear(7.5, 2, GOLD).turn(x=62).at(0, 63, 11),
+            moustache(30, WHITE).scale(1, 1.2, 1.2).at(0, 40, 36), gear(7.5, 2, GOLD, 6).turn(x=62).at(0, 63, 11),
             stalked_eyes((9, 44, 22), 9, 8.5, CRIMSON, slant=22, droop=0.28),
             ring(9, 1.3, GOLD, sides=8).aim((0, 0.25, 1)).at(11, 54, 30),
             shell.studs(cone(4.5, 10, CREAM, 4), [polar(1, heading, 0.12) for heading in (70, 95, 120)]).mirror())
@@ -54,7 +54,8 @@ def helicrab(m):
     m.grounded = False
     height = 220
     shell = ball((32, 19, 28), CORAL, rings=5).paint(CREAM, below(-5))
-    cap = dome((21, 16, 20), LEATHER).at(y=9) + rod((0, 20, 0), (0, 40, 0), 3.5, BRASS) + gear(10, 4, COPPER).at(y=26)
+    cap = (dome((21, 16, 20), LEATHER).at(y=9) + rod((0, 20, 0), (0, 40, 0), 3.5, BRASS)
+           + gear(10, 4, COPPER, 6).at(y=26))
     goggle = rod((0, 0, -8), (0, 0, 2), 10.5, BRASS, bevel=0, sides=8) + eye(8.5, TURQUOISE).at(z=0.5)
     boom = (tube([(0, 2, -24), (0, 4, -46), (0, 14, -64)], [8, 5, 3], CORAL)
             + fin([(-56, 8), (-68, 32), (-76, 10)], CRIMSON))
@@ -81,7 +82,7 @@ def crabtaur(m):
     body = m.joint("body", (0, 40, 0),
                    shell, shell.studs(cone(6, 13, CREAM, 5),
                                       [(0, 1, -0.7), (0.7, 0.8, -0.7), (-0.7, 0.8, -0.7), (0, 0.4, -1)]),
-                   cylinder(19, 8, LEATHER).at(0, 54, 12), gear(7, 3, GOLD).aim(FORWARD).at(0, 59, 31))
+                   cylinder(19, 8, LEATHER).at(0, 54, 12), gear(7, 3, GOLD, 6).aim(FORWARD).at(0, 59, 31))
     legs = [body.pair(name, hip, crab_leg(hip, heading, 44, 6.5, CRIMSON))
             for name, heading in (("front", 58), ("middle", 98), ("rear", 138))
             for hip in [polar(32, heading, 34) - (0, 0, 8)]]

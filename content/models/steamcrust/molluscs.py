@@ -35,7 +35,7 @@ def knife_arm(m, name, heading, skin):
     stops, radii = (0, 34, 52, 68, 80), (10, 8.5, 7, 5.8, 5)
     for index in range(4):
         piece = tube([(0, y, stops[index]), (0, y, stops[index + 1])], radii[index:index + 2], skin, sides=5)
-        piece = piece.paint(lighter(MEAT), below(y - 3))
+        piece = piece.fade(lighter(MEAT), y - 2, y - 6)
         if index == 3:
             piece += blade(36, 10).at(0, y, 88)
         joint = joint.joint(f"{name}_{index}", polar(stops[index], heading, y),

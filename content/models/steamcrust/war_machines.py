@@ -20,10 +20,10 @@ def puffalin(m, forte):
     boat = (hull([(15, 0, 18), (15, 0, -24), (0, 2, 36), (8, -17, 14), (8, -17, -20)], WOOD, mirror=True)
             .paint(BRASS, above(-4)))
     rigging = join(boat.at(y=-62), rod((13, -62, 0), (26, -36, 0), 1.3, IRON).row(2, z=30).mirror(),
-                   cannon(26, 5).at(0, -68, 22), ring(47, 2.6, COPPER, sides=14).aim(FORWARD).at(z=-12))
+                   cannon(26, 5).at(0, -68, 22), ring(47, 2.6, COPPER, sides=14, tube_sides=4).aim(FORWARD).at(z=-12))
     if forte:
         bicorne = slab([(-34, 0), (-20, 16), (0, 26), (20, 16), (34, 0)], 15, INK, bevel=3).paint(GOLD, below(4))
-        rigging += (bicorne + gear(7, 17, CRIMSON).aim(FORWARD).at(y=13)).turn(x=-8).at(0, 40, 20)
+        rigging += (bicorne + gear(7, 17, CRIMSON, 6).aim(FORWARD).at(y=13)).turn(x=-8).at(0, 40, 20)
     size = 1.28 if forte else 1
 
     def placed(*shapes):
@@ -78,15 +78,15 @@ def fishTank(m):
 def wartoise(m):
     m.size = 0.9
     hide = mix(KELP, KHAKI, 0.45)
-    shell = dome((76, 58, 88), darker(VERDIGRIS, 0.45), sides=16).at(y=48)
+    shell = dome((76, 58, 88), darker(VERDIGRIS, 0.45), sides=14).at(y=48)
     scute = lathe([(24, -5, VERDIGRIS), (19, 5), (7, 7, BRASS), (0, 17)], sides=6).faceted()
     body = m.joint("body", (0, 50, 0), shell,
                    shell.studs(scute, [polar(1, heading, 0.52) * (1, 1, 1.1) for heading in range(20, 360, 40)],
-                               (0, 48, 0)), ring(78, 7, BRASS, sides=16).scale(1, 1, 1.14).at(y=48),
+                               (0, 48, 0)), ring(78, 7, BRASS, sides=16, tube_sides=4).scale(1, 1, 1.14).at(y=48),
                    dome((72, 24, 84), CREAM).turn(z=180).at(y=48), spike((0, 44, -80), (0, 30, -118), 12, hide),
                    chimney(46, 7).turn(x=-18).at(20, 84, -50).mirror())
     leg = join(tube([(0, 46, 0), (8, 28, 0), (10, 10, 0)], [17, 16, 19], hide, sides=8).cut(below(0)),
-               ring(17.5, 3, IRON, sides=8).at(8, 26, 0),
+               ring(17.5, 3, IRON, sides=8, tube_sides=4).at(8, 26, 0),
                teeth([point + (10, 0, 0) for point in arc(16, -35, 45, 3, y=6)], (0, -4, 12), 5.5, BONE))
     legs = [m.pair(name, (56, 46, z), leg.at(56, 0, z)) for name, z in (("front", 48), ("hind", -48))]
 

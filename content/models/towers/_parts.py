@@ -46,7 +46,7 @@ def bore(length, radius, colour=GUNMETAL, collar=STEEL, inside=INK):
     mouth = radius * 1.35
     return lathe([(radius * 1.1, 0, colour), (radius, length - mouth * 1.6, collar), (mouth, length - mouth * 1.4),
                   (mouth, length), (radius * 0.8, length, inside), (0, length - radius * 1.5)],
-                 sides=6 if radius < 3 else 8 if radius < 6 else 10).aim(FORWARD)
+                 sides=6 if radius < 4 else 8 if radius < 6 else 10).aim(FORWARD)
 
 
 def chevrons(level, colour=GOLD):

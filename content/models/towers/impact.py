@@ -59,7 +59,7 @@ def blamwitzer(m, level):
     barrel(pitch, 0, (0, 36, 12), (0, 36 + length * 0.14, 15 + length), gun.turn(x=-8).at(0, 36, 12))
     if level > 1:
         pitch.add(rod((8, 47, 4), (8, 50, 32), 3, STEEL).mirror())
-        yaw.add(hazard(box((5, 14, 34)), 5, (0, 1, 1)).turn(z=12).at(27, 27, -8).mirror())
+        yaw.add(hazard(box((5, 14, 34)), 7, (0, 1, 1)).turn(z=12).at(27, 27, -8).mirror())
     if level == 3:
         yaw.add(antenna(26).at(-13, 44, -22), lamp(3.4).at(19, 42, 10).mirror(),
                 box((9, 9, 26), ORANGE).at(20, 42, -4).mirror())

@@ -59,12 +59,12 @@ def gear(radius, thickness, colour, count=8):
     return slab([(r * math.sin(angle), r * math.cos(angle)) for angle, r in angles], thickness, colour, "top", bevel=0)
 
 
-def wheel(radius, width, hub=STEEL, tyre=RUBBER):
+def wheel(radius, width, hub=STEEL, tyre=RUBBER, sides=None):
     """Centred on the origin, with its axle along x."""
     half, edge = width / 2, min(width * 0.25, radius * 0.2)
     return lathe([(0, -half - edge * 0.5, hub), (radius * 0.58, -half * 0.7, tyre), (radius - edge, -half),
                   (radius, edge - half), (radius, half - edge), (radius - edge, half), (radius * 0.58, half * 0.7, hub),
-                  (0, half + edge * 0.5)]).aim(RIGHT)
+                  (0, half + edge * 0.5)], sides=sides).aim(RIGHT)
 
 
 def tread(length, height, width, hub=STEEL, belt=RUBBER):
