@@ -3,6 +3,7 @@
 #include "battle/game_controller.hpp"
 #include "battle/game_map.hpp"
 #include "data/game_data.hpp"
+#include "engine/core/clock.hpp"
 #include "engine/core/log.hpp"
 #include "engine/core/random.hpp"
 #include "engine/core/text.hpp"
@@ -49,6 +50,7 @@ std::string Display::GetWorldName(GROUND_TEXTURE groundTexture) {
 void Display::initDisplay() {
     const std::string& level = UI_Screen_MissionView::pendingLevel().prefabName;
     const int world = BRAXOAssets::instance->GetTextureByName(level);
+    _shownSince = engine::clock::realTime();
     makeWatermark(*_uiScreen, *this, level, 896.f);
     createPlanet(world);
     createReport(static_cast<GROUND_TEXTURE>(world));
@@ -72,9 +74,10 @@ void Display::createTerminal() {
 
 void Display::growTerminal() {
     if (!_terminal) return;
+    const auto shownFor = static_cast<float>(engine::clock::realTime() - _shownSince);
     float reach = _lines.front().reach;
     for (const LineShown& line : _lines)
-        if (line.delay <= _shownFor) reach = line.reach;
+        if (line.delay <= shownFor) reach = line.reach;
     _terminal->extendDown(reach - vertical);
 }
 
@@ -117,7 +120,6 @@ void Display::CreateString(std::string_view inString, bool trailingLineSpace) {
 }
 
 void Display::update() {
-    _shownFor += QVTime::deltaTimeUI;
     growTerminal();
     if (!_planet) return;
     const Quat turn = engine::aroundAxis(planetDegreesPerSecond * QVTime::deltaTimeUI, engine::normalized(_planetRot));

@@ -29,7 +29,8 @@ private:
     Ref<SceneObject> _planet;
     Ref<UIO_SlicedPanel> _terminal;
     std::vector<LineShown> _lines;
-    float _shownFor = 0.f;
+    /// The lines come in on real time, which a slow frame does not hold back as it does the game's.
+    double _shownSince = 0;
     /// How far below the top of the screen, and how late, the next line appears.
     static constexpr float _firstLineGap = 40.f;
     float _ystack = _firstLineGap;

@@ -105,10 +105,7 @@ UIO_HeroGridCell* MissionView::createHeroSquadCell(int inSlot) {
         QVBaseObject& stranger = addSprite(*this, cell, "gHeroCellPortraitUnknown", {0.f, 0.f, -0.5f});
         stranger.object().setLocalScale(strangerHeight * cell.h() / stranger.h());
         // Framed as the portraits of hired heroes are, so that its square reads as a picture and not a hole.
-        const Vec2 framed = Vec2(stranger.w(), stranger.h()) + 4.f;
-        makePanel(*this, &cell, "Portrait frame", {"gFrameFilled", " ", framed})
-            .object()
-            .setLocalPosition({0.f, 0.f, -0.25f});
+        framePicture(*this, &cell, stranger, 0.25f);
         addSprite(*this, cell, "gIconLevelLock", {0.f, 0.f, -1.f});
         tintAll(cell, blue * BRAXOAssets::gcol_transparencyThird);
         return &cell;

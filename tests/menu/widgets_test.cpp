@@ -86,6 +86,21 @@ TEST_F(WidgetTest, PanelsKeepTheirCornersWhateverTheirSize) {
     EXPECT_EQ(bar.objTitle()->ly(), 0.f);
 }
 
+TEST_F(WidgetTest, APanelExtendedDownKeepsItsTopItsTitleAndItsTint) {
+    auto& panel = *screen->createCustomObject<UIO_SlicedPanel>("panel");
+    panel.initObject("gFrameWithTitle", "TITLE", 300.f, 100.f, layout::orange);
+    const auto drawn = [&] { return engine::visibleBounds(panel.object()); };
+    const engine::Bounds before = drawn();
+    const float titleY = panel.objTitle()->y();
+
+    panel.extendDown(250.f);
+    EXPECT_EQ(panel.h(), 250.f);
+    EXPECT_FLOAT_EQ(drawn().max.y, before.max.y);
+    EXPECT_FLOAT_EQ(drawn().min.y, before.max.y - 250.f);
+    EXPECT_FLOAT_EQ(panel.objTitle()->y(), titleY);
+    EXPECT_EQ(meshOf(panel).colors(), std::vector(meshOf(panel).vertices().size(), layout::orange));
+}
+
 TEST_F(WidgetTest, CountersIgnoreASecondSetUpAndZero) {
     GE_GameData::setHeroCoins(1200);
     auto& clip = *screen->createCustomObject<UIO_CurrencyClip>("price");

@@ -8,8 +8,9 @@ level.road((-1536, 1350), (-1150, 1330), (-700, 1100), (-820, 620), (-1080, 130)
            (-330, -850), (-160, -600))
 level.road((1536, -1450), (1150, -1400), (800, -1130), (980, -600), (1060, 0), (820, 600), (380, 760), (60, 520),
            (40, 100))
-# Where the kraken comes up, and each pool's own size across and along the map. Heroes wade, and scenery grows, as
-# round the plain circles that the pools once were; the shore that shows stays inside the clearing.
+# Where the kraken comes up, and each pool's own size across and along the map. Heroes wade, and scenery keeps its
+# distance, by a plain circle round each pool; the water shows an uneven shore about it, which reaches a little past
+# the clearing in places.
 POOLS = {"k_A": ((-400, 480), (205, 175)), "k_B": ((520, 150), (185, 205)), "k_C": ((-560, -250), (205, 180)),
          "k_D": ((470, -620), (205, 175)), "k_E": ((60, -1180), (185, 205)), "k_F": ((-200, 1030), (210, 180)),
          "k_G": ((-720, -1350), (190, 215))}

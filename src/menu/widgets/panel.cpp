@@ -48,6 +48,7 @@ void UIO_SlicedPanel::extendDown(float height) {
     // The mesh is laid out around the sprite's middle, which moves down by half the growth to keep the top edge.
     const Vec3 middle = _panel->object().localPosition();
     _panel->object().setLocalPosition({middle.x, middle.y - drop, middle.z});
+    if (_objTitle) _objTitle->setLy(_objTitle->ly() + drop);
     layout::tint(*_panel, color);
 }
 

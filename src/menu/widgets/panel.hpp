@@ -19,7 +19,8 @@ public:
                             std::string_view customTitleFont = {});
     /// Leaves the title as it is.
     void setColor(Color inColor);
-    /// Moves the bottom edge to make the panel this high; the top edge, the title and the object itself stay put.
+    /// Moves the bottom edge to make the panel this high; the top edge, the title and the object itself stay put, so
+    /// that the object's position is no longer the panel's middle.
     void extendDown(float height);
     void centerTextHorizontally();
     void centerTextVertically();

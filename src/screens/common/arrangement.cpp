@@ -39,6 +39,13 @@ UIO_StretchedPanel& makeDivider(QVUIScreenBase& screen, const QVBaseObject* pare
     return makeBar(screen, parent, name, {.sprite = "gDividerHorThick", .size = {length, 0.f}});
 }
 
+UIO_SlicedPanel& framePicture(QVUIScreenBase& screen, const QVBaseObject* parent, const QVBaseObject& picture,
+                              float behind, std::string_view sprite) {
+    auto& frame = makePanel(screen, parent, "Picture frame", {sprite, " ", Vec2(picture.w(), picture.h()) + 4.f});
+    frame.object().setPosition(picture.position() + Vec3(0.f, 0.f, behind));
+    return frame;
+}
+
 UIO_SlicedPanel& makeStrip(QVUIScreenBase& screen, const QVBaseObject* parent, std::string_view name,
                            std::string_view title, float width, Color color) {
     return makePanel(screen, parent, name, {"gFrameFilled", title, {width, 30.f}, color, {0.f, -12.5f}});

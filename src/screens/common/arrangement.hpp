@@ -35,6 +35,9 @@ UIO_StretchedPanel& makeBar(QVUIScreenBase& screen, const QVBaseObject* parent, 
                             const Panel& bar);
 UIO_StretchedPanel& makeDivider(QVUIScreenBase& screen, const QVBaseObject* parent, std::string_view name,
                                 float length);
+/// Edges a picture as the portraits of the hero cards are edged, `behind` it by that much depth.
+UIO_SlicedPanel& framePicture(QVUIScreenBase& screen, const QVBaseObject* parent, const QVBaseObject& picture,
+                              float behind, std::string_view sprite = "gFrameFilled");
 /// A filled strip, 30 high, that heads a list or a table.
 UIO_SlicedPanel& makeStrip(QVUIScreenBase& screen, const QVBaseObject* parent, std::string_view name,
                            std::string_view title, float width, Color color);

@@ -88,9 +88,7 @@ void Cell::createPortrait() {
     _portrait = &addSprite(*_uiScreen, *_contentContainer, cellPortraitOf(heroData->heroClass), {0.f, 0.f, -12.f});
     moveToLocal(*_portrait, _portrait->w2() - w2() + 3.f, h2() - _frame->titleBarHeight() - _portrait->h2() - 1.f);
 
-    const Vec2 framedSize = Vec2(_portrait->w(), _portrait->h()) + 4.f;
-    _portraitFrame = &makePanel(*_uiScreen, _contentContainer, "Portrait frame", {"gFrameFilled", " ", framedSize});
-    _portraitFrame->object().setPosition(_portrait->position() + Vec3(0.f, 0.f, 10.f));
+    _portraitFrame = &framePicture(*_uiScreen, _contentContainer, *_portrait, 10.f);
 
     const std::string caption = fmt::format("{}{}LVL {}", engine::toUpper(heroClassName(heroData->heroClass)),
                                             _compactMode ? '\n' : ' ', heroData->HeroLevel());

@@ -176,7 +176,7 @@ void SaveSlot::createProgressPictures(const UIO_SlicedPanel& panel, float top, f
         if (height > 0.f) {
             strip.object().setLocalScale({width / strip.w(), height / strip.h(), 1.f});
             moveToLocal(strip, 0.f, bottom + 2.f * innerVertical + 0.5f * height);
-            frame(panel, strip, "gFrame");
+            framePicture(*this, &panel, strip, 0.5f, "gFrame");
             groundTop = strip.lBorderTop();
         } else {
             strip.destruct();
@@ -186,16 +186,8 @@ void SaveSlot::createProgressPictures(const UIO_SlicedPanel& panel, float top, f
     const float drop = std::max(0.f, (portraitsBottom - groundTop - innerVertical) / 2.f);
     for (QVBaseObject* portrait : portraits) {
         moveToLocal(*portrait, portrait->lx(), portrait->ly() - drop);
-        frame(panel, *portrait, "gFrameFilled");
+        framePicture(*this, &panel, *portrait, 0.5f);
     }
-}
-
-/// Edges a picture as the portraits of the hero cards are edged, just behind it.
-void SaveSlot::frame(const UIO_SlicedPanel& panel, const QVBaseObject& picture, std::string_view sprite) {
-    const Vec2 framedSize = Vec2(picture.w(), picture.h()) + 4.f;
-    makePanel(*this, &panel, "Picture frame", {sprite, " ", framedSize})
-        .object()
-        .setPosition(picture.position() + Vec3(0.f, 0.f, 0.5f));
 }
 
 void SaveSlot::proceed(const QVUIInteraction& interaction) {

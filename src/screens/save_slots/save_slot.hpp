@@ -48,7 +48,6 @@ private:
     /// Returns the height of the line above the button.
     float createSlotButton(UIO_SlicedPanel& panel, int slot, bool hasGame);
     void createProgressPictures(const UIO_SlicedPanel& panel, float top, float bottom);
-    void frame(const UIO_SlicedPanel& panel, const QVBaseObject& picture, std::string_view sprite);
     void rebuild();
 
     void createCloudButton(std::string_view label, float y, float flashDelay, Handler handler);

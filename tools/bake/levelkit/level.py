@@ -162,8 +162,8 @@ class Level:
     # The lie of the land. Roads cross water and pits on bridges, and cut through hills.
 
     def water(self, *areas, shore=None):
-        """With a `shore`, the water shows that edge instead of its own, while the map keeps where heroes can wade
-        and what grows round it to the areas: a pond redrawn without changing how the battle goes."""
+        """With a `shore`, the water shows that one edge for all the areas, while where heroes can wade and where
+        scenery stands still follow the areas themselves."""
         self.waters += areas
         self.shores += [shore] if shore else areas
 

@@ -47,22 +47,14 @@ class Terrain:
         # The shore wanders as the water's own edge does, by the same noise, drawn once.
         wobble = self._wobble(22) if level.waters else 0
         self.water = -self._softer_min(-(self._union(level.waters, 22) + wobble), land)
-        #: The water as it shows, which the ground, its paint and the water's surface follow; what stands and walks
-        #: about it goes by `water`.
+        #: The water as it shows, which the ground, its paint and the water's surface follow; where heroes wade and
+        #: what grows round it go by `water`.
         self.shore = -self._softer_min(-(self._union(level.shores, 22) + wobble), land)
         self.pit = -self._softer_min(-self.within(level.pits, 12), land)
         self._raise_hills(np.minimum(built, self.road - 22))
-        self.height = self._lie(self.shore)
-        self.slope = self._steepness(self.height)
-        #: The slope that scenery needs to stand on, by `water` rather than by the shore that shows.
-        self.footing_slope = self.slope if level.shores == level.waters else self._steepness(self._lie(self.water))
-
-    def _lie(self, water):
-        return self.hill_height - WATER_DEPTH * ramp(water, 0, -130) - PIT_DEPTH * ramp(self.pit, 0, -85)
-
-    @staticmethod
-    def _steepness(height):
-        return np.hypot(*np.gradient(height, CELL[1], CELL[0]))
+        self.height = (self.hill_height - WATER_DEPTH * ramp(self.shore, 0, -130) - PIT_DEPTH * ramp(self.pit, 0, -85))
+        #: By the ground that shows, so that nothing that needs footing stands in the water that shows.
+        self.slope = np.hypot(*np.gradient(self.height, CELL[1], CELL[0]))
 
     def _raise_hills(self, kept_low):
         self.hill, self.hill_height = np.full(self.shape, FAR), np.zeros(self.shape)
