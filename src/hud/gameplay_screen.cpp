@@ -116,6 +116,8 @@ void UI_Screen_Gameplay::createCoreUI() {
     _statusBar.create(*this, createPauseButton());
     createUnitDisplayPanel();
     _statusBar.createStartButton(handlerOf(this, &UI_Screen_Gameplay::beginMission));
+    // A mission whose first wave has no delay is under way already, and must not show the button for a frame.
+    _statusBar.updateWaveButton(handlerOf(this, &UI_Screen_Gameplay::hurryWave));
     _hqCorner.create(*this, handlerOf(this, &UI_Screen_Gameplay::hqTap),
                      handlerOf(this, &UI_Screen_Gameplay::FastForward));
 }

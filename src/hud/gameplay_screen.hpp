@@ -128,6 +128,9 @@ private:
     void showHeroColumn(bool shown);
 
     void followSelection();
+    /// How far the radial menu around that point must move to lie whole on the screen and clear of the HUD.
+    Vec2 shiftOntoScreen(Vec2 ringPlace) const;
+    static void liftAboveOverlays(SceneObject& ring);
     void growSelectionRing();
     void closeSelectionRing();
     void updateUnitDisplayPanel();
