@@ -1,4 +1,6 @@
 #pragma once
+#include <optional>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -171,6 +173,11 @@ private:
     BossBanner _bossBanner;
     Ref<UIO_UnitDisplayPanel> _unitDisplayPanel;
     Ref<UIO_TipBox> _tipBox;
+    /// A tip waiting for the finger that was down when it came to be lifted.
+    struct PendingTip {
+        std::string title, bodyA, bodyB, icon;
+    };
+    std::optional<PendingTip> _pendingTip;
     std::vector<Ref<QVBaseObject>> _pauseStateItems;
     float menuUIScale = 0.f;
     bool holdingFF = false;
