@@ -334,10 +334,14 @@ void readNoticeReply(std::string_view input) {
     for (const char* key : {"Notifications_UID", "Notifications_Count"}) engine::store().remove(key);
 }
 
+/// The smallest, which the fuzzer gets through fastest.
 std::vector<std::string> filesIn(std::string_view folder, std::string_view extension, std::size_t count) {
-    std::vector<std::string> found;
+    std::vector<fs::path> files;
     for (const auto& entry : fs::recursive_directory_iterator(engine::resources::root() / folder))
-        if (entry.path().extension() == extension && found.size() < count) found.push_back(fileBytes(entry.path()));
+        if (entry.path().extension() == extension) files.push_back(entry.path());
+    std::ranges::sort(files, {}, [](const fs::path& file) { return std::pair(fs::file_size(file), file); });
+    std::vector<std::string> found;
+    for (const fs::path& file : files | std::views::take(count)) found.push_back(fileBytes(file));
     return found;
 }
 
@@ -370,7 +374,7 @@ const std::vector<Reader>& all() {
         {"font", fonts, readFont},
         {"encyclopedia", encyclopediaPages, readEncyclopediaPage},
         {"notice_reply", noticeReplies, readNoticeReply},
-        {"image", [] { return filesIn("spritesheets", ".png", 3); }, readImage},
+        {"image", [] { return filesIn("", ".png", 4); }, readImage},
         {"model", [] { return filesIn("models", ".glb", 4); }, readModel},
     };
     return readers;
