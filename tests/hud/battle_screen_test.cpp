@@ -210,3 +210,11 @@ TEST_F(HudTest, ATipThatComesUpUnderAFingerWaitsForItToLift) {
     play("release\n until text \"NEW TOWER\" 1");
     EXPECT_TRUE(GE_Main::instance->isPaused());
 }
+
+TEST_F(HudTest, AHudBuiltWhileTheGameIsPausedShowsTheCashAtOnce) {
+    setMoney(1234);
+    GE_Main::instance->pauseGame();
+    UI_MenuSystem::instance->openUIScreen("gameplay");
+    play("until screen gameplay 1");
+    EXPECT_TRUE(shows("1,234")) << "the bar shows its sign alone behind a popup";
+}
