@@ -47,7 +47,10 @@ bool chunksFitTheFile(const std::vector<unsigned char>& bytes) {
 
 /// A damaged header can claim any size, and decoding it would take gigabytes before the data runs out.
 bool isUsable(const std::filesystem::path& file, const std::vector<unsigned char>& bytes) {
-    if (isPng(bytes) && !chunksFitTheFile(bytes)) {
+    if (bytes.empty()) return false;
+    // The game's images are PNGs. The decoder would take any of a dozen formats for what the bytes look like, and a
+    // damaged file of a few bytes can keep some of them busy for many seconds.
+    if (!isPng(bytes) || !chunksFitTheFile(bytes)) {
         log::error("{}: the image is damaged", file.string());
         return false;
     }
