@@ -117,11 +117,16 @@ TEST_F(StoreTest, AFullDiskIsReportedAndTheWriteTriedAgain) {
         const rlimit full{0, roomy.rlim_max};
         std::signal(SIGXFSZ, SIG_IGN);
         setrlimit(RLIMIT_FSIZE, &full);
-        store.setInt("coins", 100);
-        store.save();
-        store.commit();
+        for (const int coins : {50, 100}) {
+            store.setInt("coins", coins);
+            store.save();
+            store.commit();
+        }
         setrlimit(RLIMIT_FSIZE, &roomy);
         EXPECT_EQ(store.getInt("coins"), 100);
+        const std::vector<Store::Notice> told = store.takeNotices();
+        ASSERT_EQ(told.size(), 1u);
+        EXPECT_THAT(told[0].done, testing::HasSubstr("could not be saved"));
     }
     expectError("cannot save progress");
     EXPECT_EQ(Store(folder.path).getInt("coins"), 100);
@@ -251,26 +256,6 @@ TEST_F(StoreTest, AFolderOrAPipeInPlaceOfTheFileIsLeftAloneAndTheCopyRead) {
         store.commit();
         EXPECT_FALSE(fs::is_regular_file(file));
     }
-    expectError("cannot save progress");
-}
-
-TEST_F(StoreTest, ASaveFailureIsToldToThePlayerOnce) {
-    saveSomething();
-    Store store(folder.path);
-    rlimit roomy{};
-    getrlimit(RLIMIT_FSIZE, &roomy);
-    std::signal(SIGXFSZ, SIG_IGN);
-    const rlimit full{0, roomy.rlim_max};
-    setrlimit(RLIMIT_FSIZE, &full);
-    for (int coins : {100, 200}) {
-        store.setInt("coins", coins);
-        store.save();
-        store.commit();
-    }
-    setrlimit(RLIMIT_FSIZE, &roomy);
-    const std::vector<Store::Notice> told = store.takeNotices();
-    ASSERT_EQ(told.size(), 1u);
-    EXPECT_THAT(told[0].done, testing::HasSubstr("could not be saved"));
     expectError("cannot save progress");
 }
 
