@@ -128,7 +128,8 @@ BRAXOAssets::Prefab BRAXOAssets::getTowerTransformByLookup(std::string_view inTo
             file = prefab->path() + ".xml";
             break;
         }
-    engine::log::error("bad tower lookup: {} (that template is missing or broken; it belongs in {})", inTowerName, file);
+    engine::log::error("bad tower lookup: {} (that template is missing or broken; it belongs in {})", inTowerName,
+                       file);
     return nullptr;
 }
 

@@ -1,10 +1,10 @@
 #pragma once
-#include "engine/store/store.hpp"
 #include <array>
 #include <deque>
 #include <functional>
 #include <memory>
 #include <string_view>
+#include "engine/store/store.hpp"
 
 #include "framework/screen_base.hpp"
 

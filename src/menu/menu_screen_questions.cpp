@@ -2,9 +2,9 @@
 
 #include "engine/core/reset_hook.hpp"
 #include "engine/core/text.hpp"
-#include "menu/menu_system.hpp"
 #include "menu/layout.hpp"
 #include "menu/menu_screen.hpp"
+#include "menu/menu_system.hpp"
 #include "menu/transition.hpp"
 #include "menu/widgets/panel.hpp"
 

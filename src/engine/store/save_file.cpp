@@ -232,8 +232,7 @@ void SaveFile::beReadOnly(std::string_view why, std::string_view loaded) {
 std::string SaveFile::backupTime() const {
     std::error_code unknown;
     const auto written = fs::last_write_time(_backup, unknown);
-    const std::time_t moment =
-        std::chrono::system_clock::to_time_t(std::chrono::file_clock::to_sys(written));
+    const std::time_t moment = std::chrono::system_clock::to_time_t(std::chrono::file_clock::to_sys(written));
     std::tm local{};
     localtime_r(&moment, &local);
     char text[32];
@@ -291,7 +290,8 @@ Store::Values SaveFile::readBoth() {
         beReadOnly(!mainTrouble.empty() ? mainTrouble : "its copy cannot be read: " + backup.trouble,
                    "No saved progress could be read, so this is a new game.");
     } else if (!mainAside.empty() || !backupAside.empty()) {
-        const std::string asides = fmt::format("{}{}{}", mainAside, mainAside.empty() || backupAside.empty() ? "" : " and ", backupAside);
+        const std::string asides =
+            fmt::format("{}{}{}", mainAside, mainAside.empty() || backupAside.empty() ? "" : " and ", backupAside);
         tell(fmt::format("{}, so a new game was begun. The damaged files were set aside as {}.",
                          mainAside.empty() ? "It was missing and its copy was damaged"
                          : backup.absent() ? "It was damaged, and there was no copy of it"

@@ -65,8 +65,9 @@ public:
                    _failure);
         return Notice{.file = _file.file().string(),
                       .done = "Your progress could not be saved: " + _failure + ".",
-                      .meaning = "Play goes on, and saving is tried again every few seconds. Until it succeeds, "
-                                 "what you do is lost when the game ends: free some room on the disk."};
+                      .meaning =
+                          "Play goes on, and saving is tried again every few seconds. Until it succeeds, "
+                          "what you do is lost when the game ends: free some room on the disk."};
     }
 
 private:
