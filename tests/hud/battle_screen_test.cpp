@@ -181,3 +181,22 @@ TEST_F(HudTest, ADropLabelOnTheGroundMovesOutFromUnderTheButtons) {
     const Vec2 besideCard = playtest::findByName("gHeroPortraitEngineer").at(0).point + Vec2(button.point.x / 4.f, 0.f);
     EXPECT_EQ(hud().moveClearOfControls(label(groundUnder(besideCard))), Vec3(0.f));
 }
+
+TEST_F(HudTest, ATipThatComesUpUnderAFingerWaitsForItToLift) {
+    play("press 500 400\n wait 0.1");
+    hud().showTechTip(2, true);
+    play("wait 0.3");
+    EXPECT_FALSE(shows("NEW TOWER")) << "the drag goes on";
+    EXPECT_FALSE(GE_Main::instance->isPaused());
+
+    play("release\n until text \"NEW TOWER\" 1");
+    EXPECT_TRUE(GE_Main::instance->isPaused());
+}
+
+TEST_F(HudTest, AHudBuiltWhileTheGameIsPausedShowsTheCashAtOnce) {
+    setMoney(1234);
+    GE_Main::instance->pauseGame();
+    UI_MenuSystem::instance->openUIScreen("gameplay");
+    play("until screen gameplay 1");
+    EXPECT_TRUE(shows("1,234")) << "the bar shows its sign alone behind a popup";
+}
