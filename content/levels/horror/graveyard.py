@@ -3,7 +3,7 @@
 from levelkit import *
 from levels._lands import CEMETERY
 
-level = Level(CEMETERY, LARGE, hq=(0, -1500), squad=(-330, -1150))
+level = Level(CEMETERY, LARGE, hq=(0, -1500), squad=(-330, -1150), camera=(-139, -1150))
 AVENUE = [(0, -420), (0, -800), (0, -1150)]
 level.road((0, 1330), (0, 1150), (-200, 950), (-700, 900), (-880, 650), (-700, 400), (0, 380), (700, 360), (880, 100),
            (700, -150), (200, -200), *AVENUE)

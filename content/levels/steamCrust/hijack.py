@@ -3,7 +3,7 @@
 from levelkit import *
 from levels._lands import OCCUPIED_BEACH
 
-level = Level(OCCUPIED_BEACH, LARGE, hq=(-700, -1380), squad=(-400, -950), hq_turret_level=3)
+level = Level(OCCUPIED_BEACH, LARGE, hq=(-700, -1380), squad=(-400, -950), hq_turret_level=3, camera=(-417, -1350), zoom=0.15)
 level.road((520, 1330), (520, 1130), (520, 900), (370, 720), (-300, 720), (-480, 540), (-480, 250), (-300, 70),
            (400, 70), (580, -110), (580, -500), (400, -680), (-100, -680), (-520, -680), (-700, -860), (-700, -1100))
 level.road((-1536, 1350), (-1150, 1300), (-700, 1130), (-200, 1020), (40, 600), (40, 0), (-200, -300), (-700, -260),

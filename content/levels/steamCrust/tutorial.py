@@ -3,7 +3,7 @@
 from levelkit import *
 from levels._lands import BEACH
 
-level = Level(BEACH, SMALL, hq=(-330, -520), squad=(-20, -640), camera=(-40, 330), zoom=0.15)
+level = Level(BEACH, SMALL, hq=(-330, -520), squad=(-20, -640), camera=(0, 0), zoom=0.15)
 level.road((330, 1448), (330, 1080), (60, 860), (-380, 760), (-480, 440), (-160, 400), (280, 430), (470, 160),
            (260, -130), (-100, -230))
 
