@@ -3,7 +3,7 @@
 from levelkit import *
 from levels._lands import BEACH
 
-level = Level(BEACH, LARGE, hq=(0, 0), squad=(0, -380), hq_turret_level=3, camera=(-250, -850), zoom=0.15)
+level = Level(BEACH, LARGE, hq=(0, 0), squad=(0, -380), hq_turret_level=3)
 level.trail((-300, 2172), (-350, 1700), (250, 1400), (-300, 1000), (150, 650))
 level.trail((1536, 1700), (1100, 1550), (650, 1300), (950, 850), (500, 750), (380, 330))
 level.trail((1536, 200), (1200, 450), (1000, -100), (720, 260), (520, -60))
