@@ -13,8 +13,8 @@ level.tower((130, 620), "deploy_B")
 level.tower((-300, 240), "deploy_C")
 level.tower((330, -310), "deploy_D")
 # An endless run calls only the two tutorialTower tags, so all its other build points share this one.
-level.tower((-90, -20), "tutorialTower_A", "gatling")
-for place in ((150, 1060), (-150, 980), (520, 480), (130, 30), (-620, 700)):
+level.tower((-130, -50), "tutorialTower_A", "gatling")
+for place in ((150, 1060), (-150, 980), (520, 480), (190, -60), (-620, 700)):
     level.tower(place, "tutorialTower_A")
 level.node("A", 150, -170)
 level.node("B", 280, 160)
