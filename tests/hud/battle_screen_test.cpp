@@ -12,6 +12,14 @@
 #include "units/towers/tower.hpp"
 #include "units/weapons/weapon.hpp"
 
+namespace {
+
+bool overlap(const engine::Rect& a, const engine::Rect& b) {
+    return a.x < b.x + b.width && b.x < a.x + a.width && a.y < b.y + b.height && b.y < a.y + a.height;
+}
+
+}  // namespace
+
 TEST_F(HudTest, ANewMessageEndsTheShownOneAndOnlyTheLatestWaits) {
     hud().setCustomHUDMSG("first", 60.f);
     wait(0.3f);
@@ -43,6 +51,12 @@ TEST_F(HudTest, TheUnitPanelRoundsDownAndYieldsToMessages) {
     units().selectUnit(&assault, false);
     step(2);
     for (const auto* percent : {"99", "25", "-100"}) EXPECT_FALSE(playtest::findByName(percent).empty()) << percent;
+    const auto areaOf = [](std::string_view name) {
+        const std::vector<playtest::Sighting> seen = playtest::lookAround();
+        const auto found = std::ranges::find(seen, name, &playtest::Sighting::name);
+        return found == seen.end() ? engine::Rect{} : found->area;
+    };
+    EXPECT_FALSE(overlap(areaOf("-100"), areaOf("gIconFireResist"))) << "a weakness keeps clear of its icon";
 
     hud().setCustomHUDMSG("news", 1.f);
     step(2);
@@ -149,10 +163,6 @@ engine::Rect screenAreaOf(const engine::Bounds& onMap) {
     for (const float x : {onMap.min.x, onMap.max.x})
         for (const float z : {onMap.min.z, onMap.max.z}) shown.enclose(camera.worldToScreenPoint({x, 0.f, z}));
     return {shown.min.x, shown.min.y, shown.size().x, shown.size().y};
-}
-
-bool overlap(const engine::Rect& a, const engine::Rect& b) {
-    return a.x < b.x + b.width && b.x < a.x + a.width && a.y < b.y + b.height && b.y < a.y + a.height;
 }
 
 }  // namespace

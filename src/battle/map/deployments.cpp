@@ -28,7 +28,7 @@ constexpr float towerDelay = 2.f;
 constexpr Vec3 labelBeforeTower{0.f, 10.f, -105.f};
 // The squad lands close together: smaller labels in front of the drop columns keep clear of those and of each other.
 constexpr Vec3 labelBeforeHero{0.f, 10.f, -62.f};
-constexpr float heroLabelScale = 0.7f;
+constexpr float heroLabelScale = 0.6f;
 constexpr float firstHeroDelay = 2.75f;
 constexpr float delayBetweenHeroes = 0.075f;
 
