@@ -61,7 +61,7 @@ class HearingTest(unittest.TestCase):
         lines = '[lines]\ngreeting = ["Ready when you are.", "Where do you want me?", "Show me the target."]\n'
         with tempfile.TemporaryDirectory() as folder:
             script = Path(folder, "hero.toml")
-            for voice, refused in [('speaker = "rms"', False), ('speaker = "rms"\npitch = 60\nsize = 1.4', True)]:
+            for voice, refused in [('speaker = "rms"', False), ('speaker = "rms"\nshift = -5\nsize = 1.3', True)]:
                 with self.subTest(voice):
                     script.write_text(f"[voice]\n{voice}\n{lines}")
                     baked = voices.bake_lines(script, "greeting")

@@ -22,6 +22,8 @@ MOST_MISHEARD = 0.25
 MOST_MISHEARD_OVER_PLAIN = 1.3
 # Speakers of the other synthesiser, by the name of its voice.
 _FESTIVAL_SPEAKERS = {"slt_hts": "cmu_us_slt_arctic_hts"}
+# These take no pitch from the synthesiser.
+_OWN_PITCH = {"rms", *_FESTIVAL_SPEAKERS}
 
 
 def plan():
@@ -82,23 +84,33 @@ def _path(source, kind, name):
     return f"hero_voices/{source.stem}/{kind}/{source.stem}_{name}.ogg"
 
 
-def _speak(text, speaker, pitch=None, liveliness=None, pace=1.0, size=1.0):
-    """`pitch` and `liveliness` are the mean and the spread in hertz, the speaker's own if not given; a `size`
-    above 1 is a bigger chest."""
+def _speak(text, speaker, pitch=None, liveliness=None, shift=0.0, pace=1.0, size=1.0):
+    """`pitch` and `liveliness` are the mean and the spread in hertz, for the speakers that take them; `shift` moves
+    any speaker's pitch by semitones and keeps the shape of its mouth; a `size` above 1 is a bigger chest."""
     from scipy import signal
     from sound import mastering, synth
 
+    if (pitch is not None or liveliness is not None) and speaker in _OWN_PITCH:
+        raise BakeError(f"{speaker} keeps its own pitch and liveliness: shift it instead")
     if speaker in _FESTIVAL_SPEAKERS:
-        if pitch is not None or liveliness is not None:
-            raise BakeError(f"{speaker} keeps its own pitch and liveliness")
         recording = _festival(text, _FESTIVAL_SPEAKERS[speaker], pace * size)
     else:
         recording = _flite(text, speaker, pitch, liveliness, pace * size, size)
+    if shift:
+        recording = _shifted(recording, shift)
     with wave.open(io.BytesIO(recording)) as file:
         samples = mastering.from_pcm(file.readframes(file.getnframes()), 1)[:, 0]
         samples = signal.resample_poly(samples, round(100 * size * RATE / file.getframerate()), 100)
     audible = (abs(samples) > abs(samples).max() / 100).nonzero()[0]
     return synth.Sound(samples[audible[0]:audible[-1]])
+
+
+def _shifted(recording, semitones):
+    with tempfile.TemporaryDirectory() as folder:
+        Path(folder, "line.wav").write_bytes(recording)
+        run_tool("rubberband", "--quiet", "--fine", "--formant", "--pitch", f"{semitones:.2f}", f"{folder}/line.wav",
+                 f"{folder}/shifted.wav")
+        return Path(folder, "shifted.wav").read_bytes()
 
 
 def _flite(text, speaker, pitch, liveliness, pace, size):
