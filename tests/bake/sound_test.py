@@ -58,16 +58,17 @@ class HearingTest(unittest.TestCase):
                 self.assertEqual(hearing.word_errors(said, heard), errors)
 
     def test_a_voice_that_is_hard_to_follow_stops_the_bake(self):
-        lines = '[lines]\ngreeting = ["Ready when you are.", "Where do you want me?", "Show me the target."]\n'
+        said = ["Ready when you are.", "Where do you want me?", "Show me the target."]
+        plain = float(voices.hear_plain_speaker(None, "rms", said)["rate"])
         with tempfile.TemporaryDirectory() as folder:
             script = Path(folder, "hero.toml")
             for voice, refused in [('speaker = "rms"', False), ('speaker = "rms"\nshift = -5\nsize = 1.3', True)]:
                 with self.subTest(voice):
-                    script.write_text(f"[voice]\n{voice}\n{lines}")
+                    script.write_text(f"[voice]\n{voice}\n[lines]\ngreeting = {said!r}\n".replace("'", '"'))
                     baked = voices.bake_lines(script, "greeting")
                     clips = tuple((path, SimpleNamespace(read=lambda ogg=ogg: ogg)) for path, ogg in baked.items())
                     if refused:
                         with self.assertRaisesRegex(BakeError, "a listener would miss"):
-                            voices.check_hearing(script, clips)
+                            voices.check_hearing(script, clips, plain)
                     else:
-                        voices.check_hearing(script, clips)
+                        voices.check_hearing(script, clips, plain)

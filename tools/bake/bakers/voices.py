@@ -5,6 +5,7 @@ is made from stops the bake.
 """
 
 import io
+import json
 import tempfile
 import tomllib
 import wave
@@ -14,6 +15,7 @@ from pipeline import sources
 from pipeline.job import BakeError, Job, run_tool
 from sound import RATE
 
+_BAKER = Path(__file__).resolve()
 LOUDNESS = -13
 LONGEST_SECONDS = 5
 # Of the words a class says, the recogniser may miss at most this share, and at most this many times the share
@@ -28,17 +30,26 @@ _OWN_PITCH = {"rms", *_FESTIVAL_SPEAKERS}
 
 def plan():
     scripts = sources.find("audio/voices/*.toml")
-    listings = yield [Job(list_kinds, script, private=True) for script in scripts]
-    kinds = [(script, kind) for script, kinds in zip(scripts, listings) for kind in kinds]
+    outlines = yield [Job(outline, script, private=True) for script in scripts]
+    outlines = [json.loads(files["outline"].read()) for files in outlines]
+    kinds = [(script, kind) for script, found in zip(scripts, outlines) for kind in found["kinds"]]
     baked = yield [Job(bake_lines, script, kind) for script, kind in kinds]
     clips = {script: {} for script in scripts}
     for (script, _), files in zip(kinds, baked):
         clips[script].update(files)
-    yield [Job(check_hearing, script, tuple(sorted(clips[script].items())), private=True) for script in scripts]
+    # Apart from the class, so that a new treatment does not make the plain speaker be heard again.
+    plain = yield [Job(hear_plain_speaker, _BAKER, found["speaker"], tuple(found["said"]), private=True)
+                   for found in outlines]
+    yield [Job(check_hearing, script, tuple(sorted(clips[script].items())), float(rate["rate"].read()), private=True)
+           for script, rate in zip(scripts, plain)]
 
 
-def list_kinds(source):
-    return dict.fromkeys(tomllib.loads(sources.read_text(source))["lines"], b"")
+def outline(source):
+    """The kinds of lines, the speaker and all that it says."""
+    script = tomllib.loads(sources.read_text(source))
+    said = [text for kind in script["lines"] for text in _lines(script, kind).values()]
+    return {"outline": json.dumps({"kinds": list(script["lines"]), "speaker": script["voice"]["speaker"],
+                                   "said": said})}
 
 
 def bake_lines(source, kind):
@@ -55,22 +66,28 @@ def bake_lines(source, kind):
     return clips
 
 
-def check_hearing(source, clips):
-    """Refuses a class whose baked lines are misheard too often. `clips` are the baked files, by path."""
+def hear_plain_speaker(_, speaker, said):
+    """The share of words that the recogniser misses of the speaker saying the lines without any treatment."""
+    from sound import hearing
+
+    return {"rate": repr(hearing.error_rate(said, hearing.hear([_speak(text, speaker).samples for text in said],
+                                                                RATE)))}
+
+
+def check_hearing(source, clips, plain):
+    """Refuses a class whose baked lines are misheard too often. `clips` are the baked files, by path, and `plain` the
+    share of words missed of its plain speaker."""
     from sound import hearing, mastering
 
     script = tomllib.loads(sources.read_text(source))
     lines = {_path(source, kind, name): text for kind in script["lines"] for name, text in _lines(script, kind).items()}
-    said = list(lines.values())
     baked = dict(clips)
-    treated = hearing.error_rate(said, hearing.hear([mastering.decode(baked[path].read(), 1)[:, 0] for path in lines],
-                                                    RATE))
-    speaker = script["voice"]["speaker"]
-    plain = hearing.error_rate(said, hearing.hear([_speak(text, speaker).samples for text in said], RATE))
+    heard = hearing.hear([mastering.decode(baked[path].read(), 1)[:, 0] for path in lines], RATE)
+    treated = hearing.error_rate(list(lines.values()), heard)
     limit = min(MOST_MISHEARD, MOST_MISHEARD_OVER_PLAIN * plain)
     if treated > limit:
-        raise BakeError(f"a listener would miss {treated:.1%} of the words, and {plain:.1%} of {speaker}'s plain "
-                        f"voice: at most {limit:.1%} may be missed")
+        raise BakeError(f"a listener would miss {treated:.1%} of the words, and {plain:.1%} of "
+                        f"{script['voice']['speaker']}'s plain voice: at most {limit:.1%} may be missed")
     return {}
 
 
