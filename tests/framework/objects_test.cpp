@@ -54,7 +54,7 @@ protected:
     static QVSoundObj* click() { return sounds().getSoundObjByName("UI Sounds_1"); }
 };
 
-TEST_F(Sounds, ALoopPlaysWhileAnAttachedObjectLivesAndStaysSilentAfterAPause) {
+TEST_F(Sounds, ALoopPlaysWhileAnAttachedObjectLivesAndRestsDuringAPause) {
     const std::array users{screen->createCustomObject("a"), screen->createCustomObject("b")};
     for (QVBaseObject* user : users) sounds().startAttachedLoop(user, click(), 1.f);
     users[0]->destruct();
@@ -64,11 +64,9 @@ TEST_F(Sounds, ALoopPlaysWhileAnAttachedObjectLivesAndStaysSilentAfterAPause) {
     for (const float pause : {0.f, 1.f}) {
         GE_Main::instance->pauseTimeScaleMultiplyer = pause;
         step(2);
+        EXPECT_EQ(click()->aSource.isPlaying(), pause > 0.f);
     }
     sounds().startAttachedLoop(users[1], click(), 1.f);
-    EXPECT_FALSE(click()->aSource.isPlaying());
-
-    sounds().startAttachedLoop(screen->createCustomObject("newcomer"), click(), 1.f);
     EXPECT_TRUE(click()->aSource.isPlaying());
     screen->openScreen();
     step(2);
