@@ -1,4 +1,6 @@
 #pragma once
+#include <optional>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -128,6 +130,9 @@ private:
     void showHeroColumn(bool shown);
 
     void followSelection();
+    /// How far the radial menu around that point must move to lie whole on the screen and clear of the HUD.
+    Vec2 shiftOntoScreen(Vec2 ringPlace) const;
+    static void liftAboveOverlays(SceneObject& ring);
     void growSelectionRing();
     void closeSelectionRing();
     void updateUnitDisplayPanel();
@@ -158,7 +163,7 @@ private:
     void recordEndlessScore(UIO_SlicedPanel& panel, const QVBaseObject& button);
     void createBulletin(UIO_SlicedPanel& panel, float top, float bottom);
     /// Returns the heroes who are still standing, and how far down their lines reach.
-    std::pair<std::vector<HeroRecord>, float> payExperience(UIO_SlicedPanel& panel);
+    std::pair<std::vector<HeroRecord>, float> showExperience(UIO_SlicedPanel& panel);
     void showSquadBelowLines(const UIO_SlicedPanel& panel, const std::vector<HeroRecord>& heroes, float top,
                              float bottom);
 
@@ -168,6 +173,11 @@ private:
     BossBanner _bossBanner;
     Ref<UIO_UnitDisplayPanel> _unitDisplayPanel;
     Ref<UIO_TipBox> _tipBox;
+    /// A tip waiting for the finger that was down when it came to be lifted.
+    struct PendingTip {
+        std::string title, bodyA, bodyB, icon;
+    };
+    std::optional<PendingTip> _pendingTip;
     std::vector<Ref<QVBaseObject>> _pauseStateItems;
     float menuUIScale = 0.f;
     bool holdingFF = false;

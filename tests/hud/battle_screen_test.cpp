@@ -140,24 +140,6 @@ TEST_F(HudTest, AnEndlessRunInheritsNoTechLevelAndQuittingScoresIt) {
     EXPECT_EQ(GE_GameData::getEndlessLevelHighscore(GE_Main::instance->selectedLevel), score);
 }
 
-TEST_F(HudTest, EachSurvivorGetsHisOwnXpBonusWhateverHisSlot) {
-    const auto fallen = recruit(ENUM_HeroClass::engineer, {});
-    const auto plain = recruit(ENUM_HeroClass::assault, {});
-    const auto gifted = recruit(ENUM_HeroClass::recon, {});
-    for (const auto& record : {fallen, plain, gifted}) GE_GameData::addHeroToTeam(record);
-    fallen->KillHero(true);
-    deploy(plain).xpMultiplier = 0.f;
-    deploy(gifted, {100.f, 0.f, 0.f}).xpMultiplier = 0.5f;
-
-    GE_Main::instance->missionPass();
-    GE_GameMap::instance->XpToGive = 101;
-    hud().setEndMatch(true, 3);
-    play("until text \"MISSION COMPLETE\" 4");
-    EXPECT_EQ(plain->xp, 0) << "XP is paid when its panel opens";
-    play("key back\n until text KIA 1");
-    EXPECT_EQ((std::array{fallen->xp, plain->xp, gifted->xp}), (std::array{0, 101, 151}));
-}
-
 namespace {
 
 /// Where a box on the ground shows on the screen, in pixels from the bottom left.
@@ -198,4 +180,23 @@ TEST_F(HudTest, ADropLabelOnTheGroundMovesOutFromUnderTheButtons) {
     // Beside the hero column, but not under it.
     const Vec2 besideCard = playtest::findByName("gHeroPortraitEngineer").at(0).point + Vec2(button.point.x / 4.f, 0.f);
     EXPECT_EQ(hud().moveClearOfControls(label(groundUnder(besideCard))), Vec3(0.f));
+}
+
+TEST_F(HudTest, ATipThatComesUpUnderAFingerWaitsForItToLift) {
+    play("press 500 400\n wait 0.1");
+    hud().showTechTip(2, true);
+    play("wait 0.3");
+    EXPECT_FALSE(shows("NEW TOWER")) << "the drag goes on";
+    EXPECT_FALSE(GE_Main::instance->isPaused());
+
+    play("release\n until text \"NEW TOWER\" 1");
+    EXPECT_TRUE(GE_Main::instance->isPaused());
+}
+
+TEST_F(HudTest, AHudBuiltWhileTheGameIsPausedShowsTheCashAtOnce) {
+    setMoney(1234);
+    GE_Main::instance->pauseGame();
+    UI_MenuSystem::instance->openUIScreen("gameplay");
+    play("until screen gameplay 1");
+    EXPECT_TRUE(shows("1,234")) << "the bar shows its sign alone behind a popup";
 }

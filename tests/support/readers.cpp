@@ -369,12 +369,18 @@ const std::vector<Reader>& all() {
         {"mission", missions, readMission},
         {"endless", endlessMissions, readEndlessMission},
         {"tower_table", [] { return texts({"data/gamedata"}); }, readTowerTable},
-        {"templates", templateFiles, readTemplates, 400},
+        {"templates", templateFiles, readTemplates, 1000},
         {"atlas", atlases, readAtlas},
         {"font", fonts, readFont},
         {"encyclopedia", encyclopediaPages, readEncyclopediaPage},
         {"notice_reply", noticeReplies, readNoticeReply},
-        {"image", [] { return filesIn("", ".png", 4); }, readImage},
+        {"image",
+         [] {
+             std::vector<std::string> found = filesIn("", ".png", 4);
+             std::ranges::move(filesIn("", ".jpg", 1), std::back_inserter(found));
+             return found;
+         },
+         readImage},
         {"model", [] { return filesIn("models", ".glb", 4); }, readModel},
     };
     return readers;
