@@ -1,5 +1,7 @@
 #include "engine/scene/scene_object.hpp"
 
+#include <cstring>
+
 #include "engine/core/log.hpp"
 #include "engine/physics/collider_index.hpp"
 #include "engine/scene/scene.hpp"
@@ -118,16 +120,15 @@ void SceneObject::setLocalPosition(Vec3 position) {
 }
 
 void SceneObject::setLocalRotation(Quat rotation) {
-    _localRotation = glm::normalize(rotation);
+    const Quat unit = glm::normalize(rotation);
+    // Compared bit for bit, so that a zero of the other sign is still stored.
+    if (std::memcmp(&unit, &_localRotation, sizeof unit) == 0) return;
+    _localRotation = unit;
     invalidateWorld();
 }
 
 void SceneObject::setLocalScale(Vec3 scale) {
     if (std::exchange(_localScale, scale) != scale) invalidateWorld();
-}
-
-Quat SceneObject::rotation() const {
-    return _parent ? _parent->rotation() * _localRotation : _localRotation;
 }
 
 Vec3 SceneObject::inheritedScale() const {
@@ -176,10 +177,12 @@ void SceneObject::invalidateWorld() {
 void SceneObject::updateWorld() const {
     const glm::mat3 turn = glm::mat3_cast(_localRotation);
     Vec3 columns[] = {turn[0] * _localScale.x, turn[1] * _localScale.y, turn[2] * _localScale.z, _localPosition};
+    _worldRotation = _localRotation;
     if (_parent) {
         const Mat4& above = _parent->worldMatrix();
         for (Vec3& column : columns) column = transformVector(above, column);
         columns[3] += Vec3(above[3]);
+        _worldRotation = _parent->_worldRotation * _localRotation;
     }
     for (int i = 0; i < 4; ++i) _world[i] = glm::vec4(columns[i], i == 3 ? 1.f : 0.f);
     _worldStale = false;
