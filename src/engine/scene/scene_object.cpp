@@ -170,19 +170,23 @@ std::uint32_t SceneObject::poseVersion() const {
 
 void SceneObject::invalidateWorld() {
     // Below a stale object everything is stale already.
-    if (std::exchange(_worldStale, true)) return;
+    if (_worldStale && _rotationStale) return;
+    _worldStale = _rotationStale = true;
     for (SceneObject* child : _children) child->invalidateWorld();
+}
+
+void SceneObject::updateRotation() const {
+    _worldRotation = _parent ? _parent->rotation() * _localRotation : _localRotation;
+    _rotationStale = false;
 }
 
 void SceneObject::updateWorld() const {
     const glm::mat3 turn = glm::mat3_cast(_localRotation);
     Vec3 columns[] = {turn[0] * _localScale.x, turn[1] * _localScale.y, turn[2] * _localScale.z, _localPosition};
-    _worldRotation = _localRotation;
     if (_parent) {
         const Mat4& above = _parent->worldMatrix();
         for (Vec3& column : columns) column = transformVector(above, column);
         columns[3] += Vec3(above[3]);
-        _worldRotation = _parent->_worldRotation * _localRotation;
     }
     for (int i = 0; i < 4; ++i) _world[i] = glm::vec4(columns[i], i == 3 ? 1.f : 0.f);
     _worldStale = false;

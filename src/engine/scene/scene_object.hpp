@@ -80,7 +80,7 @@ public:
 
     Vec3 position() const { return Vec3(worldMatrix()[3]); }
     Quat rotation() const {
-        if (_worldStale) updateWorld();
+        if (_rotationStale) updateRotation();
         return _worldRotation;
     }
     Vec3 eulerAngles() const { return toEuler(rotation()); }
@@ -132,13 +132,15 @@ private:
     Vec3 inheritedScale() const;
     void invalidateWorld();
     void updateWorld() const;
+    void updateRotation() const;
 
     Vec3 _localPosition{0.f};
     Quat _localRotation{1.f, 0.f, 0.f, 0.f};
     Vec3 _localScale{1.f};
     mutable Mat4 _world{1.f};
-    /// The parents' rotations times the own, kept with the world matrix.
+    /// The parents' rotations times the own, kept apart from the world matrix since many read only this.
     mutable Quat _worldRotation{1.f, 0.f, 0.f, 0.f};
+    mutable bool _rotationStale = true;
     mutable std::uint32_t _poseVersion = 0;
     mutable bool _worldStale = true;
     bool _activeSelf = true;
