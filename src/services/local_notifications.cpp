@@ -81,10 +81,14 @@ engine::Routine KLD_LocalNotifications::CheckNotifications(std::string urlXml) {
 
     if (!request.error().empty()) {
         engine::log::error("Web error when trying to check for notifications. Error: {}", request.error());
-    } else if (const auto notice = Notice::parse(request.text())) {
-        co_yield actOn(*notice);
+    } else {
+        co_yield readReply(request.text());
     }
     working = false;
+}
+
+engine::Routine KLD_LocalNotifications::readReply(std::string xml) {
+    if (const auto notice = Notice::parse(xml)) co_yield actOn(*notice);
 }
 
 engine::Routine KLD_LocalNotifications::actOn(Notice notice) {

@@ -16,6 +16,8 @@ public:
     static void Check();
 
     bool Working() const { return working; }
+    /// Acts on an answer to the poll as the poll does; an answer that is not a notice is ignored.
+    engine::Routine readReply(std::string xml);
     /// Following the alert's link ends all further alerts.
     void OnAlertCallback(std::string_view inValue);
 

@@ -3,6 +3,9 @@
 #include <stb_image.h>
 #include <stb_image_write.h>
 
+#include <fstream>
+#include <limits>
+
 #include "engine/core/log.hpp"
 #include "engine/render/gl/gpu_texture.hpp"
 
@@ -12,6 +15,55 @@ namespace {
 constexpr int bytesPerPixel = 4;
 /// Smaller copies than this would bleed through the padding of an atlas.
 constexpr int smallestMipLevel = 2;
+/// What a phone's graphics take at most. The largest atlas of the game is 4096 by 2784.
+constexpr int widestImage = 8192;
+constexpr long long mostPixels = 4096LL * 4096;
+
+std::vector<unsigned char> readBytes(const std::filesystem::path& file) {
+    std::ifstream in(file, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), {}};
+}
+
+std::uint32_t bigEndian(const unsigned char* bytes) {
+    return std::uint32_t(bytes[0]) << 24 | std::uint32_t(bytes[1]) << 16 | std::uint32_t(bytes[2]) << 8 | bytes[3];
+}
+
+bool isPng(const std::vector<unsigned char>& bytes) {
+    constexpr unsigned char signature[] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1a, '\n'};
+    return bytes.size() >= sizeof signature && std::equal(std::begin(signature), std::end(signature), bytes.begin());
+}
+
+/// The decoder allocates what a PNG's chunk claims before it reads the chunk, so a damaged length would take
+/// gigabytes. Each chunk (length, type, data, check sum) must lie within the file.
+bool chunksFitTheFile(const std::vector<unsigned char>& bytes) {
+    constexpr std::size_t signature = 8, framing = 12;
+    for (std::size_t at = signature; at + framing <= bytes.size();) {
+        const std::uint32_t length = bigEndian(&bytes[at]);
+        if (length > bytes.size() - at - framing) return false;
+        at += framing + length;
+    }
+    return true;
+}
+
+/// A damaged header can claim any size, and decoding it would take gigabytes before the data runs out.
+bool isUsable(const std::filesystem::path& file, const std::vector<unsigned char>& bytes) {
+    if (bytes.empty()) return false;
+    // The game's images are PNGs. The decoder would take any of a dozen formats for what the bytes look like, and a
+    // damaged file of a few bytes can keep some of them busy for many seconds.
+    if (!isPng(bytes) || !chunksFitTheFile(bytes)) {
+        log::error("{}: the image is damaged", file.string());
+        return false;
+    }
+    int width = 0, height = 0, channels = 0;
+    if (bytes.size() > std::numeric_limits<int>::max() ||
+        !stbi_info_from_memory(bytes.data(), static_cast<int>(bytes.size()), &width, &height, &channels))
+        return false;
+    if (width > widestImage || height > widestImage || static_cast<long long>(width) * height > mostPixels) {
+        log::error("{}: an image of {} by {} pixels is too large to be used", file.string(), width, height);
+        return false;
+    }
+    return true;
+}
 
 void upload(const Image& image) {
     glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, image.width, image.height, 0, GL_RGBA, GL_UNSIGNED_BYTE,
@@ -40,8 +92,12 @@ void makeTarget(GpuTexture& gpu, int width, int height) {
 
 Image Image::load(const std::filesystem::path& file) {
     Image image;
+    const std::vector<unsigned char> encoded = readBytes(file);
+    if (!isUsable(file, encoded)) return image;
     const std::unique_ptr<stbi_uc, void (*)(void*)> bytes(
-        stbi_load(file.c_str(), &image.width, &image.height, nullptr, bytesPerPixel), stbi_image_free);
+        stbi_load_from_memory(encoded.data(), static_cast<int>(encoded.size()), &image.width, &image.height, nullptr,
+                              bytesPerPixel),
+        stbi_image_free);
     if (!bytes) return {};
     const int rowSize = image.width * bytesPerPixel;
     image.pixels.reserve(rowSize * image.height);
