@@ -7,6 +7,7 @@
 #include <unistd.h>
 
 #include <array>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <map>
@@ -123,9 +124,24 @@ long long countRun(const fs::path& out, std::string_view kind, const std::string
     return count;
 }
 
+bool valgrindIsInstalled() {
+    const char* path = std::getenv("PATH");
+    std::string_view folders = path ? path : "";
+    while (!folders.empty()) {
+        const std::size_t colon = std::min(folders.find(':'), folders.size());
+        if (access((fs::path(folders.substr(0, colon)) / "valgrind").c_str(), X_OK) == 0) return true;
+        folders.remove_prefix(std::min(colon + 1, folders.size()));
+    }
+    return false;
+}
+
 }  // namespace
 
 void countInstructions() {
+    if (!valgrindIsInstalled()) {
+        fmt::print(stderr, "the instruction counts need valgrind, which is not installed\n");
+        return;
+    }
     const std::string program = fs::canonical("/proc/self/exe").string();
     const std::string programName = fs::path(program).filename().string();
     const fs::path folder = fs::temp_directory_path() / fmt::format("braxo-bench-{}", getpid());
