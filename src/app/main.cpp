@@ -3,11 +3,13 @@
 
 #include "app/game.hpp"
 #include "engine/audio/audio_device.hpp"
+#include "engine/core/log.hpp"
 #include "engine/engine.hpp"
 #include "engine/platform/application.hpp"
 #include "engine/platform/window.hpp"
 #include "engine/render/renderer.hpp"
 #include "engine/resources/resources.hpp"
+#include "engine/store/store.hpp"
 
 namespace {
 
@@ -38,15 +40,25 @@ private:
     Clock::time_point _due = _lastFrame;
 };
 
+void tellOfNoSaveFolder() {
+    log::error("no folder to save progress in: {}", application::noUserDataFolder());
+    store().tell({.file = "no save folder",
+                  .done = "There is nowhere to save your progress: " + application::noUserDataFolder() + ".",
+                  .meaning = "You can play, but nothing you do in this session will be saved. Set HOME to your home "
+                             "folder and start the game again."});
+}
+
 /// Gives the reason when the game ends in failure.
 std::string play() {
     Window window = Window::onDesktop(title);
     const AudioDevice audio;
+    const std::optional<std::filesystem::path> saveFolder = application::userDataFolder(gameFolderName);
     Engine engine({.dataFolder = application::findDataFolder(gameFolderName),
-                   .saveFolder = application::userDataFolder(gameFolderName),
+                   .saveFolder = saveFolder,
                    .screen = window.pixelSize(),
                    .tallestPicture = display::desktopResolution().height,
                    .seed = std::random_device()()});
+    if (!saveFolder) tellOfNoSaveFolder();
     const LastWordsOnLostDesktop saveOnLostDesktop([&engine] { engine.quit(); });
     Renderer renderer(window, window.drawsInSoftware() ? Renderer::Finish::economy : Renderer::Finish::fine);
     window.setIcon(Image::load(resources::root() / "textures" / "icon.png"));

@@ -179,6 +179,13 @@ public:
     int GemsToGive = 0;
     int WaveReached = 0;
     int BuildMoneyRemaining = 0;
+    /// What each squad member was given, by squad slot; the experience panel only shows it.
+    struct XpPayment {
+        std::shared_ptr<GE_HeroDataFile> record;
+        int amount;
+        int row;
+    };
+    std::vector<XpPayment> ExperiencePaid;
 
 private:
     std::unique_ptr<QVObjectPool> fieldPool(const engine::Template* prefab, int count);
@@ -209,6 +216,7 @@ private:
     bool checkLoss();
     void endMission();
     void payRewards(int previousStars);
+    void payExperience();
     void reportAchievements();
 
     // Each frame

@@ -119,7 +119,18 @@ void BRAXOAssets::buildSuitsAndEnemies() {
 }
 
 BRAXOAssets::Prefab BRAXOAssets::getTowerTransformByLookup(std::string_view inTowerName) const {
-    return lookUp(_towerPrefabDictionary, inTowerName, "bad tower lookup: ");
+    if (const Prefab* prefab = _towerPrefabDictionary.find(inTowerName)) return *prefab;
+    // A tower's levels share a file, so the others tell where the missing one belongs.
+    const std::string_view family = inTowerName.substr(0, inTowerName.find_last_not_of("0123456789") + 1);
+    std::string file = "one of the files in templates/towers";
+    for (const auto& [name, prefab] : _towerPrefabDictionary)
+        if (name.starts_with(family) && name.find_last_not_of("0123456789") + 1 == family.size()) {
+            file = prefab->path() + ".xml";
+            break;
+        }
+    engine::log::error("bad tower lookup: {} (that template is missing or broken; it belongs in {})", inTowerName,
+                       file);
+    return nullptr;
 }
 
 BRAXOAssets::Prefab BRAXOAssets::getEnemyTransformByLookup(std::string_view inEnemy) const {

@@ -36,6 +36,13 @@ void GE_HeroDataFile::KillHero(bool diedDuringMisison) {
     diedDuringMission = diedDuringMisison;
 }
 
+std::chrono::milliseconds GE_HeroDataFile::TimeTillRevived() const {
+    const engine::DateTime now = engine::clock::now();
+    // The latest moment marks a record that was cut short, whose hero stays dead for good.
+    if (timeOfRevive != calendar::latest && timeOfRevive > now + reviveDelay) timeOfRevive = now + reviveDelay;
+    return std::chrono::duration_cast<std::chrono::milliseconds>(timeOfRevive - now);
+}
+
 void GE_HeroDataFile::ReviveHero() {
     timeOfRevive = engine::clock::now();
     diedDuringMission = false;

@@ -19,8 +19,8 @@ public:
 
     /// Death runs on the wall clock, so it passes while the game is closed.
     bool IsDead() const { return TimeTillRevived().count() > 0; }
-    /// Negative once the hero is alive.
-    std::chrono::milliseconds TimeTillRevived() const { return timeOfRevive - engine::clock::now(); }
+    /// Negative once the hero is alive, and never longer than the revive delay, even after the calendar is moved back.
+    std::chrono::milliseconds TimeTillRevived() const;
     void KillHero(bool diedDuringMisison);
     void ReviveHero();
     /// In hours.
@@ -60,7 +60,8 @@ public:
     /// A text that is cut short leaves a hero who is dead for good, so that his place is not reused.
     void deserializeData(std::string_view inData);
 
-    engine::DateTime timeOfRevive = calendar::earliest;
+    /// Mutable, since a calendar moved back brings it nearer whenever it is read.
+    mutable engine::DateTime timeOfRevive = calendar::earliest;
     int TimesDied = 0;
     bool diedDuringMission = false;
     int teamIndex = -1;

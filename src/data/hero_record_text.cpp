@@ -38,7 +38,8 @@ int numberOr(std::string_view text, int fallback) {
 
 engine::DateTime reviveTimeIn(std::string_view text) {
     const std::optional<engine::DateTime> moment = calendar::parseDateTime(text, '-');
-    if (!moment) engine::log::error("deserializeData() > not a date and time: {}", text);
+    // Written under other regional settings, say: the hero is simply alive.
+    if (!moment) engine::log::info("deserializeData() > not a date and time: {}", text);
     return moment.value_or(calendar::earliest);
 }
 

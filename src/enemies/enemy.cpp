@@ -180,7 +180,9 @@ void GE_BaseEnemy::placeHQWarning(float lift) {
 }
 
 void GE_BaseEnemy::dropHQWarning() {
-    if (QVBaseObject* warning = std::exchange(hqWarning, nullptr)) warning->destruct();
+    // The battle screen ends its sprites when the mission ends, which may be in the frame in which the enemy goes.
+    QVBaseObject* warning = std::exchange(hqWarning, nullptr);
+    if (warning && !warning->object().isDoomed()) warning->destruct();
 }
 
 void GE_BaseEnemy::assaultHQ() {

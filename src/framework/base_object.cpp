@@ -53,7 +53,7 @@ void QVBaseObject::refresh() {
 
 void QVBaseObject::destruct() {
     if (_objectPool) return _objectPool->deactivateObject(this);
-    if (object().isDoomed()) return engine::log::info("## ERROR: caught double destruct on: {}", name());
+    if (object().isDoomed()) return engine::log::info("{}{}", doubleDestructNote, name());
     for (SceneObject* child : std::vector(object().children()))
         if (!child->isDoomed())
             for (QVBaseObject* part : child->getAll<QVBaseObject>()) part->destruct();

@@ -15,6 +15,8 @@ class QVUIScreenBase;
 class QVBaseObject : public engine::Component {
 public:
     static constexpr std::array<std::uint32_t, 6> spriteIndices{0, 1, 2, 1, 3, 2};
+    /// Logged only as information, yet it means that something ended an object twice: tests take it for an error.
+    static constexpr std::string_view doubleDestructNote = "## ERROR: caught double destruct on: ";
 
     static void describe(engine::Fields<QVBaseObject>& fields);
     void update() override;

@@ -153,6 +153,12 @@ void QVSpriteString::clearCharacters(int startIndex) {
     }
 }
 
+void QVSpriteString::destruct() {
+    // A pooled text keeps its lines for the next time it is shown.
+    if (!isMemberOfObjectPool()) clearString();
+    QVBaseObject::destruct();
+}
+
 void QVSpriteString::setColor(Color inColor) {
     for (const auto& line : _lines) line->setColor(inColor);
 }

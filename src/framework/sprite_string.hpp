@@ -88,6 +88,8 @@ public:
     float fieldHeight() const { return _fieldTop - _fieldBottom; }
     float ystack() const { return _yStack; }
 
+    /// Lets go of its lines as they end, so that a new text set later in the same frame does not end them again.
+    void destruct() override;
     bool visible() const override;
     void setVisible(bool visible) override;
     float w() const override { return stringWidth(); }

@@ -158,7 +158,7 @@ private:
     void recordEndlessScore(UIO_SlicedPanel& panel, const QVBaseObject& button);
     void createBulletin(UIO_SlicedPanel& panel, float top, float bottom);
     /// Returns the heroes who are still standing, and how far down their lines reach.
-    std::pair<std::vector<HeroRecord>, float> payExperience(UIO_SlicedPanel& panel);
+    std::pair<std::vector<HeroRecord>, float> showExperience(UIO_SlicedPanel& panel);
     void showSquadBelowLines(const UIO_SlicedPanel& panel, const std::vector<HeroRecord>& heroes, float top,
                              float bottom);
 

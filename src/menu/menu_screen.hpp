@@ -4,6 +4,7 @@
 #include <functional>
 #include <memory>
 #include <string_view>
+#include "engine/store/store.hpp"
 
 #include "framework/screen_base.hpp"
 
@@ -21,6 +22,8 @@ public:
     using Answer = std::function<void(int)>;
 
     bool handleMoved(Vec3 tVec, Vec3 tPosition) override;
+    /// On the title and the level list, tells the player of trouble with the saved progress, one notice at a time.
+    void update() override;
 
     // Title bar
     void createBaseElementsWithScreenTitle(std::string_view inScreenTitle, bool showMoneyObjects, bool showSkillPoints);
@@ -58,6 +61,8 @@ public:
     void createSingleButtonPopup(std::string_view inHeader, std::string_view inMessage, std::string_view buttonText,
                                  std::function<void()> buttonCallback);
     void closeSinglePopup(const QVUIInteraction& interaction);
+    /// Which file, what was done and what it means, in a box of the questions' look with one button.
+    void createSaveNoticePopup(const engine::Store::Notice& notice);
 
     // Revives and unlocks
     /// Brings dead heroes back for nothing when the player can neither pay nor field a squad.

@@ -1,6 +1,10 @@
+#include <deque>
+
+#include "engine/core/reset_hook.hpp"
 #include "engine/core/text.hpp"
 #include "menu/layout.hpp"
 #include "menu/menu_screen.hpp"
+#include "menu/menu_system.hpp"
 #include "menu/transition.hpp"
 #include "menu/widgets/panel.hpp"
 
@@ -12,6 +16,13 @@ namespace {
 constexpr float questionDepth = -600.f;
 constexpr int yes = 1;
 constexpr int no = 0;
+
+constexpr Vec2 noticeSize{640.f, 360.f};
+constexpr float noticeMargin = 40.f;
+
+/// Those taken from the store and not yet shown.
+std::deque<engine::Store::Notice> _unshownNotices;
+const engine::ResetHook forgetNotices([] { _unshownNotices.clear(); });
 
 }  // namespace
 
@@ -79,4 +90,38 @@ void MenuScreen::closeSinglePopup(const QVUIInteraction& interaction) {
     const std::function<void()> callback = _confirmationCallbackSingle;
     discard(_confirmationBox);
     if (callback) callback();
+}
+
+void MenuScreen::update() {
+    QVUIScreenBase::update();
+    for (engine::Store::Notice& notice : engine::store().takeNotices()) _unshownNotices.push_back(std::move(notice));
+    const bool showsNotices = name() == "UI SCREEN mainMenu" || name() == "UI SCREEN levelSelect";
+    if (_unshownNotices.empty() || !showsNotices || _confirmationBox || _newUnlockBox || _optionsBox) return;
+    if (UI_MenuSystem::instance->modalPopup || UI_MenuSystem::instance->Loading()) return;
+    createSaveNoticePopup(_unshownNotices.front());
+    _unshownNotices.pop_front();
+}
+
+void MenuScreen::createSaveNoticePopup(const engine::Store::Notice& notice) {
+    _confirmationCallbackSingle = nullptr;
+    discard(_confirmationBox);
+    _confirmationBox = &createPopup(*this, "saveNotice", {.title = "SAVED PROGRESS", .size = noticeSize});
+    UIO_SlicedPanel& box = *_confirmationBox;
+    box.centerTextHorizontally();
+    box.setZ(questionDepth);
+    const float width = box.w() - 2.f * noticeMargin;
+    float top = box.h2() - box.titleBarHeight() - innerVertical;
+    for (const auto& [text, style] : {std::pair{notice.file, paragraph(body(orange), width)},
+                                      {notice.done, paragraph(subHeading(blue), width)},
+                                      {notice.meaning, paragraph(subHeading(white), width)}}) {
+        QVSpriteString& shown = addText(*this, box, "notice", text, style, {0.f, 0.f, -10.f});
+        shown.setLy(top - (shown.lBorderTop() - shown.ly()));
+        top = shown.lBorderBottom() - 2.f * innerVertical;
+    }
+    setObjectInteraction(&createAnswerButton("OK", orange, false, 1.1f), interactionPhase::all,
+                         handlerOf(this, &MenuScreen::closeSinglePopup), BRAXOAssets::sfx().sfx_uiPositive);
+    SceneObject& shown = box.object();
+    UI_Transition_Item::TemplatePanelPopup({&shown});
+    if (QVSpriteString* title = box.objTitle()) UI_Transition_Item::TemplateTextSlide(title->object());
+    UI_Transition_Item::Trigger(&shown);
 }

@@ -16,6 +16,8 @@ constexpr std::string_view uidKey = "Notifications_UID";
 constexpr std::string_view countKey = "Notifications_Count";
 constexpr int noMoreAlerts = std::numeric_limits<int>::max();
 constexpr auto pollInterval = std::chrono::minutes(30);
+/// The uid is kept in the save, so a longer one from the server is refused rather than stored.
+constexpr std::size_t longestUid = 128;
 
 }  // namespace
 
@@ -30,7 +32,7 @@ struct KLD_LocalNotifications::Notice {
     std::string yes;
     std::string link;
 
-    /// None for bad XML, bad numbers or a missing uid. The reader never resolves external entities.
+    /// None for bad XML, bad numbers or a missing or overlong uid. The reader never resolves external entities.
     static std::optional<Notice> parse(const std::string& xml) {
         pugi::xml_document document;
         if (!document.load_buffer(xml.data(), xml.size())) return std::nullopt;
@@ -40,7 +42,8 @@ struct KLD_LocalNotifications::Notice {
         const auto text = [&](std::string_view tag) { return std::string(element(tag).text().get()); };
         const auto number = [&](std::string_view tag) { return element(tag) ? engine::parseInt(text(tag)) : 0; };
 
-        if (!element("uid") || !number("delay") || !number("count")) return std::nullopt;
+        if (!element("uid") || !number("delay") || !number("count") || text("uid").size() > longestUid)
+            return std::nullopt;
         return Notice{.uid = text("uid"),
                       .title = text("title"),
                       .hasNotification = !element("notification").empty(),

@@ -49,7 +49,11 @@ TEST_F(Controller, CountsDaysPlayedAndStreaks) {
                                             {2021y / 12 / 28, 2, 2},
                                             {2021y / 12 / 30, 3, 1},
                                             {2021y / 12 / 31, 4, 2},
-                                            {2022y / 1 / 1, 5, 1}}) {
+                                            {2022y / 1 / 1, 5, 1},
+                                            {2021y / 12 / 31, 5, 1},
+                                            {2022y / 1 / 1, 5, 1},
+                                            {2021y / 6 / 1, 5, 1},
+                                            {2022y / 1 / 2, 6, 2}}) {
         engine::clock::setCalendar(local_days(day) + 9h);
         GE_Main::instance->CheckDaysOfPlay();
         EXPECT_EQ(GE_GameData::getDaysPlayed("total"), total);

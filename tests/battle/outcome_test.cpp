@@ -1,7 +1,9 @@
 #include "battle/winnings.hpp"
 #include "battle_fixture.hpp"
 #include "data/game_data.hpp"
+#include "data/hero_record.hpp"
 #include "enemies/enemy.hpp"
+#include "framework/local_storage.hpp"
 #include "heroes/hero.hpp"
 #include "services/achievements.hpp"
 #include "units/hq.hpp"
@@ -55,6 +57,34 @@ TEST_F(MissionEnd, AWinPaysOnceAndKeepsTheBestRecord) {
     step();
     EXPECT_EQ(map().Rating, 1);
     EXPECT_EQ(GE_GameData::getCampaignLevelRecord("arena"), 3);
+}
+
+// Paid in the frame of the win, so that a game that ends while the panels are up keeps it; the panel only shows it.
+TEST_F(MissionEnd, EachSurvivorsXpIsSavedWithTheCoinsWhateverHisSlot) {
+    reachLastEnemy();
+    const auto fallen = recruit(ENUM_HeroClass::engineer, {});
+    const auto plain = recruit(ENUM_HeroClass::assault, {});
+    const auto gifted = recruit(ENUM_HeroClass::recon, {});
+    for (const auto& record : {fallen, plain, gifted}) GE_GameData::addHeroToTeam(record);
+    fallen->KillHero(true);
+    deploy(plain).xpMultiplier = 0.f;
+    deploy(gifted, {100.f, 0.f, 0.f}).xpMultiplier = 0.5f;
+    removeLastEnemy();
+    step();
+
+    const int xp = map().XpToGive;
+    ASSERT_GT(xp, 0);
+    const std::array paid{0, xp, engine::truncToInt(1.5f * static_cast<float>(xp))};
+    const auto saved = [&] {
+        std::array<int, 3> xps{};
+        GE_GameData::loadSlot(QVLocalStorage::getCurrentSaveSlot());
+        for (int index = 0; const auto& record : {fallen, plain, gifted})
+            xps[static_cast<std::size_t>(index++)] = GE_GameData::getHeroByTeamIndex(record->teamIndex)->xp;
+        return xps;
+    };
+    EXPECT_EQ(saved(), paid);
+    play("until text \"MISSION COMPLETE\" 6\nkey back\nuntil text KIA 2\nwait 3");
+    EXPECT_EQ(saved(), paid) << "the panel gives nothing more";
 }
 
 TEST_F(MissionEnd, AnHQThatFallsWithTheLastEnemyIsALoss) {

@@ -49,6 +49,21 @@ TEST_F(HeroRecord, DeathLastsThreeQuartersOfAnHourEvenWhileTheGameIsClosed) {
     }
 }
 
+TEST_F(HeroRecord, ACalendarMovedBackNeverStretchesADeathBeyondTheDelay) {
+    const Data::Hero ann = hire(recon, "ann");
+    ann->KillHero(true);
+    engine::clock::setCalendar(engine::clock::now() - 500h);
+    EXPECT_EQ(std::chrono::duration_cast<std::chrono::minutes>(ann->TimeTillRevived()), 45min);
+    engine::clock::setCalendar(engine::clock::now() + 46min);
+    EXPECT_FALSE(ann->IsDead());
+    EXPECT_TRUE(read("0@a@recon@_@9999-12-31 23:59:59@1@2@3@@@@1").IsDead()) << "a record cut short stays dead";
+}
+
+TEST_F(HeroRecord, ARevivalTimeWrittenUnderOtherRegionalSettingsReadsAsAliveWithoutAnError) {
+    for (const auto* time : {"29/12/2026 06:00:00", "12/29/2026 6:00:00 AM", "2026.12.29 06.00.00"})
+        EXPECT_FALSE(read(fmt::format("0@a@recon@_@{}@1@-1@-1@@@@1", time)).IsDead()) << time;
+}
+
 TEST_F(HeroRecord, ItsTextKeepsEveryField) {
     const std::string text = "4@bo dent@saboteur@___UNUSED_DATA___@2031-02-03 04:05:06@5600@7@-1@ruin@landmine@landmine#2*backstab#3*ruin#1@5";
     EXPECT_EQ(read(text).serialize(), text);
@@ -57,7 +72,7 @@ TEST_F(HeroRecord, ItsTextKeepsEveryField) {
 }
 
 TEST_F(HeroRecord, JunkFieldsTakeTheirNeutralValuesAndACutRecordIsDeadForGood) {
-    for (const auto* error : {"corrupt hero record", "not a number", "not a date", "couldn't find skill"}) expectError(error);
+    for (const auto* error : {"corrupt hero record", "not a number", "couldn't find skill"}) expectError(error);
     for (const auto* text : {"-555", "0@a@recon@_@x@1@2@3@", "0@a@wizard@_@x@1@2@3@@@@1", "0@a@7@_@x@1@2@3@@@@1"}) {
         EXPECT_EQ(read(text).heroName, "currupt hero") << text;
         EXPECT_TRUE(read(read(text).serialize()).IsDead()) << text;

@@ -33,7 +33,10 @@ TEST_F(Loading, TheAssetsAndTheTablesYieldTheirPercentages) {
 
 TEST_F(Loading, AMissingAttributeCostsATowerOnlyThatValue) {
     expectError("gamedata xml is missing");
-    engine::resources::overrideText("data/gamedata", "<any><deep><tower type='gatling' cost='1.5' icon='gun'/></deep></any>");
+    std::string table = "<any><deep><tower type='gatling' cost='1.5' icon='gun'/>";
+    for (const auto* type : {"blamwitzer", "velocadrone", "pulseCannon", "omnicannon", "disruptorchet", "rocket", "needler", "AABattery", "shock", "healthGun", "shieldEmitter"})
+        table += fmt::format("<tower type='{}'/>", type);
+    engine::resources::overrideText("data/gamedata", table + "</deep></any>");
     EXPECT_EQ(yieldsOf(GE_GameData::init()).back(), 100);
     EXPECT_EQ(GE_GameData::getFloatValForTower("gatling", "cost"), 1.5f);
     EXPECT_EQ(GE_GameData::getStringValForTower("gatling", "cost"), "1.5");
@@ -56,7 +59,7 @@ TEST_F(Boot, TheBarPassesThroughEveryStage) {
 
 TEST_F(Boot, AnUnusableTowerTableEndsTheGameWithAMessage) {
     for (const auto* error : {"data/gamedata", "gamedata xml", "missing or damaged"}) expectError(error);
-    const std::optional<std::string> tables[] = {std::nullopt, "<towers><tower", "<tower cost='1'/>", "<tower type='a' cost='dear'/>", "<x><tower type='a'/><tower type='a'/></x>"};
+    const std::optional<std::string> tables[] = {std::nullopt, "<towers><tower", "<tower cost='1'/>", "<tower type='a' cost='dear'/>", "<x><tower type='a'/><tower type='a'/></x>", "<gamedata/>", "<gamedata><tower type='gatling'/></gamedata>"};
     for (const auto& table : tables) {
         restart();
         engine::resources::overrideText("data/gamedata", table);

@@ -59,6 +59,16 @@ TEST_F(SpriteText, IsRebuiltOnlyWhenItsWordsChange) {
     EXPECT_FALSE(glyph);
 }
 
+// A button on a menu that closes goes on updating its label until the frame ends.
+TEST_F(SpriteText, ATextEndedWithItsParentCanBeSetAgainInTheSameFrame) {
+    QVBaseObject& panel = *screen->createCustomObject<QVBaseObject>("panel");
+    QVSpriteString& text = *screen->createTextIn(&panel, "text", "xx\nx", {.font = "plain"});
+    panel.destruct();
+    text.setString("x", "plain", engine::colors::white);
+    step();
+    EXPECT_FALSE(logged(QVBaseObject::doubleDestructNote));
+}
+
 TEST_F(SpriteText, EachOfTheGamesFontsCanSetEveryBriefingInAColumn) {
     for (const std::string_view font : {BRAXOAssets::font_heading, BRAXOAssets::font_subHeading, BRAXOAssets::font_body}) {
         for (const auto& level : GE_GameData::getCampaignLevels()) {

@@ -140,24 +140,6 @@ TEST_F(HudTest, AnEndlessRunInheritsNoTechLevelAndQuittingScoresIt) {
     EXPECT_EQ(GE_GameData::getEndlessLevelHighscore(GE_Main::instance->selectedLevel), score);
 }
 
-TEST_F(HudTest, EachSurvivorGetsHisOwnXpBonusWhateverHisSlot) {
-    const auto fallen = recruit(ENUM_HeroClass::engineer, {});
-    const auto plain = recruit(ENUM_HeroClass::assault, {});
-    const auto gifted = recruit(ENUM_HeroClass::recon, {});
-    for (const auto& record : {fallen, plain, gifted}) GE_GameData::addHeroToTeam(record);
-    fallen->KillHero(true);
-    deploy(plain).xpMultiplier = 0.f;
-    deploy(gifted, {100.f, 0.f, 0.f}).xpMultiplier = 0.5f;
-
-    GE_Main::instance->missionPass();
-    GE_GameMap::instance->XpToGive = 101;
-    hud().setEndMatch(true, 3);
-    play("until text \"MISSION COMPLETE\" 4");
-    EXPECT_EQ(plain->xp, 0) << "XP is paid when its panel opens";
-    play("key back\n until text KIA 1");
-    EXPECT_EQ((std::array{fallen->xp, plain->xp, gifted->xp}), (std::array{0, 101, 151}));
-}
-
 namespace {
 
 /// Where a box on the ground shows on the screen, in pixels from the bottom left.

@@ -136,9 +136,9 @@ TEST_F(WidgetTest, AStarWhoseScaleHitsExactlyOneStillLands) {
 TEST_F(WidgetTest, TheXpBarRunsOncePerLevelAndStopsAtTheTrueProgress) {
     const auto hero = recruit(ENUM_HeroClass::assault);
     const int gain = (GE_HeroDataFile::getXpFromLevel(2) + GE_HeroDataFile::getXpFromLevel(3)) / 2;
+    hero->giveXP(gain);
     auto& cell = *screen->createCustomObject<UIO_HeroXpGainCell>("xp");
     cell.initGridCell(hero, layout::blue, 486.f, gain);
-    hero->giveXP(gain);
 
     // Long frames, which overshoot the end of each pass.
     step(17, 0.09f);

@@ -1,8 +1,11 @@
 #include "screens/save_slots/save_slot.hpp"
 
+#include <fstream>
+
 #include "menu_screens.hpp"
 #include "screens/dormant/dormant_screens.hpp"
 #include "services/cloud.hpp"
+#include "support/temporary_folder.hpp"
 
 using playtest::showsText;
 using SaveSlot = UI_Screen_SaveSlot;
@@ -130,4 +133,27 @@ TEST(CloudStamp, AMalformedOneIsTheStartOf2013) {
     for (const char* stamp : {"", "a b", "2020.13.1 0:0:0", "2020.1 5:5"})
         EXPECT_EQ(SaveSlot::GetDateTimeFromId(stamp), fallback) << stamp;
     EXPECT_EQ(SaveSlot::FormatTimeSpan(SaveSlot::GetDateTimeFromId("2013.1.3 5:0:0") - fallback), "2 days");
+}
+
+using SaveNotice = MenuScreenTest;
+
+TEST_F(SaveNotice, TroubleWithTheSavedProgressIsToldOnTheTitleOneNoticeAtATime) {
+    const TemporaryFolder saves;
+    config.saveFolder = saves.path;
+    restart();
+    boot();
+    saveGame(0, "Ann", 111);
+    restart();
+    std::ofstream(saves.path / "progress.db", std::ios::binary) << std::string(4096, 'x');
+    restart();
+    boot();
+    engine::store().tell({.file = "elsewhere", .done = "Something else went wrong.", .meaning = "It means little."});
+
+    play("until text \"SAVED PROGRESS\"");
+    EXPECT_TRUE(showsText((saves.path / "progress.db").string()));
+    EXPECT_TRUE(showsText("restored from the copy made at"));
+    play("tap OK\nuntil text \"Something else went wrong.\"\ntap OK\nwait 1");
+    EXPECT_FALSE(showsText("SAVED PROGRESS"));
+    EXPECT_EQ(savedIn(0), "Ann, 111");
+    expectError("is damaged");
 }

@@ -136,7 +136,8 @@ TEST_F(NoticePoll, AFollowedLinkEndsAlertsForGoodButMustBeAWebAddress) {
 }
 
 TEST_F(NoticePoll, ABadAnswerStoresNothing) {
-    for (const auto* body : {"<n><uid>U", "<n/>", "<n><uid>U</uid><count>lots</count></n>"}) {
+    const std::string hugeUid = "<n><uid>" + std::string(1 << 19, 'u') + "</uid><alert><count>2</count></alert></n>";
+    for (const std::string& body : {std::string("<n><uid>U"), std::string("<n/>"), std::string("<n><uid>U</uid><count>lots</count></n>"), hugeUid}) {
         server.answerWith(body);
         poll();
     }
@@ -144,6 +145,7 @@ TEST_F(NoticePoll, ABadAnswerStoresNothing) {
     server.answerWith("", "500 Oops");
     poll();
     EXPECT_EQ(count(), -1);
+    EXPECT_FALSE(engine::store().has("Notifications_UID"));
 }
 
 TEST_F(NoticePoll, ADamagedNoticeTouchesOnlyItsOwnTwoValues) {

@@ -5,6 +5,7 @@
 #include "engine/core/clock.hpp"
 #include "engine/core/text.hpp"
 #include "engine/store/store.hpp"
+#include "framework/base_object.hpp"
 #include "playtest/headless.hpp"
 
 using engine::log::Level;
@@ -20,7 +21,7 @@ EngineTest::~EngineTest() {
     engine::log::redirect(std::move(_previousSink));
     std::vector<std::string> unmet = _expectedErrors;
     for (const auto& [entry, count] : _log) {
-        if (entry.first != Level::error) continue;
+        if (entry.first != Level::error && !entry.second.starts_with(QVBaseObject::doubleDestructNote)) continue;
         const auto matches = [&](const std::string& part) { return engine::contains(entry.second, part); };
         if (std::ranges::none_of(_expectedErrors, matches))
             ADD_FAILURE() << "logged " << count << "x: " << entry.second;

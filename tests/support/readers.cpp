@@ -374,7 +374,13 @@ const std::vector<Reader>& all() {
         {"font", fonts, readFont},
         {"encyclopedia", encyclopediaPages, readEncyclopediaPage},
         {"notice_reply", noticeReplies, readNoticeReply},
-        {"image", [] { return filesIn("", ".png", 4); }, readImage},
+        {"image",
+         [] {
+             std::vector<std::string> found = filesIn("", ".png", 4);
+             std::ranges::move(filesIn("", ".jpg", 1), std::back_inserter(found));
+             return found;
+         },
+         readImage},
         {"model", [] { return filesIn("models", ".glb", 4); }, readModel},
     };
     return readers;

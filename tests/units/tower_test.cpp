@@ -239,7 +239,7 @@ TEST_F(TowerTest, AFailedInstallIsReportedAndLeavesNoTurret) {
     EXPECT_EQ(gun.installTurretByName("catapult", false, 1), 0.f);
     EXPECT_TRUE(gun.hasWeapon());
 
-    expectError("bad tower lookup: gatling4");
+    expectError("bad tower lookup: gatling4 (that template is missing or broken; it belongs in templates/towers/impact.xml)");
     expectError("failed to install tower turret");
     gun.installTurret(gatling, false, 4);
     dummy({0.f, 0.f, 200.f});

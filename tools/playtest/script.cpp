@@ -7,6 +7,7 @@
 #include <sstream>
 
 #include "engine/core/text.hpp"
+#include "framework/base_object.hpp"
 
 namespace playtest {
 
@@ -49,7 +50,8 @@ Script::~Script() {
 
 void Script::note(engine::log::Level level, std::string_view line) {
     if (_outerSink) _outerSink(level, line);
-    if (level != engine::log::Level::error || !failsOnErrors) return;
+    const bool fault = level == engine::log::Level::error || line.starts_with(QVBaseObject::doubleDestructNote);
+    if (!fault || !failsOnErrors) return;
     const auto within = [line](const std::string& part) { return engine::contains(line, part); };
     if (std::ranges::none_of(_expectedErrors, within) && std::ranges::count(_errors, line) == 0)
         _errors.emplace_back(line);

@@ -2,6 +2,7 @@
 
 #include "battle/game_controller.hpp"
 #include "battle/game_map.hpp"
+#include "data/calendar.hpp"
 #include "data/game_data.hpp"
 #include "engine/input/input.hpp"
 #include "framework/local_storage.hpp"
@@ -56,11 +57,17 @@ void GE_Main::onQuit() {
     QVLocalStorage::saveAll();
 }
 
-// Only the day of the year is stored, so New Year deliberately breaks a streak.
+// Only the day of the year is stored, so New Year deliberately breaks a streak. The year beside it tells a calendar
+// moved back, whose days are not counted again; a save from before the year was kept cannot tell it.
 void GE_Main::CheckDaysOfPlay() {
     const int lastDay = GE_GameData::getDaysPlayed("last");
-    const int today = dayOfYear(engine::clock::now());
-    if (today == lastDay) return;
+    const int lastYear = GE_GameData::getDaysPlayed("year");
+    const engine::DateTime now = engine::clock::now();
+    const int today = dayOfYear(now);
+    const int thisYear = calendar::partsOf(now).year;
+    if (today == lastDay && (thisYear == lastYear || lastYear == neverPlayed)) return;
+    if (lastDay != neverPlayed && lastYear != neverPlayed && std::pair(thisYear, today) < std::pair(lastYear, lastDay))
+        return;
 
     int daysPlayed = 1;
     int daysInRow = 1;
@@ -73,6 +80,7 @@ void GE_Main::CheckDaysOfPlay() {
         AchievementManager::AchievementSetDaysPlayed(daysPlayed);
     }
     GE_GameData::setDaysPlayed("last", today);
+    GE_GameData::setDaysPlayed("year", thisYear);
     GE_GameData::setDaysPlayed("total", daysPlayed);
     GE_GameData::setDaysPlayed("in_row", daysInRow);
 }

@@ -46,6 +46,13 @@ float coinFactorOfSurvivors() {
     return factor;
 }
 
+/// By its record: a hero's place among the deployed ones shifts with every death and empty slot.
+float xpFactorOf(const GE_HeroDataFile& record) {
+    for (const GE_BaseHero* hero : squad())
+        if (hero->datafile.get() == &record) return 1.f + hero->xpMultiplier;
+    return 1.f;
+}
+
 int starsForEndlessRun(int levelNum, int waveReached) {
     const auto& levels = GE_GameData::getEndlessLevels();
     if (levelNum < 0 || levelNum >= std::ssize(levels)) return 0;
@@ -121,11 +128,25 @@ void GE_GameMap::endMission() {
     reportAchievements();
 }
 
-// The XP is handed out by the battle screen. The heroes' coin bonus is paid but, deliberately, not shown.
+// The heroes' coin bonus is paid but, deliberately, not shown.
 void GE_GameMap::payRewards(int previousStars) {
     CalculateWinnings(wonLevel, std::clamp(Rating - previousStars, 0, mostStars), Rating);
     GE_GameData::giveHeroCoins(engine::truncToInt(coinFactorOfSurvivors() * static_cast<float>(CoinsToGive)));
     GE_GameData::giveGems(GemsToGive);
+    payExperience();
+}
+
+// Paid with the coins and stars, so that a game that ends while the panels are up loses none of it.
+void GE_GameMap::payExperience() {
+    ExperiencePaid.clear();
+    for (int row = 0; row < GE_GameData::squadSize; ++row) {
+        const int teamIndex = GE_GameData::getActiveHeroSlot(row + 1);
+        const auto record = teamIndex < 0 ? nullptr : GE_GameData::getHeroByTeamIndex(teamIndex);
+        if (!record || (record->IsDead() && !record->diedDuringMission)) continue;
+        const int amount = engine::truncToInt(xpFactorOf(*record) * static_cast<float>(XpToGive));
+        if (!record->IsDead()) record->giveXP(amount);
+        ExperiencePaid.push_back({record, amount, row});
+    }
 }
 
 void GE_GameMap::CalculateWinnings(bool won, int ratingDifference, int inRating) {

@@ -97,6 +97,11 @@ bool GE_GameData::loadTowerTable() {
         }
         if (!readTower(element.node(), _gameData[type])) return false;
     }
+    for (const BuildableTower& tower : buildableTowers)
+        if (!_gameData.contains(getTowerInternalName(tower.type))) {
+            engine::log::error("gamedata xml has no tower of the type {}", getTowerInternalName(tower.type));
+            return false;
+        }
     return true;
 }
 

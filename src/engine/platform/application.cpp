@@ -1,6 +1,7 @@
 #include "engine/platform/application.hpp"
 
 #include <SDL.h>
+#include <pwd.h>
 #include <unistd.h>
 
 #include <cstdio>
@@ -23,9 +24,14 @@ struct State {
 
 const ResetHook resetApplication([] { state = {}; });
 
-fs::path folderFromEnvironment(const char* variable) {
-    const char* value = std::getenv(variable);
+fs::path absoluteOrNone(const char* value) {
     return value && value[0] == '/' ? value : "";
+}
+
+fs::path homeFolder() {
+    if (fs::path home = absoluteOrNone(std::getenv("HOME")); !home.empty()) return home;
+    const passwd* account = getpwuid(getuid());
+    return absoluteOrNone(account ? account->pw_dir : nullptr);
 }
 
 }  // namespace
@@ -64,9 +70,15 @@ fs::path findDataFolder(std::string_view gameName) {
     return fs::exists(programFolder / "data") || !fs::exists(installed) ? programFolder / "data" : installed;
 }
 
-fs::path userDataFolder(std::string_view gameName) {
-    const fs::path chosen = folderFromEnvironment("XDG_DATA_HOME");
-    return (chosen.empty() ? folderFromEnvironment("HOME") / ".local" / "share" : chosen) / gameName;
+std::optional<fs::path> userDataFolder(std::string_view gameName) {
+    if (const fs::path chosen = absoluteOrNone(std::getenv("XDG_DATA_HOME")); !chosen.empty()) return chosen / gameName;
+    const fs::path home = homeFolder();
+    if (home.empty()) return std::nullopt;
+    return home / ".local" / "share" / gameName;
+}
+
+std::string noUserDataFolder() {
+    return "neither HOME nor XDG_DATA_HOME names a folder, and this user has no home folder";
 }
 
 void showError(std::string_view title, std::string_view message) {

@@ -1,5 +1,6 @@
 #pragma once
 #include <filesystem>
+#include <optional>
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -28,8 +29,11 @@ const std::string& lastOpenedUrl();
 
 /// Beside the program in a build folder, else where `cmake --install` puts it.
 std::filesystem::path findDataFolder(std::string_view gameName);
-/// Below XDG_DATA_HOME, or its default.
-std::filesystem::path userDataFolder(std::string_view gameName);
+/// Below XDG_DATA_HOME, or its default in the home folder, which the password database gives where HOME is unset.
+/// None where there is no home folder: the working folder would give each place the game starts in its own progress.
+std::optional<std::filesystem::path> userDataFolder(std::string_view gameName);
+/// The notice for a session without a folder to save in.
+std::string noUserDataFolder();
 /// On the terminal, and in a message box where there is a display.
 void showError(std::string_view title, std::string_view message);
 

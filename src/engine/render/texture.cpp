@@ -28,9 +28,16 @@ std::uint32_t bigEndian(const unsigned char* bytes) {
     return std::uint32_t(bytes[0]) << 24 | std::uint32_t(bytes[1]) << 16 | std::uint32_t(bytes[2]) << 8 | bytes[3];
 }
 
+bool startsWith(const std::vector<unsigned char>& bytes, std::initializer_list<unsigned char> signature) {
+    return bytes.size() >= signature.size() && std::equal(signature.begin(), signature.end(), bytes.begin());
+}
+
 bool isPng(const std::vector<unsigned char>& bytes) {
-    constexpr unsigned char signature[] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1a, '\n'};
-    return bytes.size() >= sizeof signature && std::equal(std::begin(signature), std::end(signature), bytes.begin());
+    return startsWith(bytes, {0x89, 'P', 'N', 'G', '\r', '\n', 0x1a, '\n'});
+}
+
+bool isJpeg(const std::vector<unsigned char>& bytes) {
+    return startsWith(bytes, {0xff, 0xd8, 0xff});
 }
 
 /// The decoder allocates what a PNG's chunk claims before it reads the chunk, so a damaged length would take
@@ -48,9 +55,9 @@ bool chunksFitTheFile(const std::vector<unsigned char>& bytes) {
 /// A damaged header can claim any size, and decoding it would take gigabytes before the data runs out.
 bool isUsable(const std::filesystem::path& file, const std::vector<unsigned char>& bytes) {
     if (bytes.empty()) return false;
-    // The game's images are PNGs. The decoder would take any of a dozen formats for what the bytes look like, and a
-    // damaged file of a few bytes can keep some of them busy for many seconds.
-    if (!isPng(bytes) || !chunksFitTheFile(bytes)) {
+    // The game's images are PNGs and JPEGs. The decoder would take any of a dozen formats for what the bytes look
+    // like, and a damaged file of a few bytes can keep some of them busy for many seconds.
+    if (isPng(bytes) ? !chunksFitTheFile(bytes) : !isJpeg(bytes)) {
         log::error("{}: the image is damaged", file.string());
         return false;
     }

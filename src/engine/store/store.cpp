@@ -25,12 +25,16 @@ const T* findValue(const Store::Values& values, std::string_view key) {
 /// Writes on a thread of its own. Frames that pile up behind a slow or failing disk merge into one transaction.
 class Store::Writer {
 public:
-    Writer(const std::filesystem::path& folder, Values& loaded) : _folder(folder), _file(folder) {
+    Writer(const std::filesystem::path& folder, Values& loaded, std::vector<Notice>& notices)
+        : _folder(folder), _file(folder) {
         loaded = _file.load();
-        _thread = std::thread([this] { run(); });
+        notices = _file.takeNotices();
+        // Nothing would ever succeed, and the player has been told so.
+        if (!_file.readOnly()) _thread = std::thread([this] { run(); });
     }
 
     ~Writer() {
+        if (readOnly()) return;
         submit({}, true);
         {
             const std::lock_guard lock(_mutex);
@@ -41,7 +45,11 @@ public:
         _file.refreshBackup();
     }
 
-    void submit(Changes changes, bool wait) {
+    bool readOnly() const { return _file.readOnly(); }
+
+    /// Gives a failure that has not been reported before.
+    std::optional<Notice> submit(Changes changes, bool wait) {
+        if (readOnly()) return std::nullopt;
         std::unique_lock lock(_mutex);
         if (!changes.empty() || wait) {
             changes.merge(_pending);
@@ -50,11 +58,16 @@ public:
             _wake.notify_all();
             if (wait) _wake.wait(lock, [&] { return _attempted >= ticket; });
         }
-        if (_failure == _reportedFailure) return;
+        if (_failure == _reportedFailure) return std::nullopt;
         _reportedFailure = _failure;
-        if (!_failure.empty())
-            log::error("cannot save progress in {}: {}. Play goes on, and saving will be tried again.",
-                       _folder.string(), _failure);
+        if (_failure.empty()) return std::nullopt;
+        log::error("cannot save progress in {}: {}. Play goes on, and saving will be tried again.", _folder.string(),
+                   _failure);
+        return Notice{.file = _file.file().string(),
+                      .done = "Your progress could not be saved: " + _failure + ".",
+                      .meaning =
+                          "Play goes on, and saving is tried again every few seconds. Until it succeeds, "
+                          "what you do is lost when the game ends: free some room on the disk."};
     }
 
 private:
@@ -103,7 +116,7 @@ private:
 };
 
 Store::Store() = default;
-Store::Store(const std::filesystem::path& folder) : _writer(std::make_unique<Writer>(folder, _values)) {}
+Store::Store(const std::filesystem::path& folder) : _writer(std::make_unique<Writer>(folder, _values, _notices)) {}
 Store::~Store() {
     commit();
 }
@@ -143,7 +156,16 @@ void Store::clear() {
 void Store::commit() {
     const bool wait = std::exchange(_saveRequested, false);
     Changes changes = std::exchange(_changes, {});
-    if (_writer) _writer->submit(std::move(changes), wait);
+    if (!_writer) return;
+    if (std::optional<Notice> failure = _writer->submit(std::move(changes), wait)) tell(std::move(*failure));
+}
+
+bool Store::readOnly() const {
+    return _writer && _writer->readOnly();
+}
+
+std::vector<Store::Notice> Store::takeNotices() {
+    return std::exchange(_notices, {});
 }
 
 }  // namespace engine

@@ -14,6 +14,17 @@ namespace engine {
 /// What one frame changed reaches the disk whole or not at all, and without holding up the frame.
 class Store {
 public:
+    /// Something the player must be told about the saved progress, in words written for the player.
+    struct Notice {
+        /// The file or folder concerned.
+        std::string file;
+        /// What happened, and what was done about it.
+        std::string done;
+        /// What it means for the player's progress.
+        std::string meaning;
+        bool operator==(const Notice&) const = default;
+    };
+
     using Value = std::variant<int, float, std::string>;
     using Values = std::map<std::string, Value, std::less<>>;
     /// None stands for a removal.
@@ -43,12 +54,20 @@ public:
     /// Hands the frame's changes to the writer; a stage of the frame.
     void commit();
 
+    /// Nothing that is changed reaches the disk, because the saved progress could be read but not written.
+    bool readOnly() const;
+    /// What the player has not been told yet, oldest first; each is given once.
+    std::vector<Notice> takeNotices();
+    /// For trouble found outside the store, such as no folder to save in.
+    void tell(Notice notice) { _notices.push_back(std::move(notice)); }
+
 private:
     class Writer;
 
     Values _values;
     Changes _changes;
     bool _saveRequested = false;
+    std::vector<Notice> _notices;
     std::unique_ptr<Writer> _writer;
 };
 

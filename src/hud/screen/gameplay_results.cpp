@@ -53,15 +53,6 @@ void addReward(QVUIScreenBase& screen, const QVBaseObject& frame, std::string_vi
     text.setLx(icon.lBorderRight() + 5.f);
 }
 
-/// By its record: a hero's place among the deployed ones shifts with every death and empty slot.
-float xpFactorOf(const GE_HeroDataFile& record) {
-    for (const Ref<GE_BaseUnit>& unit : GE_SubSys_UnitManager::instance->getHeroes()) {
-        const auto* hero = dynamic_cast<const GE_BaseHero*>(unit.get());
-        if (hero && hero->datafile.get() == &record) return 1.f + hero->xpMultiplier;
-    }
-    return 1.f;
-}
-
 void popUp(UIO_SlicedPanel& panel) {
     Transition::TemplatePanelPopup({&panel.object()});
     Transition::TemplateTextSlide(panel.objTitle()->object());
@@ -220,7 +211,7 @@ void UI_Screen_Gameplay::setCharactersGainXP(const QVUIInteraction& interaction)
 void UI_Screen_Gameplay::createCharacterXPPanel() {
     UIO_SlicedPanel& panel = createEndPanel("EXPERIENCE GAINED");
     _panelExpierenceGained = &panel;
-    const auto [standing, linesBottom] = payExperience(panel);
+    const auto [standing, linesBottom] = showExperience(panel);
     GE_GameData::dataSave_heroTeam();
     QVLocalStorage::saveAll();
 
@@ -267,16 +258,11 @@ void UI_Screen_Gameplay::showSquadBelowLines(const UIO_SlicedPanel& panel, const
     }
 }
 
-std::pair<std::vector<UI_Screen_Gameplay::HeroRecord>, float> UI_Screen_Gameplay::payExperience(
+std::pair<std::vector<UI_Screen_Gameplay::HeroRecord>, float> UI_Screen_Gameplay::showExperience(
     UIO_SlicedPanel& panel) {
     std::vector<HeroRecord> standing;
     float bottom = panel.h2() - panel.titleBarHeight();
-    for (int row = 0; row < GE_GameData::squadSize; ++row) {
-        const int teamIndex = GE_GameData::getActiveHeroSlot(row + 1);
-        const HeroRecord record = teamIndex < 0 ? nullptr : GE_GameData::getHeroByTeamIndex(teamIndex);
-        if (!record || (record->IsDead() && !record->diedDuringMission)) continue;
-        const int amount = engine::truncToInt(xpFactorOf(*record) * static_cast<float>(GE_GameMap::instance->XpToGive));
-
+    for (const auto& [record, amount, row] : GE_GameMap::instance->ExperiencePaid) {
         auto& cell = *createCustomObject<UIO_HeroXpGainCell>("Hero XP Cell");
         cell.initGridCell(record, uiColor(), panel.w() - 2.f * innerSide, amount);
         const float firstY = panel.h2() - panel.titleBarHeight() - innerVertical - cell.h2();
@@ -284,9 +270,7 @@ std::pair<std::vector<UI_Screen_Gameplay::HeroRecord>, float> UI_Screen_Gameplay
             {0.f, firstY - (cell.h() + 0.5f * innerVertical) * static_cast<float>(row), 0.f});
         Transition::TemplatePanelContent(Transition::eDir::up, {&cell.object()});
         bottom = cell.lBorderBottom();
-        if (record->IsDead()) continue;
-        record->giveXP(amount);
-        standing.push_back(record);
+        if (!record->IsDead()) standing.push_back(record);
     }
     return {standing, bottom};
 }

@@ -55,19 +55,21 @@ void UIO_HeroXpGainCell::initGridCell(std::shared_ptr<GE_HeroDataFile> inHeroDat
     setH(_title->h());
     pin(_portrait.get(), *_title, {_portrait->w2() + 2.f - _title->w2(), 0.f, -1.f});
 
-    _level = heroData->HeroLevel();
+    const bool dead = heroData->IsDead();
+    const int gained = dead ? 0 : std::min(xpGained, heroData->xp);
+    const int xpBefore = heroData->xp - gained;
+    _level = GE_HeroDataFile::getLevelFromXp(xpBefore);
     _heroClass = &addText(*_uiScreen, *this, "heroClass", "", midHeight(body(inColor)),
                           {_portrait->lBorderRight() + 15.f, contentY, -1.f});
     showClassAndLevel(_level);
 
-    const bool dead = heroData->IsDead();
-    measureFirstPass(dead ? 0 : xpGained);
+    measureFirstPass(xpBefore, gained);
     if (dead)
         markKilled();
     else
         createBar();
     _skillNotification =
-        _uiScreen->setNotificationOnObject(_portrait, heroData->getNumUnspentSkillPoints(), false, true);
+        _uiScreen->setNotificationOnObject(_portrait, heroData->getNumUnspentSkillPointsByLevel(_level), false, true);
 }
 
 float UIO_HeroXpGainCell::progressAt(int xp) const {
@@ -77,9 +79,9 @@ float UIO_HeroXpGainCell::progressAt(int xp) const {
     return std::min(1.f, static_cast<float>(xp - start) / static_cast<float>(end - start));
 }
 
-void UIO_HeroXpGainCell::measureFirstPass(int xpGained) {
-    _xpPreNormalised = progressAt(heroData->xp);
-    _xpPostNormalised = progressAt(heroData->xp + xpGained);
+void UIO_HeroXpGainCell::measureFirstPass(int xpBefore, int xpGained) {
+    _xpPreNormalised = progressAt(xpBefore);
+    _xpPostNormalised = progressAt(xpBefore + xpGained);
     if (_level >= GE_HeroDataFile::maxLevel)
         AchievementManager::AchievementCheckHeroLevel(_level);
     else

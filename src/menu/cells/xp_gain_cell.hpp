@@ -15,7 +15,7 @@ public:
     float w() const override { return _w; }
     float h() const override { return _h; }
 
-    /// Takes the record as it was before the mission's XP; the caller adds `xpGained` right afterwards.
+    /// Takes the record with the mission's `xpGained` already in it, and counts up from what it had before.
     void initGridCell(std::shared_ptr<GE_HeroDataFile> inHeroData, Color inColor, float inWidth, int xpGained);
     /// Starts the next pass after a level-up.
     void ResetXpBar();
@@ -25,7 +25,7 @@ public:
 private:
     /// The fraction of the shown level that an amount of XP stands for.
     float progressAt(int xp) const;
-    void measureFirstPass(int xpGained);
+    void measureFirstPass(int xpBefore, int xpGained);
     void markKilled();
     void createBar();
     void createTrack();
