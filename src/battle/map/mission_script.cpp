@@ -64,7 +64,7 @@ struct GE_GameMap::Script {
         std::string_view name;
         bool (Script::*holds)();
     };
-    static const std::array<Event, 21> events;
+    static const std::array<Event, 20> events;
     static const std::array<Condition, 8> conditions;
 
     GE_GameMap& map;
@@ -151,9 +151,6 @@ struct GE_GameMap::Script {
         view->object().setPosition({place.x, 0.f, place.z});
         return view;
     }
-
-    /// The tower sent comes down where the first enemies walk in, which would otherwise be under the wave bar.
-    void showTowerSent() { focusOn(practiceTower()); }
 
     void askToRepair() {
         const Vec3* spot = node("B");
@@ -308,14 +305,13 @@ struct GE_GameMap::Script {
     bool fieldIsClear() { return units.getEnemies().empty(); }
 };
 
-const std::array<GE_GameMap::Script::Event, 21> GE_GameMap::Script::events{{
+const std::array<GE_GameMap::Script::Event, 20> GE_GameMap::Script::events{{
     {"tutorialEvent_dragHint", &Script::showDragHint},
     {"tutorialEvent_HQInbound", &Script::bringInHQ},
     {"tutorialEvent_spawnHero", &Script::bringInSquad},
     {"tutorialEvent_spawnTowers", &Script::bringInTowers},
     {"tutorialEvent_A", &Script::askToSelect},
     {"tutorialEvent_B", &Script::askToMove},
-    {"tutorialEvent_towerSent", &Script::showTowerSent},
     {"tutorialEvent_E", &Script::askToRepair},
     {"tutorialEvent_F", &Script::askToReadyAbility},
     {"tutorialEvent_G", &Script::askToUseAbility},
