@@ -7,6 +7,7 @@
 #include "data/game_data.hpp"
 #include "engine/core/log.hpp"
 #include "engine/core/text.hpp"
+#include "engine/input/input.hpp"
 #include "engine/render/camera.hpp"
 #include "framework/device_data.hpp"
 #include "framework/sound_manager.hpp"
@@ -77,6 +78,7 @@ std::optional<UI_Screen_Gameplay::TitleBarRoom> UI_Screen_Gameplay::freeTitleBar
 
 void UI_Screen_Gameplay::resetScreen() {
     _messages = {};
+    _pendingTip.reset();
     _consecSelectionTimes = 0;
     destructObjects();
 }
@@ -116,6 +118,8 @@ void UI_Screen_Gameplay::createCoreUI() {
     _statusBar.create(*this, createPauseButton());
     createUnitDisplayPanel();
     _statusBar.createStartButton(handlerOf(this, &UI_Screen_Gameplay::beginMission));
+    // A mission whose first wave has no delay is under way already, and must not show the button for a frame.
+    _statusBar.updateWaveButton(handlerOf(this, &UI_Screen_Gameplay::hurryWave));
     _hqCorner.create(*this, handlerOf(this, &UI_Screen_Gameplay::hqTap),
                      handlerOf(this, &UI_Screen_Gameplay::FastForward));
 }
@@ -156,6 +160,10 @@ void UI_Screen_Gameplay::update() {
     _statusBar.flashWaveButton();
     if (_endSequenceMode) runEndSequence();
     _statusBar.updateWaveButton(handlerOf(this, &UI_Screen_Gameplay::hurryWave));
+    if (_pendingTip && engine::input::touches().empty()) {
+        const PendingTip tip = *std::exchange(_pendingTip, std::nullopt);
+        techUnlocked(tip.title, tip.bodyA, tip.bodyB, tip.icon);
+    }
     if (GE_Main::instance->isPaused()) return;
 
     _timeSinceLastPortraitTap += QVTime::deltaTime;
@@ -281,6 +289,12 @@ void UI_Screen_Gameplay::showTechTip(int techLevel, bool newTower) {
 
 void UI_Screen_Gameplay::techUnlocked(std::string_view title, std::string_view bodyA, std::string_view bodyB,
                                       std::string_view icon) {
+    // A tip that came up under a finger would take the touch from the drag or the tap that it was in the middle of.
+    if (!engine::input::touches().empty()) {
+        _pendingTip = PendingTip{std::string(title), std::string(bodyA), std::string(bodyB), std::string(icon)};
+        return;
+    }
+    _pendingTip.reset();
     engine::log::info("SHOW TIP > _screenOpen: {}", screenOpen());
     resetSelectionUI();
     GE_GameMap::instance->disablePan();

@@ -1,4 +1,6 @@
 #pragma once
+#include <optional>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -128,6 +130,9 @@ private:
     void showHeroColumn(bool shown);
 
     void followSelection();
+    /// How far the radial menu around that point must move to lie whole on the screen and clear of the HUD.
+    Vec2 shiftOntoScreen(Vec2 ringPlace) const;
+    static void liftAboveOverlays(SceneObject& ring);
     void growSelectionRing();
     void closeSelectionRing();
     void updateUnitDisplayPanel();
@@ -168,6 +173,11 @@ private:
     BossBanner _bossBanner;
     Ref<UIO_UnitDisplayPanel> _unitDisplayPanel;
     Ref<UIO_TipBox> _tipBox;
+    /// A tip waiting for the finger that was down when it came to be lifted.
+    struct PendingTip {
+        std::string title, bodyA, bodyB, icon;
+    };
+    std::optional<PendingTip> _pendingTip;
     std::vector<Ref<QVBaseObject>> _pauseStateItems;
     float menuUIScale = 0.f;
     bool holdingFF = false;

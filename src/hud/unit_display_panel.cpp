@@ -46,7 +46,8 @@ void UIO_UnitDisplayPanel::createResistances() {
         _resistances[kind] =
             &addText(*_uiScreen, *this, names[kind], "99", rightAligned(subHeading()), {right, 0.f, 0.f});
         QVBaseObject& icon = addSprite(*_uiScreen, *this, damageLooks[kind].resistIcon, {0.f, 2.f, 0.f});
-        icon.setLx(right - _resistances[kind]->w() - icon.w2() - 3.f);
+        _resistanceRoom = _resistances[kind]->w();
+        icon.setLx(right - _resistanceRoom - icon.w2() - 3.f);
         right = icon.lBorderLeft() - 13.f;
         if (kind == 0) _wpnIcon->setLx(icon.lx() - damageWidth);
     }
@@ -58,7 +59,11 @@ void UIO_UnitDisplayPanel::setUnit(GE_BaseUnit& unit) {
     for (std::size_t kind = 0; kind < multipliers.size(); ++kind) {
         // Rounded down here, though the menus round to the nearest.
         const int percent = std::min(engine::floorToInt((1.f - multipliers[kind]) * 100.f), highestShownResistance);
-        _resistances[kind]->setString(std::to_string(percent), BRAXOAssets::font_subHeading, white);
+        QVSpriteString& amount = *_resistances[kind];
+        amount.object().setLocalScale(1.f);
+        amount.setString(std::to_string(percent), BRAXOAssets::font_subHeading, white);
+        // The icons stay where two digits put them, so a weakness such as -30 narrows to fit beside its icon.
+        if (amount.w() > _resistanceRoom) amount.object().setLocalScale(_resistanceRoom / amount.w());
     }
     if (unit.hasWeapon()) showDamage(unit);
 }

@@ -25,6 +25,8 @@ private:
     Ref<QVSpriteString> _unitHealth;
     /// Impact, energy and fire.
     std::array<Ref<QVSpriteString>, 3> _resistances;
+    /// How wide two digits are: each amount fits in that before its icon.
+    float _resistanceRoom = 0.f;
     Ref<QVSpriteString> _DPS;
     Ref<QVBaseObject> _wpnIcon;
 };

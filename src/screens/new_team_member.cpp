@@ -29,6 +29,9 @@ constexpr float descriptionScale = 1.3f;
 /// The recruit stands beside his name where the screen is wide enough, turning at this many degrees a second.
 constexpr float modelTurnSpeed = 25.f;
 constexpr float leastModelRoom = 110.f;
+/// The room that the recruit is given beside CONTINUE as well as beside his name, and the least that will do.
+constexpr float tallModelRoom = 200.f;
+constexpr float leastTallModelRoom = 150.f;
 constexpr float largestModelScale = 3.2f;
 /// About a hero's height at scale 1.
 constexpr float modelHeight = 62.f;
@@ -87,7 +90,7 @@ void NewTeamMember::createScreenArrangement() {
             leftColumnText(frame, descriptionScale), {10.f - frame.w2(), -0.05f * frame.h2(), 0.f})
         .object()
         .setLocalScale(descriptionScale);
-    const float crossY = createNameAndButtons(frame);
+    const float crossY = createNameAndButtons(frame, belowLabel);
     addUprightDivider(*this, frame, "Vert Divider", belowLabel + frame.h2(), blue,
                       {dividerX, 0.5f * (belowLabel - frame.h2()), 0.f});
     createFirstAbility(frame,
@@ -120,24 +123,38 @@ float NewTeamMember::createClassLabel(const QVBaseObject& frame) {
 }
 
 /// Returns the height of the line between the two buttons.
-float NewTeamMember::createNameAndButtons(const QVBaseObject& frame) {
+float NewTeamMember::createNameAndButtons(const QVBaseObject& frame, float belowLabel) {
     QVBaseObject& shuffle = makeButton(*this, &frame, "SHUFFLE NAME", blue, {1.5f, 1.f});
-    const float x = nameColumnX(frame, shuffle.w2());
+    QVBaseObject& confirm = makeButton(*this, &frame, "CONTINUE", orange, {2.f, 1.5f}, BRAXOAssets::font_heading);
+    // Where the column is wide enough, the recruit stands its whole height beside both buttons, and they share one
+    // line; otherwise he stands beside the name and its button, above the line to CONTINUE.
+    const float middle = 0.5f * (frame.w2() + dividerX);
+    const float tallX = std::max(std::min(middle, frame.w2() - 2.f * side - tallModelRoom - confirm.w2()),
+                                 dividerX + side + confirm.w2());
+    const bool tall = frame.w2() - 2.f * side - tallX - confirm.w2() >= leastTallModelRoom;
+    const float x = tall ? tallX : nameColumnX(frame, shuffle.w2());
+
     _heroNameObj =
         &addText(*this, frame, "heroName", "HERO NAME", centred(subHeading(blue)), {x, -0.125f * frame.h2(), 0.f});
-    _nameRoom = 2.f * (std::min(x - dividerX, frame.w2() - x) - side);
     moveToLocal(shuffle, x, _heroNameObj->ly() - shuffle.h() - 20.f);
     setObjectInteraction(&shuffle, interactionPhase::all, handlerOf(this, &NewTeamMember::randomizeName),
                          sfx().sfx_uiShuffle);
-
-    const float columnMiddle = 0.5f * (frame.w2() + dividerX);
-    QVBaseObject& confirm = makeButton(*this, &frame, "CONTINUE", orange, {2.f, 1.5f}, BRAXOAssets::font_heading);
-    moveToLocal(confirm, columnMiddle, confirm.h2() - frame.h2() + 30.f);
+    moveToLocal(confirm, tall ? x : middle, confirm.h2() - frame.h2() + 30.f);
     setObjectInteraction(&confirm, interactionPhase::all, handlerOf(this, &NewTeamMember::proceed),
                          sfx().sfx_uiPositive);
-    // Below the name's line: a shuffled name may reach past the button, as far as the lists allow.
-    createRecruitModel(frame, shuffle.lBorderRight(), _heroNameObj->lBorderBottom(), confirm.lBorderTop() + 30.f);
-    return confirm.lBorderTop() + 30.f;
+    const float crossY = confirm.lBorderTop() + 30.f;
+
+    if (tall) {
+        const float left = confirm.lBorderRight() + side;
+        createRecruitModel(frame, left, belowLabel, -frame.h2());
+        // A shuffled name may be as wide as the lists allow; it keeps to its side of the recruit.
+        _nameRoom = 2.f * std::min(x - dividerX - side, left - x);
+    } else {
+        // Below the name's line: a shuffled name may reach past the button, as far as the lists allow.
+        createRecruitModel(frame, shuffle.lBorderRight(), _heroNameObj->lBorderBottom(), crossY);
+        _nameRoom = 2.f * (std::min(x - dividerX, frame.w2() - x) - side);
+    }
+    return crossY;
 }
 
 /// The name and its button stand in the middle of their column. Where that leaves the recruit no room beside the
@@ -172,7 +189,9 @@ void NewTeamMember::createRecruitModel(const QVBaseObject& frame, float left, fl
                                   (right - left) / (unit_display::plinthWidth * modelHeight)});
     model.object().setLocalScale(scale);
     // In front of the frame, whose glass would dim it.
-    const float feet = bottom + innerVertical + unit_display::plinthDrop * modelHeight * scale;
+    // Upright in the middle of the room, where it is taller than he is.
+    const float shown = (1.f + unit_display::plinthDrop) * modelHeight * scale;
+    const float feet = 0.5f * (top + bottom - shown) + unit_display::plinthDrop * modelHeight * scale;
     pin(&model, frame, {0.5f * (left + right), feet, -200.f});
     unit_display::exhibit(model, unit_display::restingTurn);
     model.update();

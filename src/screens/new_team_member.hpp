@@ -22,7 +22,7 @@ public:
 private:
     void createClassRow(const QVBaseObject& frame);
     float createClassLabel(const QVBaseObject& frame);
-    float createNameAndButtons(const QVBaseObject& frame);
+    float createNameAndButtons(const QVBaseObject& frame, float belowLabel);
     static float nameColumnX(const QVBaseObject& frame, float buttonHalfWidth);
     void createRecruitModel(const QVBaseObject& frame, float left, float top, float bottom);
     void createFirstAbility(const QVBaseObject& frame, float top);

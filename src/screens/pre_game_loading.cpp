@@ -15,9 +15,9 @@ constexpr float barMargin = 25.f;
 void UI_Screen_PreGameLoading::createScreenArrangement() {
     GEmainLoading = startRoutine(GE_Main::instance->LoadData());
 
-    QVBaseObject* logo = createSpriteNamed("gLoadingLogo");
-    logo->object().setLocalPosition({0.f, 25.f, -1.f});
-    logo->object().setLocalScale(1.75f);
+    _logo = createSpriteNamed("gLoadingLogo");
+    _logo->object().setLocalPosition({0.f, 25.f, -1.f});
+    _logo->object().setLocalScale(1.75f);
 
     loadingBar = createSpriteNamed("gBox");
     tint(*loadingBar, blue);
@@ -27,14 +27,27 @@ void UI_Screen_PreGameLoading::createScreenArrangement() {
 
 void UI_Screen_PreGameLoading::closeScreen() {
     UI_MenuSystem::instance->setShowCustomCursor(true);
+    discard(_logo);
+    discard(loadingBar);
     UI_Screen_BaseBRAXOMenuScreen::closeScreen();
 }
 
 void UI_Screen_PreGameLoading::update() {
     UI_Screen_BaseBRAXOMenuScreen::update();
     // The request hides this screen, so it is made only once.
-    if (GE_Main::instance->loadFinished) goTo("mainMenu");
+    if (GE_Main::instance->loadFinished) {
+        showProgress();
+        holdOverTheSwitch();
+        goTo("mainMenu");
+    }
     showProgress();
+}
+
+// The switch leaves two frames between the screens with nothing of either, which would blink black between the
+// logo and the main menu; the logo and the full bar stay in sight until the main menu is built.
+void UI_Screen_PreGameLoading::holdOverTheSwitch() {
+    for (const Ref<QVBaseObject>& shown : {_logo, loadingBar})
+        if (shown) shown->object().setParent(&UI_MenuSystem::instance->object());
 }
 
 void UI_Screen_PreGameLoading::showProgress() {

@@ -10,7 +10,9 @@ public:
 
 private:
     void showProgress();
+    void holdOverTheSwitch();
 
     engine::RoutineHandle GEmainLoading;
+    Ref<QVBaseObject> _logo;
     Ref<QVBaseObject> loadingBar;
 };

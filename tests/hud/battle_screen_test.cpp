@@ -12,6 +12,14 @@
 #include "units/towers/tower.hpp"
 #include "units/weapons/weapon.hpp"
 
+namespace {
+
+bool overlap(const engine::Rect& a, const engine::Rect& b) {
+    return a.x < b.x + b.width && b.x < a.x + a.width && a.y < b.y + b.height && b.y < a.y + a.height;
+}
+
+}  // namespace
+
 TEST_F(HudTest, ANewMessageEndsTheShownOneAndOnlyTheLatestWaits) {
     hud().setCustomHUDMSG("first", 60.f);
     wait(0.3f);
@@ -43,6 +51,12 @@ TEST_F(HudTest, TheUnitPanelRoundsDownAndYieldsToMessages) {
     units().selectUnit(&assault, false);
     step(2);
     for (const auto* percent : {"99", "25", "-100"}) EXPECT_FALSE(playtest::findByName(percent).empty()) << percent;
+    const auto areaOf = [](std::string_view name) {
+        const std::vector<playtest::Sighting> seen = playtest::lookAround();
+        const auto found = std::ranges::find(seen, name, &playtest::Sighting::name);
+        return found == seen.end() ? engine::Rect{} : found->area;
+    };
+    EXPECT_FALSE(overlap(areaOf("-100"), areaOf("gIconFireResist"))) << "a weakness keeps clear of its icon";
 
     hud().setCustomHUDMSG("news", 1.f);
     step(2);
@@ -151,10 +165,6 @@ engine::Rect screenAreaOf(const engine::Bounds& onMap) {
     return {shown.min.x, shown.min.y, shown.size().x, shown.size().y};
 }
 
-bool overlap(const engine::Rect& a, const engine::Rect& b) {
-    return a.x < b.x + b.width && b.x < a.x + a.width && a.y < b.y + b.height && b.y < a.y + a.height;
-}
-
 }  // namespace
 
 TEST_F(HudTest, ADropLabelOnTheGroundMovesOutFromUnderTheButtons) {
@@ -180,4 +190,23 @@ TEST_F(HudTest, ADropLabelOnTheGroundMovesOutFromUnderTheButtons) {
     // Beside the hero column, but not under it.
     const Vec2 besideCard = playtest::findByName("gHeroPortraitEngineer").at(0).point + Vec2(button.point.x / 4.f, 0.f);
     EXPECT_EQ(hud().moveClearOfControls(label(groundUnder(besideCard))), Vec3(0.f));
+}
+
+TEST_F(HudTest, ATipThatComesUpUnderAFingerWaitsForItToLift) {
+    play("press 500 400\n wait 0.1");
+    hud().showTechTip(2, true);
+    play("wait 0.3");
+    EXPECT_FALSE(shows("NEW TOWER")) << "the drag goes on";
+    EXPECT_FALSE(GE_Main::instance->isPaused());
+
+    play("release\n until text \"NEW TOWER\" 1");
+    EXPECT_TRUE(GE_Main::instance->isPaused());
+}
+
+TEST_F(HudTest, AHudBuiltWhileTheGameIsPausedShowsTheCashAtOnce) {
+    setMoney(1234);
+    GE_Main::instance->pauseGame();
+    UI_MenuSystem::instance->openUIScreen("gameplay");
+    play("until screen gameplay 1");
+    EXPECT_TRUE(shows("1,234")) << "the bar shows its sign alone behind a popup";
 }

@@ -2,6 +2,7 @@
 #include <vector>
 
 #include "engine/core/random.hpp"
+#include "engine/core/text.hpp"
 #include "engine/render/mesh_renderer.hpp"
 #include "engine/scene/scene.hpp"
 #include "framework/sprite_string.hpp"
@@ -71,6 +72,23 @@ TEST_F(TeamScreenTest, ARespecCostsAGemForNinePointsAndLeavesTheFirstAbility) {
     EXPECT_EQ(hero->equippedAbilityID_B, "");
 }
 
+TEST_F(TeamScreenTest, AListThatOverflowsThePanelScrollsToItsLastRow) {
+    auto& screen = open<ManageTeam>("manageTeam", "heroView");
+    screen.buildItemList(ManageTeam::ENUM_ItemListType::weaponShop);
+    const auto rows = screen.object().findAllInChildren<UIO_ListItem>(engine::Search::includeInactive);
+    ASSERT_GT(rows.size(), 5u);
+    const float top = rows.front()->anchorY;
+    const float rowsHeight = rows.front()->listItemH() * static_cast<float>(rows.size());
+    EXPECT_EQ(screen.listScroll().minY, top);
+    // Built, the list reaches as far as its rows stand above the middle of the screen...
+    EXPECT_EQ(screen.listScroll().maxY, top + rowsHeight - 384.f);
+    // ...and from the next frame on, until its last row stands in view.
+    play("wait 0.1");
+    float combined = 0.f;
+    for (const auto* row : rows) combined += row->h();
+    EXPECT_EQ(screen.listScroll().maxY, top + combined - 505.f);
+}
+
 TEST_F(TeamScreenTest, TheArrowsSkipTheDeadAndStayWhenAllAre) {
     const auto second = recruit(ENUM_HeroClass::assault, "Boris");
     const auto last = recruit(ENUM_HeroClass::recon, "Cyril");
@@ -136,9 +154,19 @@ TEST_F(TeamScreenTest, TheRecruitStandsClearOfHisNameOnAWideScreen) {
         return text->object().name().ends_with("heroName");
     });
     ASSERT_NE(name, texts.end());
-    // The name may be as wide as its lists allow, so the recruit keeps below its line, not only beside it.
-    EXPECT_LT(engine::visibleBounds(models.front()->object()).max.y,
-              engine::visibleBounds((*name)->object()).min.y);
+    // The name may be as wide as its lists allow, and still keeps to its side of him; nor does he stand over a button.
+    const engine::Bounds model = engine::visibleBounds(models.front()->object());
+    EXPECT_LT(engine::visibleBounds((*name)->object()).max.x, model.min.x);
+    for (const char* button : {"SHUFFLE NAME", "CONTINUE"}) {
+        const auto label = std::ranges::find_if(texts, [&](const QVSpriteString* text) {
+            return engine::trim(text->currentString()) == button;
+        });
+        ASSERT_NE(label, texts.end()) << button;
+        EXPECT_LT(engine::visibleBounds((*label)->object()).max.x, model.min.x) << button;
+    }
+    // He is given the column's height, not squeezed into the corner above the line to CONTINUE: of the screen's 768
+    // units, about a quarter.
+    EXPECT_GT(model.size().y, 170.f);
 }
 
 TEST_F(TeamScreenTest, TheSizeOfTheScreenLeavesTheGamesChanceAlone) {

@@ -369,7 +369,7 @@ const std::vector<Reader>& all() {
         {"mission", missions, readMission},
         {"endless", endlessMissions, readEndlessMission},
         {"tower_table", [] { return texts({"data/gamedata"}); }, readTowerTable},
-        {"templates", templateFiles, readTemplates, 400},
+        {"templates", templateFiles, readTemplates, 1000},
         {"atlas", atlases, readAtlas},
         {"font", fonts, readFont},
         {"encyclopedia", encyclopediaPages, readEncyclopediaPage},

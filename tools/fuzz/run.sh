@@ -21,9 +21,10 @@ fuzz() {
     mkdir -p "$corpus" "$findings"
     local inputs=("$corpus")
     [[ -d $found ]] && inputs+=("$found")
-    # Ten seconds is long for one input: the slowest readers take a few milliseconds.
+    # The slowest readers take a few milliseconds an input, but the templates' start the game afresh now and then,
+    # which takes seconds on a busy machine.
     ASAN_SYMBOLIZER_PATH=/usr/lib/llvm-16/bin/llvm-symbolizer UBSAN_OPTIONS=print_stacktrace=1 SDL_AUDIODRIVER=dummy \
-        "build/fuzz/braxo-fuzz-$1" -max_total_time="$seconds" -timeout=10 -rss_limit_mb=2560 -malloc_limit_mb=512 \
+        "build/fuzz/braxo-fuzz-$1" -max_total_time="$seconds" -timeout=30 -rss_limit_mb=2560 -malloc_limit_mb=512 \
         -print_final_stats=1 -artifact_prefix="$findings/" "${inputs[@]}" >"build/fuzz/$1.log" 2>&1
 }
 

@@ -19,6 +19,7 @@
 #include "framework/screen_base.hpp"
 #include "framework/sprite_string.hpp"
 #include "menu/menu_system.hpp"
+#include "screens/games_service/unlock_toast.hpp"
 #include "units/hq.hpp"
 
 namespace playtest {
@@ -40,16 +41,62 @@ bool waitsToGrow(const SceneObject& object) {
     return object.worldScale().x == 0.f;
 }
 
+engine::Rect screenArea() {
+    return {0.f, 0.f, static_cast<float>(engine::display::width()), static_cast<float>(engine::display::height())};
+}
+
+/// The part of the screen that a box covers, seen through `camera`; none where it lies wholly beyond the edges.
+engine::Rect areaOf(const engine::Bounds& box, const engine::Camera& camera) {
+    std::optional<engine::Bounds> seen;
+    for (const float x : {box.min.x, box.max.x})
+        for (const float y : {box.min.y, box.max.y})
+            for (const float z : {box.min.z, box.max.z}) {
+                const Vec3 point = camera.worldToScreenPoint({x, y, z});
+                if (!seen) seen = engine::Bounds{point, point};
+                seen->enclose(point);
+            }
+    const engine::Rect screen = screenArea();
+    const float left = std::max(seen->min.x, screen.x), right = std::min(seen->max.x, screen.x + screen.width);
+    const float bottom = std::max(seen->min.y, screen.y), top = std::min(seen->max.y, screen.y + screen.height);
+    if (left > right || bottom > top) return {};
+    return {left, bottom, right - left, top - bottom};
+}
+
+/// The box around what is drawn at and below `root`, if anything is.
+std::optional<engine::Bounds> drawnBounds(SceneObject& root) {
+    std::optional<engine::Bounds> total;
+    for (const engine::MeshRenderer* renderer : root.findAllInChildren<engine::MeshRenderer>()) {
+        if (!renderer->enabled() || !renderer->sharedMesh()) continue;
+        if (!total) total = renderer->bounds();
+        total->enclose(renderer->bounds());
+    }
+    return total;
+}
+
+void addPiecesBelow(SceneObject* root, std::vector<InterfacePiece>& pieces) {
+    if (!root || !root->activeInHierarchy()) return;
+    const engine::Camera& camera = *UI_MenuSystem::instance->uiCam;
+    for (SceneObject* child : root->children()) {
+        if (!child->activeInHierarchy() || waitsToGrow(*child)) continue;
+        const std::optional<engine::Bounds> drawn = drawnBounds(*child);
+        if (!drawn) continue;
+        const engine::Rect area = areaOf(*drawn, camera);
+        if (area.width > 0.f && area.height > 0.f) pieces.push_back({child->name(), area});
+    }
+}
+
 class Survey {
 public:
-    void add(Kind kind, std::string name, Vec3 place, bool inInterface) {
+    void add(Kind kind, std::string name, const engine::Bounds& box, bool inInterface) {
         const engine::Camera& camera =
             inInterface ? *UI_MenuSystem::instance->uiCam : *GE_Main::instance->gameMap->currentCam;
+        const Vec3 place = box.center();
         const Vec2 point(camera.worldToScreenPoint(place));
         if (!_screen.contains(point)) return;
         const std::optional<engine::RayHit> cover = touchAreaAt(point);
-        sightings.push_back(
-            {kind, std::move(name), point, !cover || (inInterface && cover->point.z > place.z - depthOfOnePanel)});
+        sightings.push_back({kind, std::move(name), point,
+                             !cover || (inInterface && cover->point.z > place.z - depthOfOnePanel),
+                             areaOf(box, camera)});
     }
 
     void look(QVBaseObject& thing) {
@@ -59,26 +106,26 @@ public:
         const auto* renderer = object.get<engine::MeshRenderer>();
         if (const auto* text = dynamic_cast<QVSpriteString*>(&thing)) {
             if (text->visible() && !text->currentString().empty())
-                add(Kind::text, text->currentString(), engine::visibleBounds(object).center(), inInterface);
+                add(Kind::text, text->currentString(), engine::visibleBounds(object), inInterface);
         } else if (const auto* unit = dynamic_cast<GE_BaseUnit*>(&thing); unit && !inInterface) {
             const auto* hitBox = object.findInChildren<engine::BoxCollider>();
-            add(Kind::unit, object.name(), hitBox ? hitBox->bounds().center() : object.position(), false);
+            add(Kind::unit, object.name(), hitBox ? hitBox->bounds() : engine::Bounds{object.position(), object.position()},
+                false);
         } else if (thing.spriteData() && !thing.spriteData()->isBitmapFontCharacter && renderer &&
                    renderer->enabled()) {
-            add(Kind::sprite, thing.spriteData()->spriteName, renderer->bounds().center(), inInterface);
+            add(Kind::sprite, thing.spriteData()->spriteName, renderer->bounds(), inInterface);
         }
     }
 
     void look(const engine::BoxCollider& area) {
         if (area.isLive() && !waitsToGrow(area.object()) && interfaceLayers.contains(area.object().layer()))
-            add(Kind::touchArea, area.name(), area.bounds().center(), true);
+            add(Kind::touchArea, area.name(), area.bounds(), true);
     }
 
     std::vector<Sighting> sightings;
 
 private:
-    engine::Rect _screen{0.f, 0.f, static_cast<float>(engine::display::width()),
-                         static_cast<float>(engine::display::height())};
+    engine::Rect _screen = screenArea();
 };
 
 std::string describeBattle() {
@@ -121,14 +168,44 @@ bool showsText(std::string_view part) {
     });
 }
 
+std::vector<InterfacePiece> interfacePieces() {
+    if (!UI_MenuSystem::instance) return {};
+    std::vector<InterfacePiece> pieces;
+    QVUIScreenBase* screen = UI_MenuSystem::instance->getCurrentScreen();
+    if (screen && screen->isLive()) addPiecesBelow(screen->object().findChild("uiObjects"), pieces);
+    for (UnlockToast* toast : engine::scene().findAll<UnlockToast>()) addPiecesBelow(&toast->object(), pieces);
+    return pieces;
+}
+
+std::vector<PathStart> pathStarts() {
+    std::vector<PathStart> starts;
+    if (!GE_Main::instance || !GE_Main::instance->missionInProgress() || !GE_SubSys_UnitManager::instance) return starts;
+    const engine::Camera& camera = *GE_Main::instance->gameMap->currentCam;
+    for (const WaypointPath& path : GE_SubSys_UnitManager::instance->getMapPaths())
+        if (path && !path->empty())
+            starts.push_back({path->front().pathID, Vec2(camera.worldToScreenPoint(path->front().nodePosition))});
+    return starts;
+}
+
 std::string describeScreen() {
+    const float height = static_cast<float>(engine::display::height());
+    // Pixels from the top left, as in a screenshot.
+    const auto corners = [height](const engine::Rect& area) {
+        return fmt::format("{:.0f} {:.0f} {:.0f} {:.0f}", area.x, height - area.y - area.height, area.x + area.width,
+                           height - area.y);
+    };
     std::string report = fmt::format("screen {}\n", currentScreenKey());
     if (GE_Main::instance && GE_Main::instance->missionInProgress()) report += describeBattle();
-    for (const auto& [kind, name, point, reachable] : lookAround())
-        if (kind != Kind::sprite)
-            report += fmt::format(
-                "{} \"{}\" {:.0f} {:.0f}{}\n", engine::enumName(kind), engine::replaceAll(name, "\n", "\\n"), point.x,
-                static_cast<float>(engine::display::height()) - point.y, reachable ? "" : " (covered)");
+    for (const auto& [kind, name, point, reachable, area] : lookAround()) {
+        if (kind == Kind::sprite) continue;
+        report += fmt::format("{} \"{}\" {:.0f} {:.0f}", engine::enumName(kind), engine::replaceAll(name, "\n", "\\n"),
+                              point.x, height - point.y);
+        if (kind == Kind::text) report += " " + corners(area);
+        report += reachable ? "\n" : " (covered)\n";
+    }
+    for (const auto& [name, area] : interfacePieces()) report += fmt::format("hud \"{}\" {}\n", name, corners(area));
+    for (const auto& [path, point] : pathStarts())
+        report += fmt::format("path {} {:.0f} {:.0f}\n", path, point.x, height - point.y);
     return report;
 }
 

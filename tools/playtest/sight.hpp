@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/math/geometry.hpp"
 #include "engine/math/vector.hpp"
 
 // What a player could see. Points are screen pixels from the bottom left.
@@ -17,6 +18,14 @@ struct Sighting {
     engine::Vec2 point;
     /// No other panel or wash lies in front of it.
     bool reachable;
+    /// What it covers of the screen.
+    engine::Rect area;
+};
+
+/// A panel, button, bar, card or popup of the interface, with all that is drawn on it.
+struct InterfacePiece {
+    std::string name;
+    engine::Rect area;
 };
 
 /// Empty while a switch of screens is pending.
@@ -26,6 +35,15 @@ std::vector<Sighting> lookAround();
 /// Reachable things of exactly that name, or else those (sprites aside) whose name contains it.
 std::vector<Sighting> findByName(std::string_view name);
 bool showsText(std::string_view part);
+struct PathStart {
+    int path;
+    engine::Vec2 point;
+};
+
+/// The pieces of the current screen's interface and those drawn over every screen, such as notices.
+std::vector<InterfacePiece> interfacePieces();
+/// Where each enemy path of the running battle starts, on the screen or beyond its edges.
+std::vector<PathStart> pathStarts();
 std::string describeScreen();
 
 }  // namespace playtest

@@ -3,7 +3,7 @@
 from levelkit import *
 from levels._lands import THICKET
 
-level = Level(THICKET, LARGE, hq=(150, -1450), squad=(-60, -1000))
+level = Level(THICKET, LARGE, hq=(150, -1450), squad=(-60, -1000), camera=(222, -1100), zoom=0.1)
 TRUNK = [(-80, -330), (380, -520), (520, -900), (330, -1150)]
 KNOT = [(-330, 480), (-520, 130), (-400, -200)]
 level.road((-800, 2172), (-800, 1750), (-1020, 1350), (-760, 1020), (-420, 860), *KNOT, *TRUNK)

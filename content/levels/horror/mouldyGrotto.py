@@ -3,7 +3,7 @@
 from levelkit import *
 from levels._lands import GROTTO
 
-level = Level(GROTTO, SMALL, hq=(-380, -760), squad=(-40, -480), hq_turret_level=2)
+level = Level(GROTTO, SMALL, hq=(-380, -760), squad=(-40, -480), hq_turret_level=2, camera=(0, -800), zoom=0.1)
 LAST_BEND = [(60, -60), (-330, 30), (-560, -200), (-480, -480)]
 level.road((-520, 1448), (-520, 1080), (-400, 740), (-20, 600), (300, 420), (310, 100), *LAST_BEND)
 level.road((1024, -760), (700, -760), (380, -720), (330, -440), (330, -190), *LAST_BEND)

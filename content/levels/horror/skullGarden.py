@@ -3,7 +3,7 @@
 from levelkit import *
 from levels._lands import GARDEN
 
-level = Level(GARDEN, WIDE, hq=(1400, 100), squad=(1000, 100))
+level = Level(GARDEN, WIDE, hq=(1400, 100), squad=(1000, 100), camera=(750, -450), zoom=0.15)
 NORTH = [(-2048, 380), (-1650, 380), (-1280, 420), (-1100, 800), (-750, 820), (-560, 400), (-200, 330), (20, 760),
          (400, 820), (620, 420), (1000, 380)]
 level.road(*NORTH)

@@ -3,13 +3,17 @@
 from levelkit import *
 from levels._lands import MOOR
 
-level = Level(MOOR, SMALL, hq=(0, -40), squad=(0, -390), hq_turret_level=2)
+level = Level(MOOR, SMALL, hq=(0, -40), squad=(0, -390), hq_turret_level=2, camera=(-154, 150))
 level.road((420, 1448), (420, 1130), (100, 980), (-380, 960), (-560, 660), (-280, 480), (0, 380))
 level.road((1024, 700), (760, 660), (560, 380), (690, 20), (640, -380), (390, -430), (230, -230))
 level.road((420, -1448), (400, -1120), (120, -900), (-330, -900), (-660, -620), (-620, -240), (-340, -130))
-level.towers((-270, 740), (130, 720), (230, 330), (-300, 250), (450, -30), (480, -220), (-400, -400), (-190, -690),
+level.towers((-270, 740), (130, 720), (230, 330), (-300, 250), (400, 60), (480, -220), (-420, -300), (-190, -690),
              (230, -640), (-600, 30))
 
 level.landmark("stone_circle", -700, 1130, scale=0.9)
 level.prop("crag_b", *circuit(720, -900, 150, 130, 4))
 level.water(oval(-1010, 300, 200, 300))
+# Thickets in the pockets between the roads, so that the ground between them is a place too.
+for pocket in (oval(-90, 610, 150, 110), oval(400, 580, 150, 120), oval(30, -470, 170, 110), oval(-540, -520, 110, 110),
+               oval(-330, -560, 90, 80)):
+    level.grove(pocket, "crag_c crag_b crag_b dead_tree_c thorn_bush stump eye_plant")

@@ -3,7 +3,7 @@
 from levelkit import *
 from levels._lands import WOODS
 
-level = Level(WOODS, SMALL, hq=(0, -930), squad=(0, -330))
+level = Level(WOODS, SMALL, hq=(0, -930), squad=(0, -330), camera=(-173, -550))
 WEST = [(-1024, 1060), (-650, 1040), (-230, 900), (230, 730), (560, 400), (590, -30), (330, -380), (-120, -560),
         (-330, -740)]
 level.road(*WEST)

@@ -3,7 +3,7 @@
 from levelkit import *
 from levels._lands import LAGOON
 
-level = Level(LAGOON, LARGE, hq=(0, -330), squad=(0, 60), hq_turret_level=3, music="music_boss")
+level = Level(LAGOON, LARGE, hq=(0, -330), squad=(0, 60), hq_turret_level=3, music="music_boss", camera=(-167, -150), zoom=0.15)
 level.road((-1536, 1350), (-1150, 1330), (-700, 1100), (-820, 620), (-1080, 130), (-960, -450), (-720, -900),
            (-330, -850), (-160, -600))
 level.road((1536, -1450), (1150, -1400), (800, -1130), (980, -600), (1060, 0), (820, 600), (380, 760), (60, 520),

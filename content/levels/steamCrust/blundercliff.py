@@ -3,7 +3,7 @@
 from levelkit import *
 from levels._lands import HEADLAND
 
-level = Level(HEADLAND, SMALL, hq=(-420, -930), squad=(60, -600))
+level = Level(HEADLAND, SMALL, hq=(-420, -930), squad=(60, -600), camera=(-154, -400))
 ABOVE, BELOW = [(-150, 1448), (-150, 1130), (0, 880)], [(30, -330), (330, -520), (330, -830), (-20, -900)]
 level.road(*ABOVE, (-380, 720), (-610, 380), (-560, -10), (-280, -230), *BELOW)
 level.road(*ABOVE, (380, 760), (620, 430), (560, 40), (230, -150), *BELOW)

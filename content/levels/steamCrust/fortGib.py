@@ -3,7 +3,7 @@
 from levelkit import *
 from levels._lands import BEACH
 
-level = Level(BEACH, LARGE, hq=(0, -1480), squad=(0, -1020))
+level = Level(BEACH, LARGE, hq=(0, -1480), squad=(0, -1020), camera=(-361, -1100), zoom=0.1)
 FLANK = [(-950, 2172), (-950, 1700), (-950, 1150), (-1020, 620), (-660, 240), (-860, -230), (-700, -720), (-330, -1150)]
 level.road((330, 1400), (230, 1230), (0, 1050), (0, 620), (230, 250), (-130, -130), (130, -560), (0, -1000))
 level.road(*FLANK)

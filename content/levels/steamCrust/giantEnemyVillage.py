@@ -4,7 +4,7 @@ square."""
 from levelkit import *
 from levels._lands import VILLAGE
 
-level = Level(VILLAGE, LARGE, hq=(-750, -1420), squad=(-380, -1120))
+level = Level(VILLAGE, LARGE, hq=(-750, -1420), squad=(-380, -1120), camera=(-361, -1250), zoom=0.1)
 MARKET = [(60, -60), (-380, -230), (-760, -480), (-560, -800), (0, -760), (330, -1020), (130, -1380), (-300, -1450)]
 level.road((-800, 2172), (-800, 1700), (-880, 1200), (-620, 780), (-560, 420), (-250, 230), *MARKET)
 level.road((750, 2172), (750, 1700), (820, 1250), (560, 850), (520, 450), (330, 200), *MARKET)

@@ -4,7 +4,7 @@ from levelkit import *
 from levels._lands import AIRFIELD
 from palette import HAZARD, WARM_WHITE
 
-level = Level(AIRFIELD, WIDE, hq=(-1150, -520), squad=(-720, -250), music="music_boss")
+level = Level(AIRFIELD, WIDE, hq=(-1150, -520), squad=(-720, -250), music="music_boss", camera=(-722, -450), zoom=0.1)
 level.road((-2048, 640), (-1500, 640), (-700, 640), (100, 640), (900, 640), (1330, 480), (1380, 60), (1000, -200),
            (400, -130), (-60, -380), (-620, -520))
 level.trail((2048, -700), (1400, -650), (600, -600), (-200, -150), (-700, -280))

@@ -3,7 +3,7 @@
 from levelkit import *
 from levels._lands import REEF
 
-level = Level(REEF, WIDE, hq=(1330, -80), squad=(950, 0))
+level = Level(REEF, WIDE, hq=(1330, -80), squad=(950, 0), camera=(556, -350))
 level.road((-2048, 780), (-1600, 800), (-1150, 980), (-650, 800), (-250, 560), (200, 780), (650, 900), (960, 560),
            (1020, 200))
 level.road((-2048, -560), (-1600, -560), (-1200, -760), (-750, -560), (-350, -380), (100, -620), (560, -780),

@@ -3,10 +3,10 @@
 from levelkit import *
 from levels._lands import BEACH
 
-level = Level(BEACH, SMALL, hq=(300, -900), squad=(20, -520))
+level = Level(BEACH, SMALL, hq=(300, -900), squad=(20, -520), camera=(0, -500))
 level.road((-1024, 980), (-640, 980), (-220, 1020), (200, 880), (330, 540), (20, 320), (-420, 270), (-580, -50),
            (-320, -310), (120, -270), (450, -420), (450, -660))
-level.towers((-260, 840), (90, 640), (-230, 480), (-370, 50), (-90, -110), (200, 130), (270, -500), (-420, -480))
+level.towers((-260, 840), (90, 640), (-230, 480), (-370, 50), (-90, -110), (200, 60), (270, -500), (-420, -480))
 level.tower((-20, -790), "energyDeploy_handHold", "pulseCannon")
 level.tower((650, -720), "energyDeploy_handHoldB", "pulseCannon")
 

@@ -3,7 +3,7 @@
 from levelkit import *
 from levels._lands import SACRED_GROUND
 
-level = Level(SACRED_GROUND, LARGE, hq=(0, -1500), squad=(-380, -1250))
+level = Level(SACRED_GROUND, LARGE, hq=(0, -1500), squad=(-380, -1250), camera=(-306, -1100))
 
 
 def on_cog(radius, heading):

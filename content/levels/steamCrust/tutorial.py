@@ -3,7 +3,7 @@
 from levelkit import *
 from levels._lands import BEACH
 
-level = Level(BEACH, SMALL, hq=(-330, -520), squad=(-20, -640), camera=(-40, 330), zoom=0.15)
+level = Level(BEACH, SMALL, hq=(-330, -520), squad=(-20, -640), camera=(0, 0), zoom=0.15)
 level.road((330, 1448), (330, 1080), (60, 860), (-380, 760), (-480, 440), (-160, 400), (280, 430), (470, 160),
            (260, -130), (-100, -230))
 
@@ -13,8 +13,8 @@ level.tower((130, 620), "deploy_B")
 level.tower((-300, 240), "deploy_C")
 level.tower((330, -310), "deploy_D")
 # An endless run calls only the two tutorialTower tags, so all its other build points share this one.
-level.tower((-90, -20), "tutorialTower_A", "gatling")
-for place in ((150, 1060), (-150, 980), (520, 480), (130, 30), (-620, 700)):
+level.tower((-130, -50), "tutorialTower_A", "gatling")
+for place in ((150, 1060), (-150, 980), (520, 480), (190, -60), (-620, 700)):
     level.tower(place, "tutorialTower_A")
 level.node("A", 150, -170)
 level.node("B", 280, 160)

@@ -8,6 +8,7 @@
 #include "engine/render/mesh_renderer.hpp"
 #include "engine/resources/fields.hpp"
 #include "engine/resources/template.hpp"
+#include "framework/mesh_util.hpp"
 #include "framework/sound_manager.hpp"
 #include "framework/sprite_string.hpp"
 #include "framework/time.hpp"
@@ -29,6 +30,29 @@ constexpr float landingHeight = 50.f;
 
 constexpr float markerHeight = 2.5f;
 constexpr float smokeHeight = 10.f;
+
+/// Dark enough that the white label reads over sand, turf, water and the glow of its own marker.
+constexpr Color labelPlateColor = BRAXOAssets::gcol_deepBlue.withAlpha(0.85f);
+constexpr float labelPlateMarginX = 10.f;
+constexpr float labelPlateMarginY = 7.f;
+/// Just under the glyphs, in the label's own space, where -z points into the ground.
+constexpr float labelPlateDepth = -0.5f;
+
+/// A plate under the label, so that it reads over any ground. It is laid while the label still stands upright.
+void underlay(QVSpriteString& label) {
+    const engine::Bounds words = engine::visibleBounds(label.object());
+    const Vec3 corner = label.object().toLocal(words.min), opposite = label.object().toLocal(words.max);
+    const Vec2 low = glm::min(Vec2(corner), Vec2(opposite)), high = glm::max(Vec2(corner), Vec2(opposite));
+
+    QVBaseObject& plate = *GE_GameMap::instance->createSpriteNamed("gWhiteSquare");
+    const Vec2 plateSize{plate.w(), plate.h()};
+    plate.object().setParentKeepingLocal(&label.object());
+    plate.object().setLocalRotation({});
+    plate.object().setLocalPosition({(low + high) / 2.f, labelPlateDepth});
+    const Vec2 margins{labelPlateMarginX, labelPlateMarginY};
+    plate.object().setLocalScale({(high - low + 2.f * margins) / plateSize, 1.f});
+    QVMeshUtil::setMeshColorOnObject(plate.object(), labelPlateColor);
+}
 
 bool isKnownMode(GE_DelayedDeployment::ENUM_DelayMode mode) {
     const bool known = mode >= inactive && mode <= hasInstall_customDeploy;
@@ -81,7 +105,10 @@ void GE_DelayedDeployment::announceDrop() {
     label.setLocalScale(labelScale);
     _deploymentName->alignment = stringAlignment::center;
     _deploymentName->setString(engine::toUpper(deployMSG), BRAXOAssets::font_heading, white, true);
+    underlay(*_deploymentName);
     label.rotate({90.f, 0.f, 0.f});
+    // Drawn by the camera of the battle's overlays, over the props that would otherwise hide it.
+    label.setLayerRecursively(engine::Layer::HUDOL);
 }
 
 void GE_DelayedDeployment::update() {

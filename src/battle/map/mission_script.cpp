@@ -32,6 +32,11 @@ constexpr Vec3 dragHintPosition{-175.f, 10.f, 500.f};
 constexpr float lessonFocusSeconds = 1.6f;
 constexpr float lessonCentredShare = 0.12f;
 
+/// Of the way from the place to which the hero is sent back to where he stands, the point that the camera centres:
+/// from about 0.4 the label over the place reaches the bar at the top of the screen, and below about 0.2 he stays
+/// under the message panel at the bottom.
+constexpr float walkFraming = 0.3f;
+
 constexpr float arrivalRadius = 100.f;
 constexpr float repairedHealth = 0.96f;
 constexpr float dragToLearn = 800.f;
@@ -130,8 +135,21 @@ struct GE_GameMap::Script {
     void askToMove() {
         const Vec3* destination = node("A");
         if (!destination) return;
-        focusOn(pointAt(*destination + Vec3(0.f, 260.f, -50.f), "move unit to this location"));
+        UIO_HUDMapMarker* marker = pointAt(*destination + Vec3(0.f, 260.f, -50.f), "move unit to this location");
         map._camera.capZoom(0.8f);
+        const GE_BaseHero* hero = units.getHero(0);
+        if (!marker || !hero) return focusOn(marker);
+        // The hero who is to walk there must stay in the picture too, clear of the message panel.
+        focusOn(lessonView(*marker, engine::lerp(*destination, hero->position(), walkFraming)));
+    }
+
+    /// Something for the camera to centre that goes when the marker does.
+    QVBaseObject* lessonView(UIO_HUDMapMarker& marker, Vec3 place) {
+        QVBaseObject* view = map.createCustomObject<QVBaseObject>("lessonView");
+        if (!view) return &marker;
+        view->object().setParent(&marker.object());
+        view->object().setPosition({place.x, 0.f, place.z});
+        return view;
     }
 
     void askToRepair() {

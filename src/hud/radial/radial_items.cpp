@@ -16,6 +16,8 @@ namespace {
 constexpr int highestShownCost = 9999;
 /// Makes up for the ring, which is shown at three quarters of its size.
 constexpr float priceScale = 1.33f;
+/// Just behind the sprite that it backs.
+constexpr float backingDepth = 0.5f;
 
 std::string_view frameFor(towerArchType type) {
     using enum towerArchType;
@@ -49,8 +51,9 @@ void UIO_RadialMenuItem_Base::update() {
 void UIO_RadialMenuItem_Base::setTower(GE_BaseTower* inTower, ::towerArchType inTowerArchType,
                                        std::string_view inTowerName) {
     const bool small = frameType == ENUM_FrameType::small;
-    baseGraphic =
-        &addSprite(*_uiScreen, *this, small ? "gTowerBuildSmallBtn" : frameFor(inTowerArchType), {0.f, 0.f, 1.f});
+    const std::string_view frame = small ? "gTowerBuildSmallBtn" : frameFor(inTowerArchType);
+    baseGraphic = &addSprite(*_uiScreen, *this, frame, {0.f, 0.f, 1.f});
+    addBacking(*baseGraphic, frame);
     setW(baseGraphic->w());
     setH(baseGraphic->h());
     _tower = inTower;
@@ -61,11 +64,21 @@ void UIO_RadialMenuItem_Base::setTower(GE_BaseTower* inTower, ::towerArchType in
 void UIO_RadialMenuItem_Base::showEnabled(bool enabled) {
     if (std::exchange(btnEnabled, enabled) == enabled) return;
     QVMeshUtil::setRecursiveMeshColorOnAllObjectsIn(object(), enabled ? white : BRAXOAssets::gcol_transparency50);
+    for (const Ref<QVBaseObject>& backing : _backings)
+        if (backing) tint(*backing, deepBlue);
+}
+
+void UIO_RadialMenuItem_Base::addBacking(QVBaseObject& sprite, std::string_view spriteName) {
+    // A greyed-out button is half transparent; over a plate of its own shape the battle does not show through it.
+    QVBaseObject& backing = addSprite(*_uiScreen, sprite, spriteName, {0.f, 0.f, backingDepth});
+    tint(backing, deepBlue);
+    _backings.emplace_back(&backing);
 }
 
 void UIO_RadialMenuItem_Base::setCost(float inCost) {
     if (!_costBG) {
         _costBG = &addSprite(*_uiScreen, *this, "gMoneyCapsuleFrame", {0.f, capsuleYOffset, -2.f});
+        addBacking(*_costBG, "gMoneyCapsuleFrame");
         _costDisplay = &addText(*_uiScreen, *_costBG, "tower cost", "", centred(body()));
         _costDisplay->object().setLocalScale(priceScale);
     }

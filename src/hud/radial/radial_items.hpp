@@ -1,6 +1,7 @@
 #pragma once
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "data/game_const.hpp"
 #include "framework/base_object.hpp"
@@ -51,6 +52,9 @@ protected:
     std::string _towerName;
 
 private:
+    void addBacking(QVBaseObject& sprite, std::string_view spriteName);
+
+    std::vector<Ref<QVBaseObject>> _backings;
     Ref<QVBaseObject> _costBG;
     Ref<QVSpriteString> _costDisplay;
     ::towerArchType _towerArchType = ::towerArchType::NONE;

@@ -1,4 +1,7 @@
 // Following the unit manager's selection, and laying out the radial tower menu.
+#include <array>
+#include <optional>
+
 #include "battle/game_controller.hpp"
 #include "battle/game_map.hpp"
 #include "battle/map/delayed_deployment.hpp"
@@ -14,7 +17,9 @@
 #include "hud/gameplay_screen.hpp"
 #include "hud/radial/radial_items.hpp"
 #include "hud/unit_display_panel.hpp"
+#include "engine/render/mesh_renderer.hpp"
 #include "menu/layout.hpp"
+#include "menu/menu_system.hpp"
 #include "menu/transition.hpp"
 #include "units/towers/tower.hpp"
 
@@ -30,6 +35,8 @@ constexpr float smallCardRadius = 115.f;
 constexpr float sellAngle = 1.23f;
 constexpr float repairAngle = 0.29f;
 constexpr std::string_view lockIcon = "gIconInGameLock";
+/// Between the open menu and the edge of the screen or of a panel of the HUD.
+constexpr float menuMargin = 6.f;
 
 /// Angles run clockwise from the right.
 Vec2 onRing(float angle, float distance) {
@@ -66,9 +73,54 @@ void UI_Screen_Gameplay::followSelection() {
         if (auto* tower = dynamic_cast<GE_BaseTower*>(unit)) setTowerSelection(*tower);
         if (auto* hero = dynamic_cast<GE_BaseHero*>(unit)) setSelectedHeroUI(*hero);
     }
-    for (const QVUILayoutItem& item : _selectionItems)
-        if (item.snapTarget && item.layoutTarget)
-            item.layoutTarget->object().setPosition({screenPlaceOf(item.snapTarget->position()), ringDepth});
+    for (const QVUILayoutItem& item : _selectionItems) {
+        if (!item.snapTarget || !item.layoutTarget) continue;
+        const Vec2 place = screenPlaceOf(item.snapTarget->position());
+        item.layoutTarget->object().setPosition({place + shiftOntoScreen(place), ringDepth});
+    }
+}
+
+Vec2 UI_Screen_Gameplay::shiftOntoScreen(Vec2 ringPlace) const {
+    if (!_selRing) return Vec2(0.f);
+    SceneObject& ring = _selRing->object();
+    const float scale = ring.localScale().x;
+    if (scale <= 0.f) return Vec2(0.f);
+    // Where the menu will reach once the ring has grown, so that it does not slide about while it grows.
+    const engine::Bounds now = engine::visibleBounds(ring);
+    const Vec2 centre(ring.position());
+    const Vec2 low = ringPlace + (Vec2(now.min) - centre) * (_selRingMaxSize / scale);
+    const Vec2 high = ringPlace + (Vec2(now.max) - centre) * (_selRingMaxSize / scale);
+
+    Vec2 shift{0.f};
+    const auto fitBetween = [](float from, float to, float lowest, float highest) {
+        if (to - from > highest - lowest) return (lowest + highest - from - to) * 0.5f;
+        return std::max(lowest - from, 0.f) + std::min(highest - to, 0.f);
+    };
+    shift.x = fitBetween(low.x, high.x, leftBorder() + menuMargin, rightBorder() - menuMargin);
+    shift.y = fitBetween(low.y, high.y, bottomBorder() + menuMargin, topBorder() - menuMargin);
+
+    std::vector<engine::Rect> panels = controlAreas();
+    if (_unitDisplayPanel && _unitDisplayPanel->object().activeInHierarchy() && _unitDisplayPanel->panelBG) {
+        const QVBaseObject& panel = *_unitDisplayPanel->panelBG;
+        panels.push_back({panel.borderLeft(), panel.borderBottom(), panel.w(), panel.h()});
+    }
+    for (const engine::Rect& panel : panels) {
+        const Vec2 from = low + shift - menuMargin, to = high + shift + menuMargin;
+        if (to.x <= panel.x || from.x >= panel.x + panel.width || to.y <= panel.y || from.y >= panel.y + panel.height)
+            continue;
+        // Out of the panel by the shortest way that stays on the screen.
+        const std::array<Vec2, 4> ways{Vec2(panel.x - to.x, 0.f), Vec2(panel.x + panel.width - from.x, 0.f),
+                                       Vec2(0.f, panel.y - to.y), Vec2(0.f, panel.y + panel.height - from.y)};
+        std::optional<Vec2> best;
+        for (const Vec2 way : ways) {
+            const Vec2 a = low + shift + way, b = high + shift + way;
+            const bool onScreen = a.x >= leftBorder() && b.x <= rightBorder() && a.y >= bottomBorder() &&
+                                  b.y <= topBorder();
+            if (onScreen && (!best || glm::length(way) < glm::length(*best))) best = way;
+        }
+        if (best) shift += *best;
+    }
+    return shift;
 }
 
 void UI_Screen_Gameplay::resetSelectionUI() {
@@ -88,6 +140,9 @@ void UI_Screen_Gameplay::closeSelectionRing() {
 void UI_Screen_Gameplay::growSelectionRing() {
     if (!_selRing) return;
     SceneObject& ring = _selRing->object();
+    // The hero-died panel is drawn below the menu's layer, and freezes the battle until it closes.
+    ring.setActive(!_deadHeroFrame);
+    liftAboveOverlays(ring);
     ring.setLocalScale(engine::lerp(ring.localScale(), Vec3(_selRingMaxSize), QVTime::delta25));
 }
 
@@ -117,6 +172,14 @@ void UI_Screen_Gameplay::setTowerSelection(GE_BaseTower& tower) {
 
     flipRadialItems();
     _selRing->object().setLocalScale(ringStartSize);
+    liftAboveOverlays(_selRing->object());
+}
+
+void UI_Screen_Gameplay::liftAboveOverlays(SceneObject& ring) {
+    // Drawn after the whole interface layer, so that no label, marker, ring or panel of the battle lies over it.
+    // Again each frame: a price shown later is made on the interface layer.
+    ring.setLayerRecursively(engine::Layer::QVUIMask);
+    UI_MenuSystem::instance->showMaskLayer(true);
 }
 
 void UI_Screen_Gameplay::spawnRadialTowerSelectionFrame(GE_BaseTower& tower) {

@@ -40,6 +40,8 @@ void StatusBar::create(QVUIScreenBase& screen, const QVBaseObject& pauseButton) 
     const QVBaseObject& dollar = addSprite(screen, frame, "gTFFrameDollar", {35.f, 0.f, -1.f});
     _moneyDisplayObj =
         &addText(screen, frame, "cashDisplay", "", subHeading(), {dollar.lBorderRight() + 5.f, 0.f, -1.f});
+    // Written now too: a bar built behind a popup, which pauses the game, would show the sign alone until it closes.
+    showCash(GE_GameMap::instance->buildMoney());
 }
 
 void StatusBar::showWave(int current, int total) {
@@ -52,6 +54,10 @@ void StatusBar::showWave(int current, int total) {
 void StatusBar::updateCash() {
     const int money = GE_GameMap::instance->buildMoney();
     if (money == _moneyDisplayVal || !_moneyDisplayObj || !GE_Main::instance->missionRunning()) return;
+    showCash(money);
+}
+
+void StatusBar::showCash(int money) {
     _moneyDisplayVal = money;
     _moneyDisplayObj->setString(engine::withThousands(std::clamp(money, 0, mostMoneyShown)),
                                 BRAXOAssets::font_subHeading, white);

@@ -27,6 +27,7 @@ public:
 private:
     void createWaveButton(QVUIInteraction::Handler onPress);
     void showCountdown();
+    void showCash(int money);
 
     Ref<QVUIScreenBase> _screen;
     Ref<QVBaseObject> _cashWaveBG;

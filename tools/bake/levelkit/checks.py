@@ -8,7 +8,9 @@ from levelkit.areas import distance_to
 from levelkit.level import HQ_RADIUS
 from pipeline.job import BakeError
 
-TOWER_SPACING = 150
+#: The largest turret at its third level, the blamwitzer, swings its barrel this far round its build point, so two such
+#: turrets side by side never cross barrels.
+TOWER_SPACING = 275
 SHORTEST_TOWER_RANGE = 370
 
 

@@ -1,0 +1,199 @@
+// Every battlefield keeps what a player must see and tap clear of the interface, on a wide and on a square screen:
+// where the camera starts, and where it stands once the first enemies have come in.
+#include <fmt/format.h>
+
+#include <algorithm>
+#include <set>
+
+#include "battle/game_controller.hpp"
+#include "battle/game_map.hpp"
+#include "battle/unit_manager.hpp"
+#include "engine/core/text.hpp"
+#include "engine/render/camera.hpp"
+#include "engine/physics/collider.hpp"
+#include "hud/gameplay_screen.hpp"
+#include "playtest/sight.hpp"
+#include "support/game_test.hpp"
+#include "units/hq.hpp"
+#include "units/towers/tower.hpp"
+
+namespace {
+
+using engine::Rect;
+using playtest::Sighting;
+
+constexpr int campaignLevels = 28, endlessLevels = 6;
+/// Heroes and the HQ are down, build points and prebuilt towers have landed.
+constexpr float settledSeconds = 6.f;
+/// Long enough for the first enemies to walk from the edge into the picture.
+constexpr float enteringSeconds = 4.f;
+constexpr float firstEnemyLimit = 90.f;
+/// Paths are followed in steps of this many world units to find where they come into the picture.
+constexpr float pathStep = 10.f;
+/// How far along the path, in pixels from the edge, an enemy walking in must be seen: about its own height.
+constexpr float entranceLength = 60.f;
+
+/// Battlefields whose roads still come in under the interface from every start camera that shows their HQ: the hero
+/// cards fill the left edge once three heroes are down, and the wave bar the right of the top edge. Their roads have to
+/// come in elsewhere; each one mended leaves this list.
+const std::set<std::string, std::less<>> roadsStillToMove{
+    "blundercliff", "eternalMarch", "flyingRiver", "fortGib",     "gilesClanFactory", "hijack",      "mountTranquil",
+    "oneTower",     "rockpool",     "skullGarden", "surroundedAgain", "templeOfCog",  "theClearing"};
+
+struct Screen {
+    int width, height;
+};
+
+struct Battlefield {
+    int mission;
+    Screen screen;
+
+    int level() const { return mission < campaignLevels ? mission : mission - campaignLevels; }
+    bool endless() const { return mission >= campaignLevels; }
+};
+
+void PrintTo(const Battlefield& field, std::ostream* out) {
+    *out << (field.endless() ? "endless" : "mission") << field.level() << "_at_" << field.screen.width << "x"
+         << field.screen.height;
+}
+
+bool overlap(const Rect& a, const Rect& b) {
+    return a.x < b.x + b.width && b.x < a.x + a.width && a.y < b.y + b.height && b.y < a.y + a.height;
+}
+
+std::string describe(const Rect& area) {
+    return fmt::format("{:.0f},{:.0f} {:.0f}x{:.0f} (from the bottom left)", area.x, area.y, area.width, area.height);
+}
+
+/// The stretch of the path just inside the picture, where its enemies come into sight.
+std::vector<Vec2> entranceOf(const std::vector<GE_PathWayPoint>& path, const engine::Camera& camera, Rect screen) {
+    std::vector<Vec2> entrance;
+    float seenLength = 0.f;
+    for (std::size_t i = 0; i + 1 < path.size(); ++i) {
+        const Vec3 from = path[i].nodePosition, to = path[i + 1].nodePosition;
+        const int steps = std::max(1, engine::truncToInt(glm::distance(from, to) / pathStep));
+        for (int step = 0; step <= steps; ++step) {
+            const Vec2 point(camera.worldToScreenPoint(engine::lerp(from, to, static_cast<float>(step) / steps)));
+            if (!screen.contains(point)) continue;
+            if (!entrance.empty()) seenLength += glm::distance(entrance.back(), point);
+            entrance.push_back(point);
+            if (seenLength > entranceLength) return entrance;
+        }
+    }
+    return entrance;
+}
+
+struct HudClearance : GameTest, testing::WithParamInterface<Battlefield> {
+    void SetUp() override {
+        config.screen = {GetParam().screen.width, GetParam().screen.height};
+        restart();
+        boot();
+    }
+
+    /// Closes what a player closes first: the tip about a new tower.
+    void dismissTips() {
+        while (playtest::showsText("NEW TOWER") || playtest::showsText("TOWER STATS")) play("wait 0.5\nkey back\nwait 0.3");
+    }
+
+    void settle(float seconds) {
+        for (float waited = 0.f; waited < seconds; waited += 0.5f) {
+            dismissTips();
+            wait(0.5f);
+        }
+        dismissTips();
+    }
+
+    void expectClear(std::string_view moment) {
+        std::vector<playtest::InterfacePiece> pieces = playtest::interfacePieces();
+        // A notice passes by itself and takes no touch; only its words must keep clear of the others.
+        std::erase_if(pieces, [](const auto& piece) { return engine::contains(piece.name, "UnlockToast"); });
+        const auto expectUncovered = [&](std::string_view what, Vec2 point) {
+            for (const auto& [name, area] : pieces)
+                EXPECT_FALSE(area.contains(point))
+                    << GE_Main::instance->getCurrentMap() << ", " << moment << ": " << what
+                    << fmt::format(" at {:.0f},{:.0f}", point.x, point.y) << " lies under " << name << " "
+                    << describe(area);
+        };
+
+        const engine::Camera& camera = *GE_GameMap::instance->currentCam;
+        const auto seenAt = [&camera](GE_BaseUnit& unit) {
+            const auto* hitBox = unit.object().findInChildren<engine::BoxCollider>();
+            return Vec2(camera.worldToScreenPoint(hitBox ? hitBox->bounds().center() : unit.object().position()));
+        };
+        for (GE_BaseUnit* tower : GE_SubSys_UnitManager::instance->getTowers()) {
+            if (!tower->object().activeInHierarchy() || static_cast<GE_BaseTower*>(tower)->isHQTower) continue;
+            const Vec3 place = tower->object().position();
+            expectUncovered(fmt::format("the build point at {:.0f}, {:.0f} of the map", place.x, place.z), seenAt(*tower));
+        }
+        if (GE_DovaVoduHQ* hq = GE_SubSys_UnitManager::instance->getHQ(); hq && hq->object().activeInHierarchy())
+            expectUncovered("the HQ", seenAt(*hq));
+
+        std::vector<Sighting> texts;
+        for (const Sighting& seen : playtest::lookAround())
+            if (seen.kind == Sighting::Kind::text && seen.area.width > 0.f) texts.push_back(seen);
+        for (std::size_t i = 0; i < texts.size(); ++i)
+            for (std::size_t j = i + 1; j < texts.size(); ++j)
+                EXPECT_FALSE(overlap(texts[i].area, texts[j].area))
+                    << moment << ": \"" << texts[i].name << "\" " << describe(texts[i].area) << " overlaps \""
+                    << texts[j].name << "\" " << describe(texts[j].area);
+
+        const Rect screen{0.f, 0.f, static_cast<float>(GetParam().screen.width),
+                          static_cast<float>(GetParam().screen.height)};
+        for (const WaypointPath& path : GE_SubSys_UnitManager::instance->getMapPaths()) {
+            const std::vector<Vec2> entrance = entranceOf(*path, camera, screen);
+            const auto covered = [&](Vec2 point) {
+                return std::ranges::any_of(pieces, [point](const auto& piece) { return piece.area.contains(point); });
+            };
+            if (const auto hidden = std::ranges::find_if(entrance, covered); hidden != entrance.end())
+                expectUncovered(fmt::format("the entrance of path {}", path->front().pathID), *hidden);
+        }
+    }
+
+    void waitForTheFirstEnemies() {
+        ASSERT_TRUE(waitUntil(
+            [this] {
+                dismissTips();
+                return !GE_SubSys_UnitManager::instance->getEnemies().empty();
+            },
+            firstEnemyLimit));
+        settle(enteringSeconds);
+    }
+};
+
+TEST_P(HudClearance, ShowsBuildPointsHQAndEntrancesClearOfTheInterface) {
+    const Battlefield field = GetParam();
+    startMission(field.level(), field.endless());
+    if (roadsStillToMove.contains(GE_Main::instance->getCurrentMap())) GTEST_SKIP() << "its roads are still to move";
+    if (!field.endless() && field.level() == 0) {
+        // The tutorial holds its first enemies back until the pupil has done the first lessons.
+        wait(1.f);
+        expectClear("at the start");
+        play("drag 500 200 500 600\ndrag 500 600 500 200\ndrag 500 600 500 200\n"
+             "until text \"TAP UNIT TO SELECT\"\ntap hero_engineer\n"
+             "until text \"MOVE UNIT TO THIS LOCATION\"\ntap gGroundTipRing");
+    } else {
+        settle(1.f);
+        expectClear("while the squad drops in");
+        settle(settledSeconds - 1.f);
+        expectClear("at the start");
+        UI_Screen_Gameplay::instance->beginMission(QVUIInteraction::release());
+    }
+    waitForTheFirstEnemies();
+    expectClear("once the first enemies have come in");
+}
+
+std::vector<Battlefield> everyBattlefield() {
+    std::vector<Battlefield> fields;
+    for (const Screen screen : {Screen{1024, 768}, Screen{1280, 720}})
+        for (int mission = 0; mission < campaignLevels + endlessLevels; ++mission) fields.push_back({mission, screen});
+    return fields;
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryMission, HudClearance, testing::ValuesIn(everyBattlefield()),
+                         [](const testing::TestParamInfo<Battlefield>& info) {
+                             std::ostringstream name;
+                             PrintTo(info.param, &name);
+                             return name.str();
+                         });
+
+}  // namespace

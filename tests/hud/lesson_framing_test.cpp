@@ -1,0 +1,58 @@
+// The tutorial shows the player what each lesson asks him to touch.
+#include <algorithm>
+
+#include "battle/game_map.hpp"
+#include "battle/unit_manager.hpp"
+#include "engine/platform/display.hpp"
+#include "engine/render/camera.hpp"
+#include "engine/render/mesh_renderer.hpp"
+#include "engine/scene/scene.hpp"
+#include "framework/atlas_loader.hpp"
+#include "framework/base_object.hpp"
+#include "heroes/hero.hpp"
+#include "menu/menu_system.hpp"
+#include "playtest/sight.hpp"
+#include "support/game_test.hpp"
+
+namespace {
+
+/// In pixels from the bottom left.
+engine::Rect onScreen(const engine::Camera& camera, const engine::Bounds& bounds) {
+    Vec2 low{1e9f}, high{-1e9f};
+    for (int corner = 0; corner < 8; ++corner) {
+        const Vec3 point{corner & 1 ? bounds.max.x : bounds.min.x, corner & 2 ? bounds.max.y : bounds.min.y,
+                         corner & 4 ? bounds.max.z : bounds.min.z};
+        const Vec2 seen(camera.worldToScreenPoint(point));
+        low = glm::min(low, seen);
+        high = glm::max(high, seen);
+    }
+    return {low.x, low.y, high.x - low.x, high.y - low.y};
+}
+
+}  // namespace
+
+class LessonFraming : public GameTest, public testing::WithParamInterface<engine::Resolution> {};
+
+TEST_P(LessonFraming, TheHeroToBeMovedAndHisDestinationStandClearOfTheMessagePanel) {
+    config.screen = GetParam();
+    restart();
+    boot();
+    play("mission 0\n wait 1\n drag 500 200 500 600\n drag 500 600 500 200\n drag 500 600 500 200\n"
+         "until text \"TAP UNIT TO SELECT\"\n tap hero_engineer\n until text \"MOVE UNIT TO THIS LOCATION\"\n wait 2");
+
+    const auto objects = engine::scene().findAll<QVBaseObject>();
+    const auto panel = std::ranges::find_if(objects, [](const QVBaseObject* object) {
+        return object->spriteData() && object->spriteData()->spriteName == "gHudMsgPanel";
+    });
+    ASSERT_NE(panel, objects.end());
+    const engine::Rect message =
+        onScreen(*UI_MenuSystem::instance->uiCam, engine::visibleBounds((*panel)->object()));
+    const engine::Rect hero = onScreen(*GE_GameMap::instance->mapCamera,
+                                       engine::visibleBounds(GE_SubSys_UnitManager::instance->getHero(0)->object()));
+    EXPECT_GT(hero.y, message.y + message.height) << "the hero stands under the message panel";
+    EXPECT_LT(hero.y + hero.height, static_cast<float>(engine::display::height()));
+    EXPECT_FALSE(playtest::findByName("gGroundTipRing").empty()) << "the place to send him to is out of sight";
+}
+
+INSTANTIATE_TEST_SUITE_P(WideAndSquare, LessonFraming,
+                         testing::Values(engine::Resolution{1280, 720}, engine::Resolution{1024, 768}));
