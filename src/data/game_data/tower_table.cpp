@@ -135,7 +135,7 @@ bool readTower(const engine::XmlFile& file, pugi::xml_node element, std::string_
     return usable;
 }
 
-/// The field's place among the declared ones, if the tower has it.
+/// The declared field of that key, if the tower has it, with `row` set to the tower's row.
 const engine::RecordField<TowerRow>* findField(std::string_view caller, std::string_view towerName,
                                                 std::string_view key, const TowerRow*& row) {
     const auto tower = _gameData.find(towerName);
