@@ -22,6 +22,12 @@ namespace {
 class UnitTest : public ArenaTest {
 protected:
     static GE_SubSys_UnitManager& units() { return *GE_SubSys_UnitManager::instance; }
+    /// The names the witnesses on `host` sign, in the order one hit passes through them.
+    static std::string hitOrder(GE_BaseUnit& host, std::string& journal) {
+        journal.clear();
+        host.dealDamage(1.f, dmgType::physical, nullptr);
+        return journal;
+    }
 };
 
 /// Signs a journal whenever a hit passes through it.
@@ -73,11 +79,7 @@ TEST_F(UnitTest, ASureKillThatMeetsACurseAndAnImmunityLeavesTheUnitKillable) {
 TEST_F(UnitTest, AffectorsActLastFirstAndReuseTheSlotFreedLast) {
     GE_BaseUnit& host = dummy({});
     std::string journal;
-    const auto order = [&] {
-        journal.clear();
-        host.dealDamage(1.f, dmgType::physical, nullptr);
-        return journal;
-    };
+    const auto order = [&] { return hitOrder(host, journal); };
     host.addAffector(std::make_shared<Witness>("a", journal, 0.5f));
     host.addAffector(std::make_shared<Witness>("b", journal, 0.1f));
     host.addAffector(std::make_shared<Witness>("c", journal));
@@ -94,11 +96,7 @@ TEST_F(UnitTest, AffectorsActLastFirstAndReuseTheSlotFreedLast) {
 TEST_F(UnitTest, ANewSlowReplacesTheOldOneInItsPlace) {
     GE_BaseUnit& host = dummy({});
     std::string journal;
-    const auto order = [&] {
-        journal.clear();
-        host.dealDamage(1.f, dmgType::physical, nullptr);
-        return journal;
-    };
+    const auto order = [&] { return hitOrder(host, journal); };
     host.addAffector(std::make_shared<Witness>("a", journal));
     host.addAffector(std::make_shared<Witness>("slow", journal));
     host.addAffector(std::make_shared<Witness>("c", journal));
