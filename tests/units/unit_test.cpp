@@ -110,6 +110,12 @@ TEST_F(UnitTest, ANewSlowReplacesTheOldOneInItsPlace) {
     // The old one is gone, and no slot was freed: a newcomer goes to the end.
     host.addAffector(std::make_shared<Witness>("d", journal));
     EXPECT_EQ(order(), "dca");
+
+    // A real slow is replaced by a new one too, not rewritten where it stands.
+    const auto* before = host.getAffectorNamed("slow");
+    host.applySlow(0.25f, 1.f);
+    EXPECT_NE(host.getAffectorNamed("slow"), before);
+    EXPECT_EQ(order(), "dca");
 }
 
 TEST_F(UnitTest, ASlowHoldsAtTheUnitsFloorAndThenWearsOff) {
