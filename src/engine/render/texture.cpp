@@ -52,12 +52,45 @@ bool chunksFitTheFile(const std::vector<unsigned char>& bytes) {
     return true;
 }
 
+/// The decoder writes one entry past its table for a Huffman table of more than 256 codes, so each one that a JPEG
+/// defines must hold at most that many, and every segment must lie within the file.
+bool huffmanTablesFit(const std::vector<unsigned char>& bytes) {
+    constexpr unsigned char marker = 0xff, startOfScan = 0xda, endOfImage = 0xd9, huffmanTables = 0xc4;
+    constexpr std::size_t codeLengths = 16, mostCodes = 256;
+    std::size_t at = 2;
+    while (at + 4 <= bytes.size()) {
+        if (bytes[at] != marker) return false;
+        const unsigned char kind = bytes[at + 1];
+        if (kind == marker) {
+            ++at;
+            continue;
+        }
+        if (kind == endOfImage) return true;
+        const std::size_t length = std::size_t(bytes[at + 2]) << 8 | bytes[at + 3];
+        if (length < 2 || at + 2 + length > bytes.size()) return false;
+        for (std::size_t table = at + 4; kind == huffmanTables && table < at + 2 + length;) {
+            if (table + 1 + codeLengths > at + 2 + length) return false;
+            std::size_t codes = 0;
+            for (std::size_t i = 0; i < codeLengths; ++i) codes += bytes[table + 1 + i];
+            if (codes > mostCodes) return false;
+            table += 1 + codeLengths + codes;
+        }
+        at += 2 + length;
+        // The coded picture that follows a scan's header ends at the next marker that is not a byte of it.
+        if (kind == startOfScan)
+            while (at + 1 < bytes.size() &&
+                   !(bytes[at] == marker && bytes[at + 1] != 0 && (bytes[at + 1] < 0xd0 || bytes[at + 1] > 0xd7)))
+                ++at;
+    }
+    return true;
+}
+
 /// A damaged header can claim any size, and decoding it would take gigabytes before the data runs out.
 bool isUsable(const std::filesystem::path& file, const std::vector<unsigned char>& bytes) {
     if (bytes.empty()) return false;
     // The game's images are PNGs and JPEGs. The decoder would take any of a dozen formats for what the bytes look
     // like, and a damaged file of a few bytes can keep some of them busy for many seconds.
-    if (isPng(bytes) ? !chunksFitTheFile(bytes) : !isJpeg(bytes)) {
+    if (isPng(bytes) ? !chunksFitTheFile(bytes) : !isJpeg(bytes) || !huffmanTablesFit(bytes)) {
         log::error("{}: the image is damaged", file.string());
         return false;
     }
