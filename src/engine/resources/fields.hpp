@@ -178,7 +178,11 @@ private:
         using Value = std::remove_reference_t<std::invoke_result_t<Access, T&>>;
         const auto compile = [access, limits](std::string_view text, const PartFinder& findPart) -> Field::Assignment {
             detail::FieldValue<Value> value(text, findPart);
-            if constexpr (requires { value.value; }) limits.check(value.value);
+            if constexpr (requires { value.value; }) {
+                limits.check(value.value);
+            } else {
+                (void)limits;  // A reference to a part or object has no limits to check.
+            }
             return [access, value = std::move(value)](Component& component, const CopiedObjects& objects) {
                 std::invoke(access, static_cast<T&>(component)) = value.resolve(objects);
             };
