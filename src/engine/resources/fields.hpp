@@ -237,8 +237,12 @@ private:
                 return record.*member;
         };
         field.number = [member](const Record& record) -> std::optional<float> {
-            if constexpr (std::is_same_v<Value, float>) return record.*member;
-            return std::nullopt;
+            if constexpr (std::is_same_v<Value, float>) {
+                return record.*member;
+            } else {
+                (void)member, (void)record;
+                return std::nullopt;
+            }
         };
         _fields.push_back(std::move(field));
     }
