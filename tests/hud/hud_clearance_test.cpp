@@ -38,7 +38,7 @@ constexpr float entranceLength = 60.f;
 /// come in elsewhere; each one mended leaves this list.
 const std::set<std::string, std::less<>> roadsStillToMove{
     "eternalMarch", "flyingRiver", "fortGib",     "gilesClanFactory", "hijack",      "mountTranquil",
-    "oneTower",     "rockpool",     "skullGarden", "surroundedAgain", "templeOfCog",  "theClearing"};
+         "rockpool",     "skullGarden", "surroundedAgain", "templeOfCog",  "theClearing"};
 
 struct Screen {
     int width, height;
