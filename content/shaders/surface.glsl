@@ -33,7 +33,15 @@ float sunlight() {
     return 0.25 * (texture(shadowMap, place + vec3(tap.x, tap.y, 0.0)) + texture(shadowMap, place + vec3(-tap.y, tap.x, 0.0)) +
                    texture(shadowMap, place - vec3(tap.x, tap.y, 0.0)) + texture(shadowMap, place + vec3(tap.y, -tap.x, 0.0)));
 #else
-    return texture(shadowMap, place);
+    // Without a graphics card each look-up is dear, so each pixel of a 2x2 block looks a little aside of the others
+    // and the block shares the four answers through the derivatives: an edge as soft as four look-ups, for one.
+    // The shares assume derivatives taken within each row and each column of the block, as software renderers do.
+    vec2 side = 1.0 - 2.0 * mod(floor(gl_FragCoord.xy), 2.0);
+    vec2 aside = -0.6 * side * shadowTexel;
+    // Turned off the texels' rows, so that no edge runs between the four.
+    float own = texture(shadowMap, place + vec3(aside.x * 0.92 - aside.y * 0.38, aside.x * 0.38 + aside.y * 0.92, 0.0));
+    float across = dFdx(own), down = dFdy(own);
+    return clamp(own + 0.5 * (side.x * across + side.y * down) + 0.25 * side.x * side.y * dFdy(across), 0.0, 1.0);
 #endif
 }
 

@@ -118,6 +118,8 @@ public:
     GE_DelayedDeployment* setTowerInstallationInMotion(GE_BaseTower* inTower, std::string_view inBuildName,
                                                        bool isUpgrade, bool isTransform, int inTransformPath);
     void handleCustomDeploy(std::string_view inTag);
+    /// Those that a custom deploy may start, with the ones that have already landed.
+    const std::vector<Ref<GE_DelayedDeployment>>& delayedTowerPlacements() const { return _delayedTowerPlacements; }
 
     // Mission scripting
     void handleEngineEvent(std::string_view inEventName, float inDuration);
@@ -206,7 +208,9 @@ private:
     bool loadMission(const std::string& missionName);
 
     // Drop-ins
-    GE_DelayedDeployment& makeDeployment(GE_BaseUnit& unit, Vec3 position);
+    /// Only listed drop-ins can be started by a custom deploy; the HQ's is the one left off the list.
+    enum class Listing { listed, unlisted };
+    GE_DelayedDeployment& makeDeployment(GE_BaseUnit& unit, Vec3 position, Listing listing = Listing::listed);
     GE_DelayedDeployment& makeTowerDeployment(GE_BaseTower& tower);
     void deployHero(const std::shared_ptr<GE_HeroDataFile>& record, Vec3 dropPoint, int heroesBefore);
     static void standHeroAt(GE_BaseHero& hero, Vec3 position);

@@ -20,13 +20,13 @@ public:
 
     /// A full mesh drops the triangle.
     void addTriangle(const QVDynamicTriangle& dTriangle);
-    int triangleCount() const { return static_cast<int>(_triangles.size()); }
+    int triangleCount() const { return _tNum; }
 
 private:
     static constexpr int _maxTriangles = 6000;
 
-    void rebuildMesh();
-
-    Ref<engine::MeshRenderer> _renderer;
-    std::vector<QVDynamicTriangle> _triangles;
+    Ref<engine::MeshRenderer> mf;
+    /// The slots, of which the first `_tNum` are in use.
+    std::vector<QVDynamicTriangle> _listA;
+    int _tNum = 0;
 };

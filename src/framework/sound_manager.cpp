@@ -29,6 +29,7 @@ void QVSoundManager::update() {
     for (auto& [soundName, sound] : _soundDictionary) sound.oneShotTimer += engine::clock::delta();
     runCompletionCallbacks();
     if (engine::clock::timeScale() > 0.f) {
+        resumePausedLoops();
         stopAbandonedLoops();
     } else {
         stopAllLoops();
@@ -133,10 +134,22 @@ void QVSoundManager::stopAbandonedLoops() {
     std::erase_if(_activeLoops, [](const QVSoundObj* loop) { return loop->loopAttachments.empty(); });
 }
 
-/// The attachments stay, so after a pause a loop is silent until something new attaches to it.
+/// The attachments stay: what still holds a loop when play resumes hears it again, the repair gun's hum among them.
 void QVSoundManager::stopAllLoops() {
-    for (QVSoundObj* loop : _activeLoops) loop->aSource.stop();
+    for (QVSoundObj* loop : _activeLoops) {
+        loop->aSource.stop();
+        addOnce(_pausedLoops, loop);
+    }
     _activeLoops.clear();
+}
+
+void QVSoundManager::resumePausedLoops() {
+    for (QVSoundObj* loop : std::exchange(_pausedLoops, {})) {
+        std::erase_if(loop->loopAttachments, [](const Ref<QVBaseObject>& attached) { return !attached; });
+        if (loop->loopAttachments.empty() || loop->aSource.isPlaying()) continue;
+        playSoundObj(loop, false, loop->aSource.volume());
+        addOnce(_activeLoops, loop);
+    }
 }
 
 void QVSoundManager::attachSoundCompleteCallback(QVSoundObj* sound, QVBaseObject* callbackObject,

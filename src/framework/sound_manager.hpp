@@ -65,10 +65,13 @@ private:
     void runCompletionCallbacks();
     void stopAbandonedLoops();
     void stopAllLoops();
+    void resumePausedLoops();
 
     std::map<std::string, QVSoundObj, std::less<>> _soundDictionary;
     std::vector<QVSoundObj*> _callbackList;
     std::vector<QVSoundObj*> _activeLoops;
+    /// Stopped by a pause, to start again after it.
+    std::vector<QVSoundObj*> _pausedLoops;
     std::string _currentMusic;
     float musicPausedTime = 0.f;
 };

@@ -29,11 +29,10 @@ void GE_BaseUnit::resetFrameBonuses() {
 }
 
 void GE_BaseUnit::applySlow(float multiplyer, float duration) {
-    // Curses slow their host anew in every frame, so a slow that is already there is rewritten, not replaced.
-    if (!hasSlowEffect()) addAffector(std::make_shared<GE_UnitAffector_Slow>());
-    auto& slow = dynamic_cast<GE_UnitAffector_Slow&>(*getAffectorNamed("slow"));
-    slow.slowAmount = multiplyer;
-    slow.effectLifespan = duration;
+    // A slow that is already there makes way for the new one, which takes its place among the affectors.
+    auto slow = makeAffector<GE_UnitAffector_Slow>(duration);
+    slow->slowAmount = multiplyer;
+    addAffector(std::move(slow));
 }
 
 void GE_BaseUnit::ruin(float duration, float crippleAmount) {

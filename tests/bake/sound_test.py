@@ -4,14 +4,15 @@ import sys
 import tempfile
 import unittest
 from pathlib import Path
+from types import SimpleNamespace
 
 sys.path.insert(0, str(Path(__file__).resolve().parents[2] / "tools/bake"))
 
 import numpy as np
 
-from bakers import music
+from bakers import music, voices
 from pipeline.job import BakeError
-from sound import RATE, mastering
+from sound import RATE, hearing, mastering
 from sound.synth import noise, tone
 
 
@@ -42,3 +43,32 @@ class SoundTest(unittest.TestCase):
             tune.write_text(header + "CEG | cG | CEG |\n")
             with self.assertRaisesRegex(BakeError, "Bar 1 has 2"):
                 music.bake_tune(tune)
+
+
+class HearingTest(unittest.TestCase):
+    def test_words_are_counted_as_a_listener_gets_them(self):
+        cases = [
+            ("Lift off!", "liftoff", (0, 1)),
+            ("Hot stuff, coming through!", "stuff coming from", (2, 4)),
+            ("Too close!", "", (2, 2)),
+            ("Copy that.", "copy that yeah", (1, 2)),
+        ]
+        for said, heard, errors in cases:
+            with self.subTest(said):
+                self.assertEqual(hearing.word_errors(said, heard), errors)
+
+    def test_a_voice_that_is_hard_to_follow_stops_the_bake(self):
+        said = ["Ready when you are.", "Where do you want me?", "Show me the target."]
+        plain = float(voices.hear_plain_speaker(None, "rms", said)["rate"])
+        with tempfile.TemporaryDirectory() as folder:
+            script = Path(folder, "hero.toml")
+            for voice, refused in [('speaker = "rms"', False), ('speaker = "rms"\nshift = -5\nsize = 1.3', True)]:
+                with self.subTest(voice):
+                    script.write_text(f"[voice]\n{voice}\n[lines]\ngreeting = {said!r}\n".replace("'", '"'))
+                    baked = voices.bake_lines(script, "greeting")
+                    clips = tuple((path, SimpleNamespace(read=lambda ogg=ogg: ogg)) for path, ogg in baked.items())
+                    if refused:
+                        with self.assertRaisesRegex(BakeError, "a listener would miss"):
+                            voices.check_hearing(script, clips, plain)
+                    else:
+                        voices.check_hearing(script, clips, plain)

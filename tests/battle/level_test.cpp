@@ -3,6 +3,7 @@
 #include "battle/fx_manager.hpp"
 #include "battle/level/level_arrangement.hpp"
 #include "battle/level/scenery.hpp"
+#include "battle/map/delayed_deployment.hpp"
 #include "battle/map/ground_canvas.hpp"
 #include "battle/map/ground_renderable.hpp"
 #include "battle_fixture.hpp"
@@ -59,6 +60,20 @@ TEST_F(Levels, BuildPointsAppearByThemselvesOrWhenTheirTagIsCalled) {
     map().handleCustomDeploy("later");
     wait(3.5f);
     EXPECT_EQ(revealed(), (std::vector{true, true, false, true, true, true}));
+}
+
+TEST_F(Levels, EveryDropInButTheHQsIsListedForCustomDeploys) {
+    GE_GameData::addHeroToTeam(recruit(ENUM_HeroClass::engineer, {}));
+    GE_GameData::setActiveHeroSlot1(0);
+    loadLevelWith(everyKindOfBuildPoint);
+    map().spawnDovavodu(false);
+    map().setTowerInstallationInMotion(dynamic_cast<GE_BaseTower*>(units().getTowers().front().get()), "gatling", false,
+                                       false, 0);
+    std::vector<const GE_BaseUnit*> listed;
+    for (const auto& drop : map().delayedTowerPlacements()) listed.push_back(drop->unit.get());
+    EXPECT_EQ(listed.size(), 5u + 1u + 1u) << "the build points, the hero and the tower";
+    EXPECT_EQ(std::ranges::count(listed, units().getHQ()), 0);
+    EXPECT_EQ(std::ranges::count(listed, units().getHero(0)), 1);
 }
 
 TEST_F(Levels, TheSquadFillsDropPointsInSlotOrderAndTheDeadAreRevived) {

@@ -29,10 +29,14 @@ TEST_F(Objects, APoolHandsOutTheLongestWaitingAndTakesEachBackOnce) {
 TEST_F(Objects, TrianglesFadeUntilTheirLifeRunsOut) {
     QVBaseObject* holder = screen->createDynamicMesh("lines", nullptr);
     for (const float lifespan : {0.5f, 10.f}) holder->getDynamicMeshObj()->addTriangle({{}, {engine::colors::white}, lifespan, 0.5f});
-    step();
-    EXPECT_EQ(meshOf(*holder).vertices().size(), 6u);
-    step(2);
-    EXPECT_EQ(meshOf(*holder).vertices().size(), 3u);
+    using Indices = std::vector<std::uint32_t>;
+    // The vertex and colour lists keep their full length; the index list has three entries for each triangle the
+    // frame began with, and 0 for those that expired.
+    for (const Indices& drawn : {Indices{0, 1, 2, 3, 4, 5}, Indices{0, 1, 2, 0, 0, 0}, Indices{0, 1, 2}}) {
+        step();
+        EXPECT_EQ(meshOf(*holder).indices(), drawn);
+    }
+    EXPECT_EQ(meshOf(*holder).vertices().size(), 18000u);
     EXPECT_EQ(meshOf(*holder).colors().front().a, 0.25f);
 }
 
@@ -54,7 +58,7 @@ protected:
     static QVSoundObj* click() { return sounds().getSoundObjByName("UI Sounds_1"); }
 };
 
-TEST_F(Sounds, ALoopPlaysWhileAnAttachedObjectLivesAndStaysSilentAfterAPause) {
+TEST_F(Sounds, ALoopPlaysWhileAnAttachedObjectLivesAndRestsDuringAPause) {
     const std::array users{screen->createCustomObject("a"), screen->createCustomObject("b")};
     for (QVBaseObject* user : users) sounds().startAttachedLoop(user, click(), 1.f);
     users[0]->destruct();
@@ -64,11 +68,9 @@ TEST_F(Sounds, ALoopPlaysWhileAnAttachedObjectLivesAndStaysSilentAfterAPause) {
     for (const float pause : {0.f, 1.f}) {
         GE_Main::instance->pauseTimeScaleMultiplyer = pause;
         step(2);
+        EXPECT_EQ(click()->aSource.isPlaying(), pause > 0.f);
     }
     sounds().startAttachedLoop(users[1], click(), 1.f);
-    EXPECT_FALSE(click()->aSource.isPlaying());
-
-    sounds().startAttachedLoop(screen->createCustomObject("newcomer"), click(), 1.f);
     EXPECT_TRUE(click()->aSource.isPlaying());
     screen->openScreen();
     step(2);

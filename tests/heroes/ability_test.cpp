@@ -1,3 +1,5 @@
+#include <limits>
+
 #include "data/assets.hpp"
 #include "enemies/forces/blast_wave.hpp"
 #include "enemies/forces/constant_field.hpp"
@@ -221,6 +223,55 @@ TEST_F(HeroTest, ArmourScalesCooldownsOnceAndLeavesTheDefaultAlone) {
     const auto& shock = *onMap<GE_DynamicForce_BlastWave>().at(0);
     EXPECT_FLOAT_EQ(shock.blastRadiusMax, 700.f * 1.3f);
     EXPECT_FLOAT_EQ(shock.effectDuration, 7.f * 1.2f);
+}
+
+TEST_F(HeroTest, AFieldLastsByRankAndOnlyTheQuantumAndCloakingFieldsTakeTheRank) {
+    constexpr int rank = 3;
+    using enum ENUM_FieldType;
+    const struct {
+        const char* key;
+        ENUM_HeroClass heroClass;
+        ENUM_FieldType kind;
+        float lifespan;
+        int fieldRank;
+    } rows[] = {{"quantumField", scientist, quantum, 9.f + 4.f * rank, rank},
+                {"cloakingField", recon, cloak, 15.f + 2.f * rank, rank},
+                // The disruption field keeps the rank of the pooled field, which nothing of it reads.
+                {"disruptionField", saboteur, disruption, 15.f + 7.f * rank, 1}};
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.key);
+        GE_BaseHero& soldier = hero(row.heroClass, {}, {.skills = {{row.key, rank}}});
+        soldier.skillDurationModifier = 1.5f;
+        use(soldier, openGround);
+        const std::vector fields = onMap<GE_DynamicForce_ConstantField>();
+        const auto placed = std::ranges::find(fields, row.kind, &GE_DynamicForce_ConstantField::fieldType);
+        ASSERT_NE(placed, fields.end());
+        EXPECT_FLOAT_EQ((*placed)->lifeSpan, row.lifespan * 1.5f);
+        EXPECT_EQ((*placed)->fieldRank, row.fieldRank);
+    }
+}
+
+TEST_F(HeroTest, OnlyAWaveWithALastingEffectStretchesItByTheHerosModifier) {
+    // A modifier that no armour gives, so that any use of it on a wave without a duration shows.
+    constexpr float endless = std::numeric_limits<float>::infinity();
+    const struct {
+        const char* key;
+        ENUM_HeroClass heroClass;
+        float modifier;
+        float duration;
+    } rows[] = {{"healWave", assault, endless, 0.f},
+                {"repairWave", engineer, endless, 0.f},
+                {"shieldWave", engineer, 1.5f, (10.f + 2.f) * 1.5f},
+                {"cripplingBlast", saboteur, 1.5f, (8.f + 1.f) * 1.5f}};
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.key);
+        GE_BaseHero& soldier = hero(row.heroClass, {}, {.skills = {{row.key, 1}}});
+        soldier.skillDurationModifier = row.modifier;
+        use(soldier);
+        const std::vector waves = onMap<GE_DynamicForce_BlastWave>();
+        ASSERT_FALSE(waves.empty());
+        EXPECT_EQ(waves.back()->effectDuration, row.duration);
+    }
 }
 
 TEST_F(HeroTest, TheScientistGetsHisHeadBack) {

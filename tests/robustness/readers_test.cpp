@@ -4,6 +4,7 @@
 #include <fstream>
 
 #include "engine/core/log.hpp"
+#include "engine/render/texture.hpp"
 #include "support/readers.hpp"
 
 namespace {
@@ -53,6 +54,18 @@ TEST(Readers, SurviveTheInputsThatTheFuzzerFoundFaultsWith) {
         }
     }
     EXPECT_GT(inputs, 0);
+}
+
+TEST(Readers, RefuseADamagedImageBeforeTheDecoderSeesIt) {
+    // Each of these once took the decoder gigabytes or seconds, which surviving them would not show.
+    ErrorLog log;
+    for (const auto& file :
+         std::filesystem::directory_iterator(std::filesystem::path(BRAXO_FOUND_BY_FUZZING) / "image")) {
+        const engine::Image image = engine::Image::load(file.path());
+        EXPECT_TRUE(image.pixels.empty()) << file.path();
+        EXPECT_THAT(log.lines, testing::ElementsAre(testing::HasSubstr(file.path().string()))) << file.path();
+        log.lines.clear();
+    }
 }
 
 }  // namespace

@@ -72,6 +72,23 @@ TEST_F(TeamScreenTest, ARespecCostsAGemForNinePointsAndLeavesTheFirstAbility) {
     EXPECT_EQ(hero->equippedAbilityID_B, "");
 }
 
+TEST_F(TeamScreenTest, AListThatOverflowsThePanelScrollsToItsLastRow) {
+    auto& screen = open<ManageTeam>("manageTeam", "heroView");
+    screen.buildItemList(ManageTeam::ENUM_ItemListType::weaponShop);
+    const auto rows = screen.object().findAllInChildren<UIO_ListItem>(engine::Search::includeInactive);
+    ASSERT_GT(rows.size(), 5u);
+    const float top = rows.front()->anchorY;
+    const float rowsHeight = rows.front()->listItemH() * static_cast<float>(rows.size());
+    EXPECT_EQ(screen.listScroll().minY, top);
+    // Built, the list reaches as far as its rows stand above the middle of the screen...
+    EXPECT_EQ(screen.listScroll().maxY, top + rowsHeight - 384.f);
+    // ...and from the next frame on, until its last row stands in view.
+    play("wait 0.1");
+    float combined = 0.f;
+    for (const auto* row : rows) combined += row->h();
+    EXPECT_EQ(screen.listScroll().maxY, top + combined - 505.f);
+}
+
 TEST_F(TeamScreenTest, TheArrowsSkipTheDeadAndStayWhenAllAre) {
     const auto second = recruit(ENUM_HeroClass::assault, "Boris");
     const auto last = recruit(ENUM_HeroClass::recon, "Cyril");

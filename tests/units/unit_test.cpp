@@ -6,6 +6,7 @@
 #include "enemies/enemy.hpp"
 #include "engine/render/mesh_renderer.hpp"
 #include "heroes/affectors/affector.hpp"
+#include "heroes/affectors/curses.hpp"
 #include "heroes/hero.hpp"
 #include "support/arena_test.hpp"
 #include "support/vector_matchers.hpp"
@@ -88,6 +89,29 @@ TEST_F(UnitTest, AffectorsActLastFirstAndReuseTheSlotFreedLast) {
     host.addAffector(std::make_shared<Witness>("d", journal));
     host.addAffector(std::make_shared<Witness>("e", journal));
     EXPECT_EQ(order(), "ced");
+}
+
+TEST_F(UnitTest, ANewSlowReplacesTheOldOneInItsPlace) {
+    GE_BaseUnit& host = dummy({});
+    std::string journal;
+    const auto order = [&] {
+        journal.clear();
+        host.dealDamage(1.f, dmgType::physical, nullptr);
+        return journal;
+    };
+    host.addAffector(std::make_shared<Witness>("a", journal));
+    host.addAffector(std::make_shared<Witness>("slow", journal));
+    host.addAffector(std::make_shared<Witness>("c", journal));
+    ASSERT_EQ(order(), "cslowa");
+
+    host.applySlow(0.5f, 2.f);
+    const auto* slow = dynamic_cast<const GE_UnitAffector_Slow*>(host.getAffectorNamed("slow"));
+    ASSERT_TRUE(slow);
+    EXPECT_EQ(slow->slowAmount, 0.5f);
+    EXPECT_EQ(slow->effectLifespan, 2.f);
+    // The old one is gone, and no slot was freed: a newcomer goes to the end.
+    host.addAffector(std::make_shared<Witness>("d", journal));
+    EXPECT_EQ(order(), "dca");
 }
 
 TEST_F(UnitTest, ASlowHoldsAtTheUnitsFloorAndThenWearsOff) {

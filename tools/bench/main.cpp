@@ -8,24 +8,20 @@
 #include <numeric>
 #include <thread>
 
-#include "app/game.hpp"
 #include "battle/game_controller.hpp"
 #include "bench/bare_loop.hpp"
+#include "bench/bench_game.hpp"
+#include "bench/instructions.hpp"
 #include "bench/staged_battle.hpp"
 #include "bench/stopwatch.hpp"
 #include "data/game_data.hpp"
 #include "menu/menu_system.hpp"
 #include "playtest/bot/quartermaster.hpp"
-#include "playtest/headless.hpp"
 #include "playtest/missions.hpp"
 
 namespace bench {
 namespace {
 
-using engine::Renderer;
-
-constexpr engine::Resolution screen{1280, 720};
-constexpr int heavyCrowd = 200, hugeCrowd = 1000, ordinaryCrowd = 40;
 constexpr std::string_view startOnly = "--start-only";
 
 void print(std::string_view name, double value) {
@@ -34,25 +30,6 @@ void print(std::string_view name, double value) {
 double mean(const std::vector<double>& values) {
     return std::reduce(values.begin(), values.end()) / static_cast<double>(values.size());
 }
-
-struct Game {
-    explicit Game(bool draws) {
-        if (draws) drawing.emplace(Renderer::Finish::economy);
-        startGame();
-    }
-
-    Renderer::Statistics draw() {
-        drawing->renderer.draw(screen);
-        drawing->renderer.finishDrawing();
-        return drawing->renderer.statistics();
-    }
-
-    /// As in a window on a desktop of the usual size, so with the sharper sheets.
-    std::unique_ptr<engine::Engine> host = playtest::makeHeadlessEngine(
-        {.dataFolder = playtest::headlessConfig().dataFolder, .screen = screen, .tallestPicture = 1080});
-    std::optional<playtest::OffscreenDrawing> drawing;
-    playtest::Driver driver{*host};
-};
 
 std::vector<double> simulate(int enemies, int frames) {
     Game game(false);
@@ -171,14 +148,16 @@ void measureStart(char* program) {
 }  // namespace
 }  // namespace bench
 
-/// An argument picks one group of figures: sim, calls, frame, start or load.
+/// An argument picks one group of figures: sim, instructions, calls, frame, start or load.
 int main(int count, char** arguments) {
     using namespace bench;
     const std::string_view choice = count > 1 ? arguments[1] : "";
     const auto wanted = [choice](std::string_view group) { return choice.empty() || choice == group; };
     if (choice == startOnly) runToMainMenu();
+    if (choice == countedOption && count == 4) playCountedFrames(arguments[2], std::stoi(arguments[3]));
     // First, because the peak of memory never comes down again.
     if (wanted("sim")) measureSimulation();
+    if (wanted("instructions")) countInstructions();
     if (wanted("calls")) countBattleDrawCalls();
     if (wanted("calls")) countMenuDrawCalls();
     if (wanted("frame")) measureDrawing();

@@ -41,8 +41,20 @@ def selection_ring(m):
 
 @model
 def drop_pod(m):
-    """Seen for a quarter of a second as it falls: a glowing nose under a tail of light."""
-    m.occlusion, m.grounded = 0, False
-    nose = lathe([(0, -40), (55, -10), (85, 50), (90, 130)], WHITE, 14).fade(ORANGE, -20, 130)
-    tail = lathe([(90, 130), (70, 420), (20, 900)], ORANGE, 14).fade(faded(DEEP_ORANGE, 0), 130, 900)
-    m.joint("streak", (0, 0, 0), nose, tail, material="mat_dropStreak")
+    """A supply capsule burning in, nose first, for the quarter of a second that it falls. The game scales it to what
+    it brings: a third for a hero, a half for a tower, whole for the HQ."""
+    m.grounded = False
+    shell = lathe([(0, -34), (34, -30), (58, -12), (70, 20), (72, 60), (66, 132), (48, 172), (0, 184)], WARM_WHITE, 16,
+                  smooth=2)
+    shell = shell.paint(DARK_METAL, below(4)).paint(GUNMETAL, band(UP, 4, 18)).paint(ORANGE, band(UP, 92, 108))
+    fins = slab([(0, 0), (34, 10), (40, 70), (0, 46)], 8, GUNMETAL, "front").at(62, 118, 0).around(4, start=45)
+    window = box((22, 30, 8), CYAN_GLOW, bevel=3).at(0, 62, 68).glow().around(4)
+    beacon = dome(14, CYAN_GLOW).at(y=180).glow()
+    m.joint("capsule", (0, 0, 0), shell, fins, window, beacon)
+
+    # Heat on the nose, and a tail of it that cools from orange into the sky. Glowing colours keep their hue on sand.
+    heat = lathe([(0, -52), (40, -46), (68, -18), (76, 14)], "#FFE6B0D8", 16, smooth=2)
+    heat = heat.fade(faded(DEEP_ORANGE, 0.6), -40, -6).fade(faded(FIRE, 0), -6, 14)
+    tail = lathe([(40, 150), (46, 300), (30, 640), (6, 1100)], faded(DEEP_ORANGE, 0.42), 14)
+    tail = tail.fade(faded(ORANGE, 0.18), 200, 560).fade(faded(WARM_WHITE, 0), 560, 1100)
+    m.joint("heat", (0, 0, 0), heat, tail, material="mat_dropHeat")

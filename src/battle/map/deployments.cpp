@@ -76,11 +76,11 @@ void reportLoadout(const GE_BaseHero& hero) {
 
 }  // namespace
 
-GE_DelayedDeployment& GE_GameMap::makeDeployment(GE_BaseUnit& unit, Vec3 position) {
+GE_DelayedDeployment& GE_GameMap::makeDeployment(GE_BaseUnit& unit, Vec3 position, Listing listing) {
     const Ref drop = createTypedObjectFromPrefab<GE_DelayedDeployment>(BRAXOAssets::instance->delayedTowerDeployment);
     drop->object().setPosition(position);
     drop->unit = &unit;
-    _delayedTowerPlacements.push_back(drop);
+    if (listing == Listing::listed) _delayedTowerPlacements.push_back(drop);
     return *drop;
 }
 
@@ -98,7 +98,7 @@ GE_DovaVoduHQ& GE_GameMap::dropInHQ() {
     hq->setPosition(_hqPosition);
     hq->object().setActive(false);
 
-    GE_DelayedDeployment& drop = makeDeployment(*hq, _hqPosition);
+    GE_DelayedDeployment& drop = makeDeployment(*hq, _hqPosition, Listing::unlisted);
     drop.deployMSG = "mobile HQ inbound";
     drop.shakeVel = 200.f;
     drop.landingSound = "hqThud";

@@ -279,8 +279,12 @@ struct GE_GameMap::Script {
     bool heroIsSelected() { return !units.getHero(0) || units.getHero(0)->isSelected; }
 
     bool heroHasArrived() {
-        const GE_BaseHero* hero = units.getHero(0);
-        return hero && node("A") && engine::sqrDistance(hero->position(), *node("A")) < arrivalRadius * arrivalRadius;
+        GE_BaseHero* hero = units.getHero(0);
+        if (!hero || !node("A") || engine::sqrDistance(hero->position(), *node("A")) >= arrivalRadius * arrivalRadius)
+            return false;
+        // The lesson framed the way there; the place itself is where the first enemies will be fought.
+        focusOn(hero);
+        return true;
     }
 
     bool towerIsRepaired() { return practiceTower() && practiceTower()->getHealthP() > repairedHealth; }

@@ -52,6 +52,7 @@ void GE_DynamicForce_SatCannon::update() {
         strikeObj->moveLocal({0.f, -fallPerFrame * QVTime::deltaP, 0.f});
         if (strikeObj->position().y < landingHeight) land();
     } else {
+        // A tenth off per sixtieth of a second, compounded, so that a long frame dims the beam more and never lights it.
         _lineFade *= std::pow(0.9f, QVTime::deltaP);
     }
 

@@ -42,6 +42,7 @@ struct Animator::Rig {
     struct Binding {
         const AnimationChannel* channel;
         Ref<SceneObject> joint;
+        std::size_t key = 0;
     };
     struct BoundClip {
         float length = 1.f;
@@ -142,11 +143,12 @@ void Animator::beginDueTransition() {
 }
 
 void Animator::pose(const Playhead& playhead, float weight) {
-    const Rig::BoundClip& clip = _rig->clips[playhead.state];
+    Rig::BoundClip& clip = _rig->clips[playhead.state];
     const float phase =
         _graph->states[playhead.state].loops ? playhead.time - std::floor(playhead.time) : clamp01(playhead.time);
-    for (const auto& [channel, joint] : clip.bindings)
-        if (SceneObject* alive = joint) write(*alive, channel->property, channel->sample(phase * clip.length), weight);
+    for (Rig::Binding& binding : clip.bindings)
+        if (SceneObject* alive = binding.joint)
+            write(*alive, binding.channel->property, binding.channel->sample(phase * clip.length, binding.key), weight);
 }
 
 }  // namespace engine

@@ -50,10 +50,20 @@ void Mesh::append(const Mesh& other, const Mat4& placement) {
         for (std::size_t i = firstIndex; i + 2 < _indices.size(); i += 3) std::swap(_indices[i + 1], _indices[i + 2]);
 }
 
+void Mesh::changedFront(std::size_t count) {
+    _boundsStale = true;
+    _boundedVertices = std::min(count, _vertices.size());
+    _changedFront = std::max(_changedFront, _boundedVertices);
+    _indicesChanged = true;
+    // A copy of a mesh shares the drawn form until one of them changes.
+    if (_gpu.use_count() > 1) _gpu.reset();
+}
+
 const Bounds& Mesh::bounds() const {
     if (!std::exchange(_boundsStale, false)) return _bounds;
-    _bounds = _vertices.empty() ? Bounds() : Bounds{_vertices.front(), _vertices.front()};
-    for (const Vec3 vertex : _vertices) _bounds.enclose(vertex);
+    const std::span bounded = std::span(_vertices).first(std::min(_boundedVertices, _vertices.size()));
+    _bounds = bounded.empty() ? Bounds() : Bounds{bounded.front(), bounded.front()};
+    for (const Vec3 vertex : bounded) _bounds.enclose(vertex);
     return _bounds;
 }
 

@@ -34,6 +34,17 @@ public:
     std::vector<float>& editGlow() { return changed(_glow); }
     std::vector<std::uint32_t>& editIndices() { return changed(_indices); }
 
+    /// For a mesh whose lists keep their length while only their front changes, as loose triangles have it: the
+    /// lists, handed out without dropping what is drawn. `changedFront` must follow.
+    struct Front {
+        std::vector<Vec3>& vertices;
+        std::vector<Color>& colors;
+        std::vector<std::uint32_t>& indices;
+    };
+    Front editFront() { return {_vertices, _colors, _indices}; }
+    /// The first `count` vertices and all the indices are new, and the bounds are those of the first `count`.
+    void changedFront(std::size_t count);
+
     void setVertices(std::span<const Vec3> list) { editVertices().assign(list.begin(), list.end()); }
     void setUvs(std::span<const Vec2> list) { editUvs().assign(list.begin(), list.end()); }
     void setColors(std::span<const Color> list) { editColors().assign(list.begin(), list.end()); }
@@ -52,9 +63,13 @@ private:
     template <class List>
     List& changed(List& list) {
         _boundsStale = true;
+        _boundedVertices = wholeList;
+        _changedFront = 0;
         _gpu.reset();
         return list;
     }
+
+    static constexpr std::size_t wholeList = ~std::size_t{0};
 
     std::vector<Vec3> _vertices, _normals;
     std::vector<Vec2> _uvs;
@@ -63,6 +78,10 @@ private:
     std::vector<std::uint32_t> _indices;
     mutable Bounds _bounds;
     mutable bool _boundsStale = true;
+    std::size_t _boundedVertices = wholeList;
+    /// Vertices at the front that the drawn copy has yet to take, and whether the indices are new too.
+    mutable std::size_t _changedFront = 0;
+    mutable bool _indicesChanged = false;
     mutable std::shared_ptr<GpuMesh> _gpu;
 };
 

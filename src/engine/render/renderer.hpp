@@ -12,7 +12,8 @@ struct View;
 /// Draws the scene through a window's OpenGL context. One exists at a time, and only while an engine does.
 class Renderer {
 public:
-    /// `economy` does without multisampling, soft shadow edges and grain, for drawing in real time without a GPU.
+    /// `economy` does without multisampling and grain, and softens shadow edges only where it finds them, for drawing
+    /// in real time without a GPU.
     enum class Finish { fine, economy };
 
     struct Statistics {

@@ -3,6 +3,7 @@
 #include <tiny_gltf.h>
 
 #include <algorithm>
+#include <cmath>
 #include <cstring>
 
 #include "engine/core/log.hpp"
@@ -166,6 +167,7 @@ private:
                 if (channel.property == rotation) value = mirroredRotation(value);
                 if (channel.property == position) value.x = -value.x;
             }
+            channel.findSteadiness();
             clip.length = std::max(clip.length, channel.times.back());
         }
         return clip;
@@ -185,7 +187,19 @@ MeshPtr findMeshIn(const std::vector<Model::Node>& nodes, std::string_view name)
 }  // namespace
 
 glm::vec4 AnimationChannel::sample(float time) const {
-    const auto after = static_cast<std::size_t>(std::ranges::upper_bound(times, time) - times.begin());
+    std::size_t key = 0;
+    return sample(time, key);
+}
+
+glm::vec4 AnimationChannel::sample(float time, std::size_t& key) const {
+    if (steady) return values.front();
+    // The first key after the time, as an upper bound finds it.
+    const auto isFirstAfter = [&](std::size_t at) {
+        return at <= times.size() && (at == 0 || !(time < times[at - 1])) && (at == times.size() || time < times[at]);
+    };
+    if (!isFirstAfter(key) && !isFirstAfter(++key))
+        key = static_cast<std::size_t>(std::ranges::upper_bound(times, time) - times.begin());
+    const std::size_t after = key;
     if (after == 0) return values.front();
     if (after == times.size()) return values.back();
     const float t = (time - times[after - 1]) / (times[after] - times[after - 1]);
@@ -203,6 +217,18 @@ std::optional<Model> Model::load(const std::filesystem::path& file) {
     }
     log::error("{}: {}", file.string(), error);
     return std::nullopt;
+}
+
+void AnimationChannel::findSteadiness() {
+    const auto exactInBlends = [](float component) {
+        int exponent = 0;
+        const float mantissa = std::frexp(std::abs(component), &exponent);
+        return component == 0.f || (mantissa == 0.5f && exponent > -20 && exponent < 20);
+    };
+    const glm::vec4 first = values.empty() ? glm::vec4(0.f) : values.front();
+    steady = !values.empty() &&
+             std::ranges::all_of(values, [&](glm::vec4 value) { return std::memcmp(&value, &first, sizeof value) == 0; }) &&
+             exactInBlends(first.x) && exactInBlends(first.y) && exactInBlends(first.z) && exactInBlends(first.w);
 }
 
 const AnimationClip* Model::findClip(std::string_view name) const {

@@ -16,8 +16,15 @@ struct AnimationChannel {
     Property property = Property::position;
     std::vector<float> times;
     std::vector<glm::vec4> values;
+    /// Every key holds the same value, made of zeros and powers of two, which a blend with itself gives back exactly.
+    bool steady = false;
 
     glm::vec4 sample(float time) const;
+    /// The same, where `key` is the index of the first key after `time` in the previous call: a playhead mostly
+    /// stays between the same two keys, or moves on to the next.
+    glm::vec4 sample(float time, std::size_t& key) const;
+    /// Once the keys are read.
+    void findSteadiness();
 };
 
 struct AnimationClip {

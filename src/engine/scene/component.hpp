@@ -61,6 +61,8 @@ private:
     void refreshLive();
 
     SceneObject* _object = nullptr;
+    /// The order in which start hooks run.
+    std::uint64_t _enlistment = 0;
     bool _enabled = true;
     bool _live = false;
     bool _awake = false;

@@ -63,7 +63,7 @@ void Scene::unlink(SceneObject& object) {
 }
 
 void Scene::enlist(Component& component) {
-    _unstarted.push_back(&component);
+    component._enlistment = ++_enlisted;
     if (component.updatesFirst())
         _controller = &component;
     else if (component._hasUpdate)
@@ -88,19 +88,24 @@ void Scene::runPostedCalls() {
     }
 }
 
+void Scene::awaitStart(Component& component) {
+    _awaitingStart.emplace(component._enlistment, &component);
+}
+
 void Scene::runStartHooks() {
-    std::size_t waiting = 0;
-    for (std::size_t i = 0; i < _unstarted.size(); ++i) {
-        Component* component = _unstarted[i];
-        if (!component) continue;
-        if (!component->_live) {
-            _unstarted[waiting++] = _unstarted[i];
-            continue;
+    // One pass in the order of enlistment. A hook may enlist or wake others: those enlisted later start in this
+    // pass, and those enlisted earlier in the next.
+    for (auto next = _awaitingStart.begin(); next != _awaitingStart.end();) {
+        const std::uint64_t enlistment = next->first;
+        Component* component = next->second;
+        _awaitingStart.erase(next);
+        // One that went inactive again joins anew when it becomes live.
+        if (component && component->_live && !component->_started) {
+            component->_started = true;
+            guard(*component, [component] { component->start(); });
         }
-        component->_started = true;
-        guard(*component, [component] { component->start(); });
+        next = _awaitingStart.upper_bound(enlistment);
     }
-    _unstarted.resize(waiting);
 }
 
 void Scene::runUpdates() {

@@ -1,5 +1,6 @@
 #pragma once
 #include <functional>
+#include <map>
 
 #include "engine/scene/scene_object.hpp"
 
@@ -53,6 +54,8 @@ private:
     void link(SceneObject& object, SceneObject* parent);
     void unlink(SceneObject& object);
     void enlist(Component& component);
+    /// A component that became live before its start hook ran.
+    void awaitStart(Component& component);
     void notifyDoomed();
     void remove(SceneObject& root);
     static void reportFault(const Component& component, const std::exception& fault);
@@ -60,7 +63,10 @@ private:
 
     std::vector<SceneObject*> _roots;  ///< Owned.
     int _objectCount = 0;
-    std::vector<Ref<Component>> _unstarted;
+    /// Live components whose start hook is still to run, in the order they were enlisted. Those waiting on an
+    /// inactive object join it only when they become live, so the list stays short with full pools.
+    std::map<std::uint64_t, Ref<Component>> _awaitingStart;
+    std::uint64_t _enlisted = 0;
     std::vector<Component*> _updated;
     Ref<Component> _controller;
     std::vector<std::unique_ptr<RunningRoutine>> _routines;

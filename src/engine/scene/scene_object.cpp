@@ -1,5 +1,7 @@
 #include "engine/scene/scene_object.hpp"
 
+#include <cstring>
+
 #include "engine/core/log.hpp"
 #include "engine/physics/collider_index.hpp"
 #include "engine/scene/scene.hpp"
@@ -118,16 +120,15 @@ void SceneObject::setLocalPosition(Vec3 position) {
 }
 
 void SceneObject::setLocalRotation(Quat rotation) {
-    _localRotation = glm::normalize(rotation);
+    const Quat unit = glm::normalize(rotation);
+    // Compared bit for bit, so that a zero of the other sign is still stored.
+    if (std::memcmp(&unit, &_localRotation, sizeof unit) == 0) return;
+    _localRotation = unit;
     invalidateWorld();
 }
 
 void SceneObject::setLocalScale(Vec3 scale) {
     if (std::exchange(_localScale, scale) != scale) invalidateWorld();
-}
-
-Quat SceneObject::rotation() const {
-    return _parent ? _parent->rotation() * _localRotation : _localRotation;
 }
 
 Vec3 SceneObject::inheritedScale() const {
@@ -169,8 +170,14 @@ std::uint32_t SceneObject::poseVersion() const {
 
 void SceneObject::invalidateWorld() {
     // Below a stale object everything is stale already.
-    if (std::exchange(_worldStale, true)) return;
+    if (_worldStale && _rotationStale) return;
+    _worldStale = _rotationStale = true;
     for (SceneObject* child : _children) child->invalidateWorld();
+}
+
+void SceneObject::updateRotation() const {
+    _worldRotation = _parent ? _parent->rotation() * _localRotation : _localRotation;
+    _rotationStale = false;
 }
 
 void SceneObject::updateWorld() const {

@@ -79,7 +79,10 @@ public:
     void setLocalEulerAngles(Vec3 angles) { setLocalRotation(fromEuler(angles)); }
 
     Vec3 position() const { return Vec3(worldMatrix()[3]); }
-    Quat rotation() const;
+    Quat rotation() const {
+        if (_rotationStale) updateRotation();
+        return _worldRotation;
+    }
     Vec3 eulerAngles() const { return toEuler(rotation()); }
     /// Exact unless a turned child hangs under an unevenly scaled parent.
     Vec3 worldScale() const;
@@ -129,11 +132,15 @@ private:
     Vec3 inheritedScale() const;
     void invalidateWorld();
     void updateWorld() const;
+    void updateRotation() const;
 
     Vec3 _localPosition{0.f};
     Quat _localRotation{1.f, 0.f, 0.f, 0.f};
     Vec3 _localScale{1.f};
     mutable Mat4 _world{1.f};
+    /// The parents' rotations times the own, kept apart from the world matrix since many read only this.
+    mutable Quat _worldRotation{1.f, 0.f, 0.f, 0.f};
+    mutable bool _rotationStale = true;
     mutable std::uint32_t _poseVersion = 0;
     mutable bool _worldStale = true;
     bool _activeSelf = true;

@@ -67,7 +67,7 @@ public:
                       .done = "Your progress could not be saved: " + _failure + ".",
                       .meaning =
                           "Play goes on, and saving is tried again every few seconds. Until it succeeds, "
-                          "what you do is lost when the game ends: free some room on the disk."};
+                          "what you do is lost when the game ends. A full disk is the usual cause."};
     }
 
 private:

@@ -7,8 +7,13 @@ WaveAbility::Outcome WaveAbility::takeEffect(GE_BaseHero& hero, const Tap&) {
     Wave& wave = *GE_GameMap::instance->spawnBlastWave(hero.position(), _type);
     shape(wave);
     wave.blastRadiusMax *= hero.skillRadiusModifier;
-    wave.effectDuration *= hero.skillDurationModifier;
+    if (lasts()) wave.effectDuration *= hero.skillDurationModifier;
     return Outcome::used;
+}
+
+// Healing and repairing are done in the instant the ring passes, so those waves keep the duration they came with.
+bool WaveAbility::lasts() const {
+    return _type != ENUM_WaveType::healHeroes && _type != ENUM_WaveType::repairTowers;
 }
 
 float TimedAbility::durationFor(const GE_BaseHero& hero) const {
@@ -18,7 +23,9 @@ float TimedAbility::durationFor(const GE_BaseHero& hero) const {
 FieldAbility::Outcome FieldAbility::takeEffect(GE_BaseHero& hero, const Tap& tap) {
     if (auto* field = GE_GameMap::instance->spawnConstantFieldAtLocation(tap.ground, &hero, _type)) {
         field->lifeSpan = durationFor(hero);
-        field->fieldRank = skillRank;
+        // Only the quantum field's damage reads the rank; the cloaking field is given it too, and a disruption
+        // field keeps whatever rank its pool left on it.
+        if (_type != ENUM_FieldType::disruption) field->fieldRank = skillRank;
     }
     return Outcome::used;
 }

@@ -19,6 +19,8 @@ protected:
 
 private:
     Outcome takeEffect(GE_BaseHero& hero, const Tap& tap) final;
+    /// Whether the wave's effect has a duration for the hero's modifier to stretch.
+    bool lasts() const;
 
     ENUM_WaveType _type;
 };

@@ -168,6 +168,9 @@ UIO_ListItem* ManageTeam::createListItem(ENUM_ItemListType inType, std::string_v
         row->anchorY = _scroll.minY = _scroll.maxY = row->ly() - 10.f;
     }
     _itemList->addItem(row);
+    // Rows that overflow the panel let the list scroll until the last of them is in view.
+    const float rowsHeight = row->listItemH() * static_cast<float>(_itemList->numItems());
+    if (rowsHeight > _loadoutFrame->h() - 20.f) _scroll.maxY = _scroll.minY + rowsHeight - screenHalfHeight;
     setObjectInteraction(row, interactionPhase::all, handlerOf(this, &ManageTeam::listItemInteraction));
     ResetZStack(depthOnEntry);
     row->arrangeBGItems();

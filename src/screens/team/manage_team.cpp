@@ -126,10 +126,12 @@ void ManageTeam::TriggerUiAnimations() {
 
 void ManageTeam::update() {
     UI_Screen_BaseBRAXOMenuScreen::update();
-    if (_topListItem) {
-        _scroll.maxY = _scroll.minY + std::max(0.f, _itemList->getCombinedHeight() - listInView);
-        _scroll.advance(_topListItem->anchorY);
+    // The limit follows the rows as they open and close, but only once it is past the list's first threshold.
+    if (_itemList && _itemList->numItems() > 0) {
+        const float limit = _scroll.minY + _itemList->getCombinedHeight() - listInView;
+        if (limit > screenHalfHeight - _scroll.minY) _scroll.maxY = limit;
     }
+    if (_topListItem) _scroll.advance(_topListItem->anchorY);
     _scroll.slowDown();
 }
 

@@ -104,10 +104,16 @@ public:
     void RespecSkills(const QVUIInteraction& interaction);
     void ConfirmResetSkills(int confirmed);
 
+    /// How far the open list may scroll.
+    const DragScroll& listScroll() const { return _scroll; }
+
     ENUM_BackFunction backFunction = ENUM_BackFunction::toLevelSelect;
     ENUM_CurrentScreen currentScreen = ENUM_CurrentScreen::heroSelect;
 
 private:
+    /// Half the interface's height, in its units.
+    static constexpr float screenHalfHeight = 384.f;
+
     struct LoadoutSlot;
 
     void buildFirstView();

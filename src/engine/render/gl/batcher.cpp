@@ -87,22 +87,44 @@ struct GpuMesh {
     std::unique_ptr<Mesh> silhouette;
 
     static GpuMesh& of(const Mesh& mesh) {
-        if (mesh._gpu) return *mesh._gpu;
+        if (mesh._gpu) return mesh._indicesChanged ? mesh._gpu->takeFront(mesh) : *mesh._gpu;
         GpuMesh& gpu = *(mesh._gpu = std::make_shared<GpuMesh>());
-        gpu.vertices.reserve(mesh._vertices.size());
-        for (std::size_t i = 0; i < mesh._vertices.size(); ++i) {
+        gpu.vertices.resize(mesh._vertices.size());
+        gpu.pack(mesh, mesh._vertices.size());
+        return gpu;
+    }
+
+private:
+    void pack(const Mesh& mesh, std::size_t count) {
+        for (std::size_t i = 0; i < count; ++i) {
             const Color c = itemOr(mesh._colors, i, colors::white);
             const auto glow = static_cast<std::int8_t>(clamp01(itemOr(mesh._glow, i, 0.f)) * 127.f);
-            gpu.vertices.push_back({mesh._vertices[i],
-                                    itemOr(mesh._uvs, i, Vec2(0.f)),
-                                    packNormal(itemOr(mesh._normals, i, axis::up), glow),
-                                    {toByte(c.r), toByte(c.g), toByte(c.b), toByte(c.a)},
-                                    {}});
+            vertices[i] = {mesh._vertices[i],
+                           itemOr(mesh._uvs, i, Vec2(0.f)),
+                           packNormal(itemOr(mesh._normals, i, axis::up), glow),
+                           {toByte(c.r), toByte(c.g), toByte(c.b), toByte(c.a)},
+                           {}};
         }
-        const auto stray =
-            std::ranges::find_if(mesh._indices, [&](std::uint32_t i) { return i >= gpu.vertices.size(); });
-        gpu.indexCount = (stray - mesh._indices.begin()) / 3 * 3;
-        return gpu;
+        const auto stray = std::ranges::find_if(mesh._indices, [&](std::uint32_t i) { return i >= vertices.size(); });
+        indexCount = (stray - mesh._indices.begin()) / 3 * 3;
+        mesh._changedFront = 0;
+        mesh._indicesChanged = false;
+    }
+
+    /// Repacks and uploads only the front that changed, and the indices.
+    GpuMesh& takeFront(const Mesh& mesh) {
+        const std::size_t count = std::min(mesh._changedFront, vertices.size());
+        pack(mesh, count);
+        silhouette.reset();
+        if (geometry && geometry->layout.isCurrent()) {
+            glBindVertexArray(geometry->layout);
+            glBindBuffer(GL_ARRAY_BUFFER, geometry->vertices);
+            glBufferSubData(GL_ARRAY_BUFFER, 0, std::ssize(std::as_bytes(std::span(vertices).first(count))),
+                            vertices.data());
+            glBufferData(GL_ELEMENT_ARRAY_BUFFER, std::ssize(std::as_bytes(std::span(mesh._indices))),
+                         mesh._indices.data(), GL_DYNAMIC_DRAW);
+        }
+        return *this;
     }
 };
 
