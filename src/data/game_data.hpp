@@ -8,6 +8,7 @@
 #include "heroes/skill_catalogue.hpp"
 
 class GE_BaseUnit;
+struct TowerRow;
 
 namespace engine {
 class Template;
@@ -48,6 +49,10 @@ public:
     // Towers (tower_table.cpp)
     static float getFloatValForTower(std::string_view towerName, std::string_view inKey);
     static std::string getStringValForTower(std::string_view towerName, std::string_view inKey);
+    /// The typed row of that tower; none for a name the table lacks.
+    static const TowerRow* getTowerRow(std::string_view towerName);
+    /// Every row, in the table's order.
+    static const std::vector<const TowerRow*>& getTowerRows();
     /// The tower that this tech level brings, or `NONE`.
     static towerArchType GetTowerAtTechLevel(int inTechLevel);
     static std::string getTowerInternalName(towerArchType inType);

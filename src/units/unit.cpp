@@ -23,7 +23,7 @@ void GE_BaseUnit::describe(engine::Fields<GE_BaseUnit>& fields) {
     fields.optional("shieldScale", &GE_BaseUnit::shieldScale);
     fields.optional("healthBarScale", &GE_BaseUnit::_healthBarScale);
 
-    fields.optional("healthBase", &GE_BaseUnit::healthBase);
+    fields.optional("healthBase", &GE_BaseUnit::healthBase, engine::positive("health when whole"));
     fields.optional("canDie", &GE_BaseUnit::canDie);
     fields.optional("healSpeed", &GE_BaseUnit::healSpeed);
     fields.optional("phys_dmg_multiplyer", &GE_BaseUnit::phys_dmg_multiplyer);

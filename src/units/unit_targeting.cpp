@@ -67,10 +67,7 @@ void GE_BaseUnit::findAggressionTarget() {
         if (!unit) continue;
         if (engine::sqrDistance(groundPosition, unit->groundPosition) >= sqrRangeModifierOf(*unit) + sqrRadius)
             continue;
-        if (doLog) {
-            engine::log::info("target is within attack radius");
-            engine::log::info("target beats compD");
-        }
+        if (doLog) engine::log::info("target is within attack radius");
         if (!validateAggressionTarget(unit)) continue;
         if (doLog) engine::log::info("target is valid");
         _aggressionTarget = unit;

@@ -32,7 +32,8 @@ TEST_F(Loading, TheAssetsAndTheTablesYieldTheirPercentages) {
 }
 
 TEST_F(Loading, AMissingAttributeCostsATowerOnlyThatValue) {
-    expectError("gamedata xml is missing");
+    for (const auto* error : {"gamedata xml is missing", "data/gamedata.xml:1: gamedata xml is missing costInc for gatling", "key not found (costInc)", "key not found (icon)"})
+        expectError(error);
     std::string table = "<any><deep><tower type='gatling' cost='1.5' icon='gun'/>";
     for (const auto* type : {"blamwitzer", "velocadrone", "pulseCannon", "omnicannon", "disruptorchet", "rocket", "needler", "AABattery", "shock", "healthGun", "shieldEmitter"})
         table += fmt::format("<tower type='{}'/>", type);

@@ -61,13 +61,16 @@ protected:
     static QVSoundManager& sounds() { return *QVSoundManager::instance; }
     static QVSoundObj& sound(std::string_view name) { return *sounds().getSoundObjByName(name); }
 
-    /// Runs the game in real time and gives what the card played meanwhile, as interleaved stereo.
+    /// Runs the game in real time and gives what the card played meanwhile, as interleaved stereo. The card plays
+    /// on by the clock, so on a slow machine the game takes fewer frames in the time rather than running over it:
+    /// a voice then ends where the listening does.
     Samples listen(float seconds, const std::function<void()>& eachFrame = {}) {
         using namespace std::chrono;
         const auto frame = duration<double>(1.0 / 60.0);
         const std::uintmax_t from = std::filesystem::file_size(_capture);
         const auto start = steady_clock::now();
-        for (int i = 0; i < engine::roundToInt(seconds * 60.f); ++i) {
+        const auto end = start + duration_cast<steady_clock::duration>(duration<double>(seconds));
+        for (int i = 0; i < engine::roundToInt(seconds * 60.f) && (i == 0 || steady_clock::now() < end); ++i) {
             if (eachFrame) eachFrame();
             step();
             std::this_thread::sleep_until(start + duration_cast<steady_clock::duration>(frame * (i + 1)));

@@ -3,13 +3,13 @@
 #include "battle/unit_manager.hpp"
 #include "data/assets.hpp"
 #include "data/game_data.hpp"
+#include "data/tower_row.hpp"
 #include "enemies/enemy.hpp"
 #include "heroes/affectors/boons.hpp"
 #include "heroes/hero.hpp"
 #include "support/arena_test.hpp"
 #include "support/vector_matchers.hpp"
 #include "units/combat_math.hpp"
-#include "units/towers/tower_types.hpp"
 #include "units/towers/turrets.hpp"
 #include "units/vehicles/chopper.hpp"
 
@@ -37,14 +37,15 @@ protected:
 
 TEST_F(TowerTest, EveryTypeIsBuiltUpgradedBrokenRepairedAndSoldAtItsPrices) {
     GE_BaseTower& tower = buildPoint();
-    for (const TowerTypeSettings& type : towerTypes) {
-        const std::string name(type.name());
+    ASSERT_EQ(GE_GameData::getTowerRows().size(), 12u);
+    for (const TowerRow* row : GE_GameData::getTowerRows()) {
+        const std::string name = row->type;
         SCOPED_TRACE(name);
         const auto table = [&](const char* key) { return GE_GameData::getFloatValForTower(name, key); };
         const auto priceOfLevel = [&](int level) {
             return table("cost") + table("costInc") * static_cast<float>(level);
         };
-        if (type.isBaseType) {
+        if (row->baseTower) {
             EXPECT_EQ(tower.getBuildCostForTowerName(name), priceOfLevel(1));
             order(tower, name, false);
         } else {
@@ -53,7 +54,7 @@ TEST_F(TowerTest, EveryTypeIsBuiltUpgradedBrokenRepairedAndSoldAtItsPrices) {
             EXPECT_EQ(tower.getUpgradeCost(path), table("conversionCost"));
             order(tower, name, false, path);
         }
-        EXPECT_EQ(tower.hasSpecialization(), !type.isBaseType);
+        EXPECT_EQ(tower.hasSpecialization(), !row->baseTower);
 
         for (int level = 2; level <= 3; ++level) {
             EXPECT_FALSE(tower.atMaxLevel());

@@ -22,6 +22,12 @@ namespace {
 class UnitTest : public ArenaTest {
 protected:
     static GE_SubSys_UnitManager& units() { return *GE_SubSys_UnitManager::instance; }
+    /// The names the witnesses on `host` sign, in the order one hit passes through them.
+    static std::string hitOrder(GE_BaseUnit& host, std::string& journal) {
+        journal.clear();
+        host.dealDamage(1.f, dmgType::physical, nullptr);
+        return journal;
+    }
 };
 
 /// Signs a journal whenever a hit passes through it.
@@ -73,11 +79,7 @@ TEST_F(UnitTest, ASureKillThatMeetsACurseAndAnImmunityLeavesTheUnitKillable) {
 TEST_F(UnitTest, AffectorsActLastFirstAndReuseTheSlotFreedLast) {
     GE_BaseUnit& host = dummy({});
     std::string journal;
-    const auto order = [&] {
-        journal.clear();
-        host.dealDamage(1.f, dmgType::physical, nullptr);
-        return journal;
-    };
+    const auto order = [&] { return hitOrder(host, journal); };
     host.addAffector(std::make_shared<Witness>("a", journal, 0.5f));
     host.addAffector(std::make_shared<Witness>("b", journal, 0.1f));
     host.addAffector(std::make_shared<Witness>("c", journal));
@@ -94,11 +96,7 @@ TEST_F(UnitTest, AffectorsActLastFirstAndReuseTheSlotFreedLast) {
 TEST_F(UnitTest, ANewSlowReplacesTheOldOneInItsPlace) {
     GE_BaseUnit& host = dummy({});
     std::string journal;
-    const auto order = [&] {
-        journal.clear();
-        host.dealDamage(1.f, dmgType::physical, nullptr);
-        return journal;
-    };
+    const auto order = [&] { return hitOrder(host, journal); };
     host.addAffector(std::make_shared<Witness>("a", journal));
     host.addAffector(std::make_shared<Witness>("slow", journal));
     host.addAffector(std::make_shared<Witness>("c", journal));
@@ -111,6 +109,12 @@ TEST_F(UnitTest, ANewSlowReplacesTheOldOneInItsPlace) {
     EXPECT_EQ(slow->effectLifespan, 2.f);
     // The old one is gone, and no slot was freed: a newcomer goes to the end.
     host.addAffector(std::make_shared<Witness>("d", journal));
+    EXPECT_EQ(order(), "dca");
+
+    // A real slow is replaced by a new one too, not rewritten where it stands.
+    const auto* before = host.getAffectorNamed("slow");
+    host.applySlow(0.25f, 1.f);
+    EXPECT_NE(host.getAffectorNamed("slow"), before);
     EXPECT_EQ(order(), "dca");
 }
 

@@ -42,7 +42,11 @@ void checkPages() {
 void checkGame(engine::Engine& host) {
     playtest::Driver driver(host);
     startGame();
-    playtest::waitForMainMenu(driver);
+    try {
+        playtest::waitForMainMenu(driver);
+    } catch (const playtest::Failure&) {
+        return engine::log::error("the game does not reach its main menu");
+    }
     for (const std::string& name : BRAXOAssets::instance->missingContent())
         engine::log::error("the game lacks {}", name);
     // Loading checks a mission's enemies, paths and events against its map.

@@ -17,6 +17,10 @@ std::optional<std::string> read(std::string_view path) {
 
 }  // namespace
 
+std::optional<std::string> text(std::string_view path) {
+    return read(path);
+}
+
 std::vector<std::string> lines(std::string_view path) {
     std::vector<std::string> entries;
     for (const std::string& line : engine::split(read(path).value_or(""), '\n'))

@@ -1,8 +1,11 @@
 #pragma once
+#include <fmt/format.h>
 #include <functional>
+#include <limits>
 #include <stdexcept>
 
 #include "engine/core/enum_names.hpp"
+#include "engine/core/text.hpp"
 #include "engine/math/color.hpp"
 #include "engine/scene/scene_object.hpp"
 
@@ -57,6 +60,40 @@ void parseField(std::string_view text, std::vector<Item>& list) {
     for (const std::string_view item : listItems(text)) parseField(item, list.emplace_back());
 }
 
+/// What a field accepts beyond its type, and what it means. Loaders and the lint check values against it.
+struct Limits {
+    float lowest = -std::numeric_limits<float>::infinity();
+    float highest = std::numeric_limits<float>::infinity();
+    /// Whether `lowest` itself is out.
+    bool aboveLowest = false;
+    std::string_view description;
+
+    /// Throws for a number out of bounds; other values pass.
+    template <class Value>
+    void check(const Value& value) const {
+        if constexpr (std::is_arithmetic_v<Value> && !std::is_same_v<Value, bool>) {
+            const auto number = static_cast<float>(value);
+            if (aboveLowest ? !(number > lowest) : !(number >= lowest))
+                throw FieldError(fmt::format("must be {} {}", aboveLowest ? "above" : "at least", toText(lowest)));
+            if (!(number <= highest)) throw FieldError(fmt::format("must be at most {}", toText(highest)));
+        }
+    }
+};
+
+/// No bounds, only a description.
+inline Limits about(std::string_view description) {
+    return {.description = description};
+}
+inline Limits positive(std::string_view description) {
+    return {.lowest = 0.f, .aboveLowest = true, .description = description};
+}
+inline Limits atLeast(float lowest, std::string_view description) {
+    return {.lowest = lowest, .description = description};
+}
+inline Limits between(float lowest, float highest, std::string_view description) {
+    return {.lowest = lowest, .highest = highest, .description = description};
+}
+
 /// The objects of one copy of a template, in the template's order.
 using CopiedObjects = std::vector<SceneObject*>;
 /// Gives the place in that order of the object that "@name" means, or throws.
@@ -69,6 +106,7 @@ struct Field {
     std::string_view name;
     bool required;
     std::function<Assignment(std::string_view text, const PartFinder& findPart)> compile;
+    Limits limits;
 };
 
 namespace detail {
@@ -119,8 +157,8 @@ class Fields {
 public:
     explicit Fields(std::vector<Field>& fields) : _fields(fields) {}
 
-    void required(std::string_view name, auto access) { declare(name, true, access); }
-    void optional(std::string_view name, auto access) { declare(name, false, access); }
+    void required(std::string_view name, auto access, Limits limits = {}) { declare(name, true, access, limits); }
+    void optional(std::string_view name, auto access, Limits limits = {}) { declare(name, false, access, limits); }
 
     /// Takes over the fields of a base class. A class that adds none needs no `describe` at all.
     template <class Base>
@@ -136,18 +174,72 @@ private:
     }
 
     template <class Access>
-    void declare(std::string_view name, bool required, Access access) {
+    void declare(std::string_view name, bool required, Access access, Limits limits) {
         using Value = std::remove_reference_t<std::invoke_result_t<Access, T&>>;
-        const auto compile = [access](std::string_view text, const PartFinder& findPart) -> Field::Assignment {
-            return [access, value = detail::FieldValue<Value>(text, findPart)](Component& component,
-                                                                               const CopiedObjects& objects) {
+        const auto compile = [access, limits](std::string_view text, const PartFinder& findPart) -> Field::Assignment {
+            detail::FieldValue<Value> value(text, findPart);
+            if constexpr (requires { value.value; }) limits.check(value.value);
+            return [access, value = std::move(value)](Component& component, const CopiedObjects& objects) {
                 std::invoke(access, static_cast<T&>(component)) = value.resolve(objects);
             };
         };
-        _fields.push_back({name, required, compile});
+        _fields.push_back({name, required, compile, limits});
     }
 
     std::vector<Field>& _fields;
+};
+
+/// One declared field of a plain record, such as a row of a table: read from an attribute with the same
+/// `parseField` as a template's field, and read back by name.
+template <class Record>
+struct RecordField {
+    std::string_view name;
+    bool required;
+    std::function<void(std::string_view text, Record&)> parse;
+    /// The value as a table spells it.
+    std::function<std::string(const Record&)> text;
+    /// None for a field that is no number.
+    std::function<std::optional<float>(const Record&)> number;
+    Limits limits;
+};
+
+/// Collects the fields of a `Record`, as `Fields` does for a component. `member` is a pointer to a data member.
+template <class Record>
+class RecordFields {
+public:
+    explicit RecordFields(std::vector<RecordField<Record>>& fields) : _fields(fields) {}
+
+    void required(std::string_view name, auto member, Limits limits = {}) { declare(name, true, member, limits); }
+    void optional(std::string_view name, auto member, Limits limits = {}) { declare(name, false, member, limits); }
+
+private:
+    template <class Value>
+    void declare(std::string_view name, bool required, Value Record::*member, Limits limits) {
+        RecordField<Record> field{name, required, nullptr, nullptr, nullptr, limits};
+        field.parse = [member, limits](std::string_view text, Record& record) {
+            Value value{};
+            parseField(text, value);
+            limits.check(value);
+            record.*member = std::move(value);
+        };
+        field.text = [member](const Record& record) -> std::string {
+            if constexpr (std::is_same_v<Value, float>)
+                return toText(record.*member);
+            else if constexpr (std::is_same_v<Value, bool>)
+                return record.*member ? "true" : "false";
+            else if constexpr (std::is_enum_v<Value>)
+                return std::string(enumName(record.*member));
+            else
+                return record.*member;
+        };
+        field.number = [member](const Record& record) -> std::optional<float> {
+            if constexpr (std::is_same_v<Value, float>) return record.*member;
+            return std::nullopt;
+        };
+        _fields.push_back(std::move(field));
+    }
+
+    std::vector<RecordField<Record>>& _fields;
 };
 
 /// A component class that templates can name.

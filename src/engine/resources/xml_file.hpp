@@ -12,6 +12,8 @@ public:
     XmlFile(std::string path, std::string text);
 
     const std::string& path() const { return _path; }
+    /// Empty when the text was malformed.
+    const pugi::xml_document& document() const { return _document; }
     /// The elements of that name at the top, or directly inside the top element.
     std::vector<pugi::xml_node> entries(std::string_view name) const;
     void complain(pugi::xml_node where, std::string_view mistake) const;

@@ -7,6 +7,7 @@
 #include "battle/map/delayed_deployment.hpp"
 #include "battle/unit_manager.hpp"
 #include "data/game_data.hpp"
+#include "data/tower_row.hpp"
 #include "engine/core/log.hpp"
 #include "framework/math_lib.hpp"
 #include "framework/sound_manager.hpp"
@@ -207,10 +208,8 @@ void UI_Screen_Gameplay::flipRadialItems() {
 }
 
 void UI_Screen_Gameplay::buildTowerInstallationUI(GE_BaseTower& tower) {
-    addBuildCard(tower, towerArchType::gatling, "gTowerBtnGatlingLVL1");
-    addBuildCard(tower, towerArchType::pulseCannon, "gTowerBtnCannonLVL1");
-    addBuildCard(tower, towerArchType::rocket, "gTowerBtnRocketLVL1");
-    addBuildCard(tower, towerArchType::shock, "gTowerBtnShockLVL1");
+    for (const TowerRow* row : GE_GameData::getTowerRows())
+        if (row->baseTower) addBuildCard(tower, row->archType(), row->icon);
     reOrganizeRadialItems();
 }
 

@@ -4,12 +4,12 @@
 
 #include "battle/game_controller.hpp"
 #include "data/game_data.hpp"
+#include "data/tower_row.hpp"
 #include "engine/core/log.hpp"
 #include "engine/resources/fields.hpp"
 #include "framework/mesh_util.hpp"
 #include "framework/time.hpp"
 #include "units/combat_math.hpp"
-#include "units/towers/tower_types.hpp"
 #include "units/weapons/weapon.hpp"
 
 ENGINE_COMPONENT(GE_BaseTower);
@@ -35,7 +35,7 @@ void GE_BaseTower::init() {
     _pickFirstAggressionTargetInSortedList = true;
     _healthBarOffset = {0.f, 1.f, -62.f};
 
-    for (const TowerTypeSettings& settings : towerTypes) _towerLevels.insert(std::string(settings.name()), 0);
+    for (const TowerRow* row : GE_GameData::getTowerRows()) _towerLevels.insert(row->type, 0);
     _unbuiltHitBoxScale = _initialHitBoxScale;
     if (hitBox) _unbuiltHitBoxPosition = hitBox->object().localPosition();
     createShadow();
@@ -81,8 +81,8 @@ int GE_BaseTower::getCurrentLevelByType(std::string_view type) const {
 }
 
 bool GE_BaseTower::hasSpecialization() const {
-    return std::ranges::any_of(towerTypes, [this](const TowerTypeSettings& settings) {
-        return !settings.isBaseType && getCurrentLevelByType(settings.name()) > 0;
+    return std::ranges::any_of(GE_GameData::getTowerRows(), [this](const TowerRow* row) {
+        return !row->baseTower && getCurrentLevelByType(row->type) > 0;
     });
 }
 
@@ -91,7 +91,8 @@ bool GE_BaseTower::atMaxLevel() const {
 }
 
 float GE_BaseTower::tableValue(std::string_view key) const {
-    return GE_GameData::getFloatValForTower(towerIDName, key);
+    // A site without an installation has no row and reads as zeros.
+    return towerIDName.empty() ? 0.f : GE_GameData::getFloatValForTower(towerIDName, key);
 }
 
 float GE_BaseTower::tableValue(std::string_view key, int steps) const {
@@ -100,7 +101,7 @@ float GE_BaseTower::tableValue(std::string_view key, int steps) const {
 
 std::string GE_BaseTower::transformLink(int path) const {
     constexpr std::array keys{"transformLinkA", "transformLinkB", "transformLinkC"};
-    if (path < 0 || path >= std::ssize(keys)) return {};
+    if (path < 0 || path >= std::ssize(keys) || towerIDName.empty()) return {};
     return GE_GameData::getStringValForTower(towerIDName, keys[static_cast<std::size_t>(path)]);
 }
 

@@ -3,13 +3,13 @@
 #include "battle/map/delayed_deployment.hpp"
 #include "data/assets.hpp"
 #include "data/game_data.hpp"
+#include "data/tower_row.hpp"
 #include "engine/core/log.hpp"
 #include "engine/render/mesh_renderer.hpp"
 #include "engine/resources/template.hpp"
 #include "framework/core_system.hpp"
 #include "units/combat_math.hpp"
 #include "units/towers/tower.hpp"
-#include "units/towers/tower_types.hpp"
 #include "units/towers/turrets.hpp"
 
 namespace {
@@ -27,8 +27,8 @@ float headingOf(const GE_BaseWeapon& turret) {
 }  // namespace
 
 float GE_BaseTower::installTurretByName(std::string_view name, bool inPreviewMode, int overrideLevelNum) {
-    const auto settings = std::ranges::find(towerTypes, name, &TowerTypeSettings::name);
-    if (settings != towerTypes.end()) return installTurret(settings->type, inPreviewMode, overrideLevelNum);
+    if (const TowerRow* row = GE_GameData::getTowerRow(name))
+        return installTurret(row->archType(), inPreviewMode, overrideLevelNum);
     engine::log::error("installTurretByName > bad tower name: {}", name);
     return 0.f;
 }
@@ -87,9 +87,9 @@ void GE_BaseTower::removeTurret() {
 }
 
 void GE_BaseTower::applyTypeSettings(towerArchType type) {
-    const auto listed = std::ranges::find(towerTypes, type, &TowerTypeSettings::type);
-    if (listed == towerTypes.end()) engine::log::info("### installTurret > bad tower type: {}", engine::enumName(type));
-    const TowerTypeSettings settings = listed != towerTypes.end() ? *listed : TowerTypeSettings{type, 0.f};
+    const TowerRow* row = GE_GameData::getTowerRow(engine::enumName(type));
+    if (!row) engine::log::info("### installTurret > bad tower type: {}", engine::enumName(type));
+    const TowerRow settings = row ? *row : TowerRow{};
 
     towerType = type;
     targetType = towerTargettingType::enemies;
@@ -98,8 +98,8 @@ void GE_BaseTower::applyTypeSettings(towerArchType type) {
     canHitAirUnits = settings.hitsAir;
     canFireAtAnyAngle = settings.firesAtAnyAngle;
     _distributeRoundsThoughMultipleTargets = settings.distributesRounds;
-    _hasHomingWeapon = settings.isHoming;
-    attackAngleTolerance = settings.isHoming ? homingAngleTolerance : gunAngleTolerance;
+    _hasHomingWeapon = settings.homing;
+    attackAngleTolerance = settings.homing ? homingAngleTolerance : gunAngleTolerance;
     repairOffset = {0.f, 50.f, 0.f};
 
     const Vec3 lift{0.f, settings.hitBoxLift, 0.f};
@@ -148,11 +148,12 @@ void GE_BaseTower::mountTurret(const engine::Template& prefab, std::optional<flo
 }
 
 void GE_BaseTower::tuneTurret(GE_BaseWeapon& turret) {
-    const std::string damageType = GE_GameData::getStringValForTower(towerIDName, "dmgType");
+    const TowerRow* row = GE_GameData::getTowerRow(towerIDName);
+    const std::optional<dmgType> damageType = row ? std::optional(row->damageType()) : std::nullopt;
     const float damage = GetTowerDmg();
-    turret.physicalDamage = damageType == "P" ? damage : 0.f;
-    turret.energyDamage = damageType == "E" ? damage : 0.f;
-    turret.fireDamage = damageType == "F" ? damage : 0.f;
+    turret.physicalDamage = damageType == dmgType::physical ? damage : 0.f;
+    turret.energyDamage = damageType == dmgType::energy ? damage : 0.f;
+    turret.fireDamage = damageType == dmgType::fire ? damage : 0.f;
 
     const int level = getCurrentLevel();
     const int upgrades = level - 1;

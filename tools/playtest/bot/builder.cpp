@@ -5,6 +5,7 @@
 #include "battle/game_map.hpp"
 #include "battle/unit_manager.hpp"
 #include "data/game_data.hpp"
+#include "data/tower_row.hpp"
 #include "hud/gameplay_screen.hpp"
 #include "hud/radial/radial_items.hpp"
 #include "units/towers/tower.hpp"
@@ -75,10 +76,8 @@ private:
     float suitability(const std::string& type) const {
         if (type == "healthGun" || type == "shieldEmitter") return 0.f;
         if (type == "AABattery") return _scout.airShare() > airShareThatCallsForFlak ? 2.f * _scout.airShare() : 0.f;
-        const std::string damage = GE_GameData::getStringValForTower(type, "dmgType");
-        const float effect = _scout.effectOf(damage == "P"   ? dmgType::physical
-                                             : damage == "E" ? dmgType::energy
-                                                             : dmgType::fire);
+        const TowerRow* row = GE_GameData::getTowerRow(type);
+        const float effect = _scout.effectOf(row ? row->damageType() : dmgType::fire);
         return effect * (type == "disruptorchet" ? 1.f - _scout.airShare() : 1.f);
     }
 
@@ -93,7 +92,7 @@ private:
     }
 
     void considerBuilding(GE_BaseTower& site) {
-        for (const towerArchType family : _strategy.families) {
+        for (const towerArchType family : _strategy.towers()) {
             const std::string type = GE_GameData::getTowerInternalName(family);
             const float appeal = novelty(type) * (family == towerArchType::shock ? 0.75f : 1.1f);
             if (isOffered(type))
@@ -165,7 +164,7 @@ void carryOut(Driver& driver, const Order& order) {
 }  // namespace
 
 void tendTowers(Driver& driver, const Strategy& strategy, Scout& scout) {
-    if (strategy.families.empty()) return;
+    if (strategy.towers().empty()) return;
     const std::optional<Order> order = Planner(strategy, scout).bestOrder();
     if (order && order->cost <= static_cast<float>(GE_GameMap::instance->buildMoney())) carryOut(driver, *order);
 }
