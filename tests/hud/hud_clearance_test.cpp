@@ -9,8 +9,8 @@
 #include "battle/game_map.hpp"
 #include "battle/unit_manager.hpp"
 #include "engine/core/text.hpp"
-#include "engine/render/camera.hpp"
 #include "engine/physics/collider.hpp"
+#include "engine/render/camera.hpp"
 #include "hud/gameplay_screen.hpp"
 #include "playtest/sight.hpp"
 #include "support/game_test.hpp"
@@ -37,8 +37,13 @@ constexpr float entranceLength = 60.f;
 /// cards fill the left edge once three heroes are down, and the wave bar the right of the top edge. Their roads have to
 /// come in elsewhere; each one mended leaves this list.
 const std::set<std::string, std::less<>> roadsStillToMove{
-    "blundercliff", "eternalMarch", "flyingRiver", "fortGib",     "gilesClanFactory", "hijack",      "mountTranquil",
-    "oneTower",     "rockpool",     "skullGarden", "surroundedAgain", "templeOfCog",  "theClearing"};
+    "eternalMarch", "flyingRiver", "fortGib",         "gilesClanFactory", "hijack",
+    "rockpool",     "skullGarden", "surroundedAgain", "templeOfCog",      "theClearing"};
+
+/// Battlefields where a build point still lies in a button's touch area beyond what the button draws: by the HQ
+/// buttons on surrounded, under the wave button's on gnarledForest and midBossAirfield. Each one mended leaves this
+/// list.
+const std::set<std::string, std::less<>> buildPointsStillInTouchAreas{"gnarledForest", "midBossAirfield", "surrounded"};
 
 struct Screen {
     int width, height;
@@ -92,7 +97,8 @@ struct HudClearance : GameTest, testing::WithParamInterface<Battlefield> {
 
     /// Closes what a player closes first: the tip about a new tower.
     void dismissTips() {
-        while (playtest::showsText("NEW TOWER") || playtest::showsText("TOWER STATS")) play("wait 0.5\nkey back\nwait 0.3");
+        while (playtest::showsText("NEW TOWER") || playtest::showsText("TOWER STATS"))
+            play("wait 0.5\nkey back\nwait 0.3");
     }
 
     void settle(float seconds) {
@@ -107,12 +113,18 @@ struct HudClearance : GameTest, testing::WithParamInterface<Battlefield> {
         std::vector<playtest::InterfacePiece> pieces = playtest::interfacePieces();
         // A notice passes by itself and takes no touch; only its words must keep clear of the others.
         std::erase_if(pieces, [](const auto& piece) { return engine::contains(piece.name, "UnlockToast"); });
-        const auto expectUncovered = [&](std::string_view what, Vec2 point) {
-            for (const auto& [name, area] : pieces)
-                EXPECT_FALSE(area.contains(point))
-                    << GE_Main::instance->getCurrentMap() << ", " << moment << ": " << what
-                    << fmt::format(" at {:.0f},{:.0f}", point.x, point.y) << " lies under " << name << " "
-                    << describe(area);
+        // A button takes touches a little beyond what it draws, and a tap there meant for a build point presses it.
+        const std::vector<Sighting> sightings = playtest::lookAround();
+        std::vector<playtest::InterfacePiece> touchAreas = pieces;
+        const bool tapsStillToClear = buildPointsStillInTouchAreas.contains(GE_Main::instance->getCurrentMap());
+        for (const Sighting& seen : sightings)
+            if (seen.kind == Sighting::Kind::touchArea && seen.area.width > 0.f && !tapsStillToClear)
+                touchAreas.push_back({"the touch area of " + seen.name, seen.area});
+        const auto expectUncovered = [&](std::string_view what, Vec2 point, bool tapped = false) {
+            for (const auto& [name, area] : tapped ? touchAreas : pieces)
+                EXPECT_FALSE(area.contains(point)) << GE_Main::instance->getCurrentMap() << ", " << moment << ": "
+                                                   << what << fmt::format(" at {:.0f},{:.0f}", point.x, point.y)
+                                                   << " lies under " << name << " " << describe(area);
         };
 
         const engine::Camera& camera = *GE_GameMap::instance->currentCam;
@@ -123,13 +135,14 @@ struct HudClearance : GameTest, testing::WithParamInterface<Battlefield> {
         for (GE_BaseUnit* tower : GE_SubSys_UnitManager::instance->getTowers()) {
             if (!tower->object().activeInHierarchy() || static_cast<GE_BaseTower*>(tower)->isHQTower) continue;
             const Vec3 place = tower->object().position();
-            expectUncovered(fmt::format("the build point at {:.0f}, {:.0f} of the map", place.x, place.z), seenAt(*tower));
+            expectUncovered(fmt::format("the build point at {:.0f}, {:.0f} of the map", place.x, place.z),
+                            seenAt(*tower), true);
         }
         if (GE_DovaVoduHQ* hq = GE_SubSys_UnitManager::instance->getHQ(); hq && hq->object().activeInHierarchy())
-            expectUncovered("the HQ", seenAt(*hq));
+            expectUncovered("the HQ", seenAt(*hq), true);
 
         std::vector<Sighting> texts;
-        for (const Sighting& seen : playtest::lookAround())
+        for (const Sighting& seen : sightings)
             if (seen.kind == Sighting::Kind::text && seen.area.width > 0.f) texts.push_back(seen);
         for (std::size_t i = 0; i < texts.size(); ++i)
             for (std::size_t j = i + 1; j < texts.size(); ++j)
@@ -168,9 +181,10 @@ TEST_P(HudClearance, ShowsBuildPointsHQAndEntrancesClearOfTheInterface) {
         // The tutorial holds its first enemies back until the pupil has done the first lessons.
         wait(1.f);
         expectClear("at the start");
-        play("drag 500 200 500 600\ndrag 500 600 500 200\ndrag 500 600 500 200\n"
-             "until text \"TAP UNIT TO SELECT\"\ntap hero_engineer\n"
-             "until text \"MOVE UNIT TO THIS LOCATION\"\ntap gGroundTipRing");
+        play(
+            "drag 500 200 500 600\ndrag 500 600 500 200\ndrag 500 600 500 200\n"
+            "until text \"TAP UNIT TO SELECT\"\ntap hero_engineer\n"
+            "until text \"MOVE UNIT TO THIS LOCATION\"\ntap gGroundTipRing");
     } else {
         settle(1.f);
         expectClear("while the squad drops in");

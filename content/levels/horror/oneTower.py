@@ -4,9 +4,9 @@ from levelkit import *
 from levels._lands import MOOR
 
 level = Level(MOOR, SMALL, hq=(430, -930), squad=(60, -620), camera=(58, -550))
-level.road((-1024, -560), (-680, -540), (-280, -400), (130, -260), (330, 60), (170, 370), (-170, 370), (-330, 60),
+level.road((-385, -1448), (-450, -960), (-590, -560), (-280, -400), (130, -260), (330, 60), (170, 370), (-170, 370), (-330, 60),
            (-130, -240), (260, -380), (470, -600))
-level.tower((0, 70))
+level.tower((0, -20))
 
 level.plaza(oval(0, 70, 150, 150))
 level.landmark("budget_billboard", 80, 900)
