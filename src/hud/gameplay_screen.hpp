@@ -124,6 +124,7 @@ private:
     static void reportMissionEvent(std::string_view event, std::vector<std::string> details = {});
 
     void createPausePanel();
+    void openWaitingPanels();
     QVBaseObject& createPauseAction(QVBaseObject& panel, std::string_view label, Color color, float side);
     void createOptionsButton(const QVBaseObject& panel);
     void removePausePanel();
@@ -178,6 +179,10 @@ private:
         std::string title, bodyA, bodyB, icon;
     };
     std::optional<PendingTip> _pendingTip;
+    /// A fallen hero whose panel waits for the finger to lift, as a tip does; game time stops at once.
+    HeroRecord _pendingDeadHero;
+    /// The pause panel, put off in the same way; the game itself pauses at once.
+    bool _pausePanelPending = false;
     std::vector<Ref<QVBaseObject>> _pauseStateItems;
     float menuUIScale = 0.f;
     bool holdingFF = false;
