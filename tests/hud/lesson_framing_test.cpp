@@ -14,6 +14,8 @@
 #include "playtest/sight.hpp"
 #include "support/game_test.hpp"
 
+#include <fmt/format.h>
+
 namespace {
 
 /// In pixels from the bottom left.
@@ -52,6 +54,12 @@ TEST_P(LessonFraming, TheHeroToBeMovedAndHisDestinationStandClearOfTheMessagePan
     EXPECT_GT(hero.y, message.y + message.height) << "the hero stands under the message panel";
     EXPECT_LT(hero.y + hero.height, static_cast<float>(engine::display::height()));
     EXPECT_FALSE(playtest::findByName("gGroundTipRing").empty()) << "the place to send him to is out of sight";
+
+    const GE_BaseHero& engineer = *GE_SubSys_UnitManager::instance->getHero(0);
+    const Vec3 before = engineer.position();
+    const Vec2 middle = message.center();
+    play(fmt::format("tap {} {}\n wait 1", middle.x, static_cast<float>(engine::display::height()) - middle.y));
+    EXPECT_EQ(engineer.position(), before) << "a tap on the message sent the hero to the ground under it";
 }
 
 INSTANTIATE_TEST_SUITE_P(WideAndSquare, LessonFraming,
