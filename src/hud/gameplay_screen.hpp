@@ -109,6 +109,9 @@ public:
     /// The tech level that the coming mission grants. The screen applies it once, when it opens.
     int newTechlevel = 0;
 
+    /// What the open radial menu covers, in pixels from the bottom left.
+    std::optional<engine::Rect> radialMenuArea() const;
+
 private:
     /// The depth stack of the HUD's own objects starts here.
     static constexpr float hudDepth = -150.f;
@@ -121,6 +124,7 @@ private:
     Vec2 screenPlaceOf(Vec3 mapPosition) const;
     /// In interface units: the status bar, the hero column and the corner with the HQ, where they are shown.
     std::vector<engine::Rect> controlAreas() const;
+
     static void reportMissionEvent(std::string_view event, std::vector<std::string> details = {});
 
     void createPausePanel();
