@@ -38,7 +38,7 @@ constexpr float entranceLength = 60.f;
 /// come in elsewhere; each one mended leaves this list.
 const std::set<std::string, std::less<>> roadsStillToMove{
     "eternalMarch", "flyingRiver", "fortGib",     "gilesClanFactory", "hijack",
-    "rockpool",     "skullGarden", "templeOfCog", "theClearing"};
+    "rockpool",     "skullGarden", "templeOfCog"};
 
 /// Battlefields where a build point still lies in a button's touch area beyond what the button draws: by the HQ
 /// buttons on surrounded, under the wave button's on gnarledForest and midBossAirfield. Each one mended leaves this
