@@ -39,11 +39,6 @@ constexpr float entranceLength = 60.f;
 const std::set<std::string, std::less<>> roadsStillToMove{"hijack",          "rockpool",    "skullGarden",
                                                           "surroundedAgain", "templeOfCog", "theClearing"};
 
-/// Battlefields where a build point still lies in a button's touch area beyond what the button draws: by the HQ
-/// buttons on surrounded, under the wave button's on gnarledForest and midBossAirfield. Each one mended leaves this
-/// list.
-const std::set<std::string, std::less<>> buildPointsStillInTouchAreas{"gnarledForest", "midBossAirfield", "surrounded"};
-
 struct Screen {
     int width, height;
 };
@@ -115,9 +110,8 @@ struct HudClearance : GameTest, testing::WithParamInterface<Battlefield> {
         // A button takes touches a little beyond what it draws, and a tap there meant for a build point presses it.
         const std::vector<Sighting> sightings = playtest::lookAround();
         std::vector<playtest::InterfacePiece> touchAreas = pieces;
-        const bool tapsStillToClear = buildPointsStillInTouchAreas.contains(GE_Main::instance->getCurrentMap());
         for (const Sighting& seen : sightings)
-            if (seen.kind == Sighting::Kind::touchArea && seen.area.width > 0.f && !tapsStillToClear)
+            if (seen.kind == Sighting::Kind::touchArea && seen.area.width > 0.f)
                 touchAreas.push_back({"the touch area of " + seen.name, seen.area});
         const auto expectUncovered = [&](std::string_view what, Vec2 point, bool tapped = false) {
             for (const auto& [name, area] : tapped ? touchAreas : pieces)
