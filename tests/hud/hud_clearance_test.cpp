@@ -36,8 +36,8 @@ constexpr float entranceLength = 60.f;
 /// Battlefields whose roads still come in under the interface from every start camera that shows their HQ: the hero
 /// cards fill the left edge once three heroes are down, and the wave bar the right of the top edge. Their roads have to
 /// come in elsewhere; each one mended leaves this list.
-const std::set<std::string, std::less<>> roadsStillToMove{"hijack",          "rockpool",    "skullGarden",
-                                                          "surroundedAgain", "templeOfCog", "theClearing"};
+const std::set<std::string, std::less<>> roadsStillToMove{"rockpool", "skullGarden", "surroundedAgain", "templeOfCog",
+                                                          "theClearing"};
 
 struct Screen {
     int width, height;
