@@ -1,5 +1,6 @@
 #include "engine/scene/scene_object.hpp"
 
+#include <bit>
 #include <cstring>
 
 #include "engine/core/log.hpp"
@@ -13,6 +14,24 @@ Vec3 divideOr(Vec3 value, Vec3 divisor, Vec3 fallback) {
     for (int i = 0; i < 3; ++i) value[i] = divisor[i] != 0.f ? value[i] / divisor[i] : fallback[i];
     return value;
 }
+
+template <class T>
+bool sameBits(const T& a, const T& b) {
+    return std::memcmp(&a, &b, sizeof a) == 0;
+}
+
+/// Finite, and no zero of them negative.
+bool isTame(Vec3 v) {
+    constexpr std::uint32_t exponent = 0x7f800000u, negativeZero = 0x80000000u;
+    for (int i = 0; i < 3; ++i) {
+        const auto bits = std::bit_cast<std::uint32_t>(v[i]);
+        if ((bits & exponent) == exponent || bits == negativeZero) return false;
+    }
+    return true;
+}
+
+const Vec3 origin(0.f), unscaled(1.f);
+const Quat unturned(1.f, 0.f, 0.f, 0.f);
 
 }  // namespace
 
@@ -159,8 +178,16 @@ void SceneObject::lookAt(Vec3 point, Vec3 worldUp) {
 }
 
 Vec3 SceneObject::toLocal(Vec3 worldPoint) const {
+    // Most objects hang under a few plainly placed holders, through which the sum below gives a tame point back to
+    // the bit; only a negative zero or a value that is not finite comes out otherwise.
+    if (!_worldStale && _plainChain && isTame(worldPoint)) return worldPoint;
     const Vec3 inParent = _parent ? _parent->toLocal(worldPoint) : worldPoint;
+    if (isPlainlyPlaced() && isTame(inParent)) return inParent;
     return divideOr(glm::conjugate(_localRotation) * (inParent - _localPosition), _localScale, Vec3(0.f));
+}
+
+bool SceneObject::isPlainlyPlaced() const {
+    return sameBits(_localPosition, origin) && sameBits(_localRotation, unturned) && sameBits(_localScale, unscaled);
 }
 
 std::uint32_t SceneObject::poseVersion() const {
@@ -189,6 +216,7 @@ void SceneObject::updateWorld() const {
         columns[3] += Vec3(above[3]);
     }
     for (int i = 0; i < 4; ++i) _world[i] = glm::vec4(columns[i], i == 3 ? 1.f : 0.f);
+    _plainChain = (!_parent || _parent->_plainChain) && isPlainlyPlaced();
     _worldStale = false;
     ++_poseVersion;
 }
