@@ -209,13 +209,22 @@ void SceneObject::updateRotation() const {
 
 void SceneObject::updateWorld() const {
     const glm::mat3 turn = glm::mat3_cast(_localRotation);
-    Vec3 columns[] = {turn[0] * _localScale.x, turn[1] * _localScale.y, turn[2] * _localScale.z, _localPosition};
+    // Four lanes wide, so that the sums run on whole columns at once: the first three lanes take the same steps in
+    // the same order as a three-wide sum would, and the fourth is set at the end.
+    glm::vec4 columns[] = {glm::vec4(turn[0] * _localScale.x, 0.f), glm::vec4(turn[1] * _localScale.y, 0.f),
+                           glm::vec4(turn[2] * _localScale.z, 0.f), glm::vec4(_localPosition, 1.f)};
     if (_parent) {
         const Mat4& above = _parent->worldMatrix();
-        for (Vec3& column : columns) column = transformVector(above, column);
-        columns[3] += Vec3(above[3]);
+        for (glm::vec4& column : columns) {
+            const glm::vec4 local = column;
+            column = above[0] * local.x + above[1] * local.y + above[2] * local.z;
+        }
+        columns[3] += above[3];
     }
-    for (int i = 0; i < 4; ++i) _world[i] = glm::vec4(columns[i], i == 3 ? 1.f : 0.f);
+    for (int i = 0; i < 4; ++i) {
+        columns[i].w = i == 3 ? 1.f : 0.f;
+        _world[i] = columns[i];
+    }
     _plainChain = (!_parent || _parent->_plainChain) && isPlainlyPlaced();
     _worldStale = false;
     ++_poseVersion;
