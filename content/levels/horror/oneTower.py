@@ -10,5 +10,5 @@ level.tower((0, -20))
 
 level.plaza(oval(0, 70, 150, 150))
 level.landmark("budget_billboard", 80, 900)
-level.water(oval(-680, 700, 260, 330), oval(-480, -1200, 420, 250))
+level.water(oval(-680, 700, 260, 330), oval(-560, -810, 330, 150))
 level.hill(oval(1080, 500, 380, 700), height=100)
