@@ -20,3 +20,7 @@ level.water(oval(-1020, 100, 170, 190))
 level.wall("iron_fence", (-1540, 1100), (1540, 1100), post="lantern_post")
 level.wall("iron_fence", (-1540, -900), (1540, -900), post="lantern_post")
 level.prop("eye_plant", *circuit(-1020, 100, 215, 240, 6))
+# Overgrown corners of the lawns, so that the garden's open ground is a place too.
+for bed in (oval(1280, -680, 150, 120), oval(960, -760, 110, 80), oval(-1320, -680, 150, 120),
+            oval(-1320, -320, 150, 110), oval(1280, 880, 150, 110)):
+    level.grove(bed, "thorn_bush thorn_bush eye_plant crag_b dead_tree_c skull toadstools")
