@@ -51,8 +51,7 @@ private:
             vertices[i] = {mesh._vertices[i],
                            itemOr(mesh._uvs, i, Vec2(0.f)),
                            packNormal(itemOr(mesh._normals, i, axis::up), glow),
-                           {toByte(c.r), toByte(c.g), toByte(c.b), toByte(c.a)},
-                           {}};
+                           {toByte(c.r), toByte(c.g), toByte(c.b), toByte(c.a)}};
         }
         const auto stray = std::ranges::find_if(mesh._indices, [&](std::uint32_t i) { return i >= vertices.size(); });
         indexCount = (stray - mesh._indices.begin()) / 3 * 3;
@@ -127,9 +126,8 @@ void Batcher::draw(std::span<const Drawable* const> drawables) {
 void Batcher::merge(const Drawable& drawable) {
     const GpuMesh& gpu = GpuMesh::of(*drawable.mesh);
     if (_merging.empty()) _mergingMaterial = drawable.material;
-    _merging.push_back({drawable.placement, gpu.vertices, drawable.mesh->normals(),
-                        std::span(drawable.mesh->indices()).first(gpu.indexCount), gpu.revision,
-                        drawable.pointLight});
+    _merging.push_back({drawable.placement, gpu.vertices, std::span(drawable.mesh->indices()).first(gpu.indexCount),
+                        gpu.revision, drawable.pointLight});
 }
 
 void Batcher::drawMerged() {
@@ -155,15 +153,7 @@ void Batcher::drawInstanced(std::span<const Drawable* const> copies) {
         gpu.geometry = std::make_unique<VertexStream>();
         gpu.geometry->fill(gpu.vertices, mesh.indices(), GL_STATIC_DRAW);
         glBindBuffer(GL_ARRAY_BUFFER, _instanceBuffer);
-        for (int row = 0; row < 3; ++row) {
-            glEnableVertexAttribArray(firstPlacementRow + row);
-            glVertexAttribPointer(firstPlacementRow + row, 4, GL_FLOAT, false, sizeof(Instance),
-                                  bufferOffset(offsetof(Instance, placement) + row * sizeof(glm::vec4)));
-            glVertexAttribDivisor(firstPlacementRow + row, 1);
-        }
-        glVertexAttribPointer(lightAttribute, 4, GL_UNSIGNED_BYTE, true, sizeof(Instance),
-                              bufferOffset(offsetof(Instance, light)));
-        glVertexAttribDivisor(lightAttribute, 1);
+        placeByInstances(1);
     }
     _instances.clear();
     for (const Drawable* copy : copies)

@@ -6,12 +6,6 @@
 
 namespace engine {
 
-/// One copy of an instanced mesh.
-struct Instance {
-    glm::mat3x4 placement;  ///< Transposed.
-    std::array<std::uint8_t, 4> light;
-};
-
 /// Sends drawables that share a material to OpenGL in as few calls as it can, keeping their order: many copies of
 /// one mesh are instanced, and everything else is transformed here and merged. Merged batches are kept from frame to
 /// frame, each by the pass, the material of its first member and its number among those with that material.

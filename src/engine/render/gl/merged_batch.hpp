@@ -7,10 +7,9 @@ namespace engine {
 
 /// One drawable of a merged batch, with its mesh in the form in which it is drawn.
 struct MergedMember {
-    /// Tells the same drawable apart from frame to frame.
+    /// Also tells the same drawable apart from frame to frame.
     const Mat4* placement;
     std::span<const PackedVertex> vertices;
-    std::span<const Vec3> normals;
     /// Whole triangles only.
     std::span<const std::uint32_t> indices;
     /// Changes whenever the lists above do.
@@ -18,17 +17,19 @@ struct MergedMember {
     Vec3 pointLight;
 };
 
-/// Small meshes moved into place here and joined into one stream, which is kept from frame to frame: a member that
-/// did not move keeps its vertices, and only what changed is moved again and sent to OpenGL.
+/// Small meshes joined into one stream, in which every vertex carries its drawable's placement and light for the
+/// vertex stage to apply. The stream is kept from frame to frame: when the same members come again, only the
+/// placements of those that moved are written and sent.
 class MergedBatch {
 public:
+    MergedBatch();
     /// The stream becomes these members, in this order.
     void update(std::span<const MergedMember> members);
     void draw() const;
     std::size_t triangles() const { return _indices.size() / 3; }
 
 private:
-    /// What a member was moved to, and where its part of the stream lies.
+    /// What a member was drawn with, and where its part of the stream lies.
     struct Placed {
         const Mat4* source;
         std::uint64_t revision;
@@ -37,6 +38,8 @@ private:
         std::uint32_t firstVertex, vertexCount, firstIndex, indexCount;
 
         bool sameAs(const MergedMember& member, std::array<std::uint8_t, 4> newLight) const;
+        void writePlacement(std::span<Instance> out) const;
+        void writeIndices(std::span<const std::uint32_t> indices, std::span<std::uint32_t> out) const;
     };
     /// Parts of a list that must be sent again.
     template <class T>
@@ -53,15 +56,15 @@ private:
     bool keepsLayout(std::span<const MergedMember> members) const;
     void moveChanged(std::span<const MergedMember> members);
     void rebuild(std::span<const MergedMember> members);
-    /// The index of the old member that `member` continues, looking a few places beyond `from`.
-    std::size_t continued(const MergedMember& member, std::size_t from) const;
 
-    std::vector<Placed> _placed, _nextPlaced;
-    std::vector<PackedVertex> _vertices, _nextVertices;
-    std::vector<std::uint32_t> _indices, _nextIndices;
-    Changes<PackedVertex> _changedVertices;
+    std::vector<Placed> _placed;
+    std::vector<PackedVertex> _vertices;
+    std::vector<Instance> _placements;  ///< One for each vertex.
+    std::vector<std::uint32_t> _indices;
+    Changes<Instance> _changedPlacements;
     Changes<std::uint32_t> _changedIndices;
     VertexStream _stream;
+    GlBuffer _placementBuffer;
 };
 
 }  // namespace engine

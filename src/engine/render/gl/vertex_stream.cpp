@@ -12,7 +12,19 @@ VertexStream::VertexStream() {
     attribute(uvAttribute, 2, GL_FLOAT, offsetof(PackedVertex, uv));
     attribute(normalAttribute, 4, GL_BYTE, offsetof(PackedVertex, normalAndGlow));
     attribute(colorAttribute, 4, GL_UNSIGNED_BYTE, offsetof(PackedVertex, color));
-    attribute(lightAttribute, 4, GL_UNSIGNED_BYTE, offsetof(PackedVertex, light));
+}
+
+void placeByInstances(GLuint divisor) {
+    for (int row = 0; row < 3; ++row) {
+        glEnableVertexAttribArray(firstPlacementRow + row);
+        glVertexAttribPointer(firstPlacementRow + row, 4, GL_FLOAT, false, sizeof(Instance),
+                              bufferOffset(offsetof(Instance, placement) + row * sizeof(glm::vec4)));
+        glVertexAttribDivisor(firstPlacementRow + row, divisor);
+    }
+    glEnableVertexAttribArray(lightAttribute);
+    glVertexAttribPointer(lightAttribute, 4, GL_UNSIGNED_BYTE, true, sizeof(Instance),
+                          bufferOffset(offsetof(Instance, light)));
+    glVertexAttribDivisor(lightAttribute, divisor);
 }
 
 void VertexStream::bind() const {

@@ -3,19 +3,27 @@
 #include <cstdint>
 #include <span>
 
+#include <glm/mat3x4.hpp>
+
 #include "engine/math/geometry.hpp"
 #include "engine/math/scalar.hpp"
 #include "engine/render/gl/gl_object.hpp"
 
 namespace engine {
 
-/// A vertex as it is drawn.
+/// A vertex as it is drawn, in its mesh's space.
 struct PackedVertex {
     Vec3 position;
     Vec2 uv;
     std::array<std::int8_t, 4> normalAndGlow;
     std::array<std::uint8_t, 4> color;
-    std::array<std::uint8_t, 4> light;  ///< The drawable's point light, in the merged stream.
+};
+
+/// Where a vertex is drawn, and in what point light: once for each copy of an instanced mesh, and once for each
+/// vertex of a merged stream.
+struct Instance {
+    glm::mat3x4 placement;  ///< Transposed.
+    std::array<std::uint8_t, 4> light;
 };
 
 // As in vertex.glsl.
@@ -45,6 +53,10 @@ inline std::array<std::int8_t, 4> packNormal(Vec3 normal, std::int8_t glow) {
 inline const void* bufferOffset(std::size_t bytes) {
     return reinterpret_cast<const void*>(bytes);
 }
+
+/// Points the placement and light attributes at the bound array buffer, `divisor` being 1 for instances and 0 for
+/// vertices.
+void placeByInstances(GLuint divisor);
 
 /// Vertices and indices in buffers of their own, with the layout that the vertex stage reads.
 struct VertexStream {
