@@ -10,11 +10,6 @@ namespace {
 /// Changed parts of a list that lie closer than this many bytes are sent as one.
 constexpr std::size_t joinedGapBytes = 4096;
 
-template <class T>
-void fillBuffer(GLenum target, const std::vector<T>& list) {
-    glBufferData(target, std::ssize(std::as_bytes(std::span(list))), list.data(), GL_DYNAMIC_DRAW);
-}
-
 }  // namespace
 
 template <class T>
@@ -29,8 +24,9 @@ void MergedBatch::Changes<T>::add(std::size_t begin, std::size_t end) {
 template <class T>
 void MergedBatch::Changes<T>::send(GLenum target, const std::vector<T>& list) {
     for (const Range range : ranges)
-        glBufferSubData(target, static_cast<GLintptr>(range.begin * sizeof(T)),
-                        static_cast<GLsizeiptr>((range.end - range.begin) * sizeof(T)), list.data() + range.begin);
+        if (range.end > range.begin)
+            glBufferSubData(target, static_cast<GLintptr>(range.begin * sizeof(T)),
+                            static_cast<GLsizeiptr>((range.end - range.begin) * sizeof(T)), list.data() + range.begin);
     ranges.clear();
 }
 
@@ -61,10 +57,9 @@ MergedBatch::MergedBatch() {
 }
 
 void MergedBatch::update(std::span<const MergedMember> members) {
-    if (keepsLayout(members))
-        moveChanged(members);
-    else
-        rebuild(members);
+    const std::size_t kept = keepPlaces(members);
+    if (kept < members.size() || kept < _placed.size()) layOutFrom(kept, members);
+    send();
 }
 
 void MergedBatch::draw() const {
@@ -72,42 +67,40 @@ void MergedBatch::draw() const {
     glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(_indices.size()), GL_UNSIGNED_INT, nullptr);
 }
 
-bool MergedBatch::keepsLayout(std::span<const MergedMember> members) const {
-    if (members.size() != _placed.size()) return false;
-    for (std::size_t i = 0; i < members.size(); ++i)
-        if (members[i].placement != _placed[i].source || members[i].revision != _placed[i].revision) return false;
-    return true;
-}
-
-/// The same drawables with the same meshes: only the placements of those that moved or changed light are written.
-void MergedBatch::moveChanged(std::span<const MergedMember> members) {
-    for (std::size_t i = 0; i < members.size(); ++i) {
+std::size_t MergedBatch::keepPlaces(std::span<const MergedMember> members) {
+    const std::size_t common = std::min(members.size(), _placed.size());
+    for (std::size_t i = 0; i < common; ++i) {
         const MergedMember& member = members[i];
         Placed& placed = _placed[i];
+        if (member.placement != placed.source || member.vertices.size() != placed.vertexCount ||
+            member.indices.size() != placed.indexCount)
+            return i;
         const std::array light = packLight(member.pointLight);
         if (placed.sameAs(member, light)) continue;
-        const bool mirrored = mirrors(placed.placement);
+        const bool remeshed = member.revision != placed.revision, mirrored = mirrors(placed.placement);
+        placed.revision = member.revision;
         placed.placement = *member.placement;
         placed.light = light;
         placed.writePlacement(std::span(_placements).subspan(placed.firstVertex, placed.vertexCount));
         _changedPlacements.add(placed.firstVertex, placed.firstVertex + placed.vertexCount);
-        if (mirrors(placed.placement) == mirrored) continue;
+        if (remeshed) {
+            std::ranges::copy(member.vertices, _vertices.begin() + placed.firstVertex);
+            _changedVertices.add(placed.firstVertex, placed.firstVertex + placed.vertexCount);
+        }
+        if (!remeshed && mirrors(placed.placement) == mirrored) continue;
         placed.writeIndices(member.indices, std::span(_indices).subspan(placed.firstIndex, placed.indexCount));
         _changedIndices.add(placed.firstIndex, placed.firstIndex + placed.indexCount);
     }
-    if (_changedPlacements.ranges.empty() && _changedIndices.ranges.empty()) return;
-    _stream.bind();
-    _changedIndices.send(GL_ELEMENT_ARRAY_BUFFER, _indices);
-    glBindBuffer(GL_ARRAY_BUFFER, _placementBuffer);
-    _changedPlacements.send(GL_ARRAY_BUFFER, _placements);
+    return common;
 }
 
-/// Members came, went or changed mesh: the stream is laid out anew.
-void MergedBatch::rebuild(std::span<const MergedMember> members) {
-    _placed.clear();
-    _vertices.clear();
-    _indices.clear();
-    for (const MergedMember& member : members) {
+void MergedBatch::layOutFrom(std::size_t first, std::span<const MergedMember> members) {
+    _placed.resize(first);
+    const std::size_t firstVertex = first > 0 ? _placed.back().firstVertex + _placed.back().vertexCount : 0;
+    const std::size_t firstIndex = first > 0 ? _placed.back().firstIndex + _placed.back().indexCount : 0;
+    _vertices.resize(firstVertex);
+    _indices.resize(firstIndex);
+    for (const MergedMember& member : members.subspan(first)) {
         const Placed& placed = _placed.emplace_back(
             Placed{member.placement, member.revision, *member.placement, packLight(member.pointLight),
                    static_cast<std::uint32_t>(_vertices.size()), static_cast<std::uint32_t>(member.vertices.size()),
@@ -117,11 +110,36 @@ void MergedBatch::rebuild(std::span<const MergedMember> members) {
         placed.writeIndices(member.indices, std::span(_indices).subspan(placed.firstIndex));
     }
     _placements.resize(_vertices.size());
-    for (const Placed& placed : _placed)
+    for (const Placed& placed : std::span(_placed).subspan(first))
         placed.writePlacement(std::span(_placements).subspan(placed.firstVertex, placed.vertexCount));
-    _stream.fill(_vertices, _indices, GL_DYNAMIC_DRAW);
+    _changedVertices.add(firstVertex, _vertices.size());
+    _changedPlacements.add(firstVertex, _vertices.size());
+    _changedIndices.add(firstIndex, _indices.size());
+}
+
+void MergedBatch::send() {
+    // A stream that outgrew its buffers gets larger ones, with room to grow a little more.
+    if (_vertices.size() > _vertexRoom || _indices.size() > _indexRoom) {
+        _vertexRoom = _vertices.size() + _vertices.size() / 4;
+        _indexRoom = _indices.size() + _indices.size() / 4;
+        _stream.bind();
+        glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(_vertexRoom * sizeof(PackedVertex)), nullptr,
+                     GL_DYNAMIC_DRAW);
+        glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(_indexRoom * sizeof(std::uint32_t)), nullptr,
+                     GL_DYNAMIC_DRAW);
+        glBindBuffer(GL_ARRAY_BUFFER, _placementBuffer);
+        glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(_vertexRoom * sizeof(Instance)), nullptr,
+                     GL_DYNAMIC_DRAW);
+        _changedVertices.ranges.assign({{0, _vertices.size()}});
+        _changedPlacements.ranges.assign({{0, _vertices.size()}});
+        _changedIndices.ranges.assign({{0, _indices.size()}});
+    }
+    if (_changedVertices.ranges.empty() && _changedPlacements.ranges.empty() && _changedIndices.ranges.empty()) return;
+    _stream.bind();
+    _changedVertices.send(GL_ARRAY_BUFFER, _vertices);
+    _changedIndices.send(GL_ELEMENT_ARRAY_BUFFER, _indices);
     glBindBuffer(GL_ARRAY_BUFFER, _placementBuffer);
-    fillBuffer(GL_ARRAY_BUFFER, _placements);
+    _changedPlacements.send(GL_ARRAY_BUFFER, _placements);
 }
 
 }  // namespace engine

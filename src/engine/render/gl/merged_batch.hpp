@@ -18,8 +18,9 @@ struct MergedMember {
 };
 
 /// Small meshes joined into one stream, in which every vertex carries its drawable's placement and light for the
-/// vertex stage to apply. The stream is kept from frame to frame: when the same members come again, only the
-/// placements of those that moved are written and sent.
+/// vertex stage to apply. The stream is kept from frame to frame: of the members that come again in the same places,
+/// only what changed is written and sent, and the stream is laid out anew from the first member that came, went or
+/// changed its length on.
 class MergedBatch {
 public:
     MergedBatch();
@@ -53,18 +54,22 @@ private:
         void send(GLenum target, const std::vector<T>& list);
     };
 
-    bool keepsLayout(std::span<const MergedMember> members) const;
-    void moveChanged(std::span<const MergedMember> members);
-    void rebuild(std::span<const MergedMember> members);
+    /// Brings the members that kept their places up to date, and returns how many did.
+    std::size_t keepPlaces(std::span<const MergedMember> members);
+    void layOutFrom(std::size_t first, std::span<const MergedMember> members);
+    void send();
 
     std::vector<Placed> _placed;
     std::vector<PackedVertex> _vertices;
     std::vector<Instance> _placements;  ///< One for each vertex.
     std::vector<std::uint32_t> _indices;
+    Changes<PackedVertex> _changedVertices;
     Changes<Instance> _changedPlacements;
     Changes<std::uint32_t> _changedIndices;
     VertexStream _stream;
     GlBuffer _placementBuffer;
+    /// How many items each buffer has room for.
+    std::size_t _vertexRoom = 0, _indexRoom = 0;
 };
 
 }  // namespace engine
