@@ -37,7 +37,9 @@ bool MergedBatch::Placed::sameAs(const MergedMember& member, std::array<std::uin
 }
 
 void MergedBatch::Placed::writePlacement(std::span<Instance> out) const {
-    std::ranges::fill(out, Instance{glm::transpose(placement), light});
+    const Instance instance{glm::transpose(placement), light};
+    // Of a fixed size, each copy is a few moves from registers.
+    for (Instance& vertex : out) std::memcpy(static_cast<void*>(&vertex), &instance, sizeof instance);
 }
 
 void MergedBatch::Placed::writeIndices(std::span<const std::uint32_t> indices, std::span<std::uint32_t> out) const {
