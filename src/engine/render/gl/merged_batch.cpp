@@ -22,7 +22,7 @@ void MergedBatch::Changes<T>::add(std::size_t begin, std::size_t end) {
 }
 
 template <class T>
-void MergedBatch::Changes<T>::send(GLenum target, const std::vector<T>& list) {
+void MergedBatch::Changes<T>::send(GLenum target, std::span<const T> list) {
     for (const Range range : ranges)
         if (range.end > range.begin)
             glBufferSubData(target, static_cast<GLintptr>(range.begin * sizeof(T)),

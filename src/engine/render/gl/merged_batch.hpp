@@ -5,6 +5,23 @@
 
 namespace engine {
 
+/// Leaves new items unset where `resize` would zero them, for lists that are written whole right after.
+template <class T>
+struct LeftUnset : std::allocator<T> {
+    template <class U>
+    struct rebind {
+        using other = LeftUnset<U>;
+    };
+    template <class U>
+    void construct(U* item) noexcept {
+        ::new (static_cast<void*>(item)) U;
+    }
+    template <class U, class... Arguments>
+    void construct(U* item, Arguments&&... arguments) {
+        ::new (static_cast<void*>(item)) U(std::forward<Arguments>(arguments)...);
+    }
+};
+
 /// One drawable of a merged batch, with its mesh in the form in which it is drawn.
 struct MergedMember {
     /// Also tells the same drawable apart from frame to frame.
@@ -51,7 +68,7 @@ private:
         std::vector<Range> ranges;
 
         void add(std::size_t begin, std::size_t end);
-        void send(GLenum target, const std::vector<T>& list);
+        void send(GLenum target, std::span<const T> list);
     };
 
     /// Brings the members that kept their places up to date, and returns how many did.
@@ -62,7 +79,7 @@ private:
     std::vector<Placed> _placed;
     std::vector<PackedVertex> _vertices;
     std::vector<Instance> _placements;  ///< One for each vertex.
-    std::vector<std::uint32_t> _indices;
+    std::vector<std::uint32_t, LeftUnset<std::uint32_t>> _indices;
     Changes<PackedVertex> _changedVertices;
     Changes<Instance> _changedPlacements;
     Changes<std::uint32_t> _changedIndices;
