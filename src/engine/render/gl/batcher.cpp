@@ -16,11 +16,6 @@ constexpr int mostUnflushedTriangles = 10000;
 
 constexpr float largestSilhouetteCell = 7.f, fewestSilhouetteCells = 7.f;
 
-template <class T>
-T itemOr(const std::vector<T>& list, std::size_t index, T fallback) {
-    return index < list.size() ? list[index] : fallback;
-}
-
 /// Tells every packing of every mesh apart, so that a kept batch sees when a member's mesh changed.
 std::uint64_t packings = 0;
 
@@ -44,14 +39,19 @@ struct GpuMesh {
     }
 
 private:
+    /// List by list, so that each list's presence is asked once rather than at every vertex.
     void pack(const Mesh& mesh, std::size_t count) {
-        for (std::size_t i = 0; i < count; ++i) {
-            const Color c = itemOr(mesh._colors, i, colors::white);
-            const auto glow = static_cast<std::int8_t>(clamp01(itemOr(mesh._glow, i, 0.f)) * 127.f);
-            vertices[i] = {mesh._vertices[i],
-                           itemOr(mesh._uvs, i, Vec2(0.f)),
-                           packNormal(itemOr(mesh._normals, i, axis::up), glow),
-                           {toByte(c.r), toByte(c.g), toByte(c.b), toByte(c.a)}};
+        const std::span packed = std::span(vertices).first(count);
+        for (std::size_t i = 0; i < count; ++i)
+            packed[i] = {mesh._vertices[i], Vec2(0.f), packNormal(axis::up, 0), {255, 255, 255, 255}};
+        for (std::size_t i = 0; i < std::min(count, mesh._uvs.size()); ++i) packed[i].uv = mesh._uvs[i];
+        for (std::size_t i = 0; i < std::min(count, mesh._normals.size()); ++i)
+            packed[i].normalAndGlow = packNormal(mesh._normals[i], 0);
+        for (std::size_t i = 0; i < std::min(count, mesh._glow.size()); ++i)
+            packed[i].normalAndGlow[3] = static_cast<std::int8_t>(clamp01(mesh._glow[i]) * 127.f);
+        for (std::size_t i = 0; i < std::min(count, mesh._colors.size()); ++i) {
+            const Color c = mesh._colors[i];
+            packed[i].color = {toByte(c.r), toByte(c.g), toByte(c.b), toByte(c.a)};
         }
         const auto stray = std::ranges::find_if(mesh._indices, [&](std::uint32_t i) { return i >= vertices.size(); });
         indexCount = (stray - mesh._indices.begin()) / 3 * 3;
