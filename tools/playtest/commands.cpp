@@ -11,6 +11,7 @@
 #include "playtest/dormant.hpp"
 #include "playtest/missions.hpp"
 #include "playtest/monkey.hpp"
+#include "playtest/order_commands.hpp"
 #include "playtest/script.hpp"
 #include "playtest/sight.hpp"
 
@@ -25,7 +26,8 @@ Vec2 screenSize() {
     return {engine::display::width(), engine::display::height()};
 }
 
-/// Pixels from the top left as in a screenshot, or a name and perhaps "number N" for its Nth appearance.
+}  // namespace
+
 Vec2 readPoint(Driver& driver, Words& words) {
     if (words.nextIsNumber()) {
         const Vec2 pixel{words.number(), words.number()};
@@ -41,6 +43,8 @@ Vec2 readPoint(Driver& driver, Words& words) {
     driver.until(atRest, arrivalLimit, '"' + name + '"');
     return point;
 }
+
+namespace {
 
 void until(Driver& driver, Words& words) {
     const bool wanted = !words.skip("no");
@@ -169,8 +173,9 @@ Command findCommand(std::string_view name) {
         {"shot", shot},
         {"dump", [](Driver&, Words&) { fmt::print("{}", describeScreen()); }},
     };
-    const auto command = commands.find(name);
-    return command == commands.end() ? nullptr : command->second;
+    if (const auto command = commands.find(name); command != commands.end()) return command->second;
+    const auto order = orderCommands().find(name);
+    return order == orderCommands().end() ? nullptr : order->second;
 }
 
 }  // namespace playtest
