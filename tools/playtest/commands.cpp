@@ -12,6 +12,7 @@
 #include "playtest/missions.hpp"
 #include "playtest/monkey.hpp"
 #include "playtest/order_commands.hpp"
+#include "playtest/recording.hpp"
 #include "playtest/script.hpp"
 #include "playtest/sight.hpp"
 
@@ -135,8 +136,11 @@ void openScreen(Driver& driver, Words& words) {
     jumpToScreen(driver, key, words.empty() ? "" : words.text());
 }
 
+/// "for SECONDS" of real time, or "during SECONDS" of the game's, which a recorded game needs to be made again alike.
 void playByBot(Driver& driver, Words& words) {
     const Strategy& strategy = Strategy::named(words.text());
+    if (words.skip("during"))
+        return fmt::print("{}\n", autoplay(driver, strategy, longestBattle, words.number()).row());
     fmt::print("{}\n", autoplay(driver, strategy, words.skip("for") ? words.number() : longestBattle).row());
 }
 
@@ -174,8 +178,8 @@ Command findCommand(std::string_view name) {
         {"dump", [](Driver&, Words&) { fmt::print("{}", describeScreen()); }},
     };
     if (const auto command = commands.find(name); command != commands.end()) return command->second;
-    const auto order = orderCommands().find(name);
-    return order == orderCommands().end() ? nullptr : order->second;
+    if (const auto command = orderCommands().find(name); command != orderCommands().end()) return command->second;
+    return recordingCommand(name);
 }
 
 }  // namespace playtest
