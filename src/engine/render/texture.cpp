@@ -41,12 +41,18 @@ bool isJpeg(const std::vector<unsigned char>& bytes) {
 }
 
 /// The decoder allocates what a PNG's chunk claims before it reads the chunk, so a damaged length would take
-/// gigabytes. Each chunk (length, type, data, check sum) must lie within the file.
-bool chunksFitTheFile(const std::vector<unsigned char>& bytes) {
+/// gigabytes: each chunk (length, type, data, check sum) must lie within the file. It also copies the first
+/// picture-data chunk into a buffer that only exists once some data came, so that chunk must not be empty.
+bool chunksAreSound(const std::vector<unsigned char>& bytes) {
     constexpr std::size_t signature = 8, framing = 12;
+    bool pictureDataSeen = false;
     for (std::size_t at = signature; at + framing <= bytes.size();) {
         const std::uint32_t length = bigEndian(&bytes[at]);
         if (length > bytes.size() - at - framing) return false;
+        if (!pictureDataSeen && std::equal(&bytes[at + 4], &bytes[at + 8], "IDAT")) {
+            if (length == 0) return false;
+            pictureDataSeen = true;
+        }
         at += framing + length;
     }
     return true;
@@ -90,7 +96,7 @@ bool isUsable(const std::filesystem::path& file, const std::vector<unsigned char
     if (bytes.empty()) return false;
     // The game's images are PNGs and JPEGs. The decoder would take any of a dozen formats for what the bytes look
     // like, and a damaged file of a few bytes can keep some of them busy for many seconds.
-    if (isPng(bytes) ? !chunksFitTheFile(bytes) : !isJpeg(bytes) || !huffmanTablesFit(bytes)) {
+    if (isPng(bytes) ? !chunksAreSound(bytes) : !isJpeg(bytes) || !huffmanTablesFit(bytes)) {
         log::error("{}: the image is damaged", file.string());
         return false;
     }
