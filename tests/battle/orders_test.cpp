@@ -128,6 +128,7 @@ TEST_F(OrdersTest, AWrittenOrderReadsBackAsTheSameOrder) {
         "select none",
         "select hero 1",
         "select also tower at 300 300 centred",
+        "select unit at -850 -500",
         "move hero 0, hero 1 to 0.1 0 -7.25 ring 3 answered",
         "move hero 1 to 1e-05 0 3",
         "prepare hero 0 ability 2",

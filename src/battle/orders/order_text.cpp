@@ -2,6 +2,7 @@
 //   build gatling at X Z        upgrade at X Z          specialise at X Z to 2
 //   repair at X Z               sell at X Z             call wave       fast forward on
 //   select none                 select [also] hero 0 [centred]          select [also] tower at X Z [centred]
+//   select [also] unit at X Z [centred]   (the HQ, or another unit that a tap selects)
 //   move hero 0, hero 1 to X Y Z [ring 3] [answered]
 //   prepare hero 0 ability 1    fire hero 0 ability 2 at X Y Z seen at X Y Z
 // A tower is named by where it stands and a hero by its place in the squad. Numbers are written so that reading them
@@ -14,6 +15,7 @@
 #include "battle/unit_manager.hpp"
 #include "engine/core/text.hpp"
 #include "heroes/hero.hpp"
+#include "units/hq.hpp"
 #include "units/towers/tower.hpp"
 
 namespace orders {
@@ -40,8 +42,16 @@ std::string heroOf(const GE_BaseUnit* unit) {
     return fmt::format("hero {}", found == heroes.end() ? -1 : found - heroes.begin());
 }
 
+/// Any other unit that a tap selects (the HQ, a vehicle) is named by where it stands at that moment.
 std::string unitOf(const GE_BaseUnit* unit) {
-    return dynamic_cast<const GE_BaseTower*>(unit) ? "tower " + siteOf(unit) : heroOf(unit);
+    if (dynamic_cast<const GE_BaseTower*>(unit)) return "tower " + siteOf(unit);
+    if (dynamic_cast<const GE_BaseHero*>(unit)) return heroOf(unit);
+    return "unit " + siteOf(unit);
+}
+
+/// The units that are in none of the lists that name heroes and towers.
+std::vector<const GE_SubSys_UnitManager::Units*> otherUnits() {
+    return {&units().getEnemies(), &units().getVillains(), &units().getHCIVehicles()};
 }
 
 std::string text(const Build& order) {
@@ -146,7 +156,16 @@ public:
     }
     GE_BaseUnit* unit() {
         if (takes("tower")) return site();
-        return hero();
+        if (!takes("unit")) return hero();
+        expect("at");
+        const float x = number(), z = number();
+        std::vector<GE_BaseUnit*> candidates{units().getHQ()};
+        for (const auto* list : otherUnits())
+            for (const Ref<GE_BaseUnit>& unit : *list) candidates.push_back(unit.get());
+        for (GE_BaseUnit* unit : candidates)
+            if (unit && std::abs(unit->position().x - x) < sameSpot && std::abs(unit->position().z - z) < sameSpot)
+                return unit;
+        return fail(fmt::format("no unit stands at {} {}", x, z)), nullptr;
     }
     int ability() {
         expect("ability");

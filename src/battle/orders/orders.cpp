@@ -73,9 +73,9 @@ Refusal missingTower(const GE_BaseTower* tower) {
     return std::nullopt;
 }
 
+// A fallen hero may still be given what the interface gave it before: it does nothing, yet its voice may answer.
 Refusal missingHero(const GE_BaseHero* hero) {
     if (!hero || !hero->isLive()) return "there is no such hero";
-    if (hero->isDead()) return hero->UnitName() + " is dead";
     return std::nullopt;
 }
 
@@ -142,8 +142,6 @@ Refusal check(const Move& order) {
     if (order.units.empty()) return "nobody is sent";
     if (std::ranges::any_of(order.units, [](const Ref<GE_BaseUnit>& unit) { return !unit || !unit->isLive(); }))
         return "there is no such unit";
-    if (std::ranges::all_of(order.units, [](const Ref<GE_BaseUnit>& unit) { return unit->isDead(); }))
-        return "nobody sent is alive";
     const GE_BaseUnit* alone = order.units.size() == 1 ? order.units.front().get() : nullptr;
     if (!units().validateTargetMovePosition(order.place, alone)) return "no hero can stand there";
     return std::nullopt;
@@ -157,6 +155,7 @@ Refusal check(const Prepare& order) {
 
 Refusal check(const Fire& order) {
     if (Refusal refusal = missingHero(order.hero.get())) return refusal;
+    if (order.hero->isDead()) return order.hero->UnitName() + " is dead";
     const GE_BaseActiveAbility* ability = abilityOf(*order.hero, order.ability);
     if (!ability) return fmt::format("the hero has no ability {}", order.ability + 1);
     if (ability->timerP() < 1.f) return "the ability is not ready";
