@@ -79,6 +79,8 @@ std::optional<UI_Screen_Gameplay::TitleBarRoom> UI_Screen_Gameplay::freeTitleBar
 void UI_Screen_Gameplay::resetScreen() {
     _messages = {};
     _pendingTip.reset();
+    _pendingDeadHero.reset();
+    _pausePanelPending = false;
     _consecSelectionTimes = 0;
     destructObjects();
 }
@@ -86,7 +88,8 @@ void UI_Screen_Gameplay::resetScreen() {
 void UI_Screen_Gameplay::destructObjects() {
     // These two hold on to more than their objects: unsaved settings, and game time.
     dismissOptions();
-    if (_deadHeroFrame) closeHeroDiedPopup(QVUIInteraction::release());
+    if (_deadHeroFrame || _pendingDeadHero) closeHeroDiedPopup(QVUIInteraction::release());
+    _pausePanelPending = false;
     UI_Screen_BaseBRAXOMenuScreen::destructObjects();
 
     if (GE_SubSys_UnitManager::instance) GE_SubSys_UnitManager::instance->deselectUnits();
@@ -160,10 +163,7 @@ void UI_Screen_Gameplay::update() {
     _statusBar.flashWaveButton();
     if (_endSequenceMode) runEndSequence();
     _statusBar.updateWaveButton(handlerOf(this, &UI_Screen_Gameplay::hurryWave));
-    if (_pendingTip && engine::input::touches().empty()) {
-        const PendingTip tip = *std::exchange(_pendingTip, std::nullopt);
-        techUnlocked(tip.title, tip.bodyA, tip.bodyB, tip.icon);
-    }
+    openWaitingPanels();
     if (GE_Main::instance->isPaused()) return;
 
     _timeSinceLastPortraitTap += QVTime::deltaTime;
@@ -173,6 +173,17 @@ void UI_Screen_Gameplay::update() {
     _statusBar.updateCash();
     followSelection();
     _hqCorner.expireWarning();
+}
+
+// A panel that came up under a finger would take the touch from the drag or the tap that it was in the middle of.
+void UI_Screen_Gameplay::openWaitingPanels() {
+    if (!engine::input::touches().empty()) return;
+    if (_pendingTip) {
+        const PendingTip tip = *std::exchange(_pendingTip, std::nullopt);
+        techUnlocked(tip.title, tip.bodyA, tip.bodyB, tip.icon);
+    }
+    if (HeroRecord fallen = std::exchange(_pendingDeadHero, nullptr)) OpenHeroDiedPanel(std::move(fallen));
+    if (std::exchange(_pausePanelPending, false) && GE_Main::instance->isPaused()) createPausePanel();
 }
 
 void UI_Screen_Gameplay::goBackHandler() {
@@ -185,7 +196,7 @@ void UI_Screen_Gameplay::goBackHandler() {
     }
     // The tower stays selected.
     if (_selRing) return closeSelectionRing();
-    if (_deadHeroFrame) return closeHeroDiedPopup(press);
+    if (_deadHeroFrame || _pendingDeadHero) return closeHeroDiedPopup(press);
     if (_panelMissionComplete) return setCharactersGainXP(press);
     if (_panelExpierenceGained) return endScreenContinue(press);
     if (GE_Main::instance->isPaused()) return resumeGame(press);
@@ -289,7 +300,6 @@ void UI_Screen_Gameplay::showTechTip(int techLevel, bool newTower) {
 
 void UI_Screen_Gameplay::techUnlocked(std::string_view title, std::string_view bodyA, std::string_view bodyB,
                                       std::string_view icon) {
-    // A tip that came up under a finger would take the touch from the drag or the tap that it was in the middle of.
     if (!engine::input::touches().empty()) {
         _pendingTip = PendingTip{std::string(title), std::string(bodyA), std::string(bodyB), std::string(icon)};
         return;

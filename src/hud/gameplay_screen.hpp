@@ -109,6 +109,9 @@ public:
     /// The tech level that the coming mission grants. The screen applies it once, when it opens.
     int newTechlevel = 0;
 
+    /// What the open radial menu covers, in pixels from the bottom left.
+    std::optional<engine::Rect> radialMenuArea() const;
+
 private:
     /// The depth stack of the HUD's own objects starts here.
     static constexpr float hudDepth = -150.f;
@@ -121,9 +124,11 @@ private:
     Vec2 screenPlaceOf(Vec3 mapPosition) const;
     /// In interface units: the status bar, the hero column and the corner with the HQ, where they are shown.
     std::vector<engine::Rect> controlAreas() const;
+
     static void reportMissionEvent(std::string_view event, std::vector<std::string> details = {});
 
     void createPausePanel();
+    void openWaitingPanels();
     QVBaseObject& createPauseAction(QVBaseObject& panel, std::string_view label, Color color, float side);
     void createOptionsButton(const QVBaseObject& panel);
     void removePausePanel();
@@ -178,6 +183,10 @@ private:
         std::string title, bodyA, bodyB, icon;
     };
     std::optional<PendingTip> _pendingTip;
+    /// A fallen hero whose panel waits for the finger to lift, as a tip does; game time stops at once.
+    HeroRecord _pendingDeadHero;
+    /// The pause panel, put off in the same way; the game itself pauses at once.
+    bool _pausePanelPending = false;
     std::vector<Ref<QVBaseObject>> _pauseStateItems;
     float menuUIScale = 0.f;
     bool holdingFF = false;

@@ -10,6 +10,7 @@
 #include "engine/resources/fields.hpp"
 #include "framework/core_system.hpp"
 #include "framework/time.hpp"
+#include "hud/gameplay_screen.hpp"
 #include "menu/layout.hpp"
 
 ENGINE_COMPONENT(UIO_GroundTipMarker);
@@ -25,6 +26,8 @@ constexpr float columnScrollPerFrame = 0.005f;
 constexpr float boxHeadroom = 12.f;
 /// A box that comes down its beam to stay in view keeps this share of the beam.
 constexpr float shortestBeamShare = 0.35f;
+/// Pixels that a box keeps from an open radial menu before it steps aside.
+constexpr float menuClearance = 24.f;
 
 }  // namespace
 
@@ -48,6 +51,7 @@ void UIO_HUDMapMarker::describe(engine::Fields<UIO_HUDMapMarker>& fields) {
 void UIO_HUDMapMarker::update() {
     QVBaseObject::update();
     keepBoxInView();
+    stepAsideForTheMenu();
     if (!_autoExpire) return;
     _markerTimer -= QVTime::deltaTime;
     if (_markerTimer < 0.f) destruct();
@@ -100,6 +104,44 @@ void UIO_HUDMapMarker::keepBoxInView() {
         if (part != &_groundMarker->object()) part->setLocalPosition(part->localPosition() - down);
     _boxDrop = drop;
     fitBeam();
+}
+
+// A menu opened on the place that the marker points at answers it; its box would only crowd the menu's upper cards.
+void UIO_HUDMapMarker::stepAsideForTheMenu() {
+    const UI_Screen_Gameplay* hud = UI_Screen_Gameplay::instance;
+    const std::optional<engine::Rect> menu = hud ? hud->radialMenuArea() : std::nullopt;
+    if (!_groundMarker) return;
+    if (!menu) {
+        if (std::exchange(_besideMenu, false)) showBox(true);
+        return;
+    }
+    if (_besideMenu || !_boxSprite || !GE_GameMap::instance || !GE_GameMap::instance->mapCamera)
+        return;
+    const engine::Camera& camera = *GE_GameMap::instance->mapCamera;
+    const engine::Bounds box = engine::visibleBounds(object());
+    Vec2 low{1e9f}, high{-1e9f};
+    for (int corner = 0; corner < 8; ++corner) {
+        const Vec3 point{corner & 1 ? box.max.x : box.min.x, corner & 2 ? box.max.y : box.min.y,
+                         corner & 4 ? box.max.z : box.min.z};
+        const Vec2 seen(camera.worldToScreenPoint(point));
+        low = glm::min(low, seen);
+        high = glm::max(high, seen);
+    }
+    // Only the box counts, not the beam under it, which the menu hides anyway.
+    const float boxBottom = camera.worldToScreenPoint({_boxSprite->x(), _boxSprite->borderBottom(), _boxSprite->z()}).y;
+    low.y = std::max(low.y, boxBottom);
+    const bool crowded = low.x < menu->x + menu->width + menuClearance && high.x > menu->x - menuClearance &&
+                         low.y < menu->y + menu->height + menuClearance && high.y > menu->y - menuClearance;
+    if (!crowded) return;
+    _besideMenu = true;
+    showBox(false);
+}
+
+// The ring stays on the ground; the beam goes with the box, or it would stand alone above the menu.
+void UIO_HUDMapMarker::showBox(bool shown) {
+    for (SceneObject* part : object().children())
+        if (part != &_groundMarker->object()) part->setActive(shown);
+    if (_groundMarker->vertical) _groundMarker->vertical->setActive(shown);
 }
 
 void UIO_IncomingDeploymentMarker::describe(engine::Fields<UIO_IncomingDeploymentMarker>& fields) {

@@ -28,6 +28,8 @@ public:
 
 private:
     void keepBoxInView();
+    void stepAsideForTheMenu();
+    void showBox(bool shown);
     void fitBeam();
 
     Ref<SceneObject> mainBox;
@@ -37,6 +39,8 @@ private:
     Ref<QVBaseObject> _boxSprite;
     /// How far the box has come down its beam to stay in view.
     float _boxDrop = 0.f;
+    /// The box and its label wait, hidden, for a radial menu that opened over them to close.
+    bool _besideMenu = false;
 };
 
 /// The pulsing disc and column of light where something is about to drop in.

@@ -12,6 +12,10 @@
 #include "units/towers/tower.hpp"
 #include "units/weapons/weapon.hpp"
 
+#include <fmt/format.h>
+
+#include <functional>
+
 namespace {
 
 bool overlap(const engine::Rect& a, const engine::Rect& b) {
@@ -192,15 +196,29 @@ TEST_F(HudTest, ADropLabelOnTheGroundMovesOutFromUnderTheButtons) {
     EXPECT_EQ(hud().moveClearOfControls(label(groundUnder(besideCard))), Vec3(0.f));
 }
 
-TEST_F(HudTest, ATipThatComesUpUnderAFingerWaitsForItToLift) {
-    play("press 500 400\n wait 0.1");
-    hud().showTechTip(2, true);
-    play("wait 0.3");
-    EXPECT_FALSE(shows("NEW TOWER")) << "the drag goes on";
-    EXPECT_FALSE(GE_Main::instance->isPaused());
+TEST_F(HudTest, APanelThatComesUpUnderAFingerWaitsForItToLift) {
+    GE_BaseHero& assault = hero(ENUM_HeroClass::assault);
+    const struct {
+        std::function<void()> open;
+        const char* shown;
+        bool stopsAtOnce;  // the panel waits, yet game time stands still from the moment it was called for
+    } panels[] = {
+        {[] { hud().showTechTip(2, true); }, "NEW TOWER", false},
+        {[&] { hud().OpenHeroDiedPanel(assault.datafile); }, "WAS KILLED", true},
+        {[] { hud().pauseGame(QVUIInteraction::release()); }, "GAME PAUSED", true},
+    };
+    for (const auto& panel : panels) {
+        play("press 500 400\n wait 0.1");
+        panel.open();
+        play("wait 0.3");
+        EXPECT_FALSE(shows(panel.shown)) << panel.shown << ": the drag goes on";
+        EXPECT_EQ(engine::clock::timeScale() == 0.f, panel.stopsAtOnce) << panel.shown;
 
-    play("release\n until text \"NEW TOWER\" 1");
-    EXPECT_TRUE(GE_Main::instance->isPaused());
+        play(fmt::format("release\n until text \"{}\" 1\n wait 0.1", panel.shown));
+        EXPECT_EQ(engine::clock::timeScale(), 0.f) << panel.shown;
+        play("key back\n wait 0.1");
+        EXPECT_EQ(engine::clock::timeScale(), 1.f) << panel.shown << " closes with the back key";
+    }
 }
 
 TEST_F(HudTest, AHudBuiltWhileTheGameIsPausedShowsTheCashAtOnce) {

@@ -37,8 +37,7 @@ constexpr float entranceLength = 60.f;
 /// cards fill the left edge once three heroes are down, and the wave bar the right of the top edge. Their roads have to
 /// come in elsewhere; each one mended leaves this list.
 const std::set<std::string, std::less<>> roadsStillToMove{
-    "eternalMarch", "flyingRiver", "fortGib",         "gilesClanFactory", "hijack",
-    "rockpool",     "skullGarden", "surroundedAgain", "templeOfCog",      "theClearing"};
+    "eternalMarch", "flyingRiver", "fortGib", "gilesClanFactory", "hijack"};
 
 /// Battlefields where a build point still lies in a button's touch area beyond what the button draws: by the HQ
 /// buttons on surrounded, under the wave button's on gnarledForest and midBossAirfield. Each one mended leaves this

@@ -10,9 +10,12 @@
 #include "framework/atlas_loader.hpp"
 #include "framework/base_object.hpp"
 #include "heroes/hero.hpp"
+#include "units/towers/tower.hpp"
 #include "menu/menu_system.hpp"
 #include "playtest/sight.hpp"
 #include "support/game_test.hpp"
+
+#include <fmt/format.h>
 
 namespace {
 
@@ -52,6 +55,21 @@ TEST_P(LessonFraming, TheHeroToBeMovedAndHisDestinationStandClearOfTheMessagePan
     EXPECT_GT(hero.y, message.y + message.height) << "the hero stands under the message panel";
     EXPECT_LT(hero.y + hero.height, static_cast<float>(engine::display::height()));
     EXPECT_FALSE(playtest::findByName("gGroundTipRing").empty()) << "the place to send him to is out of sight";
+
+    const GE_BaseHero& engineer = *GE_SubSys_UnitManager::instance->getHero(0);
+    const Vec3 before = engineer.position();
+    const Vec2 middle = message.center();
+    play(fmt::format("tap {} {}\n wait 1", middle.x, static_cast<float>(engine::display::height()) - middle.y));
+    EXPECT_EQ(engineer.position(), before) << "a tap on the message sent the hero to the ground under it";
+
+    // The first enemies are fought at the practice tower, which drops in once he has arrived.
+    play("tap gGroundTipRing\n until text \"Here come the locals\" 10\n wait 2");
+    const GE_BaseTower* practice = GE_GameMap::instance->taggedTower("tutorialTower_B");
+    ASSERT_NE(practice, nullptr);
+    const float height = static_cast<float>(engine::display::height());
+    const float towerY = GE_GameMap::instance->mapCamera->worldToScreenPoint(practice->position()).y;
+    EXPECT_GT(towerY, height * 0.25f) << "the road to the tower lies above the top of the screen";
+    EXPECT_LT(towerY, height * 0.75f);
 }
 
 INSTANTIATE_TEST_SUITE_P(WideAndSquare, LessonFraming,

@@ -1,6 +1,9 @@
 #include "battle/map/delayed_deployment.hpp"
 #include "data/assets.hpp"
 #include "hud/hud_fixture.hpp"
+#include "engine/platform/display.hpp"
+#include "engine/render/camera.hpp"
+#include "hud/map_markers.hpp"
 #include "hud/radial/radial_items.hpp"
 #include "units/towers/tower.hpp"
 
@@ -98,4 +101,27 @@ TEST_F(RadialMenuTest, TheBackKeyClosesATipThenTheRingAndOnlyThenPauses) {
     EXPECT_TRUE(buttons<UIO_SelectionRing>().empty());
     EXPECT_TRUE(gatling.isSelected);
     play("key back\n until text \"GAME PAUSED\" 1\n key back\n until state mission_running 1");
+}
+
+TEST_F(RadialMenuTest, AMarkerOverTheMenusPlaceStepsAsideWhileTheMenuIsOpen) {
+    GE_GameData::setTechLevel(1, true);
+    // Zoomed out, the marker's box on its beam comes down onto the menu's upper cards.
+    GE_GameMap::instance->setZoom(0.f);
+    step(2);
+    const engine::Camera& camera = *GE_GameMap::instance->mapCamera;
+    const engine::Ray ray = camera.screenPointToRay(
+        {static_cast<float>(engine::display::width()) * 0.5f, static_cast<float>(engine::display::height()) * 0.4f});
+    GE_BaseTower& point = *units().spawnTowerFromPrefab(BRAXOAssets::instance->tower_installPoint);
+    point.object().setPosition(ray.origin - ray.direction * (ray.origin.y / ray.direction.y));
+    UIO_HUDMapMarker* marker = GE_GameMap::instance->createLabelledMapMarker(
+        point.position() + Vec3(0.f, 330.f, 0.f), "build here", -1.f, "gTutorialTipbox", 0.f);
+    marker->setGroundMarker({point.position().x, 0.f, point.position().z});
+    wait(1.f);
+    ASSERT_TRUE(shows("BUILD HERE"));
+
+    select(point);
+    EXPECT_FALSE(shows("BUILD HERE")) << "the box crowds the menu";
+    units().deselectUnits();
+    wait(0.5f);
+    EXPECT_TRUE(shows("BUILD HERE")) << "the box comes back once the menu has closed";
 }

@@ -14,3 +14,7 @@ level.island(oval(-80, 1080, 280, 150))
 level.landmark("drain_outfall", -80, 1000)
 level.wall("pipe", (260, 1130), (1140, 1130))
 level.wall("pipe", (-1180, -620), (-520, -620))
+# Heaps of rubble and drums on the open ground off the squad's way to the bridge, so that the sewer is a place too.
+for pocket in (oval(-660, -840, 150, 120), oval(-460, -1160, 150, 110), oval(500, -1160, 140, 100),
+               oval(-820, -120, 150, 120), oval(100, 760, 140, 110), oval(-260, 760, 120, 100)):
+    level.grove(pocket, "crag_c crag_b barrel tentacle crag_b barrel")

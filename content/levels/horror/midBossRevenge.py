@@ -28,3 +28,8 @@ level.prop("dead_tree_c", (790, -770), turn=60, scale=1.35)
 level.prop("bones", (860, -830), (720, -820), turn=-40)
 level.prop("skull", (840, -700), turn=-20, scale=0.8)
 level.cover(oval(-770, -780, 300, 230), oval(800, -770, 280, 220), oval(0, 380, 240, 160))
+# Bones and spires in the flat ground beside the HQ and between the roads, so that the bone yard is a place too.
+for pocket in (oval(440, -720, 150, 120), oval(-440, -680, 150, 120), oval(-160, -1160, 150, 120),
+               oval(640, -1160, 150, 120), oval(-880, 240, 70, 56), oval(880, 240, 70, 56), oval(-1160, -640, 150, 120),
+               oval(1080, -680, 140, 110)):
+    level.grove(pocket, "spire_b crag_c crag_b ribcage tooth_b bones crag_b")

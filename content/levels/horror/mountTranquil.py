@@ -15,3 +15,8 @@ level.hill(oval(0, 2000, 1500, 720), oval(-1550, 300, 380, 1100), oval(1600, -70
 level.hill(oval(0, 2330, 1100, 520), height=100)
 level.landmark("cult_idol", 0, 1560, scale=1.1)
 level.water(oval(950, -1850, 560, 330))
+# Crags, spires and crystals in the flat ground between the hairpins, so that the mountainside is a place too.
+for pocket in (oval(730, -500, 145, 115), oval(90, -500, 100, 80), oval(930, -1060, 150, 120),
+               oval(-750, -1020, 90, 75), oval(-710, 180, 150, 120), oval(730, 820, 150, 120), oval(130, 740, 140, 110),
+               oval(-110, 60, 125, 100), oval(410, 140, 110, 90)):
+    level.grove(pocket, "crag_c crag_b crag_b spire_b crystal pine_b candles")

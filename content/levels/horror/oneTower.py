@@ -10,5 +10,9 @@ level.tower((0, -20))
 
 level.plaza(oval(0, 70, 150, 150))
 level.landmark("budget_billboard", 80, 900)
-level.water(oval(-680, 700, 260, 330), oval(-480, -1200, 420, 250))
+level.water(oval(-680, 700, 260, 330), oval(-560, -810, 330, 150))
 level.hill(oval(1080, 500, 380, 700), height=100)
+# Thickets round the loop, so that the moor between the roads is a place too.
+for pocket in (oval(780, -160, 150, 120), oval(-820, -80, 150, 120), oval(780, 320, 150, 120),
+               oval(-820, 320, 150, 120), oval(380, 720, 150, 120), oval(-340, 720, 150, 120), oval(20, -1120, 150, 110)):
+    level.grove(pocket, "crag_c crag_b crag_b dead_tree_c thorn_bush stump eye_plant")

@@ -7,7 +7,10 @@ level = Level(GARDEN, WIDE, hq=(1400, 100), squad=(1000, 100), camera=(750, -450
 NORTH = [(-2048, 380), (-1650, 380), (-1280, 420), (-1100, 800), (-750, 820), (-560, 400), (-200, 330), (20, 760),
          (400, 820), (620, 420), (1000, 380)]
 level.road(*NORTH)
-level.road(*[(x, 200 - z) for x, z in NORTH])
+# The south walk comes in by the garden's south gate, where the battle screen leaves the view's bottom edge open beside
+# the hero cards, and winds west round the lower beds before it turns back along the old walk.
+level.road((360, -1448), (360, -1080), (100, -850), (-350, -760), (-640, -520),
+           *[(x, 200 - z) for x, z in NORTH if x >= -560])
 for x, z in ((-920, 600), (220, 580), (-330, 620), (800, 640)):
     level.towers((x, z), (x, 200 - z))
 level.towers((-1380, 100), (-420, 100), (720, 100), (-700, 100))
@@ -17,3 +20,7 @@ level.water(oval(-1020, 100, 170, 190))
 level.wall("iron_fence", (-1540, 1100), (1540, 1100), post="lantern_post")
 level.wall("iron_fence", (-1540, -900), (1540, -900), post="lantern_post")
 level.prop("eye_plant", *circuit(-1020, 100, 215, 240, 6))
+# Overgrown corners of the lawns, so that the garden's open ground is a place too.
+for bed in (oval(1280, -680, 150, 120), oval(960, -760, 110, 80), oval(-1320, -680, 150, 120),
+            oval(-1320, -320, 150, 110), oval(1280, 880, 150, 110)):
+    level.grove(bed, "thorn_bush thorn_bush eye_plant crag_b dead_tree_c skull toadstools")

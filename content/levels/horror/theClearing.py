@@ -1,14 +1,15 @@
-"""Two roads run round the rim of a clearing in opposite directions, and pass each other twice."""
+"""One road runs round the rim of a clearing from the far corner, the other comes in from the east the other way round,
+and they cross on the last stretch to the HQ."""
 
 from levelkit import *
 from levels._lands import WOODS
 
 level = Level(WOODS, SMALL, hq=(0, -930), squad=(0, -330), camera=(-173, -550))
-WEST = [(-1024, 1060), (-650, 1040), (-230, 900), (230, 730), (560, 400), (590, -30), (330, -380), (-120, -560),
-        (-330, -740)]
-level.road(*WEST)
-level.road(*mirrored(WEST))
-level.towers((0, 1030), (0, 590), (370, 330), (-370, 330), (370, -90), (-370, -90), (560, -480), (-560, -480),
+# The east road comes in through the right-hand edge of the view, below the wave bar.
+level.road((1024, -330), (800, -250), (600, -30), (330, -380), (-120, -560), (-330, -740))
+level.road((1024, 1060), (650, 1040), (230, 900), (-230, 730), (-560, 400), (-590, -30), (-330, -380), (120, -560),
+           (330, -740))
+level.towers((0, 1030), (0, 590), (500, 200), (-370, 330), (370, -90), (-370, -90), (560, -480), (-560, -480),
              (620, 720), (-620, 720))
 
 level.landmark("wishing_well", 0, 90, scale=0.85)

@@ -18,3 +18,7 @@ level.pit(oval(-110, -1330, 340, 480), oval(200, -480, 300, 250), oval(-160, 430
           oval(1150, 750, 280, 420), ribbon(200, (1500, -1000), (1000, -800), (700, -560), (300, -480)))
 level.landmark("gibbet_crane", 900, 1400, turn=-30)
 level.hill(oval(-1300, 1800, 560, 520), height=120)
+# Spires and bones on the flat ground between the pits, so that the badlands are a place too.
+for pocket in (oval(-30, -740, 150, 120), oval(210, -140, 150, 120), oval(-350, 660, 130, 105), oval(810, 700, 115, 90),
+               oval(-190, 140, 90, 72), oval(-750, -420, 88, 70), oval(-510, -1380, 150, 120)):
+    level.grove(pocket, "spire_a crag_c crag_b crag_b ribcage bones tooth_a")

@@ -1,4 +1,5 @@
-"""The processional way is itself a cog. Two processions go round it, one each way, and its teeth shelter the towers."""
+"""The processional way is itself a cog. Two processions go round it, one each way, and its teeth shelter the towers;
+the east procession leaves the cog after its second tooth and comes down past the east pool."""
 
 from levelkit import *
 from levels._lands import SACRED_GROUND
@@ -11,15 +12,21 @@ def on_cog(radius, heading):
 
 
 TOOTH = ((770, -16), (1030, -10), (1030, 10), (770, 16))
-RIM = [on_cog(radius, tooth + turn) for tooth in (38, 90, 142) for radius, turn in TOOTH]
-EAST = [(0, 2172), (0, 1750), (30, 1420), *RIM, (30, -750), (0, -1100)]
+NORTH = [(0, 2172), (0, 1750), (30, 1420)]
+FULL = [*NORTH, *[on_cog(radius, tooth + turn) for tooth in (38, 90, 142) for radius, turn in TOOTH], (30, -750),
+        (0, -1100)]
+# Seen from the HQ the battle screen's wave bar covers the top right of the view, so the east procession comes in
+# through the right-hand edge below it.
+EAST = [*NORTH, *[on_cog(radius, 38 + turn) for radius, turn in TOOTH],
+        *[on_cog(radius, 90 + turn) for radius, turn in TOOTH[:3]],
+        (1180, -100), (1210, -620), (830, -870), (330, -1060)]
 level.road(*EAST)
-level.road(*mirrored(EAST))
+level.road(*mirrored(FULL))
 for side in (-1, 1):
-    for radius, heading in ((850, 38), (850, 90), (850, 142), (970, 64), (970, 116), (590, 64), (590, 116)):
+    for radius, heading in ((850, 38), (850, 90), (970, 64), (970, 116), (590, 64)):
         level.tower(on_cog(radius, side * heading))
     level.tower((side * 200, -900))
-level.tower(on_cog(620, 180))
+level.towers(on_cog(850, -142), on_cog(590, -116), (760, -560), (420, -700), on_cog(700, 180))
 
 level.plaza(oval(0, 330, 440, 480))
 level.landmark("cog_temple", 0, 280, scale=1.3)

@@ -37,6 +37,9 @@ constexpr float lessonCentredShare = 0.12f;
 /// under the message panel at the bottom.
 constexpr float walkFraming = 0.3f;
 
+/// Near enough to see the tower, the stretch of road that leads to it and the hero below it all at once.
+constexpr float watchingZoom = 0.5f;
+
 constexpr float arrivalRadius = 100.f;
 constexpr float repairedHealth = 0.96f;
 constexpr float dragToLearn = 800.f;
@@ -64,7 +67,7 @@ struct GE_GameMap::Script {
         std::string_view name;
         bool (Script::*holds)();
     };
-    static const std::array<Event, 20> events;
+    static const std::array<Event, 21> events;
     static const std::array<Condition, 8> conditions;
 
     GE_GameMap& map;
@@ -141,6 +144,13 @@ struct GE_GameMap::Script {
         if (!marker || !hero) return focusOn(marker);
         // The hero who is to walk there must stay in the picture too, clear of the message panel.
         focusOn(lessonView(*marker, engine::lerp(*destination, hero->position(), walkFraming)));
+    }
+
+    /// The practice tower drops in where the road bends round it, and the first enemies are fought there: the lesson
+    /// pulled the camera in and down to the hero, who would leave the tower and the road above the top of the screen.
+    void watchTheRoad() {
+        map._camera.capZoom(watchingZoom);
+        focusOn(practiceTower());
     }
 
     /// Something for the camera to centre that goes when the marker does.
@@ -280,11 +290,7 @@ struct GE_GameMap::Script {
 
     bool heroHasArrived() {
         GE_BaseHero* hero = units.getHero(0);
-        if (!hero || !node("A") || engine::sqrDistance(hero->position(), *node("A")) >= arrivalRadius * arrivalRadius)
-            return false;
-        // The lesson framed the way there; the place itself is where the first enemies will be fought.
-        focusOn(hero);
-        return true;
+        return hero && node("A") && engine::sqrDistance(hero->position(), *node("A")) < arrivalRadius * arrivalRadius;
     }
 
     bool towerIsRepaired() { return practiceTower() && practiceTower()->getHealthP() > repairedHealth; }
@@ -305,13 +311,14 @@ struct GE_GameMap::Script {
     bool fieldIsClear() { return units.getEnemies().empty(); }
 };
 
-const std::array<GE_GameMap::Script::Event, 20> GE_GameMap::Script::events{{
+const std::array<GE_GameMap::Script::Event, 21> GE_GameMap::Script::events{{
     {"tutorialEvent_dragHint", &Script::showDragHint},
     {"tutorialEvent_HQInbound", &Script::bringInHQ},
     {"tutorialEvent_spawnHero", &Script::bringInSquad},
     {"tutorialEvent_spawnTowers", &Script::bringInTowers},
     {"tutorialEvent_A", &Script::askToSelect},
     {"tutorialEvent_B", &Script::askToMove},
+    {"tutorialEvent_watchRoad", &Script::watchTheRoad},
     {"tutorialEvent_E", &Script::askToRepair},
     {"tutorialEvent_F", &Script::askToReadyAbility},
     {"tutorialEvent_G", &Script::askToUseAbility},

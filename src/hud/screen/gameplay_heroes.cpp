@@ -225,7 +225,7 @@ void UI_Screen_Gameplay::executeAbility(const QVUIInteraction& interaction) {
 
 void UI_Screen_Gameplay::HeroAbilityHotkey(int heroIndex, bool abilityA) {
     // A popup's wash stops touches, but not keys.
-    if (GE_Main::instance->isPaused() || _deadHeroFrame) return;
+    if (GE_Main::instance->isPaused() || _deadHeroFrame || _pendingDeadHero) return;
     if (heroIndex < 0 || heroIndex >= std::ssize(_heroCards)) return;
     UIO_ActiveAbilityCard* card = abilityA ? _heroCards[heroIndex]->abilityCardA : _heroCards[heroIndex]->abilityCardB;
     if (!card || card->timerP() != 1.f) return;
@@ -241,8 +241,12 @@ void UI_Screen_Gameplay::OpenHeroDiedPanel(HeroRecord record) {
     engine::log::info(">>> open hero died panel");
     OverlayManager::instance->ToggleFastForward(false);
     GE_Main::instance->engineTimeScaleMultiplier = 0.f;
-
     discard(_deadHeroFrame);
+    if (!engine::input::touches().empty()) {
+        _pendingDeadHero = std::move(record);
+        return;
+    }
+    _pendingDeadHero.reset();
     _deadHeroFrame = createCustomObject<UIO_BaseDeadCell>("Dead hero");
     _deadHeroFrame->BuildDeadPanel(record, engine::toUpper(record->heroName) + " WAS KILLED",
                                    GE_GameData::GetRandomHeroDiedMessage(), BRAXOAssets::gcol_uiRed,
@@ -255,6 +259,7 @@ void UI_Screen_Gameplay::closeHeroDiedPopup(const QVUIInteraction& interaction) 
     if (!interaction.isUp()) return;
     GE_Main::instance->engineTimeScaleMultiplier = 1.f;
     discard(_deadHeroFrame);
+    _pendingDeadHero.reset();
 }
 
 void UI_Screen_Gameplay::reviveHero(const QVUIInteraction& interaction) {

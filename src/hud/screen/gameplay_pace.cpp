@@ -4,6 +4,7 @@
 #include "battle/mission_manager.hpp"
 #include "battle/orders/orders.hpp"
 #include "battle/unit_manager.hpp"
+#include "engine/input/input.hpp"
 #include "hud/cards/hero_card.hpp"
 #include "hud/gameplay_screen.hpp"
 #include "hud/overlay_effects.hpp"
@@ -66,7 +67,8 @@ void UI_Screen_Gameplay::pauseGame(const QVUIInteraction& interaction) {
     reportMissionEvent("Game Paused");
     GE_Main::instance->pauseGame();
     removePausePanel();
-    createPausePanel();
+    _pausePanelPending = !engine::input::touches().empty();
+    if (!_pausePanelPending) createPausePanel();
 }
 
 void UI_Screen_Gameplay::createPausePanel() {
@@ -123,6 +125,7 @@ void UI_Screen_Gameplay::showHeroColumn(bool shown) {
 void UI_Screen_Gameplay::resumeGame(const QVUIInteraction& interaction) {
     if (!GE_Main::instance->isPaused() || !interaction.pressButton(pauseButtonSwell)) return;
     GE_Main::instance->resumeGame();
+    _pausePanelPending = false;
     removePausePanel();
 }
 

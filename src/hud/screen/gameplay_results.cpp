@@ -196,6 +196,10 @@ void UI_Screen_Gameplay::recordEndlessScore(UIO_SlicedPanel& panel, const QVBase
 void UI_Screen_Gameplay::createBulletin(UIO_SlicedPanel& panel, float top, float bottom) {
     const std::string bulletin =
         _levelWon ? GE_GameData::GetRandomBulletinPropaganda() : GE_GameData::GetRandomBulletinLoss();
+    // The bulletin reads as the third of the panel's frames, not as a line adrift in the space that it is given.
+    auto& frame = *createCustomObject<UIO_SlicedPanel>("Bulletin Frame");
+    frame.initObject("gFrame", "", panel.w() - 2.f * innerSide, top - bottom - 2.f * innerVertical, uiColor());
+    pin(&frame, panel, {0.f, (top + bottom) / 2.f, -1.f});
     addText(*this, panel, "tipMessage", bulletin, paragraph(body(uiColor()), panel.w() - textMargin),
             {0.f, (top + bottom + innerVertical) / 2.f, -1.f});
 }

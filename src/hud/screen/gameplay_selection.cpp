@@ -123,6 +123,14 @@ Vec2 UI_Screen_Gameplay::shiftOntoScreen(Vec2 ringPlace) const {
     return shift;
 }
 
+std::optional<engine::Rect> UI_Screen_Gameplay::radialMenuArea() const {
+    if (!_selRing || !_selRing->object().activeInHierarchy()) return std::nullopt;
+    const engine::Bounds reach = engine::visibleBounds(_selRing->object());
+    const Vec2 corner{rightBorder(), topBorder()};
+    const Vec2 low = (Vec2(reach.min) + corner) * uiScale(), high = (Vec2(reach.max) + corner) * uiScale();
+    return engine::Rect{low.x, low.y, high.x - low.x, high.y - low.y};
+}
+
 void UI_Screen_Gameplay::resetSelectionUI() {
     _portraitObjDown = nullptr;
     _unitTargetForSelectionUI = nullptr;

@@ -21,6 +21,8 @@ void MessagePanel::create(QVUIScreenBase& screen) {
     _hudMSGBG = screen.createSpriteNamed("gHudMsgPanel");
     _hudMSGBG->object().setLocalPosition({0.f, screen.bottomBorder() + _hudMSGBG->h2() + 10.f, -250.f});
     tint(*_hudMSGBG, white.withAlpha(0.f));
+    // A touch area that does nothing: the tap that lands on the message ends there, rather than on the ground under it.
+    screen.setObjectInteraction(_hudMSGBG, interactionPhase::up, {}, SfxItem(), 1.f);
     _HUDMSGSSObj = &addText(screen, *_hudMSGBG, "HUD msg", "", wrapped(midHeight(subHeading()), _hudMSGBG->w() - 110.f),
                             {-250.f, 0.f, -5.f});
 }
