@@ -1,5 +1,7 @@
 #include "framework/dynamic_mesh.hpp"
 
+#include <algorithm>
+
 #include "engine/core/clock.hpp"
 #include "engine/render/mesh_renderer.hpp"
 #include "framework/time.hpp"
@@ -10,41 +12,62 @@ void QVDynamicMesh::init(engine::MeshRenderer* inMeshFilter, int) {
     _tNum = 0;
     // The mesh's own lists serve as the vertex and colour arrays: made once at full length, so that a frame writes
     // only the survivors at their front and nothing is copied or uploaded beyond them.
-    engine::Mesh& m = mf->ownMesh();
-    m.editVertices().assign(static_cast<std::size_t>(_maxTriangles) * 3, Vec3(0.f));
-    m.editColors().assign(static_cast<std::size_t>(_maxTriangles) * 3, engine::colors::clear);
-    m.editIndices().clear();
-    m.changedFront(0);
+    mf->ownMesh();
+    m = mf->sharedMesh();
+    m->editVertices().assign(static_cast<std::size_t>(_maxTriangles) * 3, Vec3(0.f));
+    m->editColors().assign(static_cast<std::size_t>(_maxTriangles) * 3, engine::colors::clear);
+    m->editIndices().clear();
+    m->changedFront(0);
 }
 
+// Beyond the survivors the lists are not drawn, so a triangle may wait there until the next frame hands it over.
 void QVDynamicMesh::addTriangle(const QVDynamicTriangle& dTriangle) {
-    if (_tNum < _maxTriangles - 1) _listA[_tNum++] = dTriangle;
+    if (_tNum >= _maxTriangles - 1) return;
+    const auto [vertices, colors, indices] = m->editFront();
+    const std::size_t first = static_cast<std::size_t>(_tNum) * 3;
+    std::ranges::copy(dTriangle.triangle, vertices.begin() + static_cast<std::ptrdiff_t>(first));
+    std::ranges::copy(dTriangle.tColors, colors.begin() + static_cast<std::ptrdiff_t>(first));
+    _listA[_tNum++] = {dTriangle.lifespan, dTriangle.fadeBy};
 }
 
 void QVDynamicMesh::update() {
-    engine::Mesh& m = mf->ownMesh();
-    const auto [vertices, colors, indices] = m.editFront();
-    // Entries beyond the survivors stay 0, and so draw nothing.
-    indices.assign(static_cast<std::size_t>(_tNum) * 3, 0u);
+    engine::Mesh& mesh = mf->ownMesh();
+    const auto [vertexList, colorList, indexList] = mesh.editFront();
+    indexList.resize(static_cast<std::size_t>(_tNum) * 3);
+    Vec3* const vertices = vertexList.data();
+    Color* const colors = colorList.data();
+    std::uint32_t* const indices = indexList.data();
+    Slot* const slots = _listA.data();
     // The time scale is part of the factor: trails vanish in a pause and flare in fast forward.
     const float timeScale = engine::clock::timeScale();
     const float delta = QVTime::deltaP;
     int survivors = 0;
     for (int j = 0; j < _tNum; ++j) {
-        QVDynamicTriangle& triangle = _listA[j];
-        if (!(triangle.lifespan > 0.f)) continue;
-        for (int corner = 0; corner < 3; ++corner) {
-            const std::size_t at = static_cast<std::size_t>(survivors) * 3 + corner;
-            vertices[at] = triangle.triangle[corner];
-            colors[at] = triangle.tColors[corner];
-            indices[at] = static_cast<std::uint32_t>(at);
+        const Slot slot = slots[j];
+        if (!(slot.lifespan > 0.f)) continue;
+        // Spelt out corner by corner, as this loop runs for thousands of triangles a frame.
+        const std::size_t to = static_cast<std::size_t>(survivors) * 3;
+        const Vec3* fromVertex = vertices + static_cast<std::size_t>(j) * 3;
+        const Color* fromColor = colors + static_cast<std::size_t>(j) * 3;
+        Vec3* toVertex = vertices + to;
+        Color* toColor = colors + to;
+        if (survivors != j) {
+            const Vec3 a = fromVertex[0], b = fromVertex[1], c = fromVertex[2];
+            toVertex[0] = a;
+            toVertex[1] = b;
+            toVertex[2] = c;
         }
-        const float fade = timeScale * triangle.fadeBy;
-        for (Color& color : triangle.tColors) color = color * fade;
-        triangle.lifespan -= delta;
-        if (survivors != j) _listA[survivors] = triangle;
-        ++survivors;
+        const Color a = fromColor[0] * slot.dueFade, b = fromColor[1] * slot.dueFade, c = fromColor[2] * slot.dueFade;
+        toColor[0] = a;
+        toColor[1] = b;
+        toColor[2] = c;
+        indices[to] = static_cast<std::uint32_t>(to);
+        indices[to + 1] = static_cast<std::uint32_t>(to + 1);
+        indices[to + 2] = static_cast<std::uint32_t>(to + 2);
+        slots[survivors++] = {slot.lifespan - delta, slot.fadeBy, timeScale * slot.fadeBy};
     }
+    // Entries beyond the survivors stay 0, and so draw nothing.
+    std::fill(indexList.begin() + static_cast<std::ptrdiff_t>(survivors) * 3, indexList.end(), 0u);
     _tNum = survivors;
-    m.changedFront(static_cast<std::size_t>(survivors) * 3);
+    mesh.changedFront(static_cast<std::size_t>(survivors) * 3);
 }

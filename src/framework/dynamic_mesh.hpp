@@ -25,8 +25,18 @@ public:
 private:
     static constexpr int _maxTriangles = 6000;
 
+    /// What a triangle keeps beside its corners and colours, which live in the mesh's own lists at three times its
+    /// slot, so that a frame moves them only when a triangle before it expired.
+    struct Slot {
+        float lifespan = 0.f;
+        float fadeBy = 0.f;
+        /// The factor its colours still owe: a frame shows them before its own fade, which the next frame applies.
+        float dueFade = 1.f;
+    };
+
     Ref<engine::MeshRenderer> mf;
+    engine::MeshPtr m;
     /// The slots, of which the first `_tNum` are in use.
-    std::vector<QVDynamicTriangle> _listA;
+    std::vector<Slot> _listA;
     int _tNum = 0;
 };

@@ -2,6 +2,8 @@
 
 #include <gmock/gmock.h>
 
+#include <bit>
+
 #include "engine/animation/tween.hpp"
 #include "engine/core/clock.hpp"
 #include "support/engine_test.hpp"
@@ -116,6 +118,29 @@ TEST_F(SceneTest, AParentOfNoSizeGivesNoNaN) {
     child.setParent(&parent);
     EXPECT_THAT(child.localPosition(), IsNear({2.f, 2.f, 0.f}));
     EXPECT_THAT(child.localScale(), IsNear({0.5f, 0.5f, 1.f}));
+}
+
+std::array<std::uint32_t, 3> bitsOf(Vec3 v) {
+    return {std::bit_cast<std::uint32_t>(v.x), std::bit_cast<std::uint32_t>(v.y), std::bit_cast<std::uint32_t>(v.z)};
+}
+
+// Replays depend on it: the short way through holders at the origin must give what the whole sum gives, zeros'
+// signs and what is not finite included, whether the holders' matrices are up to date or not.
+TEST_F(SceneTest, PlainHoldersHandPointsOnToTheBit) {
+    SceneObject& outer = SceneObject::create("outer");
+    SceneObject& inner = SceneObject::create("inner", &outer);
+    SceneObject& child = SceneObject::create("child", &inner);
+    const auto throughHolder = [](Vec3 point) {
+        return glm::conjugate(Quat(1.f, 0.f, 0.f, 0.f)) * (point - Vec3(0.f)) / Vec3(1.f);
+    };
+    for (const bool holdersKnown : {false, true}) {
+        if (holdersKnown) inner.worldMatrix();
+        for (const Vec3 point : {Vec3(1.5f, -2.25f, 3.f), Vec3(-0.f, 1.f, 2.f), Vec3(0.f, -0.f, -0.f),
+                                 Vec3(infinity, 1.f, -0.f), Vec3(std::nanf(""), -0.f, 4.f)}) {
+            child.setPosition(point);
+            EXPECT_EQ(bitsOf(child.localPosition()), bitsOf(throughHolder(throughHolder(point))));
+        }
+    }
 }
 
 Routine countAcrossWaits() {

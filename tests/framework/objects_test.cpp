@@ -28,7 +28,8 @@ TEST_F(Objects, APoolHandsOutTheLongestWaitingAndTakesEachBackOnce) {
 
 TEST_F(Objects, TrianglesFadeUntilTheirLifeRunsOut) {
     QVBaseObject* holder = screen->createDynamicMesh("lines", nullptr);
-    for (const float lifespan : {0.5f, 10.f}) holder->getDynamicMeshObj()->addTriangle({{}, {engine::colors::white}, lifespan, 0.5f});
+    for (const float lifespan : {0.5f, 10.f})
+        holder->getDynamicMeshObj()->addTriangle({{Vec3(lifespan)}, {engine::colors::white}, lifespan, 0.5f});
     using Indices = std::vector<std::uint32_t>;
     // The vertex and colour lists keep their full length; the index list has three entries for each triangle the
     // frame began with, and 0 for those that expired.
@@ -37,6 +38,8 @@ TEST_F(Objects, TrianglesFadeUntilTheirLifeRunsOut) {
         EXPECT_EQ(meshOf(*holder).indices(), drawn);
     }
     EXPECT_EQ(meshOf(*holder).vertices().size(), 18000u);
+    // The survivor moved to the front with its corners and its twice faded colours.
+    EXPECT_EQ(meshOf(*holder).vertices().front(), Vec3(10.f));
     EXPECT_EQ(meshOf(*holder).colors().front().a, 0.25f);
 }
 

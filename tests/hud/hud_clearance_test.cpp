@@ -3,7 +3,6 @@
 #include <fmt/format.h>
 
 #include <algorithm>
-#include <set>
 
 #include "battle/game_controller.hpp"
 #include "battle/game_map.hpp"
@@ -32,17 +31,6 @@ constexpr float firstEnemyLimit = 90.f;
 constexpr float pathStep = 10.f;
 /// How far along the path, in pixels from the edge, an enemy walking in must be seen: about its own height.
 constexpr float entranceLength = 60.f;
-
-/// Battlefields whose roads still come in under the interface from every start camera that shows their HQ: the hero
-/// cards fill the left edge once three heroes are down, and the wave bar the right of the top edge. Their roads have to
-/// come in elsewhere; each one mended leaves this list.
-const std::set<std::string, std::less<>> roadsStillToMove{
-    "eternalMarch", "flyingRiver", "fortGib", "gilesClanFactory", "hijack"};
-
-/// Battlefields where a build point still lies in a button's touch area beyond what the button draws: by the HQ
-/// buttons on surrounded, under the wave button's on gnarledForest and midBossAirfield. Each one mended leaves this
-/// list.
-const std::set<std::string, std::less<>> buildPointsStillInTouchAreas{"gnarledForest", "midBossAirfield", "surrounded"};
 
 struct Screen {
     int width, height;
@@ -115,9 +103,8 @@ struct HudClearance : GameTest, testing::WithParamInterface<Battlefield> {
         // A button takes touches a little beyond what it draws, and a tap there meant for a build point presses it.
         const std::vector<Sighting> sightings = playtest::lookAround();
         std::vector<playtest::InterfacePiece> touchAreas = pieces;
-        const bool tapsStillToClear = buildPointsStillInTouchAreas.contains(GE_Main::instance->getCurrentMap());
         for (const Sighting& seen : sightings)
-            if (seen.kind == Sighting::Kind::touchArea && seen.area.width > 0.f && !tapsStillToClear)
+            if (seen.kind == Sighting::Kind::touchArea && seen.area.width > 0.f)
                 touchAreas.push_back({"the touch area of " + seen.name, seen.area});
         const auto expectUncovered = [&](std::string_view what, Vec2 point, bool tapped = false) {
             for (const auto& [name, area] : tapped ? touchAreas : pieces)
@@ -175,7 +162,6 @@ struct HudClearance : GameTest, testing::WithParamInterface<Battlefield> {
 TEST_P(HudClearance, ShowsBuildPointsHQAndEntrancesClearOfTheInterface) {
     const Battlefield field = GetParam();
     startMission(field.level(), field.endless());
-    if (roadsStillToMove.contains(GE_Main::instance->getCurrentMap())) GTEST_SKIP() << "its roads are still to move";
     if (!field.endless() && field.level() == 0) {
         // The tutorial holds its first enemies back until the pupil has done the first lessons.
         wait(1.f);

@@ -2,6 +2,8 @@
 
 #include <fcntl.h>
 #include <fmt/format.h>
+#include <fmt/ranges.h>
+#include <signal.h>
 #include <spawn.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -14,6 +16,7 @@
 #include <regex>
 #include <stdexcept>
 #include <string>
+#include <vector>
 
 #include "bench/bench_game.hpp"
 #include "bench/staged_battle.hpp"
@@ -124,6 +127,62 @@ long long countRun(const fs::path& out, std::string_view kind, const std::string
     return count;
 }
 
+/// The counted runs, started a few at a time. Whatever ends the count, none is left running and their folder goes.
+class CountedRuns {
+public:
+    struct Run {
+        std::string_view kind;
+        int frames;
+        fs::path out;
+        pid_t child = 0;  ///< 0 once it has been waited for.
+    };
+
+    explicit CountedRuns(fs::path folder) : _folder(std::move(folder)) {}
+    CountedRuns(const CountedRuns&) = delete;
+    CountedRuns& operator=(const CountedRuns&) = delete;
+    ~CountedRuns() {
+        for (Run& run : _runs)
+            if (run.child > 0) {
+                kill(run.child, SIGKILL);
+                waitpid(run.child, nullptr, 0);
+            }
+        std::error_code ignored;
+        fs::remove_all(_folder, ignored);
+    }
+
+    void start(const char* program, std::string_view kind, int frames) {
+        pid_t child = 0;
+        const fs::path out = startRun(program, _folder, kind, frames, child);
+        _runs.push_back({kind, frames, out, child});
+    }
+    /// Waits for a run; one that failed ends the count with the end of its log, as its folder is about to go.
+    void finish(std::size_t index) {
+        Run& run = _runs[index];
+        int status = 0;
+        const bool waited = waitpid(run.child, &status, 0) == run.child;
+        run.child = 0;
+        if (!waited || status != 0)
+            throw std::runtime_error(fmt::format("a counted run of {} over {} frames failed:\n{}", run.kind,
+                                                 run.frames, endOf(run.out / "log")));
+    }
+    const std::vector<Run>& runs() const { return _runs; }
+
+private:
+    static std::string endOf(const fs::path& log) {
+        constexpr std::size_t lines = 20;
+        std::ifstream in(log);
+        std::vector<std::string> last;
+        for (std::string line; std::getline(in, line);) {
+            last.push_back(std::move(line));
+            if (last.size() > lines) last.erase(last.begin());
+        }
+        return fmt::format("{}", fmt::join(last, "\n"));
+    }
+
+    fs::path _folder;
+    std::vector<Run> _runs;
+};
+
 bool valgrindIsInstalled() {
     const char* path = std::getenv("PATH");
     std::string_view folders = path ? path : "";
@@ -144,38 +203,24 @@ void countInstructions() {
     }
     const std::string program = fs::canonical("/proc/self/exe").string();
     const std::string programName = fs::path(program).filename().string();
-    const fs::path folder = fs::temp_directory_path() / fmt::format("braxo-bench-{}", getpid());
-    struct Run {
-        std::string_view kind;
-        int frames;
-        fs::path out;
-        pid_t child = 0;
-    };
-    std::vector<Run> started;
-    const auto finish = [&](Run& run) {
-        int status = 0;
-        if (waitpid(run.child, &status, 0) < 0 || status != 0)
-            throw std::runtime_error(fmt::format("a counted run of {} failed, see {}", run.kind, run.out.string()));
-    };
+    CountedRuns counted(fs::temp_directory_path() / fmt::format("braxo-bench-{}", getpid()));
     for (const Lengths& lengths : runs) {
         for (int frames : {lengths.shorter, lengths.longer}) {
             // No more copies at once than the machine's fair share.
-            if (started.size() >= parallelRuns) finish(started[started.size() - parallelRuns]);
-            Run& run = started.emplace_back(Run{lengths.kind, frames});
-            run.out = startRun(program.c_str(), folder, run.kind, frames, run.child);
+            if (counted.runs().size() >= parallelRuns) counted.finish(counted.runs().size() - parallelRuns);
+            counted.start(program.c_str(), lengths.kind, frames);
         }
     }
-    for (std::size_t i = started.size() > parallelRuns ? started.size() - parallelRuns : 0; i < started.size(); ++i)
-        finish(started[i]);
-    for (std::size_t i = 0; i + 1 < started.size(); i += 2) {
-        const Run &shorter = started[i], &longer = started[i + 1];
+    const std::size_t count = counted.runs().size();
+    for (std::size_t i = count > parallelRuns ? count - parallelRuns : 0; i < count; ++i) counted.finish(i);
+    for (std::size_t i = 0; i + 1 < count; i += 2) {
+        const CountedRuns::Run &shorter = counted.runs()[i], &longer = counted.runs()[i + 1];
         const double perFrame = static_cast<double>(countRun(longer.out, longer.kind, programName) -
                                                     countRun(shorter.out, shorter.kind, programName)) /
                                 (longer.frames - shorter.frames);
         const std::string name = shorter.kind == "draw" ? "draw_cpu" : std::string(shorter.kind);
         fmt::print("{}_minstr {:.4g}\n", name, perFrame / 1e6);
     }
-    fs::remove_all(folder);
 }
 
 void playCountedFrames(std::string_view kind, int frames) {

@@ -145,12 +145,7 @@ void measureStart(char* program) {
     print("start_ms", watch.milliseconds());
 }
 
-}  // namespace
-}  // namespace bench
-
-/// An argument picks one group of figures: sim, instructions, calls, frame, start or load.
-int main(int count, char** arguments) {
-    using namespace bench;
+void measure(int count, char** arguments) {
     const std::string_view choice = count > 1 ? arguments[1] : "";
     const auto wanted = [choice](std::string_view group) { return choice.empty() || choice == group; };
     if (choice == startOnly) runToMainMenu();
@@ -163,4 +158,18 @@ int main(int count, char** arguments) {
     if (wanted("frame")) measureDrawing();
     if (wanted("start")) measureStart(arguments[0]);
     if (wanted("load")) measureLevelLoads();
+}
+
+}  // namespace
+}  // namespace bench
+
+/// An argument picks one group of figures: sim, instructions, calls, frame, start or load.
+int main(int count, char** arguments) {
+    // Caught, so that what a failed measurement started is cleaned up on the way out.
+    try {
+        bench::measure(count, arguments);
+    } catch (const std::exception& failure) {
+        fmt::print(stderr, "{}\n", failure.what());
+        return EXIT_FAILURE;
+    }
 }

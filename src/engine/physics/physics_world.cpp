@@ -51,6 +51,23 @@ std::unique_ptr<btCollisionShape> makeShape(const Collider* collider) {
     return std::make_unique<btSphereShape>(std::max({half.x, half.y, half.z}));
 }
 
+/// Bullet carries every body forward at the start of a step, sleeping ones too. A sleeping body has no velocity
+/// and nothing reads where it would be carried before it wakes, when it is carried again, so this leaves it be.
+class DynamicsWorld final : public btDiscreteDynamicsWorld {
+public:
+    using btDiscreteDynamicsWorld::btDiscreteDynamicsWorld;
+
+private:
+    void predictUnconstraintMotion(btScalar step) override {
+        for (int i = 0; i < m_nonStaticRigidBodies.size(); ++i) {
+            btRigidBody& body = *m_nonStaticRigidBodies[i];
+            if (body.isStaticOrKinematicObject() || !body.isActive()) continue;
+            body.applyDamping(step);
+            body.predictIntegratedTransform(step, body.getInterpolationWorldTransform());
+        }
+    }
+};
+
 }  // namespace
 
 struct PhysicsWorld::Bullet {
@@ -58,7 +75,7 @@ struct PhysicsWorld::Bullet {
     btCollisionDispatcher dispatcher{&configuration};
     btDbvtBroadphase broadphase;
     btSequentialImpulseConstraintSolver solver;
-    btDiscreteDynamicsWorld world{&dispatcher, &broadphase, &solver, &configuration};
+    DynamicsWorld world{&dispatcher, &broadphase, &solver, &configuration};
 };
 
 struct PhysicsWorld::Obstacle {

@@ -1,5 +1,6 @@
 #include "engine/scene/scene_object.hpp"
 
+#include <bit>
 #include <cstring>
 
 #include "engine/core/log.hpp"
@@ -13,6 +14,24 @@ Vec3 divideOr(Vec3 value, Vec3 divisor, Vec3 fallback) {
     for (int i = 0; i < 3; ++i) value[i] = divisor[i] != 0.f ? value[i] / divisor[i] : fallback[i];
     return value;
 }
+
+template <class T>
+bool sameBits(const T& a, const T& b) {
+    return std::memcmp(&a, &b, sizeof a) == 0;
+}
+
+/// Finite, and no zero of them negative.
+bool isTame(Vec3 v) {
+    constexpr std::uint32_t exponent = 0x7f800000u, negativeZero = 0x80000000u;
+    for (int i = 0; i < 3; ++i) {
+        const auto bits = std::bit_cast<std::uint32_t>(v[i]);
+        if ((bits & exponent) == exponent || bits == negativeZero) return false;
+    }
+    return true;
+}
+
+const Vec3 origin(0.f), unscaled(1.f);
+const Quat unturned(1.f, 0.f, 0.f, 0.f);
 
 }  // namespace
 
@@ -159,8 +178,16 @@ void SceneObject::lookAt(Vec3 point, Vec3 worldUp) {
 }
 
 Vec3 SceneObject::toLocal(Vec3 worldPoint) const {
+    // Most objects hang under a few plainly placed holders, through which the sum below gives a tame point back to
+    // the bit; only a negative zero or a value that is not finite comes out otherwise.
+    if (!_worldStale && _plainChain && isTame(worldPoint)) return worldPoint;
     const Vec3 inParent = _parent ? _parent->toLocal(worldPoint) : worldPoint;
+    if (isPlainlyPlaced() && isTame(inParent)) return inParent;
     return divideOr(glm::conjugate(_localRotation) * (inParent - _localPosition), _localScale, Vec3(0.f));
+}
+
+bool SceneObject::isPlainlyPlaced() const {
+    return sameBits(_localPosition, origin) && sameBits(_localRotation, unturned) && sameBits(_localScale, unscaled);
 }
 
 std::uint32_t SceneObject::poseVersion() const {
@@ -182,13 +209,23 @@ void SceneObject::updateRotation() const {
 
 void SceneObject::updateWorld() const {
     const glm::mat3 turn = glm::mat3_cast(_localRotation);
-    Vec3 columns[] = {turn[0] * _localScale.x, turn[1] * _localScale.y, turn[2] * _localScale.z, _localPosition};
+    // Four lanes wide, so that the sums run on whole columns at once: the first three lanes take the same steps in
+    // the same order as a three-wide sum would, and the fourth is set at the end.
+    glm::vec4 columns[] = {glm::vec4(turn[0] * _localScale.x, 0.f), glm::vec4(turn[1] * _localScale.y, 0.f),
+                           glm::vec4(turn[2] * _localScale.z, 0.f), glm::vec4(_localPosition, 1.f)};
     if (_parent) {
         const Mat4& above = _parent->worldMatrix();
-        for (Vec3& column : columns) column = transformVector(above, column);
-        columns[3] += Vec3(above[3]);
+        for (glm::vec4& column : columns) {
+            const glm::vec4 local = column;
+            column = above[0] * local.x + above[1] * local.y + above[2] * local.z;
+        }
+        columns[3] += above[3];
     }
-    for (int i = 0; i < 4; ++i) _world[i] = glm::vec4(columns[i], i == 3 ? 1.f : 0.f);
+    for (int i = 0; i < 4; ++i) {
+        columns[i].w = i == 3 ? 1.f : 0.f;
+        _world[i] = columns[i];
+    }
+    _plainChain = (!_parent || _parent->_plainChain) && isPlainlyPlaced();
     _worldStale = false;
     ++_poseVersion;
 }

@@ -130,6 +130,8 @@ private:
     bool relink(SceneObject* parent);
     void refreshActivity();
     Vec3 inheritedScale() const;
+    /// At its parent's origin, unturned and unscaled, to the bit.
+    bool isPlainlyPlaced() const;
     void invalidateWorld();
     void updateWorld() const;
     void updateRotation() const;
@@ -143,6 +145,8 @@ private:
     mutable bool _rotationStale = true;
     mutable std::uint32_t _poseVersion = 0;
     mutable bool _worldStale = true;
+    /// This object and all above it are plainly placed, so that the world matrix is the identity; with the matrix.
+    mutable bool _plainChain = false;
     bool _activeSelf = true;
     bool _activeInHierarchy = true;
     bool _doomed = false;
