@@ -133,6 +133,22 @@ TEST_F(DrawingTest, ARenderTextureKeepsWhatWasPaintedIntoIt) {
     EXPECT_THAT(middleOf(camera.target->readPixels()), IsNear({1.f, 0.f, 1.f}));
 }
 
+// Painting into a texture again and again between two frames, as the ground does with the fallen pieces, shares the
+// kept batches rather than piling up a set for each painting.
+TEST_F(DrawingTest, PaintingsIntoATextureBetweenFramesShareTheirKeptBatches) {
+    Camera& painter = SceneObject::create("painter").add<Camera>();
+    painter.orthographic = true;
+    painter.object().setPosition({0.f, 0.f, -100.f});
+    painter.target = Texture::renderTarget(16, 16);
+    sprite(colors::red, 0.f, "Effect/Additive");
+    drawing.renderer.screenshot({32, 24});
+    const std::size_t afterOneFrame = drawing.renderer.statistics().keptBatches;
+    for (int i = 0; i < 40; ++i) painter.render();
+    drawing.renderer.screenshot({32, 24});
+    EXPECT_LE(drawing.renderer.statistics().keptBatches, afterOneFrame + 2);
+    EXPECT_THAT(middleOf(painter.target->readPixels()), IsNear({1.f, 0.f, 0.f}));
+}
+
 TEST_F(DrawingTest, TheSunCastsATintedShadowWhereScreenRaysSay) {
     camera.object().destroy();
     SceneObject& set = templates::define(R"(<template name="set">
