@@ -167,6 +167,19 @@ TEST_F(DrawingTest, TheSunCastsATintedShadowWhereScreenRaysSay) {
     const Vec3 place(100.f, 0.f, 150.f);
     const Ray ray = eye.screenPointToRay(Vec2(eye.worldToScreenPoint(place)));
     EXPECT_THAT(ray.pointAt(-ray.origin.y / ray.direction.y), IsNear(place, 0.1f));
+
+    const Vec2 seen(eye.worldToScreenPoint(place));
+    const Rect point = eye.worldToScreenRect(Bounds::around(place, Vec3(0.f)));
+    EXPECT_NEAR(point.x, seen.x, 0.01f);
+    EXPECT_NEAR(point.y, seen.y, 0.01f);
+    EXPECT_NEAR(point.width + point.height, 0.f, 0.01f);
+    const Rect box = eye.worldToScreenRect(Bounds::around(place, Vec3(40.f)));
+    EXPECT_TRUE(box.contains(seen));
+    for (const Vec3 corner : {place - 20.f, place + 20.f, place + Vec3(20.f, -20.f, 20.f)}) {
+        const Vec2 at(eye.worldToScreenPoint(corner));
+        EXPECT_TRUE(at.x >= box.x - 0.01f && at.x <= box.x + box.width + 0.01f && at.y >= box.y - 0.01f &&
+                    at.y <= box.y + box.height + 0.01f);
+    }
 }
 
 /// Without a graphics card point lights shine on a model as a whole, whether it is merged with others or instanced.
