@@ -79,9 +79,8 @@ std::optional<UI_Screen_Gameplay::TitleBarRoom> UI_Screen_Gameplay::freeTitleBar
 void UI_Screen_Gameplay::resetScreen() {
     _messages = {};
     _pendingTip.reset();
-    _pendingDeadHero.reset();
-    _pausePanelPending = false;
     _consecSelectionTimes = 0;
+    // This closes a hero-died panel that is still waiting too, and so lets game time run again.
     destructObjects();
 }
 

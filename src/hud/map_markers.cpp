@@ -118,18 +118,11 @@ void UIO_HUDMapMarker::stepAsideForTheMenu() {
     if (_besideMenu || !_boxSprite || !GE_GameMap::instance || !GE_GameMap::instance->mapCamera)
         return;
     const engine::Camera& camera = *GE_GameMap::instance->mapCamera;
-    const engine::Bounds box = engine::visibleBounds(object());
-    Vec2 low{1e9f}, high{-1e9f};
-    for (int corner = 0; corner < 8; ++corner) {
-        const Vec3 point{corner & 1 ? box.max.x : box.min.x, corner & 2 ? box.max.y : box.min.y,
-                         corner & 4 ? box.max.z : box.min.z};
-        const Vec2 seen(camera.worldToScreenPoint(point));
-        low = glm::min(low, seen);
-        high = glm::max(high, seen);
-    }
+    const engine::Rect seen = camera.worldToScreenRect(engine::visibleBounds(object()));
+    const Vec2 high{seen.x + seen.width, seen.y + seen.height};
     // Only the box counts, not the beam under it, which the menu hides anyway.
     const float boxBottom = camera.worldToScreenPoint({_boxSprite->x(), _boxSprite->borderBottom(), _boxSprite->z()}).y;
-    low.y = std::max(low.y, boxBottom);
+    const Vec2 low{seen.x, std::max(seen.y, boxBottom)};
     const bool crowded = low.x < menu->x + menu->width + menuClearance && high.x > menu->x - menuClearance &&
                          low.y < menu->y + menu->height + menuClearance && high.y > menu->y - menuClearance;
     if (!crowded) return;

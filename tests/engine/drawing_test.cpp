@@ -48,6 +48,36 @@ TEST_F(DrawingTest, SpritesGoFarToNearThenChildOverParentAndMasksHideThem) {
     EXPECT_THAT(middleOfScreen(), IsNear(Vec3(0.f)));
 }
 
+// Small meshes are joined into one stream that is kept from frame to frame, so each change must reach it.
+TEST_F(DrawingTest, AJoinedSpriteShowsWhereItNowIsInItsNewColoursAndNotOnceHidden) {
+    camera.orthographicSize = 20.f;
+    MeshRenderer& moved = sprite(colors::red, 0.f);
+    MeshRenderer& recoloured = sprite(colors::green, 0.f);
+    MeshRenderer& hidden = sprite(colors::blue, 0.f);
+    const Vec3 left(-12.f, 0.f, 0.f), right(12.f, 0.f, 0.f), below(0.f, -10.f, 0.f);
+    moved.object().setPosition(left);
+    hidden.object().setPosition(right);
+    const auto colourAt = [&](Vec3 place) {
+        const Image image = drawing.renderer.screenshot({64, 48});
+        const Vec2 pixel =
+            Vec2(camera.worldToScreenPoint(place)) * Vec2(64.f / display::width(), 48.f / display::height());
+        const std::uint8_t* at =
+            &image.pixels.at((static_cast<int>(pixel.y) * image.width + static_cast<int>(pixel.x)) * 4);
+        return Vec3(at[0], at[1], at[2]) / 255.f;
+    };
+    EXPECT_THAT(colourAt(left), IsNear({1.f, 0.f, 0.f}));
+    EXPECT_THAT(colourAt(Vec3(0.f)), IsNear({0.f, 1.f, 0.f}));
+    EXPECT_THAT(colourAt(right), IsNear({0.f, 0.f, 1.f}));
+
+    moved.object().setPosition(below);
+    recoloured.ownMesh().editColors().assign(4, colors::white);
+    hidden.object().setActive(false);
+    EXPECT_THAT(colourAt(left), IsNear(Vec3(0.f)));
+    EXPECT_THAT(colourAt(below), IsNear({1.f, 0.f, 0.f}));
+    EXPECT_THAT(colourAt(Vec3(0.f)), IsNear(Vec3(1.f)));
+    EXPECT_THAT(colourAt(right), IsNear(Vec3(0.f)));
+}
+
 TEST_F(DrawingTest, ARenderTextureKeepsWhatWasPaintedIntoIt) {
     camera.target = Texture::renderTarget(16, 16);
     camera.clear = Camera::Clear::nothing;
@@ -77,6 +107,19 @@ TEST_F(DrawingTest, TheSunCastsATintedShadowWhereScreenRaysSay) {
     const Vec3 place(100.f, 0.f, 150.f);
     const Ray ray = eye.screenPointToRay(Vec2(eye.worldToScreenPoint(place)));
     EXPECT_THAT(ray.pointAt(-ray.origin.y / ray.direction.y), IsNear(place, 0.1f));
+
+    const Vec2 seen(eye.worldToScreenPoint(place));
+    const Rect point = eye.worldToScreenRect(Bounds::around(place, Vec3(0.f)));
+    EXPECT_NEAR(point.x, seen.x, 0.01f);
+    EXPECT_NEAR(point.y, seen.y, 0.01f);
+    EXPECT_NEAR(point.width + point.height, 0.f, 0.01f);
+    const Rect box = eye.worldToScreenRect(Bounds::around(place, Vec3(40.f)));
+    EXPECT_TRUE(box.contains(seen));
+    for (const Vec3 corner : {place - 20.f, place + 20.f, place + Vec3(20.f, -20.f, 20.f)}) {
+        const Vec2 at(eye.worldToScreenPoint(corner));
+        EXPECT_TRUE(at.x >= box.x - 0.01f && at.x <= box.x + box.width + 0.01f && at.y >= box.y - 0.01f &&
+                    at.y <= box.y + box.height + 0.01f);
+    }
 }
 
 /// Without a graphics card point lights shine on a model as a whole, whether it is merged with others or instanced.

@@ -221,6 +221,16 @@ TEST_F(HudTest, APanelThatComesUpUnderAFingerWaitsForItToLift) {
     }
 }
 
+TEST_F(HudTest, AScreenThatClosesOnAWaitingHeroDiedPanelLeavesGameTimeRunning) {
+    play("press 500 400\n wait 0.1");
+    hud().OpenHeroDiedPanel(hero(ENUM_HeroClass::assault).datafile);
+    ASSERT_EQ(GE_Main::instance->engineTimeScaleMultiplier, 0.f);
+    hud().resetScreen();
+    EXPECT_EQ(GE_Main::instance->engineTimeScaleMultiplier, 1.f) << "the menus would stand still";
+    play("release\n wait 0.2");
+    EXPECT_FALSE(shows("WAS KILLED")) << "the panel of a screen that closed came up after all";
+}
+
 TEST_F(HudTest, AHudBuiltWhileTheGameIsPausedShowsTheCashAtOnce) {
     setMoney(1234);
     GE_Main::instance->pauseGame();

@@ -17,23 +17,6 @@
 
 #include <fmt/format.h>
 
-namespace {
-
-/// In pixels from the bottom left.
-engine::Rect onScreen(const engine::Camera& camera, const engine::Bounds& bounds) {
-    Vec2 low{1e9f}, high{-1e9f};
-    for (int corner = 0; corner < 8; ++corner) {
-        const Vec3 point{corner & 1 ? bounds.max.x : bounds.min.x, corner & 2 ? bounds.max.y : bounds.min.y,
-                         corner & 4 ? bounds.max.z : bounds.min.z};
-        const Vec2 seen(camera.worldToScreenPoint(point));
-        low = glm::min(low, seen);
-        high = glm::max(high, seen);
-    }
-    return {low.x, low.y, high.x - low.x, high.y - low.y};
-}
-
-}  // namespace
-
 class LessonFraming : public GameTest, public testing::WithParamInterface<engine::Resolution> {};
 
 TEST_P(LessonFraming, TheHeroToBeMovedAndHisDestinationStandClearOfTheMessagePanel) {
@@ -48,10 +31,11 @@ TEST_P(LessonFraming, TheHeroToBeMovedAndHisDestinationStandClearOfTheMessagePan
         return object->spriteData() && object->spriteData()->spriteName == "gHudMsgPanel";
     });
     ASSERT_NE(panel, objects.end());
+    // In pixels from the bottom left.
     const engine::Rect message =
-        onScreen(*UI_MenuSystem::instance->uiCam, engine::visibleBounds((*panel)->object()));
-    const engine::Rect hero = onScreen(*GE_GameMap::instance->mapCamera,
-                                       engine::visibleBounds(GE_SubSys_UnitManager::instance->getHero(0)->object()));
+        UI_MenuSystem::instance->uiCam->worldToScreenRect(engine::visibleBounds((*panel)->object()));
+    const engine::Rect hero = GE_GameMap::instance->mapCamera->worldToScreenRect(
+        engine::visibleBounds(GE_SubSys_UnitManager::instance->getHero(0)->object()));
     EXPECT_GT(hero.y, message.y + message.height) << "the hero stands under the message panel";
     EXPECT_LT(hero.y + hero.height, static_cast<float>(engine::display::height()));
     EXPECT_FALSE(playtest::findByName("gGroundTipRing").empty()) << "the place to send him to is out of sight";

@@ -2,6 +2,7 @@
 
 #include <glm/ext/matrix_clip_space.hpp>
 #include <glm/ext/matrix_transform.hpp>
+#include <limits>
 
 #include "engine/platform/display.hpp"
 #include "engine/render/renderer.hpp"
@@ -66,6 +67,18 @@ Vec3 Camera::worldToScreenPoint(Vec3 point) const {
     const Vec2 half = halfView(*this, seen.z);
     if (half.y == 0.f) return Vec3(0.f);
     return {(Vec2(seen) / half + 1.f) * 0.5f * pixelSize(*this), seen.z};
+}
+
+Rect Camera::worldToScreenRect(const Bounds& box) const {
+    Vec2 low{std::numeric_limits<float>::max()}, high{std::numeric_limits<float>::lowest()};
+    for (int corner = 0; corner < 8; ++corner) {
+        const Vec3 point{corner & 1 ? box.max.x : box.min.x, corner & 2 ? box.max.y : box.min.y,
+                         corner & 4 ? box.max.z : box.min.z};
+        const Vec2 seen(worldToScreenPoint(point));
+        low = glm::min(low, seen);
+        high = glm::max(high, seen);
+    }
+    return {low.x, low.y, high.x - low.x, high.y - low.y};
 }
 
 Mat4 Camera::viewMatrix() const {

@@ -21,6 +21,8 @@ public:
     Ray screenPointToRay(Vec2 point) const;
     /// z is the distance in front of the camera, in both directions.
     Vec3 worldToScreenPoint(Vec3 point) const;
+    /// The smallest rectangle of screen points that holds the box's eight corners.
+    Rect worldToScreenRect(const Bounds& box) const;
     Vec3 screenToWorldPoint(Vec3 point) const;
     Mat4 viewMatrix() const;
     Mat4 projectionMatrix() const;

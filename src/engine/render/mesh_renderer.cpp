@@ -1,5 +1,7 @@
 #include "engine/render/mesh_renderer.hpp"
 
+#include <cstring>
+
 #include "engine/render/render_list.hpp"
 #include "engine/resources/fields.hpp"
 
@@ -16,8 +18,18 @@ void MeshRenderer::describe(Fields<MeshRenderer>& fields) {
 
 void MeshRenderer::submit(RenderList& list) {
     if (!_mesh || _mesh->indices().empty() || !_material || !_material->shader) return;
-    list.drawables.push_back({_mesh.get(), _material.get(), &object().worldMatrix(), bounds(), object().layer(),
-                              castsShadows && _material->shader->castsShadows, receivesShadows});
+    list.drawables.push_back({_mesh.get(), _material.get(), &object().worldMatrix(), submittedBounds(),
+                              object().layer(), castsShadows && _material->shader->castsShadows, receivesShadows});
+}
+
+const Bounds& MeshRenderer::submittedBounds() {
+    const Mat4& placement = object().worldMatrix();
+    const Bounds& local = _mesh->bounds();
+    // Bit for bit, so that the bounds are exactly those that `bounds` gives.
+    if (std::memcmp(&placement, &_submitted.placement, sizeof placement) != 0 ||
+        std::memcmp(&local, &_submitted.local, sizeof local) != 0)
+        _submitted = {placement, local, local.transformed(placement)};
+    return _submitted.world;
 }
 
 void MeshRenderer::setSharedMesh(MeshPtr mesh) {

@@ -29,6 +29,14 @@ public:
     bool receivesShadows = true;
 
 private:
+    /// The bounds last submitted, and what they were worked out from: most things stand still from frame to frame.
+    struct SubmittedBounds {
+        Mat4 placement{0.f};
+        Bounds local, world;
+    };
+    const Bounds& submittedBounds();
+
+    SubmittedBounds _submitted;
     MeshPtr _mesh;
     MaterialPtr _material;
     bool _ownsMesh = false;

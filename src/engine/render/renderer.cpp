@@ -148,7 +148,7 @@ void Renderer::drawIntoTarget(const Camera& camera) {
 }
 
 void Renderer::drawScreen(const Destination& destination) {
-    _device->batcher.drawCalls = _device->batcher.triangles = 0;
+    _device->batcher.startFrame();
     _list.gather();
     std::ranges::stable_sort(_list.cameras, {}, &Camera::depth);
     // Whatever lies under a camera that clears its colour would be drawn in vain.
@@ -179,6 +179,7 @@ void Renderer::drawCamera(const Camera& camera, const Destination& destination) 
     if (camera.clear == Camera::Clear::color) clear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT, camera.backgroundColor);
     if (camera.clear == Camera::Clear::depthOnly && !_visible.empty()) clear(GL_DEPTH_BUFFER_BIT, {});
     setView(view);
+    _device->batcher.startPass();
     drawInOrder(_visible);
 }
 
@@ -230,6 +231,7 @@ void Renderer::drawShadowMap(const Camera& camera, const View& view) {
     clear(GL_DEPTH_BUFFER_BIT, {});
     setView({.toClip = view.toShadowClip});
     _device->programs.use(_device->shadowCaster, false);
+    _device->batcher.startPass();
     _device->batcher.draw(_casters);
 }
 
@@ -239,6 +241,7 @@ void Renderer::drawConsole() {
     const Drawable drawable{&overlay.mesh, &overlay.material, &inWorldSpace};
     clear(GL_DEPTH_BUFFER_BIT, {});
     setView({.toClip = glm::ortho(0.f, size.x, size.y, 0.f)});
+    _device->batcher.startPass();
     drawInOrder(std::array{&drawable});
 }
 

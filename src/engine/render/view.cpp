@@ -85,14 +85,17 @@ void addPointLights(View& view, const PointLights& lights) {
 
 Frustum::Frustum(const Mat4& toClip) {
     const Mat4 rows = glm::transpose(toClip);
-    for (int i = 0; i < 6; ++i) _planes[i] = i < 3 ? rows[3] + rows[i] : rows[3] - rows[i - 3];
+    for (int i = 0; i < 6; ++i) {
+        _planes[i] = i < 3 ? rows[3] + rows[i] : rows[3] - rows[i - 3];
+        _reaches[i] = glm::abs(Vec3(_planes[i]));
+    }
 }
 
 bool Frustum::sees(const Bounds& bounds) const {
     const Vec3 center = bounds.center(), half = bounds.extents();
-    return std::ranges::all_of(_planes, [&](glm::vec4 plane) {
-        return dot(Vec3(plane), center) + dot(glm::abs(Vec3(plane)), half) + plane.w >= -1e-4f;
-    });
+    for (std::size_t i = 0; i < _planes.size(); ++i)
+        if (!(dot(Vec3(_planes[i]), center) + dot(_reaches[i], half) + _planes[i].w >= -1e-4f)) return false;
+    return true;
 }
 
 PointLights::PointLights(const Camera& camera, const RenderList& list) {

@@ -14,6 +14,8 @@ public:
 
 private:
     std::array<glm::vec4, 6> _planes;
+    /// The size of each plane's normal along each axis, with which a box's extents reach across it.
+    std::array<Vec3, 6> _reaches;
 };
 
 /// The point lights in a camera's view, brightest first. Orthographic cameras and scenes without a sun have none.

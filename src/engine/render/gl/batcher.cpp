@@ -16,74 +16,18 @@ constexpr int mostUnflushedTriangles = 10000;
 
 constexpr float largestSilhouetteCell = 7.f, fewestSilhouetteCells = 7.f;
 
-// As in vertex.glsl.
-enum Attribute {
-    positionAttribute,
-    uvAttribute,
-    normalAttribute,
-    colorAttribute,
-    firstPlacementRow,
-    lightAttribute = firstPlacementRow + 3
-};
-
-std::uint8_t toByte(float value) {
-    return static_cast<std::uint8_t>(clamp01(value) * 255.f + 0.5f);
-}
-
-std::array<std::uint8_t, 4> packLight(Vec3 light) {
-    return {toByte(light.r), toByte(light.g), toByte(light.b), 0};
-}
-
-std::array<std::int8_t, 4> packNormal(Vec3 normal, std::int8_t glow) {
-    const Vec3 scaled = normal * 127.f;
-    return {static_cast<std::int8_t>(scaled.x), static_cast<std::int8_t>(scaled.y), static_cast<std::int8_t>(scaled.z),
-            glow};
-}
-
-template <class T>
-T itemOr(const std::vector<T>& list, std::size_t index, T fallback) {
-    return index < list.size() ? list[index] : fallback;
-}
-
-const void* offset(std::size_t bytes) {
-    return reinterpret_cast<const void*>(bytes);
-}
+/// Tells every packing of every mesh apart, so that a kept batch sees when a member's mesh changed.
+std::uint64_t packings = 0;
 
 }  // namespace
-
-struct Batcher::Geometry {
-    GlVertexArray layout;
-    GlBuffer vertices, indices;
-
-    Geometry() {
-        glBindVertexArray(layout);
-        glBindBuffer(GL_ARRAY_BUFFER, vertices);
-        glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, indices);
-        const auto attribute = [](Attribute index, int count, GLenum type, std::size_t at) {
-            glEnableVertexAttribArray(index);
-            glVertexAttribPointer(index, count, type, type != GL_FLOAT, sizeof(PackedVertex), offset(at));
-        };
-        attribute(positionAttribute, 3, GL_FLOAT, offsetof(PackedVertex, position));
-        attribute(uvAttribute, 2, GL_FLOAT, offsetof(PackedVertex, uv));
-        attribute(normalAttribute, 4, GL_BYTE, offsetof(PackedVertex, normalAndGlow));
-        attribute(colorAttribute, 4, GL_UNSIGNED_BYTE, offsetof(PackedVertex, color));
-        attribute(lightAttribute, 4, GL_UNSIGNED_BYTE, offsetof(PackedVertex, light));
-    }
-
-    void fill(std::span<const PackedVertex> vertexList, std::span<const std::uint32_t> indexList, GLenum usage) {
-        glBindVertexArray(layout);
-        glBindBuffer(GL_ARRAY_BUFFER, vertices);
-        glBufferData(GL_ARRAY_BUFFER, std::ssize(std::as_bytes(vertexList)), vertexList.data(), usage);
-        glBufferData(GL_ELEMENT_ARRAY_BUFFER, std::ssize(std::as_bytes(indexList)), indexList.data(), usage);
-    }
-};
 
 /// A mesh in the form in which it is drawn. Changing the mesh drops it.
 struct GpuMesh {
     std::vector<PackedVertex> vertices;
     /// Whole triangles whose vertices all exist.
     std::size_t indexCount = 0;
-    std::unique_ptr<Batcher::Geometry> geometry;
+    std::uint64_t revision = 0;
+    std::unique_ptr<VertexStream> geometry;
     std::unique_ptr<Mesh> silhouette;
 
     static GpuMesh& of(const Mesh& mesh) {
@@ -95,18 +39,23 @@ struct GpuMesh {
     }
 
 private:
+    /// List by list, so that each list's presence is asked once rather than at every vertex.
     void pack(const Mesh& mesh, std::size_t count) {
-        for (std::size_t i = 0; i < count; ++i) {
-            const Color c = itemOr(mesh._colors, i, colors::white);
-            const auto glow = static_cast<std::int8_t>(clamp01(itemOr(mesh._glow, i, 0.f)) * 127.f);
-            vertices[i] = {mesh._vertices[i],
-                           itemOr(mesh._uvs, i, Vec2(0.f)),
-                           packNormal(itemOr(mesh._normals, i, axis::up), glow),
-                           {toByte(c.r), toByte(c.g), toByte(c.b), toByte(c.a)},
-                           {}};
+        const std::span packed = std::span(vertices).first(count);
+        for (std::size_t i = 0; i < count; ++i)
+            packed[i] = {mesh._vertices[i], Vec2(0.f), packNormal(axis::up, 0), {255, 255, 255, 255}};
+        for (std::size_t i = 0; i < std::min(count, mesh._uvs.size()); ++i) packed[i].uv = mesh._uvs[i];
+        for (std::size_t i = 0; i < std::min(count, mesh._normals.size()); ++i)
+            packed[i].normalAndGlow = packNormal(mesh._normals[i], 0);
+        for (std::size_t i = 0; i < std::min(count, mesh._glow.size()); ++i)
+            packed[i].normalAndGlow[3] = static_cast<std::int8_t>(clamp01(mesh._glow[i]) * 127.f);
+        for (std::size_t i = 0; i < std::min(count, mesh._colors.size()); ++i) {
+            const Color c = mesh._colors[i];
+            packed[i].color = {toByte(c.r), toByte(c.g), toByte(c.b), toByte(c.a)};
         }
         const auto stray = std::ranges::find_if(mesh._indices, [&](std::uint32_t i) { return i >= vertices.size(); });
         indexCount = (stray - mesh._indices.begin()) / 3 * 3;
+        revision = ++packings;
         mesh._changedFront = 0;
         mesh._indicesChanged = false;
     }
@@ -136,8 +85,26 @@ const Mesh& Batcher::silhouetteOf(const Mesh& mesh) {
     return *gpu.silhouette;
 }
 
-Batcher::Batcher() : _stream(std::make_unique<Geometry>()) {}
+std::size_t Batcher::BatchKeyHash::operator()(const BatchKey& key) const {
+    return std::hash<const void*>()(key.material) ^ (static_cast<std::size_t>(key.pass) << 20) ^
+           static_cast<std::size_t>(key.number);
+}
+
+Batcher::Batcher() = default;
 Batcher::~Batcher() = default;
+
+void Batcher::startFrame() {
+    drawCalls = triangles = 0;
+    std::erase_if(_batches, [this](const auto& entry) { return entry.second.lastFrame < _frame; });
+    ++_frame;
+    _pass = 0;
+    _batchesOfMaterial.clear();
+}
+
+void Batcher::startPass() {
+    ++_pass;
+    _batchesOfMaterial.clear();
+}
 
 void Batcher::draw(std::span<const Drawable* const> drawables) {
     while (!drawables.empty()) {
@@ -158,62 +125,35 @@ void Batcher::draw(std::span<const Drawable* const> drawables) {
 
 void Batcher::merge(const Drawable& drawable) {
     const GpuMesh& gpu = GpuMesh::of(*drawable.mesh);
-    const Mat4& placement = *drawable.placement;
-    const glm::mat3 turn(normalized(Vec3(placement[0])), normalized(Vec3(placement[1])),
-                         normalized(Vec3(placement[2])));
-    const std::vector<Vec3>& normals = drawable.mesh->normals();
-    const std::array light = packLight(drawable.pointLight);
-
-    const auto first = static_cast<std::uint32_t>(_vertices.size());
-    _vertices.insert(_vertices.end(), gpu.vertices.begin(), gpu.vertices.end());
-    const std::span added = std::span(_vertices).subspan(first);
-    const std::size_t turned = std::min(normals.size(), added.size());
-    for (std::size_t i = 0; i < added.size(); ++i) {
-        PackedVertex& vertex = added[i];
-        vertex.position = transformPoint(placement, vertex.position);
-        if (i < turned)
-            vertex.normalAndGlow = packNormal(glm::clamp(turn * normals[i], -1.f, 1.f), vertex.normalAndGlow[3]);
-        vertex.light = light;
-    }
-
-    const std::uint32_t* indices = drawable.mesh->indices().data();
-    const std::size_t swap = mirrors(placement) ? 1 : 0;
-    const std::size_t start = _indices.size();
-    _indices.resize(start + gpu.indexCount);
-    for (std::size_t i = 0; i < gpu.indexCount; i += 3) {
-        _indices[start + i] = first + indices[i];
-        _indices[start + i + 1] = first + indices[i + 1 + swap];
-        _indices[start + i + 2] = first + indices[i + 2 - swap];
-    }
+    if (_merging.empty()) _mergingMaterial = drawable.material;
+    _merging.push_back({drawable.placement, gpu.vertices, std::span(drawable.mesh->indices()).first(gpu.indexCount),
+                        gpu.revision, drawable.pointLight});
 }
 
 void Batcher::drawMerged() {
-    if (!_indices.empty()) {
-        _stream->fill(_vertices, _indices, GL_STREAM_DRAW);
-        for (int row = 0; row < 3; ++row) glVertexAttrib4f(firstPlacementRow + row, row == 0, row == 1, row == 2, 0.f);
-        glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(_indices.size()), GL_UNSIGNED_INT, nullptr);
-        countCall(static_cast<int>(_indices.size() / 3));
-    }
-    _vertices.clear();
-    _indices.clear();
+    if (_merging.empty()) return;
+    MergedBatch& batch = batchFor(_mergingMaterial);
+    batch.update(_merging);
+    _merging.clear();
+    if (batch.triangles() == 0) return;
+    batch.draw();
+    countCall(static_cast<int>(batch.triangles()));
+}
+
+MergedBatch& Batcher::batchFor(const Material* firstMaterial) {
+    KeptBatch& kept = _batches[{_pass, firstMaterial, _batchesOfMaterial[firstMaterial]++}];
+    kept.lastFrame = _frame;
+    return kept.batch;
 }
 
 void Batcher::drawInstanced(std::span<const Drawable* const> copies) {
     const Mesh& mesh = *copies.front()->mesh;
     GpuMesh& gpu = GpuMesh::of(mesh);
     if (!gpu.geometry || !gpu.geometry->layout.isCurrent()) {
-        gpu.geometry = std::make_unique<Geometry>();
+        gpu.geometry = std::make_unique<VertexStream>();
         gpu.geometry->fill(gpu.vertices, mesh.indices(), GL_STATIC_DRAW);
         glBindBuffer(GL_ARRAY_BUFFER, _instanceBuffer);
-        for (int row = 0; row < 3; ++row) {
-            glEnableVertexAttribArray(firstPlacementRow + row);
-            glVertexAttribPointer(firstPlacementRow + row, 4, GL_FLOAT, false, sizeof(Instance),
-                                  offset(offsetof(Instance, placement) + row * sizeof(glm::vec4)));
-            glVertexAttribDivisor(firstPlacementRow + row, 1);
-        }
-        glVertexAttribPointer(lightAttribute, 4, GL_UNSIGNED_BYTE, true, sizeof(Instance),
-                              offset(offsetof(Instance, light)));
-        glVertexAttribDivisor(lightAttribute, 1);
+        placeByInstances(1);
     }
     _instances.clear();
     for (const Drawable* copy : copies)

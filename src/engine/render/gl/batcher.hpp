@@ -1,32 +1,23 @@
 #pragma once
-#include <array>
+#include <unordered_map>
 
-#include "engine/render/gl/gl_object.hpp"
+#include "engine/render/gl/merged_batch.hpp"
 #include "engine/render/render_list.hpp"
 
 namespace engine {
 
-struct PackedVertex {
-    Vec3 position;
-    Vec2 uv;
-    std::array<std::int8_t, 4> normalAndGlow;
-    std::array<std::uint8_t, 4> color;
-    std::array<std::uint8_t, 4> light;  ///< The drawable's point light, in the merged stream.
-};
-
-/// One copy of an instanced mesh.
-struct Instance {
-    glm::mat3x4 placement;  ///< Transposed.
-    std::array<std::uint8_t, 4> light;
-};
-
 /// Sends drawables that share a material to OpenGL in as few calls as it can, keeping their order: many copies of
-/// one mesh are instanced, and everything else is transformed here and merged.
+/// one mesh are instanced, and everything else is transformed here and merged. Merged batches are kept from frame to
+/// frame, each by the pass, the material of its first member and its number among those with that material.
 class Batcher {
 public:
     Batcher();
     ~Batcher();
 
+    /// Forgets the batches that the last frame did not draw, and starts the counts again.
+    void startFrame();
+    /// Before the drawing into each target: the shadow map, or the view of one camera.
+    void startPass();
     /// The program and its state must be set.
     void draw(std::span<const Drawable* const> drawables);
 
@@ -37,20 +28,35 @@ public:
     int triangles = 0;
 
 private:
-    struct Geometry;
-    friend struct GpuMesh;
+    struct BatchKey {
+        int pass;
+        const Material* material;
+        int number;
+        bool operator==(const BatchKey&) const = default;
+    };
+    struct BatchKeyHash {
+        std::size_t operator()(const BatchKey& key) const;
+    };
+    struct KeptBatch {
+        MergedBatch batch;
+        int lastFrame = 0;
+    };
 
     void merge(const Drawable& drawable);
     void drawMerged();
+    MergedBatch& batchFor(const Material* firstMaterial);
     void drawInstanced(std::span<const Drawable* const> copies);
     /// Counts a call, and now and then flushes, so that OpenGL can start on what it has been given.
     void countCall(int triangles);
 
-    std::unique_ptr<Geometry> _stream;
     GlBuffer _instanceBuffer;
-    std::vector<PackedVertex> _vertices;
-    std::vector<std::uint32_t> _indices;
+    std::vector<MergedMember> _merging;
+    const Material* _mergingMaterial = nullptr;
     std::vector<Instance> _instances;
+    std::unordered_map<BatchKey, KeptBatch, BatchKeyHash> _batches;
+    /// Batches begun so far in this pass, by their first member's material.
+    std::unordered_map<const Material*, int> _batchesOfMaterial;
+    int _frame = 0, _pass = 0;
     int _unflushed = 0;
 };
 
