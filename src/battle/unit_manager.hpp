@@ -1,6 +1,7 @@
 #pragma once
 #include <memory>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "battle/waypoints.hpp"
@@ -88,6 +89,8 @@ public:
     /// Makes the ability wait for a tap on its target; a second call with the same one cancels it.
     void prepAbility(std::shared_ptr<GE_BaseActiveAbility> ability, bool preview);
     void clearPreppedAbility();
+    /// The armed ability, which no longer waits for a place.
+    std::shared_ptr<GE_BaseActiveAbility> takePreppedAbility() { return std::exchange(_preppedHeroAbility, nullptr); }
     const std::shared_ptr<GE_BaseActiveAbility>& getPreppedAbility() const { return _preppedHeroAbility; }
 
     bool handleDown(int tID, Vec3 tPosition) override;

@@ -12,7 +12,7 @@ enum class TowerDamage { P, E, F };
 struct TowerRow {
     /// The table's key, the `type` attribute: a name of `towerArchType`.
     std::string type;
-    std::string icon;
+    engine::SpriteName icon;
     float techLevel = 0.f;
     float conversionCost = 0.f;
     float maxLevel = 0.f;

@@ -221,7 +221,7 @@ void GE_BaseEnemy::dealDamage(float dmg, dmgType dType, GE_BaseUnit* source) {
 }
 
 bool GE_BaseEnemy::isProvokedBy(GE_BaseUnit* source) {
-    if (!isThreateningHQ() || !source || !source->isHero() || !_wpn || canFireAtAnyAngle) return false;
+    if (!isThreateningHQ() || !source || !source->isHero() || !_wpn || firesAtAnyAngle()) return false;
     return getHealthP() * 100.f < 100.f - temper &&
            engine::sqrDistance(groundPosition, source->groundPosition) < square(attackRadius()) &&
            validateAggressionTarget(source);

@@ -69,7 +69,7 @@ void GE_BaseHero::turnLegsAfterAim() {
     constexpr float greatestTwist = 37.f;
     if (isInUI || engine::angleBetween(_currentWeaponRotation, _currentTurnRotation) <= greatestTwist) return;
     _currentTurnRotation =
-        engine::slerpRotation(_currentTurnRotation, yawOnly(_currentWeaponRotation), turnSpeed * QVTime::deltaP);
+        engine::slerpRotation(_currentTurnRotation, yawOnly(_currentWeaponRotation), turningSpeed() * QVTime::deltaP);
 }
 
 void GE_BaseHero::setIdleDisplay() {

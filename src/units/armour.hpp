@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "data/game_const.hpp"
+#include "engine/resources/content_name.hpp"
 #include "framework/base_object.hpp"
 
 class GE_BaseUnit;
@@ -43,7 +44,7 @@ public:
     float getFireMultiplier() const { return fireMultiplier; }
 
     std::string armourName = "unnamed_weapon";
-    std::string armourIconName;
+    engine::SpriteName armourIconName;
     std::string armourDescription = "it kills things.";
     ENUM_armourClass armourClass = ENUM_armourClass::assault;
     /// The wearer's suit takes these over.

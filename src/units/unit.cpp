@@ -65,6 +65,10 @@ void GE_BaseUnit::describe(engine::Fields<GE_BaseUnit>& fields) {
 
 void GE_BaseUnit::init() {
     QVBaseObject::init();
+    _turningSpeed = turnSpeed;
+    _firesAtAnyAngle = canFireAtAnyAngle;
+    setTargetKinds(canHitAirUnits, canHitGroundUnits);
+    _angleTolerance = attackAngleTolerance;
     if (!hitLoc) hitLoc = &object();
     _health = healthBase;
     // Random starts spread the periodic work of a crowd over many frames.
@@ -83,7 +87,7 @@ void GE_BaseUnit::update() {
     if (_shadowIsDrawn && _shadow) updateShadowPosition();
     updateTargetTimers();
 
-    if (turnSpeed > 0.f) turnBody();
+    if (_turningSpeed > 0.f) turnBody();
     aimWeapon();
     poseWeaponParts();
 

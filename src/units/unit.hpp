@@ -180,7 +180,6 @@ public:
     float moveSpeedBase = 1.f;
     float moveSpeed = 0.f;
     float minimumSlowAmount = 0.01f;
-    float turnSpeed = 0.06f;
     float aimSpeed = 0.06f;
     /// The position at height 0, as of the start of the last update.
     Vec3 groundPosition{0.f};
@@ -190,12 +189,8 @@ public:
     Ref<SceneObject> wpnRotationYObject;
     Ref<SceneObject> wpnRotationXObject;
     bool hasIndependantlyRotatingWeapon = false;
-    bool canFireAtAnyAngle = false;
-    bool canHitAirUnits = true;
-    bool canHitGroundUnits = true;
     bool lineOfSightRestricted = true;
     Vec3 LOSRaySourceOffset{0.f};
-    float attackAngleTolerance = 10.f;
     /// Nearer than this, the weapon aims level.
     float nearAimThreshhold = 100.f;
     /// Added to the squared range of whoever looks for this unit. A negative value does not fool its own target.
@@ -208,6 +203,18 @@ public:
     float additionalDamage = 0.f;
     float backstabDMGBonusMultipier = 0.f;
     float criticalChanceBonus = 0.f;
+
+    // How the unit turns and what it may fire at, as it is now: the template's values until the unit's own
+    // behaviour or its tower type changes them.
+    float turningSpeed() const { return _turningSpeed; }
+    void setTurningSpeed(float speed) { _turningSpeed = speed; }
+    bool hitsAir() const { return _hitsAir; }
+    bool hitsGround() const { return _hitsGround; }
+    void setTargetKinds(bool air, bool ground) { _hitsAir = air, _hitsGround = ground; }
+    bool firesAtAnyAngle() const { return _firesAtAnyAngle; }
+    void setFiresAtAnyAngle(bool anyAngle) { _firesAtAnyAngle = anyAngle; }
+    float angleTolerance() const { return _angleTolerance; }
+    void setAngleTolerance(float degrees) { _angleTolerance = degrees; }
 
 protected:
     /// Keeps a blob shadow clear of the ground.
@@ -284,6 +291,17 @@ protected:
     bool _automaticallyLinkHitStateMaterials = true;
 
 private:
+    // As templates set them; the running values above start from these.
+    float turnSpeed = 0.06f;
+    bool canFireAtAnyAngle = false;
+    bool canHitAirUnits = true;
+    bool canHitGroundUnits = true;
+    float attackAngleTolerance = 10.f;
+    float _turningSpeed = turnSpeed;
+    bool _firesAtAnyAngle = canFireAtAnyAngle;
+    bool _hitsAir = canHitAirUnits;
+    bool _hitsGround = canHitGroundUnits;
+    float _angleTolerance = attackAngleTolerance;
     void updateCloak();
     void updateTargetTimers();
     void turnBody();

@@ -83,7 +83,7 @@ void GE_BaseUnit::turnBody() {
     const Vec3 point = !facesTarget ? _targetPosition : mayPitch ? target->hitPoint() : target->position();
     const Vec3 toPoint = point - position();
     const Quat wanted = toPoint != Vec3(0.f) ? engine::lookRotation(toPoint) : _currentTurnRotation;
-    _currentTurnRotation = engine::slerpRotation(_currentTurnRotation, wanted, turnSpeed * QVTime::deltaP);
+    _currentTurnRotation = engine::slerpRotation(_currentTurnRotation, wanted, _turningSpeed * QVTime::deltaP);
     if (!mayPitch) _currentTurnRotation = yawOnly(_currentTurnRotation);
     _turnDiffAngle = engine::angleBetween(_currentTurnRotation, wanted);
 }

@@ -40,7 +40,7 @@ void GE_BaseUnit::updateNearTargets() {
     if (!_wpn) return;
     const float sqrReach = _wpn->sqrRange + nearListSqrMargin;
     for (GE_BaseUnit* unit : _totalTargetUnitsArray) {
-        if (!unit || !(unit->airBourne ? canHitAirUnits : canHitGroundUnits)) continue;
+        if (!unit || !(unit->airBourne ? _hitsAir : _hitsGround)) continue;
         const float sqrDistance = engine::sqrDistance(groundPosition, unit->groundPosition);
         if (sqrDistance < sqrReach + unit->targettableSqrRangeExtendModifier) _nearbyTargetUnitsArray.push_back(unit);
     }
@@ -146,7 +146,7 @@ bool GE_BaseUnit::canAttack() {
     if (!target->isValidAggressionTarget() || target->_health <= 0.f) return dropTarget();
 
     const float angleOff = hasIndependantlyRotatingWeapon ? _aimDiffAngle : _turnDiffAngle;
-    if (!canFireAtAnyAngle && angleOff > attackAngleTolerance) return false;
+    if (!_firesAtAnyAngle && angleOff > _angleTolerance) return false;
 
     _aggressionTargetProximity = engine::sqrDistance(groundPosition, target->groundPosition);
     const bool inRange = _aggressionTargetProximity <= sqrRangeModifierOf(*target) + _wpn->sqrRange;

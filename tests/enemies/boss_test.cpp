@@ -100,7 +100,7 @@ TEST_F(BossTest, TheKrakenSurfacesRisesDivesAndMoves) {
 TEST_F(BossTest, TentaclesComeAndGoCannotBeHurtAndDieWithTheirHead) {
     const GE_BaseUnit& bag = punchingBag({0.f, 0.f, 0.f});
     GE_BaseUnit& head = enemy("krakenHead");
-    head.canHitGroundUnits = false;
+    head.setTargetKinds(head.hitsAir(), false);
     ASSERT_TRUE(waitUntil([] { return !tentacles().empty(); }));
     const Ref<GE_KrakenTentacle> first = tentacles().front();
     ASSERT_TRUE(waitUntil([&] { return healthLost(bag) > 0.f; }));

@@ -3,6 +3,7 @@
 #include <regex>
 #include <set>
 
+#include "data/tower_row.hpp"
 #include "engine/audio/audio.hpp"
 #include "engine/core/log.hpp"
 #include "engine/core/text.hpp"
@@ -53,16 +54,50 @@ std::set<std::string> collectClips() {
     return names;
 }
 
-void checkAttributes(const Names& names, const std::string& path) {
+/// Looks up a name that a declared field holds, in the file and line where it is written.
+void checkName(const Names& names, const XmlFile& file, pugi::xml_node element, pugi::xml_attribute attribute,
+               ContentKind kind, std::string_view prefix) {
+    const std::string name = std::string(prefix) + attribute.value();
+    if (std::string_view(attribute.value()).empty()) return;
+    if (kind == ContentKind::sprite && !names.sprites.contains(name))
+        file.complainAbout(element, attribute, FieldError(fmt::format("there is no sprite \"{}\"", name)));
+    if (kind == ContentKind::clip && !names.clips.contains(name))
+        file.complainAbout(element, attribute, FieldError(fmt::format("there is no clip \"{}\"", name)));
+}
+
+/// Every component of a template or level, by the fields its class declares.
+void checkTemplateNames(const Names& names, const std::string& path) {
+    const XmlFile file(path, resources::text(path).value_or(""));
+    for (const pugi::xpath_node& match : file.document().select_nodes("//*")) {
+        const ComponentType* type = ComponentType::find(match.node().name());
+        if (!type) continue;
+        std::vector<Field> fields;
+        type->describe(fields);
+        for (const pugi::xml_attribute attribute : match.node().attributes()) {
+            const auto field = std::ranges::find(fields, std::string_view(attribute.name()), &Field::name);
+            if (field != fields.end() && field->names != ContentKind::none)
+                checkName(names, file, match.node(), attribute, field->names, field->limits.prefix);
+        }
+    }
+}
+
+void checkTowerTableNames(const Names& names, const std::string& path) {
+    const XmlFile file(path, resources::text(path).value_or(""));
+    for (const pugi::xpath_node& match : file.document().select_nodes("//tower"))
+        for (const RecordField<TowerRow>& field : TowerRow::fields())
+            if (const pugi::xml_attribute attribute = match.node().attribute(std::string(field.name).c_str());
+                attribute && field.names != ContentKind::none)
+                checkName(names, file, match.node(), attribute, field.names, field.limits.prefix);
+}
+
+/// The encyclopedia's pages are read element by element rather than through declared fields.
+void checkPageNames(const Names& names, const std::string& path) {
     pugi::xml_document document;
     document.load_string(resources::text(path).value_or("").c_str());
     for (const pugi::xpath_node& match : document.select_nodes("//@*")) {
         const std::string field = match.attribute().name(), value = match.attribute().value();
         const bool isImage = field == "name" && match.parent().attribute("type").value() == std::string_view("image");
-        if (isImage || field == "icon" || field == "sprite" || field == "armourIconName")
-            names.requireSprite(value, path);
-        if (field == "weaponIconName") names.requireSprite("hc_weapon_icon_" + value, path);
-        if (field.ends_with("SoundName") || field == "musicOverride") names.requireClip(value, path);
+        if (isImage || field == "icon") names.requireSprite(value, path);
     }
 }
 
@@ -87,8 +122,10 @@ void checkLiterals(const Names& names, const std::filesystem::path& source) {
 
 void checkNames() {
     const Names names{collectSprites(), collectClips()};
-    for (const char* folder : {"templates", "Levels", "data", "Encyclopedia", "text"})
-        for (const std::string& path : resources::list(folder)) checkAttributes(names, path);
+    for (const char* folder : {"templates", "Levels"})
+        for (const std::string& path : resources::list(folder)) checkTemplateNames(names, path);
+    for (const std::string& path : resources::list("data")) checkTowerTableNames(names, path);
+    for (const std::string& path : resources::list("Encyclopedia")) checkPageNames(names, path);
     for (const auto& entry : std::filesystem::recursive_directory_iterator(BRAXO_SOURCE_FOLDER))
         if (entry.is_regular_file()) checkLiterals(names, entry.path());
 }

@@ -11,6 +11,8 @@
 #include "playtest/dormant.hpp"
 #include "playtest/missions.hpp"
 #include "playtest/monkey.hpp"
+#include "playtest/order_commands.hpp"
+#include "playtest/recording.hpp"
 #include "playtest/script.hpp"
 #include "playtest/sight.hpp"
 
@@ -25,7 +27,8 @@ Vec2 screenSize() {
     return {engine::display::width(), engine::display::height()};
 }
 
-/// Pixels from the top left as in a screenshot, or a name and perhaps "number N" for its Nth appearance.
+}  // namespace
+
 Vec2 readPoint(Driver& driver, Words& words) {
     if (words.nextIsNumber()) {
         const Vec2 pixel{words.number(), words.number()};
@@ -41,6 +44,8 @@ Vec2 readPoint(Driver& driver, Words& words) {
     driver.until(atRest, arrivalLimit, '"' + name + '"');
     return point;
 }
+
+namespace {
 
 void until(Driver& driver, Words& words) {
     const bool wanted = !words.skip("no");
@@ -131,8 +136,11 @@ void openScreen(Driver& driver, Words& words) {
     jumpToScreen(driver, key, words.empty() ? "" : words.text());
 }
 
+/// "for SECONDS" of real time, or "during SECONDS" of the game's, which a recorded game needs to be made again alike.
 void playByBot(Driver& driver, Words& words) {
     const Strategy& strategy = Strategy::named(words.text());
+    if (words.skip("during"))
+        return fmt::print("{}\n", autoplay(driver, strategy, longestBattle, words.number()).row());
     fmt::print("{}\n", autoplay(driver, strategy, words.skip("for") ? words.number() : longestBattle).row());
 }
 
@@ -169,8 +177,9 @@ Command findCommand(std::string_view name) {
         {"shot", shot},
         {"dump", [](Driver&, Words&) { fmt::print("{}", describeScreen()); }},
     };
-    const auto command = commands.find(name);
-    return command == commands.end() ? nullptr : command->second;
+    if (const auto command = commands.find(name); command != commands.end()) return command->second;
+    if (const auto command = orderCommands().find(name); command != orderCommands().end()) return command->second;
+    return recordingCommand(name);
 }
 
 }  // namespace playtest

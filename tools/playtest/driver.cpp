@@ -2,6 +2,8 @@
 
 #include <fmt/format.h>
 
+#include "engine/core/enum_names.hpp"
+
 namespace playtest {
 
 using engine::Vec2;
@@ -14,6 +16,7 @@ int Driver::framesIn(float seconds) const {
 void Driver::step(int frames) {
     for (int i = 0; i < frames; ++i) {
         host.step(frameSeconds);
+        ++framesRun;
         if (afterFrame) afterFrame();
     }
 }
@@ -36,6 +39,7 @@ void Driver::tap(Vec2 point, float holdSeconds) {
 }
 
 void Driver::drag(Vec2 from, Vec2 to, float seconds) {
+    if (heardInput) heardInput(fmt::format("drag {} {} {} {} {}", from.x, from.y, to.x, to.y, seconds));
     input::fingerDown(0, from);
     step();
     const int frames = std::max(1, framesIn(seconds));
@@ -63,6 +67,7 @@ void Driver::pinch(Vec2 center, float spread) {
 }
 
 void Driver::press(engine::Key key, float holdSeconds) {
+    if (heardInput) heardInput(fmt::format("key {} {}", engine::enumName(key), holdSeconds));
     input::setKey(key, true);
     step(1 + framesIn(holdSeconds));
     input::setKey(key, false);

@@ -1,6 +1,7 @@
 #pragma once
 #include <functional>
 #include <stdexcept>
+#include <string>
 #include <string_view>
 
 #include "engine/engine.hpp"
@@ -33,6 +34,11 @@ public:
     float frameSeconds = 1.f / 60.f;
     /// Runs after every frame.
     std::function<void()> afterFrame;
+    /// Hears each key press and drag as the words that would give it again: "key back", "drag X Y X Y SECONDS" (the
+    /// points from the bottom left). A recorded game keeps them, since they give no order and yet move the battle on.
+    std::function<void(const std::string&)> heardInput;
+    /// Frames run so far.
+    long framesRun = 0;
 
 private:
     int framesIn(float seconds) const;

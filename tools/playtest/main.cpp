@@ -1,3 +1,5 @@
+#include <fmt/format.h>
+
 #include <fstream>
 #include <iostream>
 #include <sstream>
@@ -12,11 +14,14 @@ namespace {
 using playtest::Failure;
 
 constexpr const char* usage =
-    "usage: braxo-playtest [--size WxH] [--seed N] [--saves DIR] [--log] [--keep-going] [--economy] SCRIPT";
+    "usage: braxo-playtest [--size WxH] [--seed N] [--saves DIR] [--log] [--keep-going] [--economy] SCRIPT\n"
+    "       braxo-playtest [--log] --replay RECORDED_GAME";
 
 struct Options {
     engine::EngineConfig config = playtest::headlessConfig();
     std::string scriptFile;
+    /// A recorded game to play again, in place of a script.
+    std::string replayFile;
     bool printsLog = false;
     bool keepsGoing = false;
     /// Pictures as the game draws them in a window without a graphics card.
@@ -45,13 +50,15 @@ Options readOptions(std::span<char*> arguments) {
             options.printsLog = true;
         } else if (word == "--keep-going") {
             options.keepsGoing = true;
+        } else if (word == "--replay") {
+            options.replayFile = value();
         } else if (word == "--economy") {
             options.finish = engine::Renderer::Finish::economy;
         } else if (!std::exchange(options.scriptFile, word).empty()) {
             throw Failure(usage);
         }
     }
-    if (options.scriptFile.empty()) throw Failure(usage);
+    if (options.scriptFile.empty() == options.replayFile.empty()) throw Failure(usage);
     return options;
 }
 
@@ -69,7 +76,8 @@ bool takesPictures(std::string_view script) {
 }
 
 void run(const Options& options) {
-    const std::string text = readScript(options.scriptFile);
+    const std::string text =
+        options.replayFile.empty() ? readScript(options.scriptFile) : fmt::format("replay \"{}\"", options.replayFile);
     engine::log::redirect([&options](engine::log::Level level, std::string_view line) {
         if (options.printsLog || (options.keepsGoing && level == engine::log::Level::error)) std::cerr << line << '\n';
     });

@@ -50,6 +50,9 @@ private:
 };
 
 using Command = void (*)(Driver&, Words&);
+/// Pixels from the top left as in a screenshot, or a name and perhaps "number N" for its Nth appearance, which is
+/// waited for until it is at rest. The point is from the bottom left, as the engine takes it.
+engine::Vec2 readPoint(Driver& driver, Words& words);
 /// None for an unknown name.
 Command findCommand(std::string_view name);
 

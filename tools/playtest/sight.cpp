@@ -109,8 +109,10 @@ public:
                 add(Kind::text, text->currentString(), engine::visibleBounds(object), inInterface);
         } else if (const auto* unit = dynamic_cast<GE_BaseUnit*>(&thing); unit && !inInterface) {
             const auto* hitBox = object.findInChildren<engine::BoxCollider>();
+            const std::size_t before = sightings.size();
             add(Kind::unit, object.name(), hitBox ? hitBox->bounds() : engine::Bounds{object.position(), object.position()},
                 false);
+            if (sightings.size() > before) sightings.back().unit = unit;
         } else if (thing.spriteData() && !thing.spriteData()->isBitmapFontCharacter && renderer &&
                    renderer->enabled()) {
             add(Kind::sprite, thing.spriteData()->spriteName, renderer->bounds(), inInterface);
@@ -196,7 +198,7 @@ std::string describeScreen() {
     };
     std::string report = fmt::format("screen {}\n", currentScreenKey());
     if (GE_Main::instance && GE_Main::instance->missionInProgress()) report += describeBattle();
-    for (const auto& [kind, name, point, reachable, area] : lookAround()) {
+    for (const auto& [kind, name, point, reachable, area, unit] : lookAround()) {
         if (kind == Kind::sprite) continue;
         report += fmt::format("{} \"{}\" {:.0f} {:.0f}", engine::enumName(kind), engine::replaceAll(name, "\n", "\\n"),
                               point.x, height - point.y);

@@ -20,6 +20,8 @@ struct Sighting {
     bool reachable;
     /// What it covers of the screen.
     engine::Rect area;
+    /// The unit seen, for a unit.
+    const void* unit = nullptr;
 };
 
 /// A panel, button, bar, card or popup of the interface, with all that is drawn on it.

@@ -7,6 +7,7 @@
 #include "battle/game_controller.hpp"
 #include "battle/game_map.hpp"
 #include "battle/mission_manager.hpp"
+#include "battle/orders/orders.hpp"
 #include "battle/unit_manager.hpp"
 #include "data/game_data.hpp"
 #include "engine/core/log.hpp"
@@ -75,6 +76,14 @@ void handConsoleCommand_skipWave() {
 
 void handConsoleCommand_heapsCash() {
     if (GE_GameMap::instance) GE_GameMap::instance->giveBuildMoney(heapOfCash);
+}
+
+/// Gives a battle order written as a recorded game writes it, and says why when it cannot be carried out.
+std::string handConsoleCommand_order(const Arguments& arguments) {
+    const auto order = orders::read(fmt::to_string(fmt::join(arguments, " ")));
+    if (const auto* complaint = std::get_if<std::string>(&order)) return "no order: " + *complaint;
+    const auto refusal = orders::carryOut(std::get<orders::Order>(order));
+    return refusal ? "order refused: " + *refusal : "";
 }
 
 std::string handConsoleCommand_timeScale(const Arguments& arguments) {
@@ -204,6 +213,7 @@ std::string handConsoleCommand_allteam(const Arguments&) {
 }
 
 void registerConsoleCommands() {
+    command("order", handConsoleCommand_order);
     command("s", handConsoleCommand_skipWave);
     command("heapscash", handConsoleCommand_heapsCash);
     command("ts", handConsoleCommand_timeScale);

@@ -4,6 +4,7 @@
 
 #include "battle/map/ground_types.hpp"
 #include "data/game_const.hpp"
+#include "engine/resources/content_name.hpp"
 #include "framework/base_object.hpp"
 
 class GE_BaseScenery;
@@ -26,7 +27,7 @@ public:
     /// Further ground that is painted like a tile.
     std::vector<Ref<engine::MeshRenderer>> extraGroundList;
     /// Empty means "music_horror".
-    std::string musicOverride;
+    engine::ClipName musicOverride;
 
     bool animateWaterMaterial = false;
     engine::MaterialPtr waterPlainMaterial;

@@ -1,13 +1,12 @@
 #include <algorithm>
 #include <array>
-#include <cmath>
 
 #include "battle/game_map.hpp"
+#include "battle/orders/orders.hpp"
 #include "battle/unit_manager.hpp"
 #include "data/game_data.hpp"
 #include "enemies/enemy.hpp"
 #include "engine/input/input.hpp"
-#include "framework/math_lib.hpp"
 #include "heroes/active_ability.hpp"
 #include "heroes/hero.hpp"
 #include "hud/gameplay_screen.hpp"
@@ -17,7 +16,6 @@ using engine::Key;
 
 namespace {
 
-constexpr float formationRadius = 38.f;
 /// A hero above this is still dropping in.
 constexpr float landedHeight = 100.f;
 
@@ -36,6 +34,17 @@ bool tapsGiveOrders() {
 
 std::optional<Vec3> groundUnder(Vec2 screenPoint) {
     return GE_GameMap::instance->camera().groundUnder(screenPoint);
+}
+
+/// An armed ability that cannot take effect (its hero fell) is simply disarmed.
+void fireAt(GE_BaseActiveAbility& ability, Vec3 place, Vec3 screenPoint) {
+    if (GE_BaseHero* hero = ability.heroUnit.get()) {
+        const auto& abilities = hero->getActiveAbilities();
+        const auto found = std::ranges::find_if(abilities, [&](const auto& own) { return own.get() == &ability; });
+        const int index = static_cast<int>(found - abilities.begin());
+        if (found != abilities.end() && !orders::carryOut(orders::Fire{hero, index, place, screenPoint})) return;
+    }
+    ability.canclePrep();
 }
 
 }  // namespace
@@ -108,8 +117,8 @@ bool GE_SubSys_UnitManager::handleUp(int /*tID*/, Vec3 tPosition) {
     const auto ground = groundUnder(tPosition);
     if (_parentSystem->currentInterectionIsDrag() || !ground) return false;
 
-    if (const auto ability = std::exchange(_preppedHeroAbility, nullptr)) {
-        ability->executeActiveEffect(*ground, tPosition);
+    if (const auto ability = takePreppedAbility()) {
+        fireAt(*ability, *ground, tPosition);
         return true;
     }
 
@@ -127,11 +136,11 @@ bool GE_SubSys_UnitManager::handleUp(int /*tID*/, Vec3 tPosition) {
 bool GE_SubSys_UnitManager::selectAllyAt(Vec3 screenPoint) {
     GE_BaseUnit* ally = findUnitAtScreenPosition(screenPoint);
     if (!ally) {
-        if (!tapsGiveOrders() || !firstSelectedHero()) deselectUnits();
+        if (!tapsGiveOrders() || !firstSelectedHero()) orders::carryOut(orders::Select{});
         return true;
     }
     const bool wasSelected = unitIsContainedInSelectedUnitsArray(ally);
-    if (ally == _downUnit) selectOnly(ally, true);
+    if (ally == _downUnit) orders::carryOut(orders::Select{ally, false, true});
     return wasSelected;
 }
 
@@ -143,15 +152,12 @@ void GE_SubSys_UnitManager::selectEnemyAt(Vec3 screenPoint) {
 }
 
 void GE_SubSys_UnitManager::orderSelectionTo(Vec3 groundPoint) {
-    const float radius = _selectedUnits.size() == 1 ? 0.f : formationRadius;
-    float place = 0.f;
-    for (const auto& unit : _selectedUnits) {
-        if (!unit || dynamic_cast<GE_BaseEnemy*>(unit.get())) continue;
-        const float angle = place++ * (MathLib::R360 / static_cast<float>(_selectedUnits.size()));
-        unit->setTargetPosition(groundPoint + Vec3(std::cos(angle), 0.f, std::sin(angle)) * radius);
-        if (auto* hero = dynamic_cast<GE_BaseHero*>(unit.get())) hero->triggerAffirmativeOrderSound();
-    }
+    orders::Move move{.place = groundPoint, .formation = static_cast<int>(_selectedUnits.size()), .acknowledged = true};
+    for (const auto& unit : _selectedUnits)
+        if (unit && !dynamic_cast<GE_BaseEnemy*>(unit.get())) move.units.emplace_back(unit);
+    if (!move.units.empty()) orders::carryOut(move);
 }
+
 
 void GE_SubSys_UnitManager::reportIllegalPointerTarget() {
     const GE_BaseHero* hero = firstSelectedHero();
@@ -170,7 +176,7 @@ void GE_SubSys_UnitManager::handleRightClick() {
 void GE_SubSys_UnitManager::handleHotkeys() {
     if (const auto slot = firstPressed(heroKeys)) {
         GE_BaseHero* hero = getHero(*slot);
-        if (hero && hero->y() < landedHeight) selectOnly(hero, true);
+        if (hero && hero->y() < landedHeight) orders::carryOut(orders::Select{hero, false, true});
     }
     if (const auto key = firstPressed(abilityKeys); key && UI_Screen_Gameplay::instance) {
         UI_Screen_Gameplay::instance->HeroAbilityHotkey(*key / 2, *key % 2 == 1);

@@ -64,9 +64,9 @@ const std::vector<engine::RecordField<TowerRow>>& TowerRow::fields() {
 
 ::dmgType TowerRow::damageType() const {
     switch (dmgType) {
-        case TowerDamage::P: return ::dmgType::physical;
-        case TowerDamage::E: return ::dmgType::energy;
-        case TowerDamage::F: return ::dmgType::fire;
+    case TowerDamage::P: return ::dmgType::physical;
+    case TowerDamage::E: return ::dmgType::energy;
+    case TowerDamage::F: return ::dmgType::fire;
     }
     return ::dmgType::physical;
 }
@@ -137,7 +137,7 @@ bool readTower(const engine::XmlFile& file, pugi::xml_node element, std::string_
 
 /// The declared field of that key, if the tower has it, with `row` set to the tower's row.
 const engine::RecordField<TowerRow>* findField(std::string_view caller, std::string_view towerName,
-                                                std::string_view key, const TowerRow*& row) {
+                                               std::string_view key, const TowerRow*& row) {
     const auto tower = _gameData.find(towerName);
     if (tower == _gameData.end()) {
         engine::log::error("GE_GameData > {}() tower not found ({}) inKey: {}", caller, towerName, key);
@@ -226,7 +226,7 @@ towerArchType GE_GameData::getTowerType(std::string_view towerInternalName) {
 
 std::string GE_GameData::getTowerIconName(towerArchType inType) {
     const TowerRow* row = isBuildable(inType) ? getTowerRow(getTowerInternalName(inType)) : nullptr;
-    return row ? row->icon : std::string();
+    return row ? std::string(row->icon) : std::string();
 }
 
 std::string GE_GameData::getTowerDisplayName(towerArchType inType) {

@@ -52,7 +52,7 @@ void GE_KrakenTentacle::update() {
 
     const bool isStriking = currentState == State::attack && _aggressionTarget;
     const bool isSinking = currentState == State::hiding;
-    canFireAtAnyAngle = !isStriking;
+    setFiresAtAnyAngle(!isStriking);
     if (!isInUI) {
         isSinking ? sink() : rise();
         hitBox->setEnabled(!isSinking);

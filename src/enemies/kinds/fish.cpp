@@ -45,7 +45,7 @@ void GE_DeathCod::update() {
     _radianSin += (0.5f * _radianSinAmp + 0.1f) * stroke * swimModifier;
     GE_BaseEnemy::setBaseDisplay();
     if (_aggressionTarget) {
-        turnSpeed = 0.15f;
+        setTurningSpeed(0.15f);
         ease(moveSpeedBase, _moveSpeedBaseOriginal, QVTime::delta20);
     } else {
         cruise();
@@ -56,7 +56,7 @@ void GE_DeathCod::update() {
 }
 
 void GE_DeathCod::cruise() {
-    turnSpeed = 0.025f;
+    setTurningSpeed(0.025f);
     _swimTimer += QVTime::deltaTime;
     if (_swimTimer > _swimInterval) {
         _swimTimer = 0.f;

@@ -48,11 +48,11 @@ void GE_FlyingSkull::regainSpeed() {
     _returnToPathTimer += QVTime::deltaTime;
     if (_returnToPathTimer <= 0.66f) return;
     if (moveSpeed < moveSpeedBase * _moveSpeedMultiplyer) moveSpeed += 0.001f;
-    if (turnSpeed < 0.06f) turnSpeed += 0.005f;
+    if (turningSpeed() < 0.06f) setTurningSpeed(turningSpeed() + 0.005f);
 }
 
 bool GE_FlyingSkull::prepareLaunch(const GE_BaseUnit& target) {
-    turnSpeed = 0.f;
+    setTurningSpeed(0.f);
     moveSpeed = 0.f;
     _returnToPathTimer = 0.f;
 

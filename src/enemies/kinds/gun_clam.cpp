@@ -60,7 +60,7 @@ void GE_EnemySC_GunClam::hop() {
 
     const bool inAir = _jumpY > 0.f;
     moveSpeed = inAir ? moveSpeedBase * _moveSpeedMultiplyer : 0.f;
-    turnSpeed = inAir ? _turnSpeedBoost * 0.1f * _moveSpeedMultiplyer : 0.f;
+    setTurningSpeed(inAir ? _turnSpeedBoost * 0.1f * _moveSpeedMultiplyer : 0.f);
     if (!inAir) _jumpTimer += QVTime::deltaTime;
 }
 

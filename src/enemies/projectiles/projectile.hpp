@@ -1,6 +1,7 @@
 #pragma once
 #include <string>
 
+#include "engine/resources/content_name.hpp"
 #include "framework/base_object.hpp"
 #include "units/unit_list.hpp"
 
@@ -37,7 +38,7 @@ public:
     ENUM_explosionType explosionType = ENUM_explosionType::fire;
     engine::MaterialPtr customExplosionMaterial;
     const engine::Template* customParticleExplosionPrefab = nullptr;
-    std::string impactSoundName;
+    engine::ClipName impactSoundName;
     bool useSmokeTrail = false;
     bool usePuffTrail = false;
     bool useLineTrail = false;

@@ -1,5 +1,7 @@
 #pragma once
 #include <fmt/format.h>
+#include <fmt/ranges.h>
+#include <algorithm>
 #include <functional>
 #include <limits>
 #include <stdexcept>
@@ -7,6 +9,7 @@
 #include "engine/core/enum_names.hpp"
 #include "engine/core/text.hpp"
 #include "engine/math/color.hpp"
+#include "engine/resources/content_name.hpp"
 #include "engine/scene/scene_object.hpp"
 
 namespace engine {
@@ -47,6 +50,11 @@ void parseField(std::string_view text, std::shared_ptr<Texture>& value);
 /// The items of a comma-separated list, trimmed.
 std::vector<std::string_view> listItems(std::string_view text);
 
+template <class Value>
+constexpr ContentKind contentKindOf = ContentKind::none;
+template <ContentKind kind>
+constexpr ContentKind contentKindOf<ContentName<kind>> = kind;
+
 template <class Enum>
 requires std::is_enum_v<Enum>
 void parseField(std::string_view text, Enum& value) {
@@ -66,12 +74,19 @@ struct Limits {
     float highest = std::numeric_limits<float>::infinity();
     /// Whether `lowest` itself is out.
     bool aboveLowest = false;
+    /// The texts a text field may hold, when it is one of a few; empty for any text.
+    std::vector<std::string_view> choices;
+    /// For a content name that the code completes: what it puts before the name.
+    std::string_view prefix;
     std::string_view description;
 
-    /// Throws for a number out of bounds; other values pass.
+    /// Throws for a number out of bounds or a text that is none of the choices; other values pass.
     template <class Value>
     void check(const Value& value) const {
-        if constexpr (std::is_arithmetic_v<Value> && !std::is_same_v<Value, bool>) {
+        if constexpr (std::is_convertible_v<const Value&, std::string_view>) {
+            if (!choices.empty() && std::ranges::find(choices, std::string_view(value)) == choices.end())
+                throw FieldError(fmt::format("must be one of {}", fmt::join(choices, ", ")));
+        } else if constexpr (std::is_arithmetic_v<Value> && !std::is_same_v<Value, bool>) {
             const auto number = static_cast<float>(value);
             if (aboveLowest ? !(number > lowest) : !(number >= lowest))
                 throw FieldError(fmt::format("must be {} {}", aboveLowest ? "above" : "at least", toText(lowest)));
@@ -93,6 +108,13 @@ inline Limits atLeast(float lowest, std::string_view description) {
 inline Limits between(float lowest, float highest, std::string_view description) {
     return {.lowest = lowest, .highest = highest, .description = description};
 }
+inline Limits oneOf(std::vector<std::string_view> choices, std::string_view description) {
+    return {.choices = std::move(choices), .description = description};
+}
+/// A content name that the code completes by putting `prefix` before it.
+inline Limits after(std::string_view prefix, std::string_view description) {
+    return {.prefix = prefix, .description = description};
+}
 
 /// The objects of one copy of a template, in the template's order.
 using CopiedObjects = std::vector<SceneObject*>;
@@ -107,6 +129,7 @@ struct Field {
     bool required;
     std::function<Assignment(std::string_view text, const PartFinder& findPart)> compile;
     Limits limits;
+    ContentKind names = ContentKind::none;
 };
 
 namespace detail {
@@ -187,7 +210,7 @@ private:
                 std::invoke(access, static_cast<T&>(component)) = value.resolve(objects);
             };
         };
-        _fields.push_back({name, required, compile, limits});
+        _fields.push_back({name, required, compile, limits, contentKindOf<Value>});
     }
 
     std::vector<Field>& _fields;
@@ -205,6 +228,7 @@ struct RecordField {
     /// None for a field that is no number.
     std::function<std::optional<float>(const Record&)> number;
     Limits limits;
+    ContentKind names = ContentKind::none;
 };
 
 /// Collects the fields of a `Record`, as `Fields` does for a component. `member` is a pointer to a data member.
@@ -219,7 +243,7 @@ public:
 private:
     template <class Value>
     void declare(std::string_view name, bool required, Value Record::*member, Limits limits) {
-        RecordField<Record> field{name, required, nullptr, nullptr, nullptr, limits};
+        RecordField<Record> field{name, required, nullptr, nullptr, nullptr, limits, contentKindOf<Value>};
         field.parse = [member, limits](std::string_view text, Record& record) {
             Value value{};
             parseField(text, value);

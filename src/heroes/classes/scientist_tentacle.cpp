@@ -26,7 +26,7 @@ void GE_ScientistTentacle::init() {
     _segments = tentacleSegments(_joints);
     _currentTurnRotation = aroundUp(roll() * 360.f);
     _currentWeaponRotation = aroundUp(roll() * 360.f);
-    canFireAtAnyAngle = true;
+    setFiresAtAnyAngle(true);
 }
 
 void GE_ScientistTentacle::update() {

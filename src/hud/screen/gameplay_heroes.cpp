@@ -1,6 +1,9 @@
 // The hero and ability cards, their hotkeys, and the panel that mourns a hero.
+#include <algorithm>
+
 #include "battle/game_controller.hpp"
 #include "battle/game_map.hpp"
+#include "battle/orders/orders.hpp"
 #include "battle/unit_manager.hpp"
 #include "data/game_data.hpp"
 #include "engine/core/log.hpp"
@@ -41,7 +44,14 @@ bool hasLivingHero(const UIO_HeroCard& card) {
 }
 
 void addToSelection(const UIO_HeroCard& card) {
-    if (hasLivingHero(card) && !card.heroUnit->isSelected) units().selectUnit(card.heroUnit, false);
+    if (hasLivingHero(card) && !card.heroUnit->isSelected) orders::carryOut(orders::Select{card.heroUnit, true});
+}
+
+/// Which of its hero's abilities the card shows.
+int indexOf(const UIO_ActiveAbilityCard& card) {
+    if (!card.ability->heroUnit) return -1;
+    const auto& abilities = card.ability->heroUnit->getActiveAbilities();
+    return static_cast<int>(std::ranges::find(abilities, card.ability) - abilities.begin());
 }
 
 void tintSweeps(QVBaseObject& card, Color color) {
@@ -149,8 +159,10 @@ void UI_Screen_Gameplay::tapPortrait(UIO_HeroCard& card) {
     if (doubleTap) GE_GameMap::instance->targetCameraOnUnit(card.heroUnit, 1.f);
 
     const bool wasOnlyOne = card.heroUnit->isSelected && units().getSelectedUnits().size() <= 1;
-    if (!wasOnlyOne || !doubleTap) units().deselectUnits();
-    if (!wasOnlyOne) units().selectUnit(card.heroUnit, false);
+    if (!wasOnlyOne)
+        orders::carryOut(orders::Select{card.heroUnit});
+    else if (!doubleTap)
+        orders::carryOut(orders::Select{});
 
     _lastTappedItem = &card;
     _timeSinceLastPortraitTap = 0.f;
@@ -190,8 +202,8 @@ void UI_Screen_Gameplay::prepAbility(const QVUIInteraction& interaction) {
 
     if (interaction.isUp()) {
         const auto& selected = units().getSelectedUnits();
-        if (!selected.empty() && selected.front().get() != card->cardOwner.get()) units().deselectUnits();
-        units().prepAbility(card->ability, false);
+        if (!selected.empty() && selected.front().get() != card->cardOwner.get()) orders::carryOut(orders::Select{});
+        orders::carryOut(orders::Prepare{card->ability->heroUnit, indexOf(*card)});
     }
     previewOnHover(*card, interaction.hoverPhase, true);
 }
@@ -202,7 +214,9 @@ void UI_Screen_Gameplay::executeAbility(const QVUIInteraction& interaction) {
 
     GE_BaseActiveAbility& ability = *card->ability;
     if (interaction.isUp() && card->timerP() == 1.f && ability.heroUnit) {
-        ability.executeActiveEffect(ability.heroUnit->position(), interaction.screenPosition);
+        if (orders::carryOut(
+                orders::Fire{ability.heroUnit, indexOf(*card), ability.heroUnit->position(), interaction.screenPosition}))
+            ability.canclePrep();
         tintSweeps(*card, white);
         units().clearPreppedAbility();
     }

@@ -2,6 +2,7 @@
 #include "battle/game_controller.hpp"
 #include "battle/game_map.hpp"
 #include "battle/mission_manager.hpp"
+#include "battle/orders/orders.hpp"
 #include "battle/unit_manager.hpp"
 #include "engine/input/input.hpp"
 #include "hud/cards/hero_card.hpp"
@@ -22,15 +23,14 @@ constexpr float pauseButtonSwell = 1.05f;
 
 }  // namespace
 
+// The start button and the wave button give the same order: the first call of a wave starts the mission.
 void UI_Screen_Gameplay::beginMission(const QVUIInteraction& interaction) {
-    if (!interaction.isUp()) return;
-    GE_SubSys_MissionManager::instance->beginMission();
     hurryWave(interaction);
 }
 
 void UI_Screen_Gameplay::hurryWave(const QVUIInteraction& interaction) {
     if (!interaction.isUp()) return;
-    GE_SubSys_MissionManager::instance->hurryWave();
+    orders::carryOut(orders::CallWave{});
     _statusBar.removeWaveButton();
 }
 
@@ -53,7 +53,7 @@ void UI_Screen_Gameplay::FastForward(const QVUIInteraction& interaction) {
     if (GE_Main::instance->isPaused()) return;
     const bool letGo = interaction.isUp() || interaction.currentPhase == interactionPhase::upOutside ||
                        interaction.hoverPhase == HoverPhase::Exit;
-    if (holdingFF ? letGo : interaction.isDown()) EnableFF(!holdingFF);
+    if (holdingFF ? letGo : interaction.isDown()) orders::carryOut(orders::FastForward{!holdingFF});
 }
 
 void UI_Screen_Gameplay::hqTap(const QVUIInteraction& interaction) {

@@ -2,13 +2,12 @@
 #include "battle/game_controller.hpp"
 #include "battle/game_map.hpp"
 #include "battle/map/delayed_deployment.hpp"
+#include "battle/orders/orders.hpp"
 #include "battle/unit_manager.hpp"
-#include "data/game_data.hpp"
 #include "engine/core/log.hpp"
 #include "framework/sound_manager.hpp"
 #include "hud/gameplay_screen.hpp"
 #include "hud/radial/radial_items.hpp"
-#include "services/achievements.hpp"
 #include "units/towers/tower.hpp"
 
 namespace {
@@ -20,10 +19,6 @@ bool releasesUsable(const QVUIInteraction& interaction, std::string_view complai
     const auto* button = dynamic_cast<const Button*>(interaction.parentObj.get());
     if (!button) engine::log::error("{}", complaint);
     return button && button->btnEnabled;
-}
-
-void spend(float cost) {
-    GE_GameMap::instance->spendBuildMoney(engine::truncToInt(cost));
 }
 
 void confirmOrder() {
@@ -47,45 +42,29 @@ void UI_Screen_Gameplay::buildTower(const QVUIInteraction& interaction) {
         "buildTower > can't cast _unitTargetForSelectionUI as GE_BaseTower - _unitTargetForSelectionUI: " +
         (_unitTargetForSelectionUI ? _unitTargetForSelectionUI->name() : "null"));
     if (!tower || tower->pendingDeployment) return;
-
-    const std::string& towerName = interaction.stringVal;
-    GE_GameMap& map = *GE_GameMap::instance;
-    tower->pendingDeployment = map.setTowerInstallationInMotion(tower, towerName, false, false, 0);
-    spend(GE_BaseTower::getBuildCostForTowerName(towerName));
-    confirmOrder();
-    map.TowerBuilt(GE_GameData::getTowerType(towerName));
+    if (!orders::carryOut(orders::Build{tower, interaction.stringVal})) confirmOrder();
 }
 
 void UI_Screen_Gameplay::upgradeTower(const QVUIInteraction& interaction) {
     if (!releasesUsable<UIO_TowerUpgradeBtn>(interaction, "> upgradeTower(): btn is not type UIO_TowerUpgradeBtn"))
         return;
-    if (GE_BaseTower* tower = selectedTower("can't upgrade tower, selection target is not a tower")) {
-        spend(tower->getUpgradeCost(UIO_TowerUpgradeBtn::nextLevel));
-        GE_GameMap::instance->setTowerInstallationInMotion(tower, "", true, false, 0);
-        AchievementManager::AchievementTowerUpgraded(tower->getCurrentLevel());
-        if (tower->towerType == towerArchType::disruptorchet)
-            AchievementManager::AchievementDeathbeamerUpgraded(tower->getCurrentLevel());
-        GE_GameMap::instance->TowerUpgraded();
-    }
+    if (GE_BaseTower* tower = selectedTower("can't upgrade tower, selection target is not a tower"))
+        orders::carryOut(orders::Upgrade{tower});
     confirmOrder();
 }
 
 void UI_Screen_Gameplay::towerSpecialize(const QVUIInteraction& interaction) {
     if (!releasesUsable<UIO_TowerUpgradeBtn>(interaction, "> towerSpecialize(): btn is not type UIO_TowerUpgradeBtn"))
         return;
-    if (GE_BaseTower* tower = selectedTower("can't upgrade tower, selection target is not a tower")) {
-        spend(tower->getUpgradeCost(interaction.intVal));
-        GE_GameMap::instance->setTowerInstallationInMotion(tower, "", false, true, interaction.intVal);
-    }
+    if (GE_BaseTower* tower = selectedTower("can't upgrade tower, selection target is not a tower"))
+        orders::carryOut(orders::Specialise{tower, interaction.intVal});
     confirmOrder();
 }
 
 void UI_Screen_Gameplay::sellTower(const QVUIInteraction& interaction) {
     if (!releasesUsable<UIO_TowerSellBtn>(interaction, "> sellTower(): btn is not type UIO_TowerSellBtn")) return;
-    if (GE_BaseTower* tower = selectedTower("can't sell tower, selection target is not a tower")) {
-        GE_GameMap::instance->giveBuildMoney(engine::truncToInt(tower->getSellValue()));
-        tower->sell();
-    }
+    if (GE_BaseTower* tower = selectedTower("can't sell tower, selection target is not a tower"))
+        orders::carryOut(orders::Sell{tower});
     GE_SubSys_UnitManager::instance->deselectUnits();
 }
 
@@ -93,15 +72,7 @@ void UI_Screen_Gameplay::repairTower(const QVUIInteraction& interaction) {
     if (!releasesUsable<UIO_TowerRepairBtn>(interaction, "> repairTower(): btn is not type UIO_TowerRepairBtn")) return;
     GE_BaseTower* tower = selectedTower("can't repair tower, selection target is not a tower");
     if (!tower) return;
-
-    const float cost = tower->getRepairCost();
-    const auto money = static_cast<float>(GE_GameMap::instance->buildMoney());
-    const bool inFull = cost <= money;
-    if (inFull)
-        spend(cost);
-    else
-        GE_GameMap::instance->spendAllBuildMoney();
-    // A part payment heals its share of the tower's whole health, not of the damage.
-    tower->repair(inFull ? 1.f : money / cost, true);
-    QVSoundManager::instance->playSoundByName("towerRepair", false, inFull ? 0.9f : 0.45f);
+    const bool inFull = tower->getRepairCost() <= static_cast<float>(GE_GameMap::instance->buildMoney());
+    if (!orders::carryOut(orders::Repair{tower}))
+        QVSoundManager::instance->playSoundByName("towerRepair", false, inFull ? 0.9f : 0.45f);
 }

@@ -1,6 +1,7 @@
 #pragma once
 #include <string>
 
+#include "engine/resources/content_name.hpp"
 #include "framework/base_object.hpp"
 
 /// Lets a template show an atlas sprite. The sprite is looked up each time the object becomes active, since its sheet
@@ -11,6 +12,6 @@ public:
     void onEnable() override;
 
 private:
-    std::string sprite;
+    engine::SpriteName sprite;
     Color tint = engine::colors::white;
 };

@@ -22,7 +22,8 @@ void StoryCue::describe(engine::Fields<StoryCue>& fields) {
     fields.optional("until", &StoryCue::until);
     fields.optional("sprite", &StoryCue::sprite);
     fields.optional("text", &StoryCue::text);
-    fields.optional("font", &StoryCue::font);
+    fields.optional("font", &StoryCue::font,
+                    engine::oneOf({"heading", "subHeading", "body"}, "the caption's typeface"));
     fields.optional("color", &StoryCue::color);
     fields.optional("fade", &StoryCue::fade);
     fields.optional("cover", &StoryCue::cover);

@@ -1,4 +1,5 @@
 #pragma once
+#include "engine/resources/content_name.hpp"
 #include "framework/base_object.hpp"
 
 /// One picture, caption or model of a story, and how it moves. Its curves run over the seconds since `from`;
@@ -16,7 +17,7 @@ private:
 
     float from = 0.f;
     float until = engine::infinity;
-    std::string sprite;
+    engine::SpriteName sprite;
     /// A '|' in it begins a new line.
     std::string text;
     std::string font = "heading";

@@ -94,12 +94,11 @@ void GE_BaseTower::applyTypeSettings(towerArchType type) {
     towerType = type;
     targetType = towerTargettingType::enemies;
     selfTargetCheck = false;
-    canHitGroundUnits = true;
-    canHitAirUnits = settings.hitsAir;
-    canFireAtAnyAngle = settings.firesAtAnyAngle;
+    setTargetKinds(settings.hitsAir, true);
+    setFiresAtAnyAngle(settings.firesAtAnyAngle);
     _distributeRoundsThoughMultipleTargets = settings.distributesRounds;
     _hasHomingWeapon = settings.homing;
-    attackAngleTolerance = settings.homing ? homingAngleTolerance : gunAngleTolerance;
+    setAngleTolerance(settings.homing ? homingAngleTolerance : gunAngleTolerance);
     repairOffset = {0.f, 50.f, 0.f};
 
     const Vec3 lift{0.f, settings.hitBoxLift, 0.f};

@@ -103,7 +103,7 @@ void GE_TurretOmnicannon::doWeaponFX(GE_BaseUnit* target) {
 
 void GE_TurretAABAttery::updateInternalVales() {
     GE_BaseTurret::updateInternalVales();
-    if (weaponOwner) weaponOwner->canHitGroundUnits = false;
+    if (weaponOwner) weaponOwner->setTargetKinds(weaponOwner->hitsAir(), false);
 }
 
 void GE_TurretAABAttery::doWeaponFX(GE_BaseUnit* target) {

@@ -5,6 +5,7 @@
 
 #include "data/game_const.hpp"
 #include "enemies/gib_type.hpp"
+#include "engine/resources/content_name.hpp"
 #include "framework/base_object.hpp"
 #include "units/hit_flash.hpp"
 #include "units/weapons/weapon_light.hpp"
@@ -102,7 +103,7 @@ public:
     float getGibExplosiveBonus() const { return explosiveGibForce; }
 
     std::string weaponName = "unnamed_weapon";
-    std::string weaponIconName;
+    engine::SpriteName weaponIconName;
     std::string weaponDescription = "it kills things.";
     ENUM_weaponClass weaponClass = ENUM_weaponClass::pistol;
     int qualityTier = 0;
@@ -174,7 +175,7 @@ public:
     float lightningVariance = 10.f;
     WeaponLightSettings lightSettings;
     BulletCasings bulletCasings;
-    std::string dischargeSoundName;
+    engine::ClipName dischargeSoundName;
     bool soundIsLoop = false;
     float soundVol = 0.5f;
 

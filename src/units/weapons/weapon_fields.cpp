@@ -6,7 +6,8 @@ ENGINE_COMPONENT(GE_BaseWeapon);
 void GE_BaseWeapon::describe(engine::Fields<GE_BaseWeapon>& fields) {
     fields.inherit<QVBaseObject>();
     fields.optional("weaponName", &GE_BaseWeapon::weaponName);
-    fields.optional("weaponIconName", &GE_BaseWeapon::weaponIconName);
+    fields.optional("weaponIconName", &GE_BaseWeapon::weaponIconName,
+                    engine::after("hc_weapon_icon_", "the weapon's icon, after the sheet's prefix"));
     fields.optional("weaponDescription", &GE_BaseWeapon::weaponDescription);
     fields.optional("weaponClass", &GE_BaseWeapon::weaponClass);
     fields.optional("qualityTier", &GE_BaseWeapon::qualityTier);

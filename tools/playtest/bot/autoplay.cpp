@@ -61,12 +61,15 @@ std::string BattleReport::row() const {
                        wavesCompleted, minutes, hqHealth * 100.f, moneyLeft, heroesLeft);
 }
 
-BattleReport autoplay(Driver& driver, const Strategy& strategy, float seconds) {
+BattleReport autoplay(Driver& driver, const Strategy& strategy, float seconds, double gameSeconds) {
     if (!GE_Main::instance || !GE_Main::instance->missionInProgress()) throw Failure("no mission is running");
     const double began = engine::clock::gameTime();
     const double giveUpAt = engine::clock::realTime() + static_cast<double>(seconds);
     Scout scout;
-    for (int turn = 0; !isOver() && engine::clock::realTime() < giveUpAt; ++turn) {
+    const auto goesOn = [&] {
+        return !isOver() && engine::clock::realTime() < giveUpAt && engine::clock::gameTime() - began < gameSeconds;
+    };
+    for (int turn = 0; goesOn(); ++turn) {
         if (engine::clock::timeScale() == 0.f) {
             // A tip or a fallen hero has stopped the game.
             driver.press(engine::Key::back);

@@ -1,4 +1,5 @@
 #pragma once
+#include <limits>
 #include <string>
 
 #include "playtest/bot/strategy.hpp"
@@ -24,8 +25,9 @@ struct BattleReport {
 
 inline constexpr float longestBattle = 60.f * 60.f;
 
-/// Plays the running mission until it ends, or for that many seconds.
-BattleReport autoplay(Driver& driver, const Strategy& strategy, float seconds = longestBattle);
+/// Plays the running mission until it ends, or for that many seconds of real time, or of the game's time.
+BattleReport autoplay(Driver& driver, const Strategy& strategy, float seconds = longestBattle,
+                      double gameSeconds = std::numeric_limits<double>::infinity());
 /// Goes through the panels at the end of a mission, which is what pays the squad its XP.
 void leaveBattle(Driver& driver);
 /// Plays the levels in order from a new save, spending its winnings in between, and gives every attempt.

@@ -3,10 +3,10 @@
 #include <algorithm>
 
 #include "battle/game_map.hpp"
+#include "battle/orders/orders.hpp"
 #include "battle/unit_manager.hpp"
 #include "data/game_data.hpp"
 #include "data/tower_row.hpp"
-#include "hud/gameplay_screen.hpp"
 #include "hud/radial/radial_items.hpp"
 #include "units/towers/tower.hpp"
 
@@ -125,39 +125,22 @@ private:
     std::optional<Order> _best;
 };
 
-template <class Card>
-void pressCard(const Order& order, void (UI_Screen_Gameplay::*handler)(const QVUIInteraction&), auto isTheOne) {
-    UI_Screen_Gameplay& screen = *UI_Screen_Gameplay::instance;
-    for (Card* card : screen.object().findAllInChildren<Card>()) {
-        if (!isTheOne(*card)) continue;
-        QVUIInteraction press = QVUIInteraction::release(order.typeSlot, order.type);
-        press.parentObj = card;
-        return (screen.*handler)(press);
+orders::Order orderFor(const Order& plan) {
+    switch (plan.kind) {
+    case Order::Kind::build: return orders::Build{plan.tower, plan.type};
+    case Order::Kind::upgrade: return orders::Upgrade{plan.tower};
+    case Order::Kind::specialise: return orders::Specialise{plan.tower, plan.typeSlot};
+    case Order::Kind::repair: return orders::Repair{plan.tower};
     }
+    return orders::Repair{plan.tower};
 }
 
-void carryOut(Driver& driver, const Order& order) {
-    GE_SubSys_UnitManager& units = *GE_SubSys_UnitManager::instance;
-    units.deselectUnits();
-    units.selectUnit(order.tower, false);
+/// As a player does: opens the tower's menu, gives the order, and lets the menu close.
+void carryOut(Driver& driver, const Order& plan) {
+    orders::carryOut(orders::Select{plan.tower});
     driver.step(2);
-    const auto isOfType = [&](const UIO_TowerBuildBtn& card) {
-        return card.towerArchType() == GE_GameData::getTowerType(order.type);
-    };
-    const auto isOfSlot = [&](const UIO_TowerUpgradeBtn& card) { return card.typeSlot == order.typeSlot; };
-    switch (order.kind) {
-    case Order::Kind::build: pressCard<UIO_TowerBuildBtn>(order, &UI_Screen_Gameplay::buildTower, isOfType); break;
-    case Order::Kind::upgrade:
-        pressCard<UIO_TowerUpgradeBtn>(order, &UI_Screen_Gameplay::upgradeTower, isOfSlot);
-        break;
-    case Order::Kind::specialise:
-        pressCard<UIO_TowerUpgradeBtn>(order, &UI_Screen_Gameplay::towerSpecialize, isOfSlot);
-        break;
-    case Order::Kind::repair:
-        pressCard<UIO_TowerRepairBtn>(order, &UI_Screen_Gameplay::repairTower, [](auto&) { return true; });
-        break;
-    }
-    units.deselectUnits();
+    orders::carryOut(orderFor(plan));
+    orders::carryOut(orders::Select{});
     driver.step(2);
 }
 

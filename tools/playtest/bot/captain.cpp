@@ -4,6 +4,7 @@
 #include <optional>
 
 #include "battle/game_map.hpp"
+#include "battle/orders/orders.hpp"
 #include "battle/steering.hpp"
 #include "battle/unit_manager.hpp"
 #include "enemies/enemy.hpp"
@@ -124,12 +125,15 @@ void orderTo(GE_BaseHero& hero, Vec3 place) {
     place.y = 0.f;
     auto spot = freeSpot(hero, place, false);
     if (!spot) spot = freeSpot(hero, place, true);
-    if (spot) hero.setTargetPosition(*spot);
+    if (spot) orders::carryOut(orders::Move{.units = {&hero}, .place = *spot});
 }
 
 void fireAt(GE_BaseActiveAbility& ability, Vec3 place) {
-    if (ability.timerP() < 1.f) return;
-    ability.executeActiveEffect({place.x, 0.f, place.z}, GE_GameMap::instance->mapCamera->worldToScreenPoint(place));
+    const auto& abilities = ability.heroUnit->getActiveAbilities();
+    const int index = static_cast<int>(std::ranges::find(abilities, &ability, &std::shared_ptr<GE_BaseActiveAbility>::get) -
+                                       abilities.begin());
+    orders::carryOut(orders::Fire{ability.heroUnit, index, {place.x, 0.f, place.z},
+                                  GE_GameMap::instance->mapCamera->worldToScreenPoint(place)});
 }
 
 void leadHeroes() {

@@ -1,0 +1,11 @@
+# Plays a recorded game from another seed, which must part from its recording at the first digest, and say so.
+file(READ ${RECORDING} recording)
+string(REPLACE "start seed 1 " "start seed 2 " altered "${recording}")
+if(altered STREQUAL recording)
+    message(FATAL_ERROR "${RECORDING} does not start from seed 1")
+endif()
+file(WRITE ${ALTERED} "${altered}")
+execute_process(COMMAND ${EMULATOR} ${PLAYTEST} --replay ${ALTERED} RESULT_VARIABLE result ERROR_VARIABLE said OUTPUT_QUIET)
+if(result EQUAL 0 OR NOT said MATCHES "parts from the recording by frame 300,.*the same at frame 0")
+    message(FATAL_ERROR "the altered game was not caught at frame 300: ${said}")
+endif()

@@ -1,0 +1,299 @@
+// Recorded games. A game is its seed, the way it was started, and what was done in it frame by frame: the orders,
+// and the key presses and drags that move a battle on without an order (a tip closed, the camera panned for a lesson).
+// A digest of the battle every few seconds lets a replay find where it parts from the recording.
+#include "playtest/recording.hpp"
+
+#include <fmt/format.h>
+
+#include <bit>
+#include <deque>
+#include <fstream>
+#include <map>
+#include <sstream>
+
+#include "battle/game_map.hpp"
+#include "battle/mission_manager.hpp"
+#include "battle/orders/orders.hpp"
+#include "battle/unit_manager.hpp"
+#include "engine/core/clock.hpp"
+#include "engine/core/enum_names.hpp"
+#include "engine/core/random.hpp"
+#include "engine/core/text.hpp"
+#include "engine/platform/display.hpp"
+#include "playtest/bot/quartermaster.hpp"
+#include "playtest/missions.hpp"
+#include "units/unit.hpp"
+
+namespace playtest {
+namespace {
+
+/// Five seconds.
+constexpr long framesPerDigest = 300;
+constexpr std::string_view heading = "# A game recorded by the playtest driver; `replay FILE` plays it again.";
+
+// The digest
+
+class Digest {
+public:
+    void add(std::uint64_t value) {
+        for (int byte = 0; byte < 8; ++byte) {
+            _hash = (_hash ^ ((value >> (8 * byte)) & 0xFF)) * 0x100000001B3ULL;
+        }
+    }
+    void add(float value) { add(static_cast<std::uint64_t>(std::bit_cast<std::uint32_t>(value))); }
+    void add(double value) { add(std::bit_cast<std::uint64_t>(value)); }
+    void add(int value) { add(static_cast<std::uint64_t>(static_cast<std::uint32_t>(value))); }
+    void add(std::string_view text) {
+        for (const char letter : text) add(static_cast<std::uint64_t>(static_cast<unsigned char>(letter)));
+    }
+    void add(Vec3 value) {
+        add(value.x);
+        add(value.y);
+        add(value.z);
+    }
+    std::uint64_t value() const { return _hash; }
+
+private:
+    std::uint64_t _hash = 0xCBF29CE484222325ULL;
+};
+
+/// The money, the wave, the clock, the next draw of chance, and where every combatant stands and how it fares.
+std::string battleDigest() {
+    Digest digest;
+    if (GE_GameMap::instance && GE_SubSys_UnitManager::instance && GE_SubSys_MissionManager::instance) {
+        digest.add(GE_GameMap::instance->buildMoney());
+        digest.add(GE_SubSys_MissionManager::instance->currentWave());
+        digest.add(static_cast<int>(GE_SubSys_MissionManager::instance->getMissionState()));
+        const GE_SubSys_UnitManager& units = *GE_SubSys_UnitManager::instance;
+        for (const auto* list : {&units.getEnemies(), &units.getVillains(), &units.getHeroes(), &units.getTowers()}) {
+            digest.add(static_cast<int>(list->size()));
+            for (const Ref<GE_BaseUnit>& unit : *list) {
+                if (!unit) continue;
+                digest.add(unit->name());
+                digest.add(unit->position());
+                digest.add(unit->getHealth());
+            }
+        }
+    }
+    digest.add(engine::clock::gameTime());
+    engine::Random chance = engine::random();
+    digest.add(chance.value());
+    return fmt::format("{:016x}", digest.value());
+}
+
+// How a recorded game starts
+
+struct Start {
+    int seed = 1;
+    bool veterans = false;
+    int mission = 0;
+    bool endless = false;
+
+    /// "[seed N] [veterans] mission INDEX [endless]"
+    static Start read(Words& words) {
+        Start start;
+        if (words.skip("seed")) start.seed = engine::truncToInt(words.number());
+        start.veterans = words.skip("veterans");
+        if (!words.skip("mission")) throw Failure("a recorded game starts with a mission");
+        start.mission = engine::truncToInt(words.number());
+        start.endless = words.skip("endless");
+        return start;
+    }
+
+    std::string text() const {
+        return fmt::format("seed {}{} mission {}{}", seed, veterans ? " veterans" : "", mission,
+                           endless ? " endless" : "");
+    }
+
+    void begin(Driver& driver) const {
+        if (veterans) {
+            waitForMainMenu(driver);
+            makeVeterans();
+        }
+        // From here on the game's chance is the recording's own, whatever ran before.
+        engine::random() = engine::Random(static_cast<std::uint64_t>(seed));
+        startMission(driver, mission, endless);
+    }
+};
+
+std::string screenSize() {
+    return fmt::format("{}x{}", engine::display::width(), engine::display::height());
+}
+
+// Recording
+
+class Recorder {
+public:
+    Recorder(Driver& driver, const std::string& path, const Start& start) : _driver(driver), _file(path) {
+        if (!_file) throw Failure("cannot write " + path);
+        start.begin(driver);
+        _firstFrame = driver.framesRun;
+        _file << heading << '\n' << "size " << screenSize() << '\n' << "start " << start.text() << '\n';
+        orders::witness([this](const orders::Order& order) { line("order " + orders::write(order)); });
+        driver.heardInput = [this](const std::string& input) { hearInput(input); };
+        driver.afterFrame = [this] {
+            if (frame() % framesPerDigest == 0) line("digest " + battleDigest());
+        };
+    }
+
+    void finish() {
+        line("end " + battleDigest());
+        orders::witness({});
+        _driver.heardInput = {};
+        _driver.afterFrame = {};
+    }
+
+private:
+    long frame() const { return _driver.framesRun - _firstFrame; }
+    void line(const std::string& entry) { _file << frame() << ' ' << entry << '\n' << std::flush; }
+
+    void hearInput(const std::string& input) {
+        // Other keys are hotkeys for orders, which the orders they give already record.
+        if (input.starts_with("key ") && !input.starts_with("key back ")) return;
+        line("input " + input);
+    }
+
+    Driver& _driver;
+    std::ofstream _file;
+    long _firstFrame = 0;
+};
+
+std::optional<Recorder> recorder;
+
+void record(Driver& driver, Words& words) {
+    if (recorder) throw Failure("a game is being recorded already");
+    const std::string path = words.text();
+    recorder.emplace(driver, path, Start::read(words));
+}
+
+void stopRecording(Driver&, Words& words) {
+    if (!words.skip("recording")) throw Failure("\"stop recording\"");
+    if (!recorder) throw Failure("no game is being recorded");
+    recorder->finish();
+    recorder.reset();
+}
+
+// Replaying
+
+struct Entry {
+    long frame;
+    std::string kind;
+    std::string rest;
+};
+
+std::vector<Entry> readEntries(std::istream& in, Start& start, std::string& size) {
+    std::vector<Entry> entries;
+    for (std::string line; std::getline(in, line);) {
+        Words words(line);
+        if (line.empty() || line.starts_with('#')) continue;
+        if (words.skip("size")) {
+            size = words.text();
+        } else if (words.skip("start")) {
+            start = Start::read(words);
+        } else if (words.nextIsNumber()) {
+            const long frame = engine::truncToInt(words.number());
+            std::string kind = words.text();
+            entries.push_back({frame, std::move(kind), words.empty() ? "" : words.rest()});
+        } else {
+            throw Failure("a recorded game has no line \"" + line + '"');
+        }
+    }
+    if (entries.empty() || entries.back().kind != "end") throw Failure("the recording has no end");
+    return entries;
+}
+
+class Replay {
+public:
+    Replay(Driver& driver, std::vector<Entry> entries) : _driver(driver), _entries(std::move(entries)) {
+        for (const Entry& entry : _entries)
+            if (entry.kind == "digest" || entry.kind == "end") _digests.push_back(entry);
+    }
+
+    void run(const Start& start) {
+        start.begin(_driver);
+        _firstFrame = _driver.framesRun;
+        _driver.afterFrame = [this] { compareDigests(); };
+        for (const Entry& entry : _entries) {
+            while (frame() < entry.frame) _driver.step();
+            if (frame() > entry.frame)
+                throw Failure(fmt::format("frame {}: the \"{} {}\" came while an input was still going on",
+                                          entry.frame, entry.kind, entry.rest));
+            if (entry.kind == "order") give(entry);
+            if (entry.kind == "input") replayInput(entry);
+        }
+        compareDigests();
+        _driver.afterFrame = {};
+        fmt::print("the replay matches the recording over {} frames\n", frame());
+    }
+
+private:
+    long frame() const { return _driver.framesRun - _firstFrame; }
+
+    void compareDigests() {
+        while (!_digests.empty() && _digests.front().frame <= frame()) {
+            const Entry expected = _digests.front();
+            _digests.pop_front();
+            if (expected.frame < frame()) continue;
+            if (const std::string now = battleDigest(); now != expected.rest) {
+                _driver.afterFrame = {};
+                throw Failure(fmt::format(
+                    "the game parts from the recording by frame {}, which has the digest {} in place of {}; it was "
+                    "the same at frame {}",
+                    expected.frame, now, expected.rest, _lastSame));
+            }
+            _lastSame = expected.frame;
+        }
+    }
+
+    void give(const Entry& entry) const {
+        const auto order = orders::read(entry.rest);
+        if (const auto* complaint = std::get_if<std::string>(&order))
+            throw Failure(fmt::format("frame {}: \"{}\" names no order: {}", entry.frame, entry.rest, *complaint));
+        if (const auto refusal = orders::carryOut(std::get<orders::Order>(order)))
+            throw Failure(fmt::format("frame {}: \"{}\" is refused: {}", entry.frame, entry.rest, *refusal));
+    }
+
+    void replayInput(const Entry& entry) {
+        Words words(entry.rest);
+        if (words.skip("key")) {
+            const auto key = engine::parseEnum<engine::Key>(words.text());
+            if (!key) throw Failure("frame " + std::to_string(entry.frame) + ": unknown key");
+            return _driver.press(*key, words.number());
+        }
+        if (!words.skip("drag")) throw Failure("frame " + std::to_string(entry.frame) + ": unknown input");
+        const Vec2 from{words.number(), words.number()};
+        const Vec2 to{words.number(), words.number()};
+        _driver.drag(from, to, words.number());
+    }
+
+    Driver& _driver;
+    std::vector<Entry> _entries;
+    std::deque<Entry> _digests;
+    long _firstFrame = 0;
+    long _lastSame = 0;
+};
+
+void replay(Driver& driver, Words& words) {
+    const std::string path = words.text();
+    std::ifstream file(path);
+    if (!file) throw Failure("cannot read " + path);
+    Start start;
+    std::string size;
+    std::vector<Entry> entries = readEntries(file, start, size);
+    if (size != screenSize()) throw Failure(fmt::format("the game was recorded at --size {}", size));
+    Replay(driver, std::move(entries)).run(start);
+}
+
+}  // namespace
+
+Command recordingCommand(std::string_view name) {
+    static const std::map<std::string_view, Command> commands{
+        {"record", record},
+        {"stop", stopRecording},
+        {"replay", replay},
+    };
+    const auto command = commands.find(name);
+    return command == commands.end() ? nullptr : command->second;
+}
+
+}  // namespace playtest
