@@ -98,14 +98,18 @@ void useSlot() {
     Data::loadSlot(0);
 }
 
-/// A folder of this process's own, for readers that take a file.
+/// A folder of this process's own, for readers that take a file. It goes when the process ends.
 const fs::path& scratch() {
-    static const fs::path folder = [] {
-        fs::path made = fs::temp_directory_path() / fmt::format("braxo-readers-{}", getpid());
-        fs::create_directories(made);
-        return made;
-    }();
-    return folder;
+    struct Folder {
+        fs::path path = fs::temp_directory_path() / fmt::format("braxo-readers-{}", getpid());
+        Folder() { fs::create_directories(path); }
+        ~Folder() {
+            std::error_code ignored;
+            fs::remove_all(path, ignored);
+        }
+    };
+    static const Folder folder;
+    return folder.path;
 }
 
 fs::path writeScratch(std::string_view name, std::string_view bytes) {
