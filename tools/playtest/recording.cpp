@@ -289,17 +289,25 @@ private:
             throw Failure(fmt::format("frame {}: \"{}\" is refused: {}", entry.frame, entry.rest, *refusal));
     }
 
+    /// An input that lasts past the next digest could never have been recorded so.
+    float seconds(Words& words) const {
+        const float value = words.number();
+        if (!(value >= 0.f && value <= static_cast<float>(framesPerDigest) * _driver.frameSeconds))
+            throw Failure(fmt::format("an input of {} s is longer than {} frames", value, framesPerDigest));
+        return value;
+    }
+
     void replayInput(const Entry& entry) {
         Words words(entry.rest);
         if (words.skip("key")) {
             const auto key = engine::parseEnum<engine::Key>(words.text());
             if (!key) throw Failure("frame " + std::to_string(entry.frame) + ": unknown key");
-            return _driver.press(*key, words.number());
+            return _driver.press(*key, seconds(words));
         }
         if (!words.skip("drag")) throw Failure("frame " + std::to_string(entry.frame) + ": unknown input");
         const Vec2 from{words.number(), words.number()};
         const Vec2 to{words.number(), words.number()};
-        _driver.drag(from, to, words.number());
+        _driver.drag(from, to, seconds(words));
     }
 
     Driver& _driver;
