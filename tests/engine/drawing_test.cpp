@@ -33,6 +33,14 @@ struct DrawingTest : EngineTest {
         return Vec3(pixel[0], pixel[1], pixel[2]) / 255.f;
     }
     Vec3 middleOfScreen() { return middleOf(drawing.renderer.screenshot({32, 24})); }
+    Vec3 colourAt(Vec3 place) {
+        const Image image = drawing.renderer.screenshot({64, 48});
+        const Vec2 pixel =
+            Vec2(camera.worldToScreenPoint(place)) * Vec2(64.f / display::width(), 48.f / display::height());
+        const std::uint8_t* at =
+            &image.pixels.at((static_cast<int>(pixel.y) * image.width + static_cast<int>(pixel.x)) * 4);
+        return Vec3(at[0], at[1], at[2]) / 255.f;
+    }
 
     playtest::OffscreenDrawing drawing;
     Camera& camera = SceneObject::create("camera").add<Camera>();
@@ -57,14 +65,6 @@ TEST_F(DrawingTest, AJoinedSpriteShowsWhereItNowIsInItsNewColoursAndNotOnceHidde
     const Vec3 left(-12.f, 0.f, 0.f), right(12.f, 0.f, 0.f), below(0.f, -10.f, 0.f);
     moved.object().setPosition(left);
     hidden.object().setPosition(right);
-    const auto colourAt = [&](Vec3 place) {
-        const Image image = drawing.renderer.screenshot({64, 48});
-        const Vec2 pixel =
-            Vec2(camera.worldToScreenPoint(place)) * Vec2(64.f / display::width(), 48.f / display::height());
-        const std::uint8_t* at =
-            &image.pixels.at((static_cast<int>(pixel.y) * image.width + static_cast<int>(pixel.x)) * 4);
-        return Vec3(at[0], at[1], at[2]) / 255.f;
-    };
     EXPECT_THAT(colourAt(left), IsNear({1.f, 0.f, 0.f}));
     EXPECT_THAT(colourAt(Vec3(0.f)), IsNear({0.f, 1.f, 0.f}));
     EXPECT_THAT(colourAt(right), IsNear({0.f, 0.f, 1.f}));
@@ -78,6 +78,50 @@ TEST_F(DrawingTest, AJoinedSpriteShowsWhereItNowIsInItsNewColoursAndNotOnceHidde
     EXPECT_THAT(colourAt(right), IsNear(Vec3(0.f)));
 }
 
+// What a kept stream must notice besides moves and colours: another mesh of the same size, a mirror undone, an
+// object gone and another in its place, and a stream grown far past its buffers and back.
+TEST_F(DrawingTest, AJoinedStreamFollowsSwappedMeshesMirrorsReplacedObjectsAndGrowth) {
+    camera.orthographicSize = 20.f;
+    const Vec3 left(-12.f, 0.f, 0.f), right(12.f, 0.f, 0.f), below(0.f, -10.f, 0.f);
+    MeshRenderer& swapped = sprite(colors::red, 0.f, "Effect/Opaque");
+    MeshRenderer& flipped = sprite(colors::green, 0.f, "Unit/Lit---Unlit");
+    MeshRenderer* replaced = &sprite(colors::blue, 0.f, "Effect/Opaque");
+    flipped.object().setPosition(left);
+    replaced->object().setPosition(right);
+    EXPECT_THAT(colourAt(Vec3(0.f)), IsNear({1.f, 0.f, 0.f}));
+    // Lit and culled from behind: shown at all only if the winding is turned back for the mirror.
+    const Vec3 mirrored = colourAt(left);
+    EXPECT_GT(mirrored.g, 0.05f);
+
+    auto yellow = std::make_shared<Mesh>(swapped.ownMesh());
+    yellow->editColors().assign(4, Color(1.f, 1.f, 0.f, 1.f));
+    swapped.setSharedMesh(yellow);
+    flipped.object().setLocalScale({5.f, 5.f, 1.f});
+    replaced->object().destroy();
+    step();
+    replaced = &sprite(colors::white, 0.f, "Effect/Opaque");
+    replaced->object().setPosition(below);
+    EXPECT_THAT(colourAt(Vec3(0.f)), IsNear({1.f, 1.f, 0.f}));
+    EXPECT_THAT(colourAt(left), IsNear(mirrored));
+    EXPECT_THAT(colourAt(right), IsNear(Vec3(0.f)));
+    EXPECT_THAT(colourAt(below), IsNear(Vec3(1.f)));
+
+    std::vector<SceneObject*> crowd;
+    for (int i = 0; i < 300; ++i) {
+        crowd.push_back(&sprite(colors::red, 0.f, "Effect/Opaque").object());
+        crowd.back()->setPosition({-18.f, 14.f, 0.f});
+        crowd.back()->setLocalScale({-2.f, 2.f, 1.f});
+    }
+    EXPECT_THAT(colourAt(below), IsNear(Vec3(1.f)));
+    EXPECT_THAT(colourAt({-18.f, 14.f, 0.f}), IsNear({1.f, 0.f, 0.f}));
+    for (SceneObject* object : crowd) object->destroy();
+    step();
+    replaced->object().setPosition(right);
+    EXPECT_THAT(colourAt({-18.f, 14.f, 0.f}), IsNear(Vec3(0.f)));
+    EXPECT_THAT(colourAt(right), IsNear(Vec3(1.f)));
+    EXPECT_THAT(colourAt(below), IsNear(Vec3(0.f)));
+}
+
 TEST_F(DrawingTest, ARenderTextureKeepsWhatWasPaintedIntoIt) {
     camera.target = Texture::renderTarget(16, 16);
     camera.clear = Camera::Clear::nothing;
@@ -87,6 +131,22 @@ TEST_F(DrawingTest, ARenderTextureKeepsWhatWasPaintedIntoIt) {
     paint.ownMesh().editColors().assign(4, colors::blue);
     camera.render();
     EXPECT_THAT(middleOf(camera.target->readPixels()), IsNear({1.f, 0.f, 1.f}));
+}
+
+// Painting into a texture again and again between two frames, as the ground does with the fallen pieces, shares the
+// kept batches rather than piling up a set for each painting.
+TEST_F(DrawingTest, PaintingsIntoATextureBetweenFramesShareTheirKeptBatches) {
+    Camera& painter = SceneObject::create("painter").add<Camera>();
+    painter.orthographic = true;
+    painter.object().setPosition({0.f, 0.f, -100.f});
+    painter.target = Texture::renderTarget(16, 16);
+    sprite(colors::red, 0.f, "Effect/Additive");
+    drawing.renderer.screenshot({32, 24});
+    const std::size_t afterOneFrame = drawing.renderer.statistics().keptBatches;
+    for (int i = 0; i < 40; ++i) painter.render();
+    drawing.renderer.screenshot({32, 24});
+    EXPECT_LE(drawing.renderer.statistics().keptBatches, afterOneFrame + 2);
+    EXPECT_THAT(middleOf(painter.target->readPixels()), IsNear({1.f, 0.f, 0.f}));
 }
 
 TEST_F(DrawingTest, TheSunCastsATintedShadowWhereScreenRaysSay) {

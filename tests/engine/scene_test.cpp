@@ -143,6 +143,23 @@ TEST_F(SceneTest, PlainHoldersHandPointsOnToTheBit) {
     }
 }
 
+// A zero that only changes its sign is still a change, which the world matrix must show: replays hold it to the bit.
+TEST_F(SceneTest, AZeroOfTheOtherSignReachesTheWorldMatrix) {
+    struct Case {
+        const char* what;
+        void (SceneObject::*set)(Vec3);
+        int column;
+    };
+    for (const auto& [what, set, column] : {Case{"position", &SceneObject::setLocalPosition, 3},
+                                            Case{"scale", &SceneObject::setLocalScale, 0}}) {
+        SceneObject& object = SceneObject::create(what);
+        (object.*set)(Vec3(0.f));
+        object.worldMatrix();
+        (object.*set)(Vec3(-0.f, 0.f, 0.f));
+        EXPECT_TRUE(std::signbit(object.worldMatrix()[column].x)) << what;
+    }
+}
+
 Routine countAcrossWaits() {
     co_yield 1;
     co_yield RealSeconds{0.5f};

@@ -110,7 +110,7 @@ void Renderer::finishDrawing() const {
     glFinish();
 }
 Renderer::Statistics Renderer::statistics() const {
-    return {_device->batcher.drawCalls, _device->batcher.triangles};
+    return {_device->batcher.drawCalls, _device->batcher.triangles, _device->batcher.keptBatches()};
 }
 
 void Renderer::drawToWindow() {
@@ -144,6 +144,7 @@ void Renderer::drawIntoTarget(const Camera& camera) {
     const GpuTexture& target = GpuTexture::of(*camera.target);
     if (!target.framebuffer) return;
     _list.gather();
+    _device->batcher.startTexture();
     drawCamera(camera, {*target.framebuffer, {camera.target->width(), camera.target->height()}});
 }
 

@@ -19,6 +19,8 @@ public:
     struct Statistics {
         int drawCalls = 0;
         int triangles = 0;
+        /// Merged batches kept for the frames to come.
+        std::size_t keptBatches = 0;
     };
 
     Renderer(const Window& window, Finish finish);

@@ -134,20 +134,19 @@ SceneObject* SceneObject::findNamed(std::string_view name, Search search) {
     return nullptr;
 }
 
+// Each is compared bit for bit, so that a zero of the other sign reaches the world matrix too.
 void SceneObject::setLocalPosition(Vec3 position) {
-    if (std::exchange(_localPosition, position) != position) invalidateWorld();
+    if (!sameBits(std::exchange(_localPosition, position), position)) invalidateWorld();
 }
 
 void SceneObject::setLocalRotation(Quat rotation) {
     const Quat unit = glm::normalize(rotation);
-    // Compared bit for bit, so that a zero of the other sign is still stored.
-    if (std::memcmp(&unit, &_localRotation, sizeof unit) == 0) return;
-    _localRotation = unit;
+    if (sameBits(std::exchange(_localRotation, unit), unit)) return;
     invalidateWorld();
 }
 
 void SceneObject::setLocalScale(Vec3 scale) {
-    if (std::exchange(_localScale, scale) != scale) invalidateWorld();
+    if (!sameBits(std::exchange(_localScale, scale), scale)) invalidateWorld();
 }
 
 Vec3 SceneObject::inheritedScale() const {

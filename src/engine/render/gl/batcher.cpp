@@ -16,6 +16,9 @@ constexpr int mostUnflushedTriangles = 10000;
 
 constexpr float largestSilhouetteCell = 7.f, fewestSilhouetteCells = 7.f;
 
+/// Where the passes of a drawing into a texture are counted from, below those of the screen, which start at 1.
+constexpr int firstTexturePass = -100;
+
 /// Tells every packing of every mesh apart, so that a kept batch sees when a member's mesh changed.
 std::uint64_t packings = 0;
 
@@ -104,6 +107,10 @@ void Batcher::startFrame() {
 void Batcher::startPass() {
     ++_pass;
     _batchesOfMaterial.clear();
+}
+
+void Batcher::startTexture() {
+    _pass = firstTexturePass;
 }
 
 void Batcher::draw(std::span<const Drawable* const> drawables) {

@@ -18,6 +18,12 @@ public:
     void startFrame();
     /// Before the drawing into each target: the shadow map, or the view of one camera.
     void startPass();
+    /// Before a camera draws into a texture, which may happen many times between two frames: its passes are numbered
+    /// apart from the screen's and alike each time, so that those drawings share their batches rather than each
+    /// keeping its own until the next frame.
+    void startTexture();
+    /// How many merged batches are kept.
+    std::size_t keptBatches() const { return _batches.size(); }
     /// The program and its state must be set.
     void draw(std::span<const Drawable* const> drawables);
 
