@@ -53,6 +53,7 @@ TEST_F(OrdersTest, AnOrderThatCannotBeCarriedOutSaysWhyAndChangesNothing) {
         {orders::Sell{&point}, "nothing is built there"},
         {orders::Move{.units = {&engineer}, .place = {0.f, 0.f, 1e6f}}, "no hero can stand there"},
         {orders::Move{}, "nobody is sent"},
+        {orders::Move{.units = {&engineer}, .formation = 0}, "a ring has at least one place"},
         {orders::Prepare{&assault, 5}, "the hero has no ability 6"},
         {orders::Build{nullptr, "gatling"}, "there is no such tower"},
     };

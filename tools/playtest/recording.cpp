@@ -179,28 +179,58 @@ struct Entry {
     long frame;
     std::string kind;
     std::string rest;
+    /// "FILE:LINE", for complaints.
+    std::string where;
 };
 
-std::vector<Entry> readEntries(std::istream& in, Start& start, std::string& size) {
+/// A recording is a text file that a person may edit: every line is checked before any of it is played.
+Entry readEntry(std::string_view line, long after) {
+    Words words(line);
+    const std::string first = words.text();
+    const auto frame = engine::parseInt(first);
+    if (!frame || *frame < 0) throw Failure(fmt::format("\"{}\" is not a frame number", first));
+    if (*frame < after) throw Failure(fmt::format("frame {} comes after frame {}", *frame, after));
+    std::string kind = words.text();
+    if (kind != "order" && kind != "input" && kind != "digest" && kind != "end")
+        throw Failure(fmt::format("a recorded game has no \"{}\"", kind));
+    return {*frame, std::move(kind), words.empty() ? "" : words.rest(), ""};
+}
+
+std::vector<Entry> readEntries(std::istream& in, const std::string& path, Start& start, std::string& size) {
     std::vector<Entry> entries;
+    int number = 0;
     for (std::string line; std::getline(in, line);) {
-        Words words(line);
+        const std::string where = fmt::format("{}:{}", path, ++number);
         if (line.empty() || line.starts_with('#')) continue;
-        if (words.skip("size")) {
-            size = words.text();
-        } else if (words.skip("start")) {
-            start = Start::read(words);
-        } else if (words.nextIsNumber()) {
-            const long frame = engine::truncToInt(words.number());
-            std::string kind = words.text();
-            entries.push_back({frame, std::move(kind), words.empty() ? "" : words.rest()});
-        } else {
-            throw Failure("a recorded game has no line \"" + line + '"');
+        try {
+            Words words(line);
+            if (words.skip("size")) {
+                size = words.text();
+            } else if (words.skip("start")) {
+                start = Start::read(words);
+            } else if (words.nextIsNumber()) {
+                entries.push_back(readEntry(line, entries.empty() ? 0 : entries.back().frame));
+                entries.back().where = where;
+                // Digests come every few seconds, so a frame far beyond the last is a mistake, not a long wait.
+                const long last = entries.size() > 1 ? entries[entries.size() - 2].frame : 0;
+                if (entries.back().frame - last > framesPerDigest)
+                    throw Failure(fmt::format("frame {} is more than {} frames after frame {}, with no digest between",
+                                              entries.back().frame, framesPerDigest, last));
+            } else {
+                throw Failure("a recorded game has no line \"" + line + '"');
+            }
+        } catch (const Failure& failure) {
+            throw Failure(fmt::format("{}: {}", where, failure.what()));
         }
     }
-    if (entries.empty() || entries.back().kind != "end") throw Failure("the recording has no end");
+    if (entries.empty() || entries.back().kind != "end") throw Failure(path + ": the recording has no end");
     return entries;
 }
+
+/// The game no longer matches the recording; it names the digest's own line.
+struct Parted : Failure {
+    using Failure::Failure;
+};
 
 class Replay {
 public:
@@ -218,8 +248,14 @@ public:
             if (frame() > entry.frame)
                 throw Failure(fmt::format("frame {}: the \"{} {}\" came while an input was still going on",
                                           entry.frame, entry.kind, entry.rest));
-            if (entry.kind == "order") give(entry);
-            if (entry.kind == "input") replayInput(entry);
+            try {
+                if (entry.kind == "order") give(entry);
+                if (entry.kind == "input") replayInput(entry);
+            } catch (const Parted&) {
+                throw;
+            } catch (const Failure& failure) {
+                throw Failure(fmt::format("{}: {}", entry.where, failure.what()));
+            }
         }
         compareDigests();
         _driver.afterFrame = {};
@@ -236,10 +272,10 @@ private:
             if (expected.frame < frame()) continue;
             if (const std::string now = battleDigest(); now != expected.rest) {
                 _driver.afterFrame = {};
-                throw Failure(fmt::format(
-                    "the game parts from the recording by frame {}, which has the digest {} in place of {}; it was "
-                    "the same at frame {}",
-                    expected.frame, now, expected.rest, _lastSame));
+                throw Parted(fmt::format(
+                    "{}: the game parts from the recording by frame {}, which has the digest {} in place of {}; it "
+                    "was the same at frame {}",
+                    expected.where, expected.frame, now, expected.rest, _lastSame));
             }
             _lastSame = expected.frame;
         }
@@ -253,17 +289,25 @@ private:
             throw Failure(fmt::format("frame {}: \"{}\" is refused: {}", entry.frame, entry.rest, *refusal));
     }
 
+    /// An input that lasts past the next digest could never have been recorded so.
+    float seconds(Words& words) const {
+        const float value = words.number();
+        if (!(value >= 0.f && value <= static_cast<float>(framesPerDigest) * _driver.frameSeconds))
+            throw Failure(fmt::format("an input of {} s is longer than {} frames", value, framesPerDigest));
+        return value;
+    }
+
     void replayInput(const Entry& entry) {
         Words words(entry.rest);
         if (words.skip("key")) {
             const auto key = engine::parseEnum<engine::Key>(words.text());
             if (!key) throw Failure("frame " + std::to_string(entry.frame) + ": unknown key");
-            return _driver.press(*key, words.number());
+            return _driver.press(*key, seconds(words));
         }
         if (!words.skip("drag")) throw Failure("frame " + std::to_string(entry.frame) + ": unknown input");
         const Vec2 from{words.number(), words.number()};
         const Vec2 to{words.number(), words.number()};
-        _driver.drag(from, to, words.number());
+        _driver.drag(from, to, seconds(words));
     }
 
     Driver& _driver;
@@ -279,7 +323,7 @@ void replay(Driver& driver, Words& words) {
     if (!file) throw Failure("cannot read " + path);
     Start start;
     std::string size;
-    std::vector<Entry> entries = readEntries(file, start, size);
+    std::vector<Entry> entries = readEntries(file, path, start, size);
     if (size != screenSize()) throw Failure(fmt::format("the game was recorded at --size {}", size));
     Replay(driver, std::move(entries)).run(start);
 }

@@ -140,6 +140,7 @@ Refusal check(const Select& order) {
 
 Refusal check(const Move& order) {
     if (order.units.empty()) return "nobody is sent";
+    if (order.formation < 1) return "a ring has at least one place";
     if (std::ranges::any_of(order.units, [](const Ref<GE_BaseUnit>& unit) { return !unit || !unit->isLive(); }))
         return "there is no such unit";
     const GE_BaseUnit* alone = order.units.size() == 1 ? order.units.front().get() : nullptr;
