@@ -140,7 +140,7 @@ void openScreen(Driver& driver, Words& words) {
 void playByBot(Driver& driver, Words& words) {
     const Strategy& strategy = Strategy::named(words.text());
     if (words.skip("during"))
-        return fmt::print("{}\n", autoplay(driver, strategy, longestBattle, words.number()).row());
+        return fmt::print("{}\n", autoplay(driver, strategy, longestBattle, double(words.number())).row());
     fmt::print("{}\n", autoplay(driver, strategy, words.skip("for") ? words.number() : longestBattle).row());
 }
 
