@@ -120,12 +120,14 @@ TEST_F(SceneTest, AParentOfNoSizeGivesNoNaN) {
     EXPECT_THAT(child.localScale(), IsNear({0.5f, 0.5f, 1.f}));
 }
 
+/// Each coordinate's bits, but any NaN as one: the sign a sum gives a NaN differs between processors.
 std::array<std::uint32_t, 3> bitsOf(Vec3 v) {
-    return {std::bit_cast<std::uint32_t>(v.x), std::bit_cast<std::uint32_t>(v.y), std::bit_cast<std::uint32_t>(v.z)};
+    const auto bits = [](float f) { return std::isnan(f) ? 0x7fc00000u : std::bit_cast<std::uint32_t>(f); };
+    return {bits(v.x), bits(v.y), bits(v.z)};
 }
 
 // Replays depend on it: the short way through holders at the origin must give what the whole sum gives, zeros'
-// signs and what is not finite included, whether the holders' matrices are up to date or not.
+// signs, infinities and NaNs included, whether the holders' matrices are up to date or not.
 TEST_F(SceneTest, PlainHoldersHandPointsOnToTheBit) {
     SceneObject& outer = SceneObject::create("outer");
     SceneObject& inner = SceneObject::create("inner", &outer);
