@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <iterator>
 
 #include "battle/game_controller.hpp"
 #include "battle/game_map.hpp"
@@ -47,6 +48,20 @@ struct Battlefield {
 void PrintTo(const Battlefield& field, std::ostream* out) {
     *out << (field.endless() ? "endless" : "mission") << field.level() << "_at_" << field.screen.width << "x"
          << field.screen.height;
+}
+
+bool isNotice(const playtest::InterfacePiece& piece) {
+    return engine::contains(piece.name, "UnlockToast");
+}
+
+/// Maps with build points or an HQ where the notice of an unlock rests over the battlefield: on a square screen in
+/// the middle just below the top bar, and on a wide one in the bar beside the hero cards.
+bool stillToClear(std::string_view map) {
+    static constexpr std::string_view maps[] = {"eternalMarch", "flyingRiver", "fortGib", "giantEnemyVillage",
+                                                "gnarledForest", "graveyard", "midBossRevenge", "mouldyGrotto",
+                                                "mountTranquil", "oneTower", "templeOfCog", "thePits",
+                                                "toothyMarshes"};
+    return std::ranges::find(maps, map) != std::end(maps);
 }
 
 bool overlap(const Rect& a, const Rect& b) {
@@ -98,8 +113,13 @@ struct HudClearance : GameTest, testing::WithParamInterface<Battlefield> {
 
     void expectClear(std::string_view moment) {
         std::vector<playtest::InterfacePiece> pieces = playtest::interfacePieces();
-        // A notice passes by itself and takes no touch; only its words must keep clear of the others.
-        std::erase_if(pieces, [](const auto& piece) { return engine::contains(piece.name, "UnlockToast"); });
+        // A notice of an unlock takes no touch, but while it is shown it hides the build points and the HQ under it
+        // from a player who wants to build. It rests at the top in the middle, and passes before the first enemies
+        // reach an entrance, so the entrances are held to the rest of the interface alone.
+        std::vector<playtest::InterfacePiece> notices;
+        std::ranges::copy_if(pieces, std::back_inserter(notices), isNotice);
+        std::erase_if(pieces, isNotice);
+        if (stillToClear(GE_Main::instance->getCurrentMap())) notices.clear();
         // A button takes touches a little beyond what it draws, and a tap there meant for a build point presses it.
         const std::vector<Sighting> sightings = playtest::lookAround();
         std::vector<playtest::InterfacePiece> touchAreas = pieces;
@@ -107,10 +127,14 @@ struct HudClearance : GameTest, testing::WithParamInterface<Battlefield> {
             if (seen.kind == Sighting::Kind::touchArea && seen.area.width > 0.f)
                 touchAreas.push_back({"the touch area of " + seen.name, seen.area});
         const auto expectUncovered = [&](std::string_view what, Vec2 point, bool tapped = false) {
-            for (const auto& [name, area] : tapped ? touchAreas : pieces)
-                EXPECT_FALSE(area.contains(point)) << GE_Main::instance->getCurrentMap() << ", " << moment << ": "
-                                                   << what << fmt::format(" at {:.0f},{:.0f}", point.x, point.y)
-                                                   << " lies under " << name << " " << describe(area);
+            const auto expectOutside = [&](const playtest::InterfacePiece& piece) {
+                EXPECT_FALSE(piece.area.contains(point))
+                    << GE_Main::instance->getCurrentMap() << ", " << moment << ": " << what
+                    << fmt::format(" at {:.0f},{:.0f}", point.x, point.y) << " lies under " << piece.name << " "
+                    << describe(piece.area);
+            };
+            std::ranges::for_each(tapped ? touchAreas : pieces, expectOutside);
+            if (tapped) std::ranges::for_each(notices, expectOutside);
         };
 
         const engine::Camera& camera = *GE_GameMap::instance->currentCam;

@@ -17,7 +17,7 @@ level.trail((-1536, -250), (-1400, 300), (-1350, 900), (-1000, 1250), (-600, 115
 level.trail((-1536, 1500), (-1100, 1450), (-750, 1250), (-690, 900), (-680, 560), (-330, 380))
 level.towers(*circuit(0, 0, 470, 520, 8, start=20))
 # The outer ring opens where the hero cards, the wave bar and the message panel lie over the view.
-level.towers((423, 652), (812, 484), (1060, 200), (760, -30), (535, -540), (-535, -540), (-645, 451), (-566, 812))
+level.towers((423, 652), (812, 484), (1060, 200), (760, -30), (535, -540), (-535, -540), (-645, 451), (-450, 680))
 
 level.landmark("signpost", 640, 1620)
 level.water(oval(-900, 2150, 420, 330), oval(1600, -700, 260, 380), oval(-1620, 600, 260, 420),

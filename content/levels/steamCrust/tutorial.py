@@ -10,10 +10,12 @@ level.road((330, 1448), (330, 1080), (60, 860), (-380, 760), (-480, 440), (-160,
 level.tower((110, 260), "tutorialTower_B", "gatling")
 level.tower((-220, 590), "deploy_A")
 level.tower((130, 620), "deploy_B")
-level.tower((-300, 240), "deploy_C")
+level.tower((-560, 330), "deploy_C")
 level.tower((330, -310), "deploy_D")
-# An endless run calls only the two tutorialTower tags, so all its other build points share this one.
-level.tower((-130, -50), "tutorialTower_A", "gatling")
+# An endless run calls only the two tutorialTower tags, so all its other build points share this one. The camera
+# frames it for the last wave, so it stands high enough in the S that the bend where that wave comes down is in the
+# middle of the picture.
+level.tower((-250, 150), "tutorialTower_A", "gatling")
 for place in ((150, 1060), (-150, 980), (520, 480), (190, -60), (-620, 700)):
     level.tower(place, "tutorialTower_A")
 level.node("A", 150, -170)

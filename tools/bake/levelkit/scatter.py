@@ -81,8 +81,12 @@ class Scatter:
         for route in self.level.entrances():
             if route.has_road:
                 dx, dz = route.line[route.gate_index + 8] - route.entrance
-                # Seen from the side an arch is only a post, so it turns a little toward the viewer.
-                yield Prop(self.land.gate, route.entrance, math.degrees(math.atan2(dx, dz - abs(dx) * 0.65)))
+                # Seen from the side an arch is only a post, whose pier and crest stand in front of the road through
+                # it, so it turns a little toward the viewer, and never stands within 30 degrees of edge on.
+                heading = math.degrees(math.atan2(dx, dz - abs(dx) * 0.65))
+                if 60 < abs(heading) < 120:
+                    heading = math.copysign(120 if abs(heading) >= 90 else 60, heading)
+                yield Prop(self.land.gate, route.entrance, heading)
 
     def _fits(self, prop, needs_footing=True):
         size = self.size_of(prop)
