@@ -78,9 +78,12 @@ private:
             body.predictIntegratedTransform(step, body.getInterpolationWorldTransform());
         }
     }
+    // Only a body with a threshold for continuous collision would have contacts predicted.
     void createPredictiveContacts(btScalar step) override {
         releasePredictiveContacts();
-        if (_awake.size() > 0) createPredictiveContactsInternal(&_awake[0], _awake.size(), step);
+        for (int i = 0; i < _awake.size(); ++i)
+            if (_awake[i]->getCcdSquareMotionThreshold() != 0.f)
+                return createPredictiveContactsInternal(&_awake[0], _awake.size(), step);
     }
     void integrateTransforms(btScalar step) override {
         if (m_applySpeculativeContactRestitution) return btDiscreteDynamicsWorld::integrateTransforms(step);
