@@ -49,7 +49,7 @@ TEST_F(PhysicsTest, ARayFindsTheNearestThenTheNewestAndSeesChangesAtOnce) {
 }
 
 TEST_F(PhysicsTest, AThrownBodyFliesLandsAndRests) {
-    box("ground", Layer::groundPlane, {0.f, -100.f, 0.f}, {8000.f, 200.f, 8000.f});
+    SceneObject& ground = box("ground", Layer::groundPlane, {0.f, -100.f, 0.f}, {8000.f, 200.f, 8000.f});
     SceneObject& stone = box("stone", Layer::shrap, Vec3(0.f), Vec3(10.f));
     const auto& contacts = stone.add<ContactCounter>().touched;
     stone.add<RigidBody>().addForce(Vec3(12.15f, 16.2f, 0.f) * 1000.f);
@@ -70,6 +70,18 @@ TEST_F(PhysicsTest, AThrownBodyFliesLandsAndRests) {
     stone.setPosition({0.f, 100.f, 0.f});
     wait(4.f);
     EXPECT_THAT(stone.position(), IsNear({0.f, 5.f, 0.f}, 8.f));
+
+    // At rest it touches nothing new; ground laid anew under it is met anew once it stirs.
+    const std::size_t touches = contacts.size();
+    wait(2.f);
+    EXPECT_EQ(contacts.size(), touches);
+    ground.move(axis::up * 0.1f);
+    wait(0.5f);
+    EXPECT_EQ(contacts.size(), touches);
+    stone.get<RigidBody>()->addImpulse({1.f, 0.f, 0.f});
+    wait(0.5f);
+    ASSERT_GT(contacts.size(), touches);
+    EXPECT_EQ(contacts.back(), "ground");
 }
 
 }  // namespace

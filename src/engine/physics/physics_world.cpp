@@ -51,21 +51,68 @@ std::unique_ptr<btCollisionShape> makeShape(const Collider* collider) {
     return std::make_unique<btSphereShape>(std::max({half.x, half.y, half.z}));
 }
 
-/// Bullet carries every body forward at the start of a step, sleeping ones too. A sleeping body has no velocity
-/// and nothing reads where it would be carried before it wakes, when it is carried again, so this leaves it be.
+/// Bullet goes over every body several times a step, sleeping ones too. A sleeping body has no velocity, no force
+/// and nothing to carry forward until it wakes, which only the game makes it do between steps, so each step goes
+/// over those that were awake as it began. Bodies have no motion states and no continuous collision, whose passes
+/// are left out.
 class DynamicsWorld final : public btDiscreteDynamicsWorld {
 public:
     using btDiscreteDynamicsWorld::btDiscreteDynamicsWorld;
 
 private:
+    // The first pass of a step.
+    void applyGravity() override {
+        _awake.resize(0);
+        for (int i = 0; i < m_nonStaticRigidBodies.size(); ++i)
+            if (m_nonStaticRigidBodies[i]->getActivationState() != ISLAND_SLEEPING)
+                _awake.push_back(m_nonStaticRigidBodies[i]);
+        for (int i = 0; i < _awake.size(); ++i)
+            if (_awake[i]->isActive()) _awake[i]->applyGravity();
+    }
+    void saveKinematicState(btScalar) override {}
     void predictUnconstraintMotion(btScalar step) override {
-        for (int i = 0; i < m_nonStaticRigidBodies.size(); ++i) {
-            btRigidBody& body = *m_nonStaticRigidBodies[i];
+        for (int i = 0; i < _awake.size(); ++i) {
+            btRigidBody& body = *_awake[i];
             if (body.isStaticOrKinematicObject() || !body.isActive()) continue;
             body.applyDamping(step);
             body.predictIntegratedTransform(step, body.getInterpolationWorldTransform());
         }
     }
+    // Only a body with a threshold for continuous collision would have contacts predicted.
+    void createPredictiveContacts(btScalar step) override {
+        releasePredictiveContacts();
+        for (int i = 0; i < _awake.size(); ++i)
+            if (_awake[i]->getCcdSquareMotionThreshold() != 0.f)
+                return createPredictiveContactsInternal(&_awake[0], _awake.size(), step);
+    }
+    void integrateTransforms(btScalar step) override {
+        if (m_applySpeculativeContactRestitution) return btDiscreteDynamicsWorld::integrateTransforms(step);
+        if (_awake.size() > 0) integrateTransformsInternal(&_awake[0], _awake.size(), step);
+    }
+    void updateActivationState(btScalar step) override {
+        for (int i = 0; i < _awake.size(); ++i) {
+            btRigidBody& body = *_awake[i];
+            body.updateDeactivation(step);
+            if (!body.wantsSleeping()) {
+                if (body.getActivationState() != DISABLE_DEACTIVATION) body.setActivationState(ACTIVE_TAG);
+            } else if (body.isStaticOrKinematicObject()) {
+                body.setActivationState(ISLAND_SLEEPING);
+            } else {
+                if (body.getActivationState() == ACTIVE_TAG) body.setActivationState(WANTS_DEACTIVATION);
+                if (body.getActivationState() == ISLAND_SLEEPING) {
+                    body.setAngularVelocity({0.f, 0.f, 0.f});
+                    body.setLinearVelocity({0.f, 0.f, 0.f});
+                }
+            }
+        }
+    }
+    void synchronizeMotionStates() override {}
+    void clearForces() override {
+        for (int i = 0; i < _awake.size(); ++i) _awake[i]->clearForces();
+        _awake.resize(0);
+    }
+
+    btAlignedObjectArray<btRigidBody*> _awake;
 };
 
 }  // namespace
@@ -97,6 +144,8 @@ struct RigidBody::Simulated {
     Vec3 velocity{0.f}, angularVelocity{0.f};
     btTransform previous;
     std::vector<Ref<Collider>> touching, touchedBefore;
+    /// Asleep through this step, its contacts as they were: Bullet leaves a sleeping body's contacts be.
+    bool unchanged = false;
 };
 
 RigidBody::RigidBody() = default;
@@ -188,6 +237,7 @@ void PhysicsWorld::advance(float gameSeconds) {
     for (; _unsimulated >= physicsStep; _unsimulated -= physicsStep) {
         for (RigidBody* body : _bodies) push(*body);
         _bullet->world.stepSimulation(physicsStep, 0);
+        _obstacleRemoved = false;
         for (RigidBody* body : _bodies)
             if (body->_simulated) pull(*body);
         findContacts();
@@ -204,6 +254,8 @@ void PhysicsWorld::syncObstacles() {
             collider->object().poseVersion() == obstacle->poseVersion)
             return false;
         _bullet->world.removeCollisionObject(&obstacle->object);
+        // Contacts with it went with it, sleeping bodies' too.
+        _obstacleRemoved = true;
         return true;
     });
     if (_obstacles.size() ==
@@ -250,11 +302,14 @@ void PhysicsWorld::push(RigidBody& body) {
         state.shownRotation = object.localRotation();
         rigid.activate();
     }
+    // No torque turns it by +0, as the inverse inertia's positive diagonal would give.
+    const Vec3 torque = std::exchange(body._torque, Vec3(0.f));
     body.angularVelocity +=
-        fromBullet(rigid.getInvInertiaTensorWorld() * toBullet(std::exchange(body._torque, Vec3(0.f)))) * physicsStep;
+        torque == Vec3(0.f) ? Vec3(0.f) : fromBullet(rigid.getInvInertiaTensorWorld() * toBullet(torque)) * physicsStep;
     if (body.velocity != state.velocity || body.angularVelocity != state.angularVelocity) rigid.activate();
-    state.previous = rigid.getWorldTransform();
+    state.unchanged = !rigid.isActive() && body.senses.bits == 0 && !_obstacleRemoved;
     if (!rigid.isActive()) return;
+    state.previous = rigid.getWorldTransform();
 
     const Vec3 spin = moveTowards(Vec3(0.f), body.angularVelocity, body.maxAngularVelocity);
     rigid.setLinearVelocity(toBullet(body.velocity * clamp01(1.f - body.drag * physicsStep)));
@@ -264,6 +319,7 @@ void PhysicsWorld::push(RigidBody& body) {
 
 void PhysicsWorld::pull(RigidBody& body) {
     RigidBody::Simulated& state = *body._simulated;
+    if (state.unchanged) return;
     body.velocity = state.velocity = fromBullet(state.body->getLinearVelocity());
     body.angularVelocity = state.angularVelocity = fromBullet(state.body->getAngularVelocity());
     state.touchedBefore.swap(state.touching);
@@ -286,14 +342,14 @@ void PhysicsWorld::show(RigidBody& body) {
 void PhysicsWorld::findContacts() {
     for (int i = 0; i < _bullet->dispatcher.getNumManifolds(); ++i) {
         const btPersistentManifold& manifold = *_bullet->dispatcher.getManifoldByIndexInternal(i);
+        const btCollisionObject *body = manifold.getBody0(), *obstacle = manifold.getBody1();
+        if (!btRigidBody::upcast(body)) std::swap(body, obstacle);
+        RigidBody& rigid = *static_cast<RigidBody*>(body->getUserPointer());
+        if (rigid._simulated->unchanged) continue;
         bool touches = false;
         for (int k = 0; k < manifold.getNumContacts(); ++k)
             touches |= manifold.getContactPoint(k).getDistance() < touchingGap;
-        if (!touches) continue;
-        const btCollisionObject *body = manifold.getBody0(), *obstacle = manifold.getBody1();
-        if (!btRigidBody::upcast(body)) std::swap(body, obstacle);
-        noteTouch(*static_cast<RigidBody*>(body->getUserPointer()),
-                  *static_cast<Collider*>(obstacle->getUserPointer()));
+        if (touches) noteTouch(rigid, *static_cast<Collider*>(obstacle->getUserPointer()));
     }
     for (RigidBody* body : _bodies)
         if (body->_simulated && body->senses.bits != 0) findSensedContacts(*body);

@@ -41,6 +41,7 @@ private:
     std::vector<std::unique_ptr<Obstacle>> _obstacles;
     std::vector<Contact> _newContacts;
     float _unsimulated = 0.f;
+    bool _obstacleRemoved = false;
 };
 
 }  // namespace engine
