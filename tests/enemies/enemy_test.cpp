@@ -7,6 +7,7 @@
 #include "enemies/forces/constant_field.hpp"
 #include "enemies/kinds/exploders.hpp"
 #include "enemies/kinds/fish.hpp"
+#include "enemies/kinds/walkers.hpp"
 #include "enemies/projectiles/grenades.hpp"
 #include "engine/resources/template.hpp"
 #include "engine/scene/scene.hpp"
@@ -251,6 +252,45 @@ TEST_F(EnemyTest, ACultistCloaksItsPackAndLetsGoOfItsField) {
         EXPECT_EQ(field->radius(), 310.f);
         EXPECT_LT(field->object().localScale().x, 3.f);
     }
+}
+
+TEST(SwingTurns, TurnAsTheirEulerAnglesSay) {
+    const std::pair<Vec3, Vec3> swings[] = {{Vec3(-25.f, 0.f, 0.f), {35.f, 25.f, 25.f}},
+                                            {Vec3(-13.f, 305.f, 0.f), {35.f, 25.f, 25.f}},
+                                            {Vec3(350.f, 55.f, 359.f), {35.f, 25.f, 25.f}},
+                                            {Vec3(65.f, 235.f, 180.f), {35.f, 25.f, 25.f}},
+                                            {Vec3(0.f), {4.f, -3.f, -3.f}},
+                                            {Vec3(0.f), {0.f, -11.f, -8.f}}};
+    for (const auto& [rest, reach] : swings) {
+        const SwingTurns turns(rest, reach);
+        for (float swing = -1.f; swing <= 1.f; swing += 0.01f)
+            // A tenth of a degree, as far as the eye can tell.
+            ASSERT_LT(engine::angleBetween(glm::normalize(turns.at(swing)), engine::fromEuler(rest + reach * swing)),
+                      0.1f)
+                << rest.y << " " << reach.x << " " << swing;
+    }
+}
+
+// Each part takes the ripple's turn in the world, whatever the turns of the parts above it.
+TEST_F(EnemyTest, AShanktopusRipplesItsArmsFromTheirStart) {
+    GE_BaseEnemy& octopus = enemy("shanktopus", Vec3(0.f));
+    octopus.canMove = false;
+    step();
+    std::vector<std::pair<const GE_ShanktopusArm*, SwingTurns>> arms;
+    for (const GE_ShanktopusArm* arm : octopus.object().findAllInChildren<GE_ShanktopusArm>())
+        arms.emplace_back(arm, SwingTurns(arm->object().eulerAngles() + Vec3(-25.f, 0.f, 0.f), {35.f, 25.f, 25.f}));
+    ASSERT_EQ(arms.size(), 4u);
+    wait(1.5f);
+    for (const auto& [arm, ripple] : arms)
+        for (int part = 0; part < 4; ++part) {
+            SCOPED_TRACE(arm->name() + "_" + std::to_string(part));
+            const SceneObject* joint = arm->object().findNamed(arm->name() + "_" + std::to_string(part));
+            ASSERT_TRUE(joint);
+            float nearest = 1.f;
+            for (float swing = -1.f; swing <= 1.f; swing += 0.0005f)
+                nearest = std::min(nearest, glm::length(glm::normalize(ripple.at(swing)) - joint->rotation()));
+            EXPECT_LT(nearest, 1e-3f);
+        }
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 #include "framework/time.hpp"
 #include "units/battle_access.hpp"
 #include "units/combat_math.hpp"
+#include "units/spin_turn.hpp"
 #include "units/weapons/weapon.hpp"
 
 ENGINE_COMPONENT(GE_DeathCod);
@@ -38,7 +39,9 @@ void GE_DeathCod::init() {
 
 void GE_DeathCod::update() {
     GE_BaseEnemy::update();
-    if (propellor) propellor->rotate({0.f, 0.f, 900.f * QVTime::deltaTime});
+    static SpinTurn propellerSpin;
+    if (propellor)
+        propellor->setLocalRotation(propellor->localRotation() * propellerSpin({0.f, 0.f, 900.f * QVTime::deltaTime}));
     if (isInUI) return;
 
     const float stroke = QVTime::deltaP * _moveSpeedMultiplyer;

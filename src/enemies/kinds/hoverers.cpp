@@ -4,6 +4,7 @@
 #include "engine/resources/fields.hpp"
 #include "framework/time.hpp"
 #include "units/combat_math.hpp"
+#include "units/spin_turn.hpp"
 
 ENGINE_COMPONENT(GE_Helicrab);
 ENGINE_COMPONENT(GE_HelicrabPropeller);
@@ -48,11 +49,12 @@ void GE_HelicrabPropeller::describe(engine::Fields<GE_HelicrabPropeller>& fields
 }
 
 void GE_HelicrabPropeller::update() {
-    const Vec3 turn{0.f, speed * QVTime::deltaTime, 0.f};
+    static SpinTurn bladeSpin;
+    const Quat turn = bladeSpin({0.f, speed * QVTime::deltaTime, 0.f});
     if (useLocalSpace)
-        object().rotate(turn);
+        object().setLocalRotation(object().localRotation() * turn);
     else
-        object().rotateInWorld(turn);
+        object().setRotation(turn * object().rotation());
 }
 
 void GE_EnemySC_Puffalin::describe(engine::Fields<GE_EnemySC_Puffalin>& fields) {

@@ -29,6 +29,10 @@ float phaseAt(Vec3 vertex, float seed) {
     return dot(vertex, Vec3(12.9898f, 78.233f, 37.719f)) + seed;
 }
 
+Vec2 turnOf(float radians) {
+    return {std::cos(radians), std::sin(radians)};
+}
+
 }  // namespace
 
 void GE_MobilityButcher::init() {
@@ -41,19 +45,46 @@ void GE_ShanktopusArm::describe(engine::Fields<GE_ShanktopusArm>& fields) {
     fields.optional("tParts", &GE_ShanktopusArm::tParts);
 }
 
-void GE_ShanktopusArm::start() {
-    _armSin = roll() * MathLib::R360;
-    _initialRotation = object().eulerAngles();
-    for (std::size_t i = 0; i < tParts.size(); ++i) sinOffsets.push_back(roll() + 0.33f);
+SwingTurns::SwingTurns(Vec3 rest, Vec3 reach) {
+    for (int i = 0; i <= spans; ++i)
+        _turns[static_cast<std::size_t>(i)] =
+            engine::fromEuler(rest + reach * (2.f * static_cast<float>(i) / spans - 1.f));
 }
 
-void GE_ShanktopusArm::update() {
-    _armSin += 0.04f * QVTime::deltaP;
+Quat SwingTurns::at(float swing) const {
+    const float place = std::clamp((swing + 1.f) * (0.5f * spans), 0.f, static_cast<float>(spans));
+    const auto below = static_cast<std::size_t>(std::min(engine::truncToInt(place), spans - 1));
+    const Quat from = _turns[below], to = _turns[below + 1];
+    return from + (to - from) * (place - static_cast<float>(below));
+}
+
+void GE_ShanktopusArm::start() {
+    _armSin = roll() * MathLib::R360;
+    _ripple = SwingTurns(object().eulerAngles() + Vec3(-25.f, 0.f, 0.f), {35.f, 25.f, 25.f});
     float lag = 0.f;
     for (std::size_t i = 0; i < tParts.size(); ++i) {
-        const float swing = std::sin(lag + _armSin);
-        tParts[i]->setEulerAngles(_initialRotation + Vec3(35.f * swing - 25.f, 25.f * swing, 25.f * swing));
-        lag += sinOffsets[i];
+        sinOffsets.push_back(roll() + 0.33f);
+        _lags.push_back(turnOf(lag));
+        lag += sinOffsets.back();
+    }
+}
+
+// Each part is turned in the world; the turn of the part above is the one just given, so it is not read back.
+void GE_ShanktopusArm::update() {
+    _armSin += 0.04f * QVTime::deltaP;
+    const Vec2 phase = turnOf(_armSin);
+    const SceneObject* above = nullptr;
+    Quat aboveTurn(1.f, 0.f, 0.f, 0.f);
+    for (std::size_t i = 0; i < tParts.size(); ++i) {
+        SceneObject& part = *tParts[i];
+        const float swing = phase.y * _lags[i].x + phase.x * _lags[i].y;
+        const Quat turn = _ripple.at(swing);
+        if (const SceneObject* parent = part.parent())
+            part.setLocalRotation(glm::conjugate(parent == above ? aboveTurn : parent->rotation()) * turn);
+        else
+            part.setLocalRotation(turn);
+        above = &part;
+        aboveTurn = turn;
     }
 }
 
@@ -98,11 +129,14 @@ void GE_KaiserCrab::update() {
     GE_BaseEnemy::update();
     _rot += 5.f * QVTime::deltaTime;
     const float swing = std::sin(_rot);
-    clawL->setLocalEulerAngles({0.f, 8.f * swing, 0.f});
-    clawR->setLocalEulerAngles({0.f, 8.f * std::cos(_rot), 0.f});
-    legQuad->setLocalEulerAngles(Vec3(0.f, -11.f, -8.f) * swing);
-    legmiddle->setLocalEulerAngles({0.f, 11.f * swing, 0.f});
-    body->setLocalEulerAngles(Vec3(4.f, -3.f, -3.f) * swing);
+    // The shell, the claws and the legs only show.
+    static const SwingTurns claw(Vec3(0.f), {0.f, 8.f, 0.f}), quad(Vec3(0.f), {0.f, -11.f, -8.f}),
+        middle(Vec3(0.f), {0.f, 11.f, 0.f}), shell(Vec3(0.f), {4.f, -3.f, -3.f});
+    clawL->setLocalRotation(claw.at(swing));
+    clawR->setLocalRotation(claw.at(std::cos(_rot)));
+    legQuad->setLocalRotation(quad.at(swing));
+    legmiddle->setLocalRotation(middle.at(swing));
+    body->setLocalRotation(shell.at(swing));
 }
 
 void GE_Wartoise::describe(engine::Fields<GE_Wartoise>& fields) {

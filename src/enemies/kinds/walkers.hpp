@@ -1,4 +1,6 @@
 #pragma once
+#include <array>
+
 #include "enemies/enemy.hpp"
 
 // Ground enemies that fight like any other and differ in how they move their models.
@@ -9,6 +11,22 @@ class GE_GhostTrain final : public GE_BaseEnemy {};
 class GE_MobilityButcher final : public GE_BaseEnemy {
 public:
     void init() override;
+};
+
+/// The turns `fromEuler(rest + reach * s)` of a part that swings, for swings s from -1 to 1. Such parts only show, so
+/// the turns are worked out once for evenly spaced swings and blended between those.
+class SwingTurns {
+public:
+    SwingTurns() = default;
+    SwingTurns(Vec3 rest, Vec3 reach);
+    /// A little short of unit length between the worked-out swings.
+    Quat at(float swing) const;
+
+private:
+    /// A part turns by a few degrees at most between neighbours, so that the blend strays by less than a tenth of a
+    /// degree.
+    static constexpr int spans = 32;
+    std::array<Quat, spans + 1> _turns{};
 };
 
 /// One arm, rippling from its root outward.
@@ -22,8 +40,11 @@ private:
     std::vector<Ref<SceneObject>> tParts;
     /// By how much each part leads the next, in radians.
     std::vector<float> sinOffsets;
+    /// Cosine and sine of each part's lag behind the root, the sum of the offsets before it.
+    std::vector<Vec2> _lags;
     float _armSin = 0.f;
-    Vec3 _initialRotation{0.f};
+    /// The turns in the world of its parts: they lean back from where the arm started and swing about all three axes.
+    SwingTurns _ripple;
 };
 
 /// Its arms move by themselves.
