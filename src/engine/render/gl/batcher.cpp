@@ -132,6 +132,7 @@ void Batcher::draw(std::span<const Drawable* const> drawables) {
 
 void Batcher::merge(const Drawable& drawable) {
     const GpuMesh& gpu = GpuMesh::of(*drawable.mesh);
+    if (_merging.size() == placementsPerBlock()) drawMerged();
     if (_merging.empty()) _mergingMaterial = drawable.material;
     _merging.push_back({drawable.placement, gpu.vertices, std::span(drawable.mesh->indices()).first(gpu.indexCount),
                         gpu.revision, drawable.pointLight});
@@ -159,18 +160,23 @@ void Batcher::drawInstanced(std::span<const Drawable* const> copies) {
     if (!gpu.geometry || !gpu.geometry->layout.isCurrent()) {
         gpu.geometry = std::make_unique<VertexStream>();
         gpu.geometry->fill(gpu.vertices, mesh.indices(), GL_STATIC_DRAW);
-        glBindBuffer(GL_ARRAY_BUFFER, _instanceBuffer);
-        placeByInstances(1);
     }
-    _instances.clear();
-    for (const Drawable* copy : copies)
-        _instances.push_back({glm::transpose(*copy->placement), packLight(copy->pointLight)});
     glBindVertexArray(gpu.geometry->layout);
-    glBindBuffer(GL_ARRAY_BUFFER, _instanceBuffer);
-    glBufferData(GL_ARRAY_BUFFER, std::ssize(std::as_bytes(std::span(_instances))), _instances.data(), GL_STREAM_DRAW);
-    glDrawElementsInstanced(GL_TRIANGLES, static_cast<GLsizei>(gpu.indexCount), GL_UNSIGNED_INT, nullptr,
-                            static_cast<GLsizei>(copies.size()));
-    countCall(static_cast<int>(gpu.indexCount / 3 * copies.size()));
+    while (!copies.empty()) {
+        const std::span drawn = copies.first(std::min(copies.size(), placementsPerBlock()));
+        _instances.clear();
+        for (const Drawable* copy : drawn)
+            _instances.push_back(Placement::of(*copy->placement, packLight(copy->pointLight)));
+        // A block of its own for each call, whole, so that none waits for the one before it.
+        glBindBuffer(GL_UNIFORM_BUFFER, _instanceBlock);
+        glBufferData(GL_UNIFORM_BUFFER, static_cast<GLsizeiptr>(placementBlockBytes()), nullptr, GL_STREAM_DRAW);
+        glBufferSubData(GL_UNIFORM_BUFFER, 0, std::ssize(std::as_bytes(std::span(_instances))), _instances.data());
+        glBindBufferBase(GL_UNIFORM_BUFFER, placementBinding, _instanceBlock);
+        glDrawElementsInstanced(GL_TRIANGLES, static_cast<GLsizei>(gpu.indexCount), GL_UNSIGNED_INT, nullptr,
+                                static_cast<GLsizei>(drawn.size()));
+        countCall(static_cast<int>(gpu.indexCount / 3 * drawn.size()));
+        copies = copies.subspan(drawn.size());
+    }
 }
 
 void Batcher::countCall(int drawn) {

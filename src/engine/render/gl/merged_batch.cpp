@@ -36,10 +36,10 @@ bool MergedBatch::Placed::sameAs(const MergedMember& member, std::array<std::uin
            std::memcmp(&placement, member.placement, sizeof placement) == 0;
 }
 
-void MergedBatch::Placed::writePlacement(std::span<Instance> out) const {
-    const Instance instance{glm::transpose(placement), light};
-    // Of a fixed size, each copy is a few moves from registers.
-    for (Instance& vertex : out) std::memcpy(static_cast<void*>(&vertex), &instance, sizeof instance);
+void MergedBatch::Placed::writeVertices(std::span<const PackedVertex> vertices, std::uint32_t member,
+                                        std::span<PackedVertex> out) const {
+    std::ranges::copy(vertices, out.begin());
+    for (PackedVertex& vertex : out.first(vertices.size())) vertex.member = member;
 }
 
 void MergedBatch::Placed::writeIndices(std::span<const std::uint32_t> indices, std::span<std::uint32_t> out) const {
@@ -53,9 +53,9 @@ void MergedBatch::Placed::writeIndices(std::span<const std::uint32_t> indices, s
 }
 
 MergedBatch::MergedBatch() {
-    _stream.bind();
-    glBindBuffer(GL_ARRAY_BUFFER, _placementBuffer);
-    placeByInstances(0);
+    glBindBuffer(GL_UNIFORM_BUFFER, _placementBlock);
+    // As large as the block, which the vertex stage may read whole.
+    glBufferData(GL_UNIFORM_BUFFER, static_cast<GLsizeiptr>(placementBlockBytes()), nullptr, GL_DYNAMIC_DRAW);
 }
 
 void MergedBatch::update(std::span<const MergedMember> members) {
@@ -65,6 +65,7 @@ void MergedBatch::update(std::span<const MergedMember> members) {
 }
 
 void MergedBatch::draw() const {
+    glBindBufferBase(GL_UNIFORM_BUFFER, placementBinding, _placementBlock);
     glBindVertexArray(_stream.layout);
     glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(_indices.size()), GL_UNSIGNED_INT, nullptr);
 }
@@ -83,10 +84,11 @@ std::size_t MergedBatch::keepPlaces(std::span<const MergedMember> members) {
         placed.revision = member.revision;
         placed.placement = *member.placement;
         placed.light = light;
-        placed.writePlacement(std::span(_placements).subspan(placed.firstVertex, placed.vertexCount));
-        _changedPlacements.add(placed.firstVertex, placed.firstVertex + placed.vertexCount);
+        _placements[i] = Placement::of(placed.placement, light);
+        _changedPlacements.add(i, i + 1);
         if (remeshed) {
-            std::ranges::copy(member.vertices, _vertices.begin() + placed.firstVertex);
+            placed.writeVertices(member.vertices, static_cast<std::uint32_t>(i),
+                                 std::span(_vertices).subspan(placed.firstVertex));
             _changedVertices.add(placed.firstVertex, placed.firstVertex + placed.vertexCount);
         }
         if (!remeshed && mirrors(placed.placement) == mirrored) continue;
@@ -98,24 +100,25 @@ std::size_t MergedBatch::keepPlaces(std::span<const MergedMember> members) {
 
 void MergedBatch::layOutFrom(std::size_t first, std::span<const MergedMember> members) {
     _placed.resize(first);
+    _placements.resize(first);
     const std::size_t firstVertex = first > 0 ? _placed.back().firstVertex + _placed.back().vertexCount : 0;
     const std::size_t firstIndex = first > 0 ? _placed.back().firstIndex + _placed.back().indexCount : 0;
     _vertices.resize(firstVertex);
     _indices.resize(firstIndex);
     for (const MergedMember& member : members.subspan(first)) {
+        const auto number = static_cast<std::uint32_t>(_placed.size());
         const Placed& placed = _placed.emplace_back(
             Placed{member.placement, member.revision, *member.placement, packLight(member.pointLight),
                    static_cast<std::uint32_t>(_vertices.size()), static_cast<std::uint32_t>(member.vertices.size()),
                    static_cast<std::uint32_t>(_indices.size()), static_cast<std::uint32_t>(member.indices.size())});
-        _vertices.insert(_vertices.end(), member.vertices.begin(), member.vertices.end());
+        _placements.push_back(Placement::of(placed.placement, placed.light));
+        _vertices.resize(_vertices.size() + placed.vertexCount);
+        placed.writeVertices(member.vertices, number, std::span(_vertices).subspan(placed.firstVertex));
         _indices.resize(_indices.size() + placed.indexCount);
         placed.writeIndices(member.indices, std::span(_indices).subspan(placed.firstIndex));
     }
-    _placements.resize(_vertices.size());
-    for (const Placed& placed : std::span(_placed).subspan(first))
-        placed.writePlacement(std::span(_placements).subspan(placed.firstVertex, placed.vertexCount));
     _changedVertices.add(firstVertex, _vertices.size());
-    _changedPlacements.add(firstVertex, _vertices.size());
+    _changedPlacements.add(first, _placements.size());
     _changedIndices.add(firstIndex, _indices.size());
 }
 
@@ -129,19 +132,15 @@ void MergedBatch::send() {
                      GL_DYNAMIC_DRAW);
         glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(_indexRoom * sizeof(std::uint32_t)), nullptr,
                      GL_DYNAMIC_DRAW);
-        glBindBuffer(GL_ARRAY_BUFFER, _placementBuffer);
-        glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(_vertexRoom * sizeof(Instance)), nullptr,
-                     GL_DYNAMIC_DRAW);
         _changedVertices.ranges.assign({{0, _vertices.size()}});
-        _changedPlacements.ranges.assign({{0, _vertices.size()}});
         _changedIndices.ranges.assign({{0, _indices.size()}});
     }
     if (_changedVertices.ranges.empty() && _changedPlacements.ranges.empty() && _changedIndices.ranges.empty()) return;
     _stream.bind();
     _changedVertices.send(GL_ARRAY_BUFFER, _vertices);
     _changedIndices.send(GL_ELEMENT_ARRAY_BUFFER, _indices);
-    glBindBuffer(GL_ARRAY_BUFFER, _placementBuffer);
-    _changedPlacements.send(GL_ARRAY_BUFFER, _placements);
+    glBindBuffer(GL_UNIFORM_BUFFER, _placementBlock);
+    _changedPlacements.send(GL_UNIFORM_BUFFER, _placements);
 }
 
 }  // namespace engine

@@ -34,10 +34,10 @@ struct MergedMember {
     Vec3 pointLight;
 };
 
-/// Small meshes joined into one stream, in which every vertex carries its drawable's placement and light for the
-/// vertex stage to apply. The stream is kept from frame to frame: of the members that come again in the same places,
-/// only what changed is written and sent, and the stream is laid out anew from the first member that came, went or
-/// changed its length on.
+/// Small meshes joined into one stream, in which every vertex names its member, whose placement and light a uniform
+/// block holds for the vertex stage to apply. The stream is kept from frame to frame: of the members that come again
+/// in the same places, only what changed is written and sent, and the stream is laid out anew from the first member
+/// that came, went or changed its length on. It holds at most `placementsPerBlock` members.
 class MergedBatch {
 public:
     MergedBatch();
@@ -56,7 +56,8 @@ private:
         std::uint32_t firstVertex, vertexCount, firstIndex, indexCount;
 
         bool sameAs(const MergedMember& member, std::array<std::uint8_t, 4> newLight) const;
-        void writePlacement(std::span<Instance> out) const;
+        void writeVertices(std::span<const PackedVertex> vertices, std::uint32_t member,
+                           std::span<PackedVertex> out) const;
         void writeIndices(std::span<const std::uint32_t> indices, std::span<std::uint32_t> out) const;
     };
     /// Parts of a list that must be sent again.
@@ -77,14 +78,14 @@ private:
     void send();
 
     std::vector<Placed> _placed;
-    std::vector<PackedVertex> _vertices;
-    std::vector<Instance> _placements;  ///< One for each vertex.
+    std::vector<PackedVertex, LeftUnset<PackedVertex>> _vertices;
+    std::vector<Placement> _placements;  ///< One for each member.
     std::vector<std::uint32_t, LeftUnset<std::uint32_t>> _indices;
     Changes<PackedVertex> _changedVertices;
-    Changes<Instance> _changedPlacements;
+    Changes<Placement> _changedPlacements;
     Changes<std::uint32_t> _changedIndices;
     VertexStream _stream;
-    GlBuffer _placementBuffer;
+    GlBuffer _placementBlock;
     /// How many items each buffer has room for.
     std::size_t _vertexRoom = 0, _indexRoom = 0;
 };
