@@ -18,8 +18,8 @@ struct PackedVertex {
     std::array<std::int8_t, 4> normalAndGlow;
     std::array<std::uint8_t, 4> color;
     /// Which placement of the block it is drawn by: its member's in a merged stream, 0 in a mesh of its own, whose
-    /// instanced copies count on from there.
-    std::uint32_t member = 0;
+    /// instanced copies count on from there. Left out of an initialiser, it is 0.
+    std::uint32_t member;
 };
 
 /// Where a drawable is drawn, and in what point light, as the uniform block "Placements" in vertex.glsl holds them:
