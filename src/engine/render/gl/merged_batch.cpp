@@ -175,7 +175,7 @@ bool MergedBatch::rearrangeFrom(std::size_t first, std::span<const MergedMember>
         if (rewrite)
             placed.writeIndices(member.indices, out);
         else
-            std::copy_n(_indices.begin() + was, placed.indexCount, out.begin());
+            std::memcpy(out.data(), _indices.data() + was, out.size_bytes());
     }
     for (; next < _placed.size(); ++next) drop(_placed[next]);
     _placed.resize(first);

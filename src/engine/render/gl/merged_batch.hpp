@@ -5,23 +5,6 @@
 
 namespace engine {
 
-/// Leaves new items unset where `resize` would zero them, for lists that are written whole right after.
-template <class T>
-struct LeftUnset : std::allocator<T> {
-    template <class U>
-    struct rebind {
-        using other = LeftUnset<U>;
-    };
-    template <class U>
-    void construct(U* item) noexcept {
-        ::new (static_cast<void*>(item)) U;
-    }
-    template <class U, class... Arguments>
-    void construct(U* item, Arguments&&... arguments) {
-        ::new (static_cast<void*>(item)) U(std::forward<Arguments>(arguments)...);
-    }
-};
-
 /// One drawable of a merged batch, with its mesh in the form in which it is drawn.
 struct MergedMember {
     /// Also tells the same drawable apart from frame to frame.
@@ -76,7 +59,8 @@ private:
         void send(GLenum target, std::span<const T> list);
     };
 
-    using Indices = std::vector<std::uint32_t, LeftUnset<std::uint32_t>>;
+    // With the plain allocator, so that growing, copying and moving lists of plain items go at the speed of memory.
+    using Indices = std::vector<std::uint32_t>;
 
     /// Brings the members that kept their places up to date, and returns how many did.
     std::size_t keepPlaces(std::span<const MergedMember> members);
@@ -91,7 +75,7 @@ private:
     void send();
 
     std::vector<Placed> _placed;
-    std::vector<PackedVertex, LeftUnset<PackedVertex>> _vertices;
+    std::vector<PackedVertex> _vertices;
     std::vector<Placement> _placements;  ///< One for each slot.
     std::vector<std::uint32_t> _freeSlots;
     std::size_t _usedVertices = 0;
