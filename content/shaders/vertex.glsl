@@ -3,14 +3,21 @@ layout(location = 0) in vec3 inPosition;
 layout(location = 1) in vec2 inUv;
 layout(location = 2) in vec4 inNormalAndGlow;
 layout(location = 3) in vec4 inColor;
-layout(location = 4) in mat3x4 placement;
-// The point lights on the whole drawable, which the renderer works out where a shader does not light each vertex.
-layout(location = 7) in vec4 inObjectLight;
+// Which placement below: a merged member's own, or the first of an instanced mesh's copies.
+layout(location = 4) in highp uint inMember;
+
+layout(std140) uniform Placements {
+    // Four rows for each: three of the transposed placement, then the point lights on the whole drawable, which the
+    // renderer works out where a shader does not light each vertex.
+    vec4 placements[4 * MOST_PLACEMENTS];
+};
 
 uniform vec4 tint;
 uniform vec4 textureMapping;
 
 void main() {
+    int first = 4 * (int(inMember) + gl_InstanceID);
+    mat3x4 placement = mat3x4(placements[first], placements[first + 1], placements[first + 2]);
     vec3 position = vec4(inPosition, 1.0) * placement;
     gl_Position = toClip * vec4(position, 1.0);
 #ifndef DEPTH_ONLY
@@ -31,7 +38,7 @@ void main() {
 #ifdef LIGHT_PER_VERTEX
     nearbyLight = pointLight(position);
 #else
-    nearbyLight = inObjectLight.rgb;
+    nearbyLight = placements[first + 3].rgb;
 #endif
 #endif
 }

@@ -122,6 +122,54 @@ TEST_F(DrawingTest, AJoinedStreamFollowsSwappedMeshesMirrorsReplacedObjectsAndGr
     EXPECT_THAT(colourAt(below), IsNear(Vec3(0.f)));
 }
 
+// Members that stay keep their part of a kept stream while others go from between them and come back, and the
+// stream still draws them all once so many went that it is laid out again, across more batches than one block holds.
+TEST_F(DrawingTest, AJoinedStreamDrawsWhatStaysAndWhatComesBetweenAndAfterMembersThatWent) {
+    camera.orthographicSize = 20.f;
+    const std::array colours{colors::red, colors::green, colors::blue, colors::white, Color(1.f, 1.f, 0.f, 1.f)};
+    std::vector<MeshRenderer*> row;
+    const auto placeOf = [](std::size_t i) { return Vec3(-16.f + 8.f * static_cast<float>(i), 0.f, 0.f); };
+    for (std::size_t i = 0; i < colours.size(); ++i) {
+        row.push_back(&sprite(colours[i], 0.f, "Effect/Opaque"));
+        row.back()->object().setPosition(placeOf(i));
+        row.back()->object().setLocalScale({-4.f, 4.f, 1.f});
+    }
+    const auto expectRow = [&](std::initializer_list<bool> shown) {
+        std::size_t i = 0;
+        for (const bool on : shown) {
+            EXPECT_THAT(colourAt(placeOf(i)), IsNear(on ? Vec3(colours[i].r, colours[i].g, colours[i].b) : Vec3(0.f)))
+                << "at " << i;
+            ++i;
+        }
+    };
+    expectRow({true, true, true, true, true});
+    row[1]->object().setActive(false);
+    row[3]->object().setActive(false);
+    expectRow({true, false, true, false, true});
+    row[3]->object().setActive(true);
+    const Vec3 below(0.f, -10.f, 0.f);
+    row[2]->object().setPosition(below);
+    expectRow({true, false, false, true, true});
+    EXPECT_THAT(colourAt(below), IsNear({0.f, 0.f, 1.f}));
+    row[1]->object().setActive(true);
+    row[2]->object().setPosition(placeOf(2));
+    expectRow({true, true, true, true, true});
+
+    std::vector<SceneObject*> crowd;
+    for (int i = 0; i < 1500; ++i) {
+        crowd.push_back(&sprite(colors::red, 0.f, "Effect/Opaque", &row[2]->object()).object());
+        crowd.back()->setPosition({-18.f, 14.f, 0.f});
+        crowd.back()->setLocalScale({-2.f, 2.f, 1.f});
+    }
+    EXPECT_THAT(colourAt({-18.f, 14.f, 0.f}), IsNear({1.f, 0.f, 0.f}));
+    expectRow({true, true, true, true, true});
+    for (SceneObject* object : crowd) object->destroy();
+    step();
+    row[0]->object().setActive(false);
+    EXPECT_THAT(colourAt({-18.f, 14.f, 0.f}), IsNear(Vec3(0.f)));
+    expectRow({false, true, true, true, true});
+}
+
 TEST_F(DrawingTest, ARenderTextureKeepsWhatWasPaintedIntoIt) {
     camera.target = Texture::renderTarget(16, 16);
     camera.clear = Camera::Clear::nothing;

@@ -62,9 +62,14 @@ void Mesh::changedFront(std::size_t count) {
 const Bounds& Mesh::bounds() const {
     if (!std::exchange(_boundsStale, false)) return _bounds;
     const std::span bounded = std::span(_vertices).first(std::min(_boundedVertices, _vertices.size()));
-    _bounds = bounded.empty() ? Bounds() : Bounds{bounded.front(), bounded.front()};
-    for (const Vec3 vertex : bounded) _bounds.enclose(vertex);
-    return _bounds;
+    if (bounded.empty()) return _bounds = Bounds();
+    // As `Bounds::enclose` does, in registers.
+    Vec3 low = bounded.front(), high = bounded.front();
+    for (const Vec3 vertex : bounded) {
+        low = glm::min(low, vertex);
+        high = glm::max(high, vertex);
+    }
+    return _bounds = Bounds{low, high};
 }
 
 }  // namespace engine

@@ -34,14 +34,22 @@ Color sample(const std::vector<Color>& gradient, float t) {
                 place - static_cast<float>(before));
 }
 
-void addQuad(Mesh& mesh, Vec3 center, Vec3 right, Vec3 up, Rect region, Color color) {
-    const auto first = static_cast<std::uint32_t>(mesh.vertices().size());
+/// The lists of a mesh of quads, handed out once for all of them.
+struct QuadLists {
+    std::vector<Vec3>& vertices;
+    std::vector<Vec2>& uvs;
+    std::vector<Color>& colors;
+    std::vector<std::uint32_t>& indices;
+};
+
+void addQuad(QuadLists& lists, Vec3 center, Vec3 right, Vec3 up, Rect region, Color color) {
+    const auto first = static_cast<std::uint32_t>(lists.vertices.size());
     for (const Vec2 corner : {Vec2(0.f, 1.f), Vec2(1.f, 1.f), Vec2(0.f, 0.f), Vec2(1.f, 0.f)}) {
-        mesh.editVertices().push_back(center + right * (corner.x - 0.5f) + up * (corner.y - 0.5f));
-        mesh.editUvs().emplace_back(region.x + region.width * corner.x, region.y + region.height * corner.y);
-        mesh.editColors().push_back(color);
+        lists.vertices.push_back(center + right * (corner.x - 0.5f) + up * (corner.y - 0.5f));
+        lists.uvs.emplace_back(region.x + region.width * corner.x, region.y + region.height * corner.y);
+        lists.colors.push_back(color);
     }
-    for (const std::uint32_t corner : {0, 1, 2, 1, 3, 2}) mesh.editIndices().push_back(first + corner);
+    for (const std::uint32_t corner : {0, 1, 2, 1, 3, 2}) lists.indices.push_back(first + corner);
 }
 
 }  // namespace
@@ -103,6 +111,7 @@ void ParticleSystem::submit(RenderList& list) {
 const Mesh& ParticleSystem::buildQuads(Quat cameraRotation) {
     const Quat plane = facing == Facing::ground ? fromEuler(90.f, 0.f, 0.f) : cameraRotation;
     _quads.clear();
+    QuadLists lists{_quads.editVertices(), _quads.editUvs(), _quads.editColors(), _quads.editIndices()};
     for (const Particle& particle : _particles) {
         const float age = _time - particle.birth;
         const float slowing = std::exp(-drag * age);
@@ -118,7 +127,7 @@ const Mesh& ParticleSystem::buildQuads(Quat cameraRotation) {
         }
         const Vec3 right = plane * Vec3(std::cos(angle), std::sin(angle), 0.f);
         const Vec3 up = plane * Vec3(-std::sin(angle), std::cos(angle), 0.f);
-        addQuad(_quads, center, right * size, up * height, textureRegion, sample(colorOverLife, age / particle.life));
+        addQuad(lists, center, right * size, up * height, textureRegion, sample(colorOverLife, age / particle.life));
     }
     return _quads;
 }

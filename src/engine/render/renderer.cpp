@@ -1,8 +1,8 @@
 #include "engine/render/renderer.hpp"
 
 #include <algorithm>
+#include <cstdint>
 #include <glm/ext/matrix_clip_space.hpp>
-#include <unordered_map>
 
 #include "engine/platform/console.hpp"
 #include "engine/platform/console_overlay.hpp"
@@ -27,22 +27,58 @@ const Mat4 inWorldSpace(1.f);
 Renderer* currentRenderer = nullptr;
 int contextsMade = 0;
 
-/// Numbers things in the order in which they are first met, since addresses must not decide any order.
+/// Numbers things in the order in which they are first met, since addresses must not decide any order. A table that
+/// is open to probing and kept from sort to sort, since a frame numbers thousands of things.
 class Numbering {
 public:
-    int of(const void* thing) { return _numbers.try_emplace(thing, static_cast<int>(_numbers.size())).first->second; }
+    void clear(std::size_t most) {
+        std::size_t room = 16;
+        while (room < most * 2) room *= 2;
+        _slots.assign(room, {nullptr, 0});
+        _count = 0;
+    }
+    int of(const void* thing) {
+        const std::size_t mask = _slots.size() - 1;
+        for (std::size_t at = hash(thing) & mask;; at = (at + 1) & mask) {
+            auto& [key, number] = _slots[at];
+            if (key == thing) return number;
+            if (!key) {
+                key = thing;
+                return number = _count++;
+            }
+        }
+    }
 
 private:
-    std::unordered_map<const void*, int> _numbers;
+    static std::size_t hash(const void* thing) {
+        const auto bits = static_cast<std::uint64_t>(reinterpret_cast<std::uintptr_t>(thing));
+        return static_cast<std::size_t>((bits * 0x9E3779B97F4A7C15ull) >> 32);
+    }
+
+    std::vector<std::pair<const void*, int>> _slots;
+    int _count = 0;
 };
 
-/// Stable: drawables with equal keys stay in hierarchy order.
+/// Stable: drawables with equal keys stay in hierarchy order. The three parts of a key, each biased to be unsigned,
+/// and the drawable's place in the list make a key that only it has.
 void sortBy(std::vector<const Drawable*>& drawables, auto keyOf) {
-    std::vector<std::pair<std::array<int, 3>, const Drawable*>> keyed;
+    struct Keyed {
+        std::uint64_t high, low;
+        const Drawable* drawable;
+    };
+    static std::vector<Keyed> keyed;
+    keyed.clear();
     keyed.reserve(drawables.size());
-    for (const Drawable* drawable : drawables) keyed.emplace_back(keyOf(*drawable), drawable);
-    std::ranges::stable_sort(keyed, {}, [](const auto& entry) { return entry.first; });
-    std::ranges::transform(keyed, drawables.begin(), [](const auto& entry) { return entry.second; });
+    const auto biased = [](int part) {
+        return static_cast<std::uint64_t>(static_cast<std::uint32_t>(part) ^ 0x80000000u);
+    };
+    for (std::size_t i = 0; i < drawables.size(); ++i) {
+        const std::array<int, 3> key = keyOf(*drawables[i]);
+        keyed.push_back({biased(key[0]) << 32 | biased(key[1]), biased(key[2]) << 32 | i, drawables[i]});
+    }
+    std::ranges::sort(
+        keyed, [](const Keyed& a, const Keyed& b) { return a.high != b.high ? a.high < b.high : a.low < b.low; });
+    std::ranges::transform(keyed, drawables.begin(), &Keyed::drawable);
 }
 
 /// The box around a thing and its shadow on the ground.
@@ -203,7 +239,9 @@ void Renderer::collectVisible(const Camera& camera, const View& view, const Poin
                 _visible.push_back(&drawable);
             }
 
-    Numbering numbers;
+    // Kept, with its room, from frame to frame.
+    static Numbering numbers;
+    numbers.clear(_visible.size() * 2);
     sortBy(_visible, [&](const Drawable& drawable) -> std::array<int, 3> {
         const int queue = drawable.material->queue();
         // A target has no depth buffer, so there even solid things are painted far to near.
@@ -223,7 +261,9 @@ void Renderer::drawShadowMap(const Camera& camera, const View& view) {
     }
     _casters.clear();
     for (const Drawable& silhouette : _silhouettes) _casters.push_back(&silhouette);
-    Numbering numbers;
+    // Kept, with its room, from frame to frame.
+    static Numbering numbers;
+    numbers.clear(_casters.size());
     sortBy(_casters, [&](const Drawable& caster) { return std::array{numbers.of(caster.mesh), 0, 0}; });
 
     std::optional<ShadowMap>& map = _device->shadowMap;

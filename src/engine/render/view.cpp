@@ -85,17 +85,26 @@ void addPointLights(View& view, const PointLights& lights) {
 
 Frustum::Frustum(const Mat4& toClip) {
     const Mat4 rows = glm::transpose(toClip);
-    for (int i = 0; i < 6; ++i) {
-        _planes[i] = i < 3 ? rows[3] + rows[i] : rows[3] - rows[i - 3];
-        _reaches[i] = glm::abs(Vec3(_planes[i]));
+    for (std::size_t i = 0; i < 6; ++i) {
+        const int row = static_cast<int>(i % 3);
+        const glm::vec4 plane = i < 3 ? rows[3] + rows[row] : rows[3] - rows[row];
+        _x[i] = plane.x, _y[i] = plane.y, _z[i] = plane.z, _w[i] = plane.w;
+        _reachX[i] = std::abs(plane.x), _reachY[i] = std::abs(plane.y), _reachZ[i] = std::abs(plane.z);
     }
+    for (std::size_t i = 6; i < lanes; ++i) _w[i] = 1.f;
 }
 
 bool Frustum::sees(const Bounds& bounds) const {
     const Vec3 center = bounds.center(), half = bounds.extents();
-    for (std::size_t i = 0; i < _planes.size(); ++i)
-        if (!(dot(Vec3(_planes[i]), center) + dot(_reaches[i], half) + _planes[i].w >= -1e-4f)) return false;
-    return true;
+    // Summed in the order of two dot products and the distance, without a branch, which lets the compiler test every
+    // plane at once. A NaN fails, as it does every comparison.
+    int inside = 1;
+    for (std::size_t i = 0; i < lanes; ++i) {
+        const float reach = _x[i] * center.x + _y[i] * center.y + _z[i] * center.z +
+                            (_reachX[i] * half.x + _reachY[i] * half.y + _reachZ[i] * half.z) + _w[i];
+        inside &= reach >= -1e-4f ? 1 : 0;
+    }
+    return inside != 0;
 }
 
 PointLights::PointLights(const Camera& camera, const RenderList& list) {

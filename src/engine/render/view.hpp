@@ -13,9 +13,13 @@ public:
     bool sees(const Bounds& bounds) const;
 
 private:
-    std::array<glm::vec4, 6> _planes;
+    /// Six planes and two that pass everything, each part of them in a row of its own, so that all are tested at once.
+    static constexpr std::size_t lanes = 8;
+    using Row = std::array<float, lanes>;
+    /// The planes' normals and their distances.
+    Row _x{}, _y{}, _z{}, _w{};
     /// The size of each plane's normal along each axis, with which a box's extents reach across it.
-    std::array<Vec3, 6> _reaches;
+    Row _reachX{}, _reachY{}, _reachZ{};
 };
 
 /// The point lights in a camera's view, brightest first. Orthographic cameras and scenes without a sun have none.

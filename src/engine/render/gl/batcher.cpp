@@ -42,19 +42,25 @@ struct GpuMesh {
     }
 
 private:
-    /// List by list, so that each list's presence is asked once rather than at every vertex.
+    /// In one pass, every list's presence asked at each vertex, which the processor soon predicts.
     void pack(const Mesh& mesh, std::size_t count) {
         const std::span packed = std::span(vertices).first(count);
-        for (std::size_t i = 0; i < count; ++i)
-            packed[i] = {mesh._vertices[i], Vec2(0.f), packNormal(axis::up, 0), {255, 255, 255, 255}};
-        for (std::size_t i = 0; i < std::min(count, mesh._uvs.size()); ++i) packed[i].uv = mesh._uvs[i];
-        for (std::size_t i = 0; i < std::min(count, mesh._normals.size()); ++i)
-            packed[i].normalAndGlow = packNormal(mesh._normals[i], 0);
-        for (std::size_t i = 0; i < std::min(count, mesh._glow.size()); ++i)
-            packed[i].normalAndGlow[3] = static_cast<std::int8_t>(clamp01(mesh._glow[i]) * 127.f);
-        for (std::size_t i = 0; i < std::min(count, mesh._colors.size()); ++i) {
-            const Color c = mesh._colors[i];
-            packed[i].color = {toByte(c.r), toByte(c.g), toByte(c.b), toByte(c.a)};
+        const std::array<std::int8_t, 4> up = packNormal(axis::up, 0);
+        const std::size_t uvs = mesh._uvs.size(), normals = mesh._normals.size(), glows = mesh._glow.size(),
+                          colours = mesh._colors.size();
+        for (std::size_t i = 0; i < count; ++i) {
+            PackedVertex& vertex = packed[i];
+            vertex.position = mesh._vertices[i];
+            vertex.uv = i < uvs ? mesh._uvs[i] : Vec2(0.f);
+            vertex.normalAndGlow = i < normals ? packNormal(mesh._normals[i], 0) : up;
+            if (i < glows) vertex.normalAndGlow[3] = static_cast<std::int8_t>(clamp01(mesh._glow[i]) * 127.f);
+            if (i < colours) {
+                const Color c = mesh._colors[i];
+                vertex.color = {toByte(c.r), toByte(c.g), toByte(c.b), toByte(c.a)};
+            } else {
+                vertex.color = {255, 255, 255, 255};
+            }
+            vertex.member = 0;
         }
         const auto stray = std::ranges::find_if(mesh._indices, [&](std::uint32_t i) { return i >= vertices.size(); });
         indexCount = (stray - mesh._indices.begin()) / 3 * 3;
@@ -132,6 +138,7 @@ void Batcher::draw(std::span<const Drawable* const> drawables) {
 
 void Batcher::merge(const Drawable& drawable) {
     const GpuMesh& gpu = GpuMesh::of(*drawable.mesh);
+    if (_merging.size() == placementsPerBlock()) drawMerged();
     if (_merging.empty()) _mergingMaterial = drawable.material;
     _merging.push_back({drawable.placement, gpu.vertices, std::span(drawable.mesh->indices()).first(gpu.indexCount),
                         gpu.revision, drawable.pointLight});
@@ -159,18 +166,23 @@ void Batcher::drawInstanced(std::span<const Drawable* const> copies) {
     if (!gpu.geometry || !gpu.geometry->layout.isCurrent()) {
         gpu.geometry = std::make_unique<VertexStream>();
         gpu.geometry->fill(gpu.vertices, mesh.indices(), GL_STATIC_DRAW);
-        glBindBuffer(GL_ARRAY_BUFFER, _instanceBuffer);
-        placeByInstances(1);
     }
-    _instances.clear();
-    for (const Drawable* copy : copies)
-        _instances.push_back({glm::transpose(*copy->placement), packLight(copy->pointLight)});
     glBindVertexArray(gpu.geometry->layout);
-    glBindBuffer(GL_ARRAY_BUFFER, _instanceBuffer);
-    glBufferData(GL_ARRAY_BUFFER, std::ssize(std::as_bytes(std::span(_instances))), _instances.data(), GL_STREAM_DRAW);
-    glDrawElementsInstanced(GL_TRIANGLES, static_cast<GLsizei>(gpu.indexCount), GL_UNSIGNED_INT, nullptr,
-                            static_cast<GLsizei>(copies.size()));
-    countCall(static_cast<int>(gpu.indexCount / 3 * copies.size()));
+    while (!copies.empty()) {
+        const std::span drawn = copies.first(std::min(copies.size(), placementsPerBlock()));
+        _instances.clear();
+        for (const Drawable* copy : drawn)
+            _instances.push_back(Placement::of(*copy->placement, packLight(copy->pointLight)));
+        // A block of its own for each call, whole, so that none waits for the one before it.
+        glBindBuffer(GL_UNIFORM_BUFFER, _instanceBlock);
+        glBufferData(GL_UNIFORM_BUFFER, static_cast<GLsizeiptr>(placementBlockBytes()), nullptr, GL_STREAM_DRAW);
+        glBufferSubData(GL_UNIFORM_BUFFER, 0, std::ssize(std::as_bytes(std::span(_instances))), _instances.data());
+        glBindBufferBase(GL_UNIFORM_BUFFER, placementBinding, _instanceBlock);
+        glDrawElementsInstanced(GL_TRIANGLES, static_cast<GLsizei>(gpu.indexCount), GL_UNSIGNED_INT, nullptr,
+                                static_cast<GLsizei>(drawn.size()));
+        countCall(static_cast<int>(gpu.indexCount / 3 * drawn.size()));
+        copies = copies.subspan(drawn.size());
+    }
 }
 
 void Batcher::countCall(int drawn) {

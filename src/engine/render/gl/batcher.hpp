@@ -55,10 +55,10 @@ private:
     /// Counts a call, and now and then flushes, so that OpenGL can start on what it has been given.
     void countCall(int triangles);
 
-    GlBuffer _instanceBuffer;
+    GlBuffer _instanceBlock;
     std::vector<MergedMember> _merging;
     const Material* _mergingMaterial = nullptr;
-    std::vector<Instance> _instances;
+    std::vector<Placement> _instances;
     std::unordered_map<BatchKey, KeptBatch, BatchKeyHash> _batches;
     /// Batches begun so far in this pass, by their first member's material.
     std::unordered_map<const Material*, int> _batchesOfMaterial;

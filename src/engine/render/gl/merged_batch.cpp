@@ -9,13 +9,16 @@ namespace {
 
 /// Changed parts of a list that lie closer than this many bytes are sent as one.
 constexpr std::size_t joinedGapBytes = 4096;
+/// Vertices of members that went, beyond twice those in use, that a stream keeps before it is laid out again.
+constexpr std::size_t unusedVerticesKept = 4096;
 
 }  // namespace
 
 template <class T>
 void MergedBatch::Changes<T>::add(std::size_t begin, std::size_t end) {
-    if (!ranges.empty() && begin <= ranges.back().end + joinedGapBytes / sizeof(T)) {
-        ranges.back().end = std::max(ranges.back().end, end);
+    constexpr std::size_t gap = joinedGapBytes / sizeof(T);
+    if (!ranges.empty() && begin <= ranges.back().end + gap && end + gap >= ranges.back().begin) {
+        ranges.back() = {std::min(ranges.back().begin, begin), std::max(ranges.back().end, end)};
         return;
     }
     ranges.push_back({begin, end});
@@ -36,10 +39,12 @@ bool MergedBatch::Placed::sameAs(const MergedMember& member, std::array<std::uin
            std::memcmp(&placement, member.placement, sizeof placement) == 0;
 }
 
-void MergedBatch::Placed::writePlacement(std::span<Instance> out) const {
-    const Instance instance{glm::transpose(placement), light};
-    // Of a fixed size, each copy is a few moves from registers.
-    for (Instance& vertex : out) std::memcpy(static_cast<void*>(&vertex), &instance, sizeof instance);
+void MergedBatch::Placed::writeVertices(std::span<const PackedVertex> vertices, std::uint32_t member,
+                                        std::span<PackedVertex> out) const {
+    for (std::size_t i = 0; i < vertices.size(); ++i) {
+        out[i] = vertices[i];
+        out[i].member = member;
+    }
 }
 
 void MergedBatch::Placed::writeIndices(std::span<const std::uint32_t> indices, std::span<std::uint32_t> out) const {
@@ -53,70 +58,150 @@ void MergedBatch::Placed::writeIndices(std::span<const std::uint32_t> indices, s
 }
 
 MergedBatch::MergedBatch() {
-    _stream.bind();
-    glBindBuffer(GL_ARRAY_BUFFER, _placementBuffer);
-    placeByInstances(0);
+    glBindBuffer(GL_UNIFORM_BUFFER, _placementBlock);
+    // As large as the block, which the vertex stage may read whole.
+    glBufferData(GL_UNIFORM_BUFFER, static_cast<GLsizeiptr>(placementBlockBytes()), nullptr, GL_DYNAMIC_DRAW);
 }
 
 void MergedBatch::update(std::span<const MergedMember> members) {
     const std::size_t kept = keepPlaces(members);
-    if (kept < members.size() || kept < _placed.size()) layOutFrom(kept, members);
+    if ((kept < members.size() || kept < _placed.size()) &&
+        (!rearrangeFrom(kept, members) || _vertices.size() > 2 * _usedVertices + unusedVerticesKept))
+        layOut(members);
     send();
 }
 
 void MergedBatch::draw() const {
+    glBindBufferBase(GL_UNIFORM_BUFFER, placementBinding, _placementBlock);
     glBindVertexArray(_stream.layout);
     glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(_indices.size()), GL_UNSIGNED_INT, nullptr);
 }
+
+bool MergedBatch::refresh(Placed& placed, const MergedMember& member) {
+    const std::array light = packLight(member.pointLight);
+    if (placed.sameAs(member, light)) return false;
+    const bool remeshed = member.revision != placed.revision, mirrored = mirrors(placed.placement);
+    placed.revision = member.revision;
+    placed.placement = *member.placement;
+    placed.light = light;
+    _placements[placed.slot] = Placement::of(placed.placement, light);
+    _changedPlacements.add(placed.slot, placed.slot + 1);
+    if (remeshed) {
+        placed.writeVertices(member.vertices, placed.slot, std::span(_vertices).subspan(placed.firstVertex));
+        _changedVertices.add(placed.firstVertex, placed.firstVertex + placed.vertexCount);
+    }
+    return remeshed || mirrors(placed.placement) != mirrored;
+}
+
+namespace {
+
+bool isDrawnAs(const MergedMember& member, const auto& placed) {
+    return member.placement == placed.source && member.vertices.size() == placed.vertexCount &&
+           member.indices.size() == placed.indexCount;
+}
+
+}  // namespace
 
 std::size_t MergedBatch::keepPlaces(std::span<const MergedMember> members) {
     const std::size_t common = std::min(members.size(), _placed.size());
     for (std::size_t i = 0; i < common; ++i) {
         const MergedMember& member = members[i];
         Placed& placed = _placed[i];
-        if (member.placement != placed.source || member.vertices.size() != placed.vertexCount ||
-            member.indices.size() != placed.indexCount)
-            return i;
-        const std::array light = packLight(member.pointLight);
-        if (placed.sameAs(member, light)) continue;
-        const bool remeshed = member.revision != placed.revision, mirrored = mirrors(placed.placement);
-        placed.revision = member.revision;
-        placed.placement = *member.placement;
-        placed.light = light;
-        placed.writePlacement(std::span(_placements).subspan(placed.firstVertex, placed.vertexCount));
-        _changedPlacements.add(placed.firstVertex, placed.firstVertex + placed.vertexCount);
-        if (remeshed) {
-            std::ranges::copy(member.vertices, _vertices.begin() + placed.firstVertex);
-            _changedVertices.add(placed.firstVertex, placed.firstVertex + placed.vertexCount);
-        }
-        if (!remeshed && mirrors(placed.placement) == mirrored) continue;
+        if (!isDrawnAs(member, placed)) return i;
+        if (!refresh(placed, member)) continue;
         placed.writeIndices(member.indices, std::span(_indices).subspan(placed.firstIndex, placed.indexCount));
         _changedIndices.add(placed.firstIndex, placed.firstIndex + placed.indexCount);
     }
     return common;
 }
 
-void MergedBatch::layOutFrom(std::size_t first, std::span<const MergedMember> members) {
-    _placed.resize(first);
-    const std::size_t firstVertex = first > 0 ? _placed.back().firstVertex + _placed.back().vertexCount : 0;
-    const std::size_t firstIndex = first > 0 ? _placed.back().firstIndex + _placed.back().indexCount : 0;
-    _vertices.resize(firstVertex);
-    _indices.resize(firstIndex);
+MergedBatch::Placed MergedBatch::add(const MergedMember& member, std::uint32_t firstIndex) {
+    std::uint32_t slot = 0;
+    if (_freeSlots.empty()) {
+        slot = static_cast<std::uint32_t>(_placements.size());
+        _placements.emplace_back();
+    } else {
+        slot = _freeSlots.back();
+        _freeSlots.pop_back();
+    }
+    const Placed placed{member.placement,
+                        member.revision,
+                        *member.placement,
+                        packLight(member.pointLight),
+                        static_cast<std::uint32_t>(_vertices.size()),
+                        static_cast<std::uint32_t>(member.vertices.size()),
+                        firstIndex,
+                        static_cast<std::uint32_t>(member.indices.size()),
+                        slot};
+    _placements[slot] = Placement::of(placed.placement, placed.light);
+    _changedPlacements.add(slot, slot + 1);
+    _vertices.resize(_vertices.size() + placed.vertexCount);
+    placed.writeVertices(member.vertices, slot, std::span(_vertices).subspan(placed.firstVertex));
+    _changedVertices.add(placed.firstVertex, _vertices.size());
+    _usedVertices += placed.vertexCount;
+    return placed;
+}
+
+bool MergedBatch::rearrangeFrom(std::size_t first, std::span<const MergedMember> members) {
+    // A member that went shows as one of the next few drawn before that is not there now.
+    constexpr std::size_t lookAhead = 8;
+    const std::size_t firstIndex = first > 0 ? _placed[first - 1].firstIndex + _placed[first - 1].indexCount : 0;
+    _newPlaced.clear();
+    _newIndices.clear();
+    const auto drop = [this](const Placed& gone) {
+        _freeSlots.push_back(gone.slot);
+        _usedVertices -= gone.vertexCount;
+    };
+    std::size_t next = first;  // the first of those drawn before that is yet to be matched
     for (const MergedMember& member : members.subspan(first)) {
-        const Placed& placed = _placed.emplace_back(
-            Placed{member.placement, member.revision, *member.placement, packLight(member.pointLight),
-                   static_cast<std::uint32_t>(_vertices.size()), static_cast<std::uint32_t>(member.vertices.size()),
-                   static_cast<std::uint32_t>(_indices.size()), static_cast<std::uint32_t>(member.indices.size())});
-        _vertices.insert(_vertices.end(), member.vertices.begin(), member.vertices.end());
+        const auto at = static_cast<std::uint32_t>(firstIndex + _newIndices.size());
+        const std::size_t end = std::min(_placed.size(), next + lookAhead);
+        std::size_t match = next;
+        while (match < end && !isDrawnAs(member, _placed[match])) ++match;
+        if (match == end) {
+            if (_freeSlots.empty() && _placements.size() == placementsPerBlock()) return false;
+            const Placed& added = _newPlaced.emplace_back(add(member, at));
+            _newIndices.resize(_newIndices.size() + added.indexCount);
+            added.writeIndices(member.indices, std::span(_newIndices).subspan(at - firstIndex));
+            continue;
+        }
+        for (; next < match; ++next) drop(_placed[next]);
+        Placed& placed = _newPlaced.emplace_back(_placed[next++]);
+        const bool rewrite = refresh(placed, member);
+        const std::uint32_t was = placed.firstIndex;
+        placed.firstIndex = at;
+        _newIndices.resize(_newIndices.size() + placed.indexCount);
+        const std::span out = std::span(_newIndices).subspan(at - firstIndex, placed.indexCount);
+        if (rewrite)
+            placed.writeIndices(member.indices, out);
+        else
+            std::memcpy(out.data(), _indices.data() + was, out.size_bytes());
+    }
+    for (; next < _placed.size(); ++next) drop(_placed[next]);
+    _placed.resize(first);
+    _placed.insert(_placed.end(), _newPlaced.begin(), _newPlaced.end());
+    _indices.resize(firstIndex);
+    _indices.insert(_indices.end(), _newIndices.begin(), _newIndices.end());
+    _changedIndices.add(firstIndex, _indices.size());
+    return true;
+}
+
+void MergedBatch::layOut(std::span<const MergedMember> members) {
+    _placed.clear();
+    _placements.clear();
+    _freeSlots.clear();
+    _vertices.clear();
+    _indices.clear();
+    _usedVertices = 0;
+    _changedPlacements.ranges.clear();
+    _changedVertices.ranges.clear();
+    _changedIndices.ranges.clear();
+    for (const MergedMember& member : members) {
+        const Placed& placed = _placed.emplace_back(add(member, static_cast<std::uint32_t>(_indices.size())));
         _indices.resize(_indices.size() + placed.indexCount);
         placed.writeIndices(member.indices, std::span(_indices).subspan(placed.firstIndex));
     }
-    _placements.resize(_vertices.size());
-    for (const Placed& placed : std::span(_placed).subspan(first))
-        placed.writePlacement(std::span(_placements).subspan(placed.firstVertex, placed.vertexCount));
-    _changedVertices.add(firstVertex, _vertices.size());
-    _changedPlacements.add(firstVertex, _vertices.size());
-    _changedIndices.add(firstIndex, _indices.size());
+    _changedIndices.add(0, _indices.size());
 }
 
 void MergedBatch::send() {
@@ -129,19 +214,15 @@ void MergedBatch::send() {
                      GL_DYNAMIC_DRAW);
         glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(_indexRoom * sizeof(std::uint32_t)), nullptr,
                      GL_DYNAMIC_DRAW);
-        glBindBuffer(GL_ARRAY_BUFFER, _placementBuffer);
-        glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(_vertexRoom * sizeof(Instance)), nullptr,
-                     GL_DYNAMIC_DRAW);
         _changedVertices.ranges.assign({{0, _vertices.size()}});
-        _changedPlacements.ranges.assign({{0, _vertices.size()}});
         _changedIndices.ranges.assign({{0, _indices.size()}});
     }
     if (_changedVertices.ranges.empty() && _changedPlacements.ranges.empty() && _changedIndices.ranges.empty()) return;
     _stream.bind();
     _changedVertices.send(GL_ARRAY_BUFFER, _vertices);
     _changedIndices.send(GL_ELEMENT_ARRAY_BUFFER, _indices);
-    glBindBuffer(GL_ARRAY_BUFFER, _placementBuffer);
-    _changedPlacements.send(GL_ARRAY_BUFFER, _placements);
+    glBindBuffer(GL_UNIFORM_BUFFER, _placementBlock);
+    _changedPlacements.send(GL_UNIFORM_BUFFER, _placements);
 }
 
 }  // namespace engine

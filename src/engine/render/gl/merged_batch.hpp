@@ -5,23 +5,6 @@
 
 namespace engine {
 
-/// Leaves new items unset where `resize` would zero them, for lists that are written whole right after.
-template <class T>
-struct LeftUnset : std::allocator<T> {
-    template <class U>
-    struct rebind {
-        using other = LeftUnset<U>;
-    };
-    template <class U>
-    void construct(U* item) noexcept {
-        ::new (static_cast<void*>(item)) U;
-    }
-    template <class U, class... Arguments>
-    void construct(U* item, Arguments&&... arguments) {
-        ::new (static_cast<void*>(item)) U(std::forward<Arguments>(arguments)...);
-    }
-};
-
 /// One drawable of a merged batch, with its mesh in the form in which it is drawn.
 struct MergedMember {
     /// Also tells the same drawable apart from frame to frame.
@@ -34,10 +17,13 @@ struct MergedMember {
     Vec3 pointLight;
 };
 
-/// Small meshes joined into one stream, in which every vertex carries its drawable's placement and light for the
-/// vertex stage to apply. The stream is kept from frame to frame: of the members that come again in the same places,
-/// only what changed is written and sent, and the stream is laid out anew from the first member that came, went or
-/// changed its length on.
+/// Small meshes joined into one stream, in which every vertex names its member's slot, whose placement and light a
+/// uniform block holds for the vertex stage to apply. The stream is kept from frame to frame: a member that comes
+/// again keeps its vertices and its slot, and only what changed of it is written and sent; one that comes new is added
+/// at the end of the vertices and in a free slot, and one that went leaves its room unused. Only the indices are in
+/// the members' order, and are moved up or down from the first member that came or went on. When the unused room
+/// outgrows what is used, or the slots run out, the stream is laid out again. It holds at most `placementsPerBlock`
+/// members.
 class MergedBatch {
 public:
     MergedBatch();
@@ -54,9 +40,11 @@ private:
         Mat4 placement;
         std::array<std::uint8_t, 4> light;
         std::uint32_t firstVertex, vertexCount, firstIndex, indexCount;
+        std::uint32_t slot;
 
         bool sameAs(const MergedMember& member, std::array<std::uint8_t, 4> newLight) const;
-        void writePlacement(std::span<Instance> out) const;
+        void writeVertices(std::span<const PackedVertex> vertices, std::uint32_t member,
+                           std::span<PackedVertex> out) const;
         void writeIndices(std::span<const std::uint32_t> indices, std::span<std::uint32_t> out) const;
     };
     /// Parts of a list that must be sent again.
@@ -71,20 +59,35 @@ private:
         void send(GLenum target, std::span<const T> list);
     };
 
+    // With the plain allocator, so that growing, copying and moving lists of plain items go at the speed of memory.
+    using Indices = std::vector<std::uint32_t>;
+
     /// Brings the members that kept their places up to date, and returns how many did.
     std::size_t keepPlaces(std::span<const MergedMember> members);
-    void layOutFrom(std::size_t first, std::span<const MergedMember> members);
+    /// Brings a member that comes again up to date; true if its indices must be written again.
+    bool refresh(Placed& placed, const MergedMember& member);
+    /// Matches the members from `first` on with those drawn before, adds those that came and drops those that went.
+    /// False if it ran out of slots, which leaves it to be laid out anew.
+    bool rearrangeFrom(std::size_t first, std::span<const MergedMember> members);
+    void layOut(std::span<const MergedMember> members);
+    /// A new member's vertices and slot, at the ends.
+    Placed add(const MergedMember& member, std::uint32_t firstIndex);
     void send();
 
     std::vector<Placed> _placed;
     std::vector<PackedVertex> _vertices;
-    std::vector<Instance> _placements;  ///< One for each vertex.
-    std::vector<std::uint32_t, LeftUnset<std::uint32_t>> _indices;
+    std::vector<Placement> _placements;  ///< One for each slot.
+    std::vector<std::uint32_t> _freeSlots;
+    std::size_t _usedVertices = 0;
+    Indices _indices;
+    /// Where the indices from the first change on are put together.
+    Indices _newIndices;
+    std::vector<Placed> _newPlaced;
     Changes<PackedVertex> _changedVertices;
-    Changes<Instance> _changedPlacements;
+    Changes<Placement> _changedPlacements;
     Changes<std::uint32_t> _changedIndices;
     VertexStream _stream;
-    GlBuffer _placementBuffer;
+    GlBuffer _placementBlock;
     /// How many items each buffer has room for.
     std::size_t _vertexRoom = 0, _indexRoom = 0;
 };

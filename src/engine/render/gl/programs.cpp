@@ -3,6 +3,7 @@
 #include "engine/core/log.hpp"
 #include "engine/core/text.hpp"
 #include "engine/render/gl/gpu_texture.hpp"
+#include "engine/render/gl/vertex_stream.hpp"
 #include "engine/resources/resources.hpp"
 
 namespace engine {
@@ -75,7 +76,8 @@ GLint Programs::Program::uniform(std::string_view property) {
 
 GLuint Programs::link(const Shader& shader, bool textured) const {
     std::string common = "#version 300 es\n" + _prelude + (textured ? "#define TEXTURED\n" : "") +
-                         (shader.blend == Shader::Blend::none ? "#define OPAQUE\n" : "");
+                         (shader.blend == Shader::Blend::none ? "#define OPAQUE\n" : "") + "#define MOST_PLACEMENTS " +
+                         std::to_string(placementsPerBlock()) + "\n";
     for (const std::string& define : shader.defines) common += "#define " + define + "\n";
     const GLuint program = glCreateProgram();
     attachStage(program, GL_VERTEX_SHADER,
@@ -97,6 +99,7 @@ Programs::Program& Programs::programFor(const Shader& shader, bool textured) {
     program.name = link(shader, textured);
     glUseProgram(program.name);
     glUniformBlockBinding(program.name, glGetUniformBlockIndex(program.name, "View"), 0);
+    glUniformBlockBinding(program.name, glGetUniformBlockIndex(program.name, "Placements"), placementBinding);
     glUniform1i(program.uniform("mainTexture"), mainTextureUnit);
     glUniform1i(program.uniform("detailTexture"), detailTextureUnit);
     glUniform1i(program.uniform("shadowMap"), shadowMapUnit);

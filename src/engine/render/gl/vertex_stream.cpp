@@ -1,5 +1,8 @@
 #include "engine/render/gl/vertex_stream.hpp"
 
+#include <algorithm>
+#include <glm/matrix.hpp>
+
 namespace engine {
 
 VertexStream::VertexStream() {
@@ -12,19 +15,26 @@ VertexStream::VertexStream() {
     attribute(uvAttribute, 2, GL_FLOAT, offsetof(PackedVertex, uv));
     attribute(normalAttribute, 4, GL_BYTE, offsetof(PackedVertex, normalAndGlow));
     attribute(colorAttribute, 4, GL_UNSIGNED_BYTE, offsetof(PackedVertex, color));
+    glEnableVertexAttribArray(memberAttribute);
+    glVertexAttribIPointer(memberAttribute, 1, GL_UNSIGNED_INT, sizeof(PackedVertex),
+                           bufferOffset(offsetof(PackedVertex, member)));
 }
 
-void placeByInstances(GLuint divisor) {
-    for (int row = 0; row < 3; ++row) {
-        glEnableVertexAttribArray(firstPlacementRow + row);
-        glVertexAttribPointer(firstPlacementRow + row, 4, GL_FLOAT, false, sizeof(Instance),
-                              bufferOffset(offsetof(Instance, placement) + row * sizeof(glm::vec4)));
-        glVertexAttribDivisor(firstPlacementRow + row, divisor);
-    }
-    glEnableVertexAttribArray(lightAttribute);
-    glVertexAttribPointer(lightAttribute, 4, GL_UNSIGNED_BYTE, true, sizeof(Instance),
-                          bufferOffset(offsetof(Instance, light)));
-    glVertexAttribDivisor(lightAttribute, divisor);
+Placement Placement::of(const Mat4& placement, std::array<std::uint8_t, 4> light) {
+    // As a normalised byte attribute would read it.
+    const auto channel = [&](std::size_t i) { return static_cast<float>(light[i]) / 255.f; };
+    return {glm::transpose(placement), {channel(0), channel(1), channel(2), channel(3)}};
+}
+
+std::size_t placementsPerBlock() {
+    // A block as large as common drivers allow holds this many; a larger one would only cost room in every batch.
+    static constexpr std::size_t most = 1024;
+    static const std::size_t count = [] {
+        GLint bytes = 0;
+        glGetIntegerv(GL_MAX_UNIFORM_BLOCK_SIZE, &bytes);
+        return std::clamp<std::size_t>(static_cast<std::size_t>(bytes) / sizeof(Placement), 1, most);
+    }();
+    return count;
 }
 
 void VertexStream::bind() const {

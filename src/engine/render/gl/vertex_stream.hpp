@@ -17,24 +17,29 @@ struct PackedVertex {
     Vec2 uv;
     std::array<std::int8_t, 4> normalAndGlow;
     std::array<std::uint8_t, 4> color;
+    /// Which placement of the block it is drawn by: its member's in a merged stream, 0 in a mesh of its own, whose
+    /// instanced copies count on from there. Left out of an initialiser, it is 0.
+    std::uint32_t member;
 };
 
-/// Where a vertex is drawn, and in what point light: once for each copy of an instanced mesh, and once for each
-/// vertex of a merged stream.
-struct Instance {
-    glm::mat3x4 placement;  ///< Transposed.
-    std::array<std::uint8_t, 4> light;
+/// Where a drawable is drawn, and in what point light, as the uniform block "Placements" in vertex.glsl holds them:
+/// one for each member of a merged stream, and one for each copy of an instanced mesh.
+struct Placement {
+    glm::mat3x4 rows;  ///< Transposed.
+    glm::vec4 light;
+
+    static Placement of(const Mat4& placement, std::array<std::uint8_t, 4> light);
 };
 
 // As in vertex.glsl.
-enum VertexAttribute {
-    positionAttribute,
-    uvAttribute,
-    normalAttribute,
-    colorAttribute,
-    firstPlacementRow,
-    lightAttribute = firstPlacementRow + 3
-};
+enum VertexAttribute { positionAttribute, uvAttribute, normalAttribute, colorAttribute, memberAttribute };
+inline constexpr GLuint placementBinding = 1;
+
+/// How many placements one block holds, as the driver allows; the shaders are built for as many.
+std::size_t placementsPerBlock();
+inline std::size_t placementBlockBytes() {
+    return placementsPerBlock() * sizeof(Placement);
+}
 
 inline std::uint8_t toByte(float value) {
     return static_cast<std::uint8_t>(clamp01(value) * 255.f + 0.5f);
@@ -53,10 +58,6 @@ inline std::array<std::int8_t, 4> packNormal(Vec3 normal, std::int8_t glow) {
 inline const void* bufferOffset(std::size_t bytes) {
     return reinterpret_cast<const void*>(bytes);
 }
-
-/// Points the placement and light attributes at the bound array buffer, `divisor` being 1 for instances and 0 for
-/// vertices.
-void placeByInstances(GLuint divisor);
 
 /// Vertices and indices in buffers of their own, with the layout that the vertex stage reads.
 struct VertexStream {
