@@ -144,9 +144,9 @@ void GE_BaseHero::setArmour(GE_BaseArmour* armour) {
     GE_BaseUnit::setArmour(armour);
     if (!armour) return;
     setUnitHealth(engine::truncToInt(healthBase + healthBase * armour->getHealthBonus()));
-    phys_dmg_multiplyer -= 1.f - armour->physicalMultiplier;
-    energy_dmg_multiplyer -= 1.f - armour->energyMultiplier;
-    fire_dmg_multiplyer -= 1.f - armour->fireMultiplier;
+    setDamageTaken(dmgType::physical, damageTaken(dmgType::physical) - (1.f - armour->physicalMultiplier));
+    setDamageTaken(dmgType::energy, damageTaken(dmgType::energy) - (1.f - armour->energyMultiplier));
+    setDamageTaken(dmgType::fire, damageTaken(dmgType::fire) - (1.f - armour->fireMultiplier));
     applyBonusArmourStat(armour->bonusStat1, armour->bonusStat1_val);
     applyBonusArmourStat(armour->bonusStat2, armour->bonusStat2_val);
     applyBonusArmourStat(armour->bonusStat3, armour->bonusStat3_val);

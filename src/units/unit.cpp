@@ -69,6 +69,10 @@ void GE_BaseUnit::init() {
     _firesAtAnyAngle = canFireAtAnyAngle;
     setTargetKinds(canHitAirUnits, canHitGroundUnits);
     _angleTolerance = attackAngleTolerance;
+    _physicalTaken = phys_dmg_multiplyer;
+    _energyTaken = energy_dmg_multiplyer;
+    _fireTaken = fire_dmg_multiplyer;
+    _damageTakenOfAll = global_dmg_multiplyer;
     if (!hitLoc) hitLoc = &object();
     _health = healthBase;
     // Random starts spread the periodic work of a crowd over many frames.

@@ -160,10 +160,6 @@ public:
     /// When false, a lethal hit leaves the unit with `healSpeed` of its health.
     bool canDie = true;
     float healSpeed = 0.004f;
-    float phys_dmg_multiplyer = 1.f;
-    float energy_dmg_multiplyer = 1.f;
-    float fire_dmg_multiplyer = 1.f;
-    float global_dmg_multiplyer = 1.f;
     bool explodeOnDeath = false;
     std::vector<Ref<SceneObject>> selfSourcedGibs_small;
     std::vector<Ref<SceneObject>> selfSourcedGibs_large;
@@ -215,6 +211,14 @@ public:
     void setFiresAtAnyAngle(bool anyAngle) { _firesAtAnyAngle = anyAngle; }
     float angleTolerance() const { return _angleTolerance; }
     void setAngleTolerance(float degrees) { _angleTolerance = degrees; }
+
+    // What the unit takes of the damage dealt to it, as it is now: the template's multipliers until its armour, its
+    // skills, its tower's level or its own behaviour change them. Special damage has none of its own.
+    float damageTaken(dmgType type) const;
+    void setDamageTaken(dmgType type, float multiplier);
+    /// Applied after the type's multiplier.
+    float damageTakenOfAll() const { return _damageTakenOfAll; }
+    void setDamageTakenOfAll(float multiplier) { _damageTakenOfAll = multiplier; }
 
 protected:
     /// Keeps a blob shadow clear of the ground.
@@ -297,11 +301,19 @@ private:
     bool canHitAirUnits = true;
     bool canHitGroundUnits = true;
     float attackAngleTolerance = 10.f;
+    float phys_dmg_multiplyer = 1.f;
+    float energy_dmg_multiplyer = 1.f;
+    float fire_dmg_multiplyer = 1.f;
+    float global_dmg_multiplyer = 1.f;
     float _turningSpeed = turnSpeed;
     bool _firesAtAnyAngle = canFireAtAnyAngle;
     bool _hitsAir = canHitAirUnits;
     bool _hitsGround = canHitGroundUnits;
     float _angleTolerance = attackAngleTolerance;
+    float _physicalTaken = phys_dmg_multiplyer;
+    float _energyTaken = energy_dmg_multiplyer;
+    float _fireTaken = fire_dmg_multiplyer;
+    float _damageTakenOfAll = global_dmg_multiplyer;
     void updateCloak();
     void updateTargetTimers();
     void turnBody();

@@ -49,9 +49,9 @@ TEST_F(HudTest, TheCountersPadAndClamp) {
 
 TEST_F(HudTest, TheUnitPanelRoundsDownAndYieldsToMessages) {
     GE_BaseHero& assault = hero(ENUM_HeroClass::assault);
-    assault.phys_dmg_multiplyer = 0.f;
-    assault.energy_dmg_multiplyer = 0.744f;
-    assault.fire_dmg_multiplyer = 2.f;
+    assault.setDamageTaken(dmgType::physical, 0.f);
+    assault.setDamageTaken(dmgType::energy, 0.744f);
+    assault.setDamageTaken(dmgType::fire, 2.f);
     units().selectUnit(&assault, false);
     step(2);
     for (const auto* percent : {"99", "25", "-100"}) EXPECT_FALSE(playtest::findByName(percent).empty()) << percent;

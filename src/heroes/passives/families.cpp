@@ -3,7 +3,7 @@
 #include <algorithm>
 
 void ResistancePassive::applyInitialEffect(GE_BaseHero& hero) {
-    hero.*_multiplier = std::max(hero.*_multiplier - share(), leastDamageTaken);
+    hero.setDamageTaken(_type, std::max(hero.damageTaken(_type) - share(), leastDamageTaken));
 }
 
 void SituationalBonus::applyOngoingEffect(GE_BaseHero& hero) {

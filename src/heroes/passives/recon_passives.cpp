@@ -78,7 +78,7 @@ struct GE_PassiveSkill_AdvancedRunner final : SharePassive {
     void applyInitialEffect(GE_BaseHero&) override { hasOnGoingEffect = true; }
     void applyOngoingEffect(GE_BaseHero& hero) override {
         const float pace = hero.moveSpeed / hero.moveSpeedBase;
-        hero.global_dmg_multiplyer = std::max(1.f - pace * share(), leastDamageTaken);
+        hero.setDamageTakenOfAll(std::max(1.f - pace * share(), leastDamageTaken));
     }
 };
 

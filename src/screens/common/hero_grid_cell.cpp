@@ -127,9 +127,9 @@ void Cell::createStatistics(const GE_BaseHero& hero) {
     };
 
     const auto& [impact, energy, fire] = damageLooks;
-    const QVBaseObject* lastIcon = createResistance("FireRes", fire, hero.fire_dmg_multiplyer, 0);
-    createResistance("ShockRes", energy, hero.energy_dmg_multiplyer, 1);
-    createResistance("ImpactRes", impact, hero.phys_dmg_multiplyer, 2);
+    const QVBaseObject* lastIcon = createResistance("FireRes", fire, hero.damageTaken(dmgType::fire), 0);
+    createResistance("ShockRes", energy, hero.damageTaken(dmgType::energy), 1);
+    createResistance("ImpactRes", impact, hero.damageTaken(dmgType::physical), 2);
     const DamageLook& damage = mainDamageOf(hero);
     createFigure("damage", damage.icon, engine::toText(dpsOf(hero)), damage.color, quarter(3), 2.f);
 

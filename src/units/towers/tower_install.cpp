@@ -112,9 +112,9 @@ void GE_BaseTower::applyTableValues() {
     healthBase = GetTowerHealth();
     _health = std::trunc(healthFraction * healthBase);
     aimSpeed = tableValue("aimSpeed", level);
-    phys_dmg_multiplyer = 1.f - tableValue("resP", level);
-    energy_dmg_multiplyer = 1.f - tableValue("resE", level);
-    fire_dmg_multiplyer = 1.f - tableValue("resF", level);
+    setDamageTaken(dmgType::physical, 1.f - tableValue("resP", level));
+    setDamageTaken(dmgType::energy, 1.f - tableValue("resE", level));
+    setDamageTaken(dmgType::fire, 1.f - tableValue("resF", level));
     buildName = GE_GameData::getStringValForTower(towerIDName, "buildName");
     buildDescription = GE_GameData::getStringValForTower(towerIDName, "description");
 }
