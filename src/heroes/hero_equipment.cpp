@@ -143,7 +143,7 @@ void GE_BaseHero::setWeapon(GE_BaseWeapon* weapon, SceneObject* parent) {
 void GE_BaseHero::setArmour(GE_BaseArmour* armour) {
     GE_BaseUnit::setArmour(armour);
     if (!armour) return;
-    setUnitHealth(engine::truncToInt(healthBase + healthBase * armour->getHealthBonus()));
+    setUnitHealth(engine::truncToInt(_maxHealth + _maxHealth * armour->getHealthBonus()));
     setDamageTaken(dmgType::physical, damageTaken(dmgType::physical) - (1.f - armour->physicalMultiplier));
     setDamageTaken(dmgType::energy, damageTaken(dmgType::energy) - (1.f - armour->energyMultiplier));
     setDamageTaken(dmgType::fire, damageTaken(dmgType::fire) - (1.f - armour->fireMultiplier));
@@ -216,7 +216,7 @@ void GE_BaseHero::initVillain() {
     wearClassSuit(datafile->getArmourPrefabName());
     const auto weapon = GE_GameData::createDefaultWeaponByClass(datafile->heroClass);
     setWeaponFromPrefab(BRAXOAssets::instance->getHeroWeaponByName(weapon->prefabName), handR);
-    setUnitHealth(healthFactor * engine::truncToInt(healthBase));
+    setUnitHealth(healthFactor * engine::truncToInt(_maxHealth));
     augmentWpnDamage(damageFactor);
     doVillainAI = true;
     isVillain = true;
@@ -233,13 +233,11 @@ GE_BaseWeapon* GE_BaseHero::weaponToAugment(std::string_view context) {
 void GE_BaseHero::augmentWpnDamage(float factor) {
     GE_BaseWeapon* weapon = weaponToAugment("augmentWpnDamage >");
     if (!weapon) return;
-    weapon->physicalDamage *= factor;
-    weapon->energyDamage *= factor;
-    weapon->fireDamage *= factor;
+    weapon->scaleDamage(factor);
 }
 
 void GE_BaseHero::augmentWpnRange(float factor) {
-    if (auto* weapon = weaponToAugment("augmentWpnRange >")) weapon->setWpnRange(weapon->range * factor);
+    if (auto* weapon = weaponToAugment("augmentWpnRange >")) weapon->setWpnRange(weapon->wpnRange() * factor);
 }
 
 void GE_BaseHero::augmentWpnAOE(float extra) {

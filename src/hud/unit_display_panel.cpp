@@ -76,7 +76,7 @@ void UIO_UnitDisplayPanel::showNameAndHealth(const GE_BaseUnit& unit) {
 
     _healthIcon->setLx(_unitName->lx() + _unitName->w() + _healthIcon->w2() + margin);
     _unitHealth->setLx(_healthIcon->lBorderRight() + 8.f);
-    _unitHealth->setString(shownHealth(unit.getHealth()) + "/" + shownHealth(unit.healthBase),
+    _unitHealth->setString(shownHealth(unit.getHealth()) + "/" + shownHealth(unit.maxHealth()),
                            BRAXOAssets::font_subHeading, white);
 }
 

@@ -44,7 +44,7 @@ void GE_BaseUnit::dealDamageByType(float physical, float energy, float fire, GE_
 }
 
 void GE_BaseUnit::heal(float fraction) {
-    _health = std::min(healthBase, std::max(_health, 0.f) + healthBase * fraction);
+    _health = std::min(_maxHealth, std::max(_health, 0.f) + _maxHealth * fraction);
 }
 
 void GE_BaseUnit::killUnit(GE_BaseUnit*) {

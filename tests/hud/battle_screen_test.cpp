@@ -123,7 +123,7 @@ TEST_F(HudTest, ALabelOverAPointNearTheTopOfTheViewComesDownItsBeamToBeRead) {
 
 TEST_F(HudTest, TheDamagePieSplitsAMixedWeaponInThree) {
     GE_BaseWeapon& weapon = *tower(towerArchType::gatling, {}).weapon();
-    weapon.physicalDamage = weapon.energyDamage = weapon.fireDamage = 10.f;
+    for (const dmgType type : {dmgType::physical, dmgType::energy, dmgType::fire}) weapon.setDamage(type, 10.f);
     const BRAXOAssets& assets = *BRAXOAssets::instance;
     auto& pie = *hud().createTypedObjectFromPrefab<UIO_WPNDMGPie>(assets.ui_wpndmgPie);
     pie.setDMGDisplayFromWeapon(&weapon);

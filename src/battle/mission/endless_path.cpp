@@ -125,7 +125,7 @@ GE_EndlessUnit* GE_EndlessPath::betterForTheme(GE_EndlessUnit* choice, GE_Endles
     const GE_BaseEnemy& holder = *choice->unitObj;
     const bool excels = weights.speed * challenger.moveSpeedBase > holder.moveSpeedBase ||
                         weights.damage * challenger.unitDPS() > holder.unitDPS() ||
-                        weights.health * challenger.healthBase > holder.healthBase;
+                        weights.health * challenger.maxHealth() > holder.maxHealth();
     return excels ? &entry : choice;
 }
 

@@ -83,7 +83,7 @@ void GE_KrakenHead::growWithTime() {
     _overallTimer += QVTime::deltaTime;
     if (_overallTimer > secondsToFinalForm && !std::exchange(_finalForm, true))
         _occupiedSpawnPoints.insert(_occupiedSpawnPoints.end(), {{"k_F"}, {"k_G"}});
-    if (_wpn) _wpn->magSize = std::clamp(std::nearbyint(_overallTimer / secondsPerExtraRound), 3.f, 10.f);
+    if (_wpn) _wpn->setMagazineSize(std::clamp(std::nearbyint(_overallTimer / secondsPerExtraRound), 3.f, 10.f));
 }
 
 void GE_KrakenHead::riseOrSink() {

@@ -20,5 +20,5 @@ void scaleCriticalChance(GE_BaseWeapon& weapon, float factor) {
 
 void scaleReloadTime(GE_BaseWeapon& weapon, float factor) {
     constexpr float shortestReload = 0.1f;
-    weapon.reloadTime = std::max(weapon.reloadTime * factor, shortestReload);
+    weapon.setReloadSeconds(std::max(weapon.reloadSeconds() * factor, shortestReload));
 }
