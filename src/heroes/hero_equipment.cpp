@@ -156,7 +156,7 @@ void GE_BaseHero::applyBonusArmourStat(ENUM_armourBonusStat stat, float value) {
     using enum ENUM_armourBonusStat;
     switch (stat) {
     case none: break;
-    case moveSpeed: moveSpeedBase *= 1.f + value; break;
+    case moveSpeed: _topSpeed *= 1.f + value; break;
     case bonusXP: xpMultiplier = value; break;
     case skillCooloff: shortenCooldowns(value); break;
     case skillDuration: skillDurationModifier += value; break;

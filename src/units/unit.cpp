@@ -66,6 +66,8 @@ void GE_BaseUnit::describe(engine::Fields<GE_BaseUnit>& fields) {
 void GE_BaseUnit::loaded() {
     QVBaseObject::loaded();
     _maxHealth = healthBase;
+    _mayDie = canDie;
+    _topSpeed = moveSpeedBase;
     _turningSpeed = turnSpeed;
     _aimingSpeed = aimSpeed;
     _firesAtAnyAngle = canFireAtAnyAngle;

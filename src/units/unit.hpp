@@ -159,8 +159,6 @@ public:
     Ref<SceneObject> customShadow;
     float shieldScale = 1.f;
 
-    /// When false, a lethal hit leaves the unit with `healSpeed` of its health.
-    bool canDie = true;
     float healSpeed = 0.004f;
     bool explodeOnDeath = false;
     std::vector<Ref<SceneObject>> selfSourcedGibs_small;
@@ -175,7 +173,6 @@ public:
     bool dampenMovementByTurnDiff = true;
     bool restrictMainRotationToYAxis = true;
     // Speeds are per sixtieth of a second; turning and aiming cover that share of what is left.
-    float moveSpeedBase = 1.f;
     float moveSpeed = 0.f;
     float minimumSlowAmount = 0.01f;
     /// The position at height 0, as of the start of the last update.
@@ -212,6 +209,14 @@ public:
     void setFiresAtAnyAngle(bool anyAngle) { _firesAtAnyAngle = anyAngle; }
     float angleTolerance() const { return _angleTolerance; }
     void setAngleTolerance(float degrees) { _angleTolerance = degrees; }
+    /// When false, a lethal hit heals the unit by `healSpeed` of its health instead. As the template says, until a
+    /// mission's end or script, or the unit's own behaviour, spares it or lets it die.
+    bool mayDie() const { return _mayDie; }
+    void setMayDie(bool mayDie) { _mayDie = mayDie; }
+    /// Per sixtieth of a second, before slows and boosts: the template's until armour, skills or the unit's own
+    /// behaviour change it.
+    float topSpeed() const { return _topSpeed; }
+    void setTopSpeed(float speed) { _topSpeed = speed; }
     float aimingSpeed() const { return _aimingSpeed; }
     void setAimingSpeed(float speed) { _aimingSpeed = speed; }
 
@@ -251,6 +256,7 @@ protected:
 
     float _health = 100.f;
     float _maxHealth = 100.f;
+    float _topSpeed = 1.f;
     bool _isDead = false;
     bool _destructOnDeath = true;
     bool _hasDestructed = false;
@@ -301,6 +307,8 @@ protected:
 private:
     // As templates set them; the running values start from these when the template is read, on prototypes too.
     float healthBase = 100.f;
+    bool canDie = true;
+    float moveSpeedBase = 1.f;
     float turnSpeed = 0.06f;
     float aimSpeed = 0.06f;
     bool canFireAtAnyAngle = false;
@@ -311,6 +319,7 @@ private:
     float energy_dmg_multiplyer = 1.f;
     float fire_dmg_multiplyer = 1.f;
     float global_dmg_multiplyer = 1.f;
+    bool _mayDie = canDie;
     float _turningSpeed = turnSpeed;
     float _aimingSpeed = aimSpeed;
     bool _firesAtAnyAngle = canFireAtAnyAngle;

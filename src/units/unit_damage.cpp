@@ -49,7 +49,7 @@ void GE_BaseUnit::heal(float fraction) {
 
 void GE_BaseUnit::killUnit(GE_BaseUnit*) {
     if (_isDead) return;
-    if (!canDie) return heal(healSpeed);
+    if (!_mayDie) return heal(healSpeed);
     announceDeath();
     _isDead = true;
 }

@@ -49,7 +49,7 @@ void GE_BaseUnit::doMovement() {
         return;
     }
 
-    ease(moveSpeed, moveSpeedBase * _moveSpeedMultiplyer, QVTime::delta20);
+    ease(moveSpeed, _topSpeed * _moveSpeedMultiplyer, QVTime::delta20);
     _isAtTargetPosition = false;
     const Vec3 heading = canOnlyMoveForwards ? _currentTurnRotation * engine::axis::forward
                                              : engine::normalized(targetPosition() - here);

@@ -226,9 +226,9 @@ TEST_F(EnemyTest, ASkullSpitsBothEyesAtOnce) {
 
 TEST_F(EnemyTest, AChairRunsOnceItIsHit) {
     GE_BaseUnit& chair = enemy("chairBot");
-    const float amble = chair.moveSpeedBase;
+    const float amble = chair.topSpeed();
     chair.dealDamageByType(1.f, 1.f, 1.f, nullptr);
-    EXPECT_EQ(chair.moveSpeedBase, 3.f * amble);
+    EXPECT_EQ(chair.topSpeed(), 3.f * amble);
 }
 
 TEST_F(EnemyTest, ACultistCloaksItsPackAndLetsGoOfItsField) {

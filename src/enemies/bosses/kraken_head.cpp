@@ -45,7 +45,6 @@ void GE_KrakenHead::describe(engine::Fields<GE_KrakenHead>& fields) {
 }
 
 void GE_KrakenHead::init() {
-    _healthBarScale = 2.f;
     GE_BaseEnemy::init();
     _healthBarOffset = {30.f, 140.f, -90.f};
     _occupiedSpawnPoints = {{"k_A"}, {"k_B"}, {"k_C"}, {"k_D"}, {"k_E"}};

@@ -59,7 +59,7 @@ void GE_EnemySC_GunClam::hop() {
     _jumpVY -= 20.f * QVTime::deltaTime;
 
     const bool inAir = _jumpY > 0.f;
-    moveSpeed = inAir ? moveSpeedBase * _moveSpeedMultiplyer : 0.f;
+    moveSpeed = inAir ? _topSpeed * _moveSpeedMultiplyer : 0.f;
     setTurningSpeed(inAir ? _turnSpeedBoost * 0.1f * _moveSpeedMultiplyer : 0.f);
     if (!inAir) _jumpTimer += QVTime::deltaTime;
 }

@@ -77,7 +77,7 @@ struct GE_PassiveSkill_AdvancedRunner final : SharePassive {
     std::string getDisplayName() const override { return "ADV. RUNNER"; }
     void applyInitialEffect(GE_BaseHero&) override { hasOnGoingEffect = true; }
     void applyOngoingEffect(GE_BaseHero& hero) override {
-        const float pace = hero.moveSpeed / hero.moveSpeedBase;
+        const float pace = hero.moveSpeed / hero.topSpeed();
         hero.setDamageTakenOfAll(std::max(1.f - pace * share(), leastDamageTaken));
     }
 };

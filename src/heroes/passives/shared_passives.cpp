@@ -68,7 +68,7 @@ struct GE_PassiveSkill_QuickFoot final : SharePassive {
                         .description = "Your soldier runs faster now. We will not be administering a urine test."},
                        "movement +{}%", Const::getSkillVal_quickFoot()) {}
 
-    void applyInitialEffect(GE_BaseHero& hero) override { hero.moveSpeedBase *= factor(); }
+    void applyInitialEffect(GE_BaseHero& hero) override { hero.setTopSpeed(hero.topSpeed() * factor()); }
 };
 
 struct GE_PassiveSkill_RapidHealing final : SharePassive {

@@ -90,7 +90,7 @@ std::vector<Stat> combatStats(const GE_BaseUnit& unit) {
     return {{"Attack Range", wholeNumber(weapon ? weapon->wpnRange() : 0.f)},
             {"Critical Hit Chance", wholeNumber(criticalChance * 100.f) + "%"},
             {"Splash Damage Radius", wholeNumber(weapon ? weapon->AOERadius() : 0.f)},
-            {"Movement Speed", wholeNumber(unit.moveSpeedBase * 10.f)}};
+            {"Movement Speed", wholeNumber(unit.topSpeed() * 10.f)}};
 }
 
 QVBaseObject& createStatItemRow(QVUIScreenBase& screen, const QVBaseObject& parentObj, float baseLY,
