@@ -53,8 +53,6 @@ void GE_BaseHero::init() {
     _nearTargetsUpdateInterval = 0.25f;
     _pickFirstAggressionTargetInSortedList = true;
     _movementEaseThreshhold = 30.f;
-    LOSRaySourceOffset = {0.f, 30.f, 0.f};
-    showSelectionRing = true;
     createRepairGun();
 }
 

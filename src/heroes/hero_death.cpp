@@ -51,7 +51,7 @@ void GE_BaseHero::dealDamage(float amount, dmgType type, GE_BaseUnit* source) {
 
 void GE_BaseHero::killUnit(GE_BaseUnit* killer) {
     // The clone left by a dead scientist shares his record, reads as dead, and so can never be killed.
-    if (!canDie || _isDead || isDead()) return;
+    if (!mayDie() || _isDead || isDead()) return;
     if (cloneOnDeath) unitManager().createScientistCloneOf(this, false, 1.f);
     _path.clear();
     _voice.say(HeroVoice::Line::death);

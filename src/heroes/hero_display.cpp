@@ -95,7 +95,7 @@ void GE_BaseHero::setMovementDisplay() {
 
     const bool inStride = topAnim->currentState() == _stance.moveHash;
     const float pace = inStride ? 1.f : startingPace + paceGainedOverFade * topAnim->transitionProgress();
-    moveSpeed = moveSpeedBase * moveSpeedMultiplyer() * pace;
+    moveSpeed = _topSpeed * moveSpeedMultiplyer() * pace;
     _attackAnimBuffer = 0.f;
     _repairTarget = nullptr;
     _repairTargetSpecial = nullptr;

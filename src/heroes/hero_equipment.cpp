@@ -143,10 +143,10 @@ void GE_BaseHero::setWeapon(GE_BaseWeapon* weapon, SceneObject* parent) {
 void GE_BaseHero::setArmour(GE_BaseArmour* armour) {
     GE_BaseUnit::setArmour(armour);
     if (!armour) return;
-    setUnitHealth(engine::truncToInt(healthBase + healthBase * armour->getHealthBonus()));
-    phys_dmg_multiplyer -= 1.f - armour->physicalMultiplier;
-    energy_dmg_multiplyer -= 1.f - armour->energyMultiplier;
-    fire_dmg_multiplyer -= 1.f - armour->fireMultiplier;
+    setUnitHealth(engine::truncToInt(_maxHealth + _maxHealth * armour->getHealthBonus()));
+    setDamageTaken(dmgType::physical, damageTaken(dmgType::physical) - (1.f - armour->physicalMultiplier));
+    setDamageTaken(dmgType::energy, damageTaken(dmgType::energy) - (1.f - armour->energyMultiplier));
+    setDamageTaken(dmgType::fire, damageTaken(dmgType::fire) - (1.f - armour->fireMultiplier));
     applyBonusArmourStat(armour->bonusStat1, armour->bonusStat1_val);
     applyBonusArmourStat(armour->bonusStat2, armour->bonusStat2_val);
     applyBonusArmourStat(armour->bonusStat3, armour->bonusStat3_val);
@@ -156,7 +156,7 @@ void GE_BaseHero::applyBonusArmourStat(ENUM_armourBonusStat stat, float value) {
     using enum ENUM_armourBonusStat;
     switch (stat) {
     case none: break;
-    case moveSpeed: moveSpeedBase *= 1.f + value; break;
+    case moveSpeed: _topSpeed *= 1.f + value; break;
     case bonusXP: xpMultiplier = value; break;
     case skillCooloff: shortenCooldowns(value); break;
     case skillDuration: skillDurationModifier += value; break;
@@ -216,7 +216,7 @@ void GE_BaseHero::initVillain() {
     wearClassSuit(datafile->getArmourPrefabName());
     const auto weapon = GE_GameData::createDefaultWeaponByClass(datafile->heroClass);
     setWeaponFromPrefab(BRAXOAssets::instance->getHeroWeaponByName(weapon->prefabName), handR);
-    setUnitHealth(healthFactor * engine::truncToInt(healthBase));
+    setUnitHealth(healthFactor * engine::truncToInt(_maxHealth));
     augmentWpnDamage(damageFactor);
     doVillainAI = true;
     isVillain = true;
@@ -233,13 +233,11 @@ GE_BaseWeapon* GE_BaseHero::weaponToAugment(std::string_view context) {
 void GE_BaseHero::augmentWpnDamage(float factor) {
     GE_BaseWeapon* weapon = weaponToAugment("augmentWpnDamage >");
     if (!weapon) return;
-    weapon->physicalDamage *= factor;
-    weapon->energyDamage *= factor;
-    weapon->fireDamage *= factor;
+    weapon->scaleDamage(factor);
 }
 
 void GE_BaseHero::augmentWpnRange(float factor) {
-    if (auto* weapon = weaponToAugment("augmentWpnRange >")) weapon->setWpnRange(weapon->range * factor);
+    if (auto* weapon = weaponToAugment("augmentWpnRange >")) weapon->setWpnRange(weapon->wpnRange() * factor);
 }
 
 void GE_BaseHero::augmentWpnAOE(float extra) {

@@ -149,7 +149,7 @@ void GE_BaseHero::aimRepairGun() {
     Vec3 direction = point - _repairGun->position();
     if (engine::sqrLength(direction) <= square(tooCloseToAim)) direction = onGround(point) - position();
     const Quat wanted = engine::lookRotation(direction);
-    _currentWeaponRotation = engine::slerpRotation(_currentWeaponRotation, wanted, aimSpeed * QVTime::deltaP);
+    _currentWeaponRotation = engine::slerpRotation(_currentWeaponRotation, wanted, aimingSpeed() * QVTime::deltaP);
     _aimDiffAngle = engine::angleBetween(_currentWeaponRotation, wanted);
 
     const auto isOutOfReach = [&](const QVBaseObject* target) {

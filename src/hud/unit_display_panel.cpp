@@ -55,7 +55,8 @@ void UIO_UnitDisplayPanel::createResistances() {
 
 void UIO_UnitDisplayPanel::setUnit(GE_BaseUnit& unit) {
     showNameAndHealth(unit);
-    const std::array multipliers{unit.phys_dmg_multiplyer, unit.energy_dmg_multiplyer, unit.fire_dmg_multiplyer};
+    const std::array multipliers{unit.damageTaken(dmgType::physical), unit.damageTaken(dmgType::energy),
+                                 unit.damageTaken(dmgType::fire)};
     for (std::size_t kind = 0; kind < multipliers.size(); ++kind) {
         // Rounded down here, though the menus round to the nearest.
         const int percent = std::min(engine::floorToInt((1.f - multipliers[kind]) * 100.f), highestShownResistance);
@@ -75,7 +76,7 @@ void UIO_UnitDisplayPanel::showNameAndHealth(const GE_BaseUnit& unit) {
 
     _healthIcon->setLx(_unitName->lx() + _unitName->w() + _healthIcon->w2() + margin);
     _unitHealth->setLx(_healthIcon->lBorderRight() + 8.f);
-    _unitHealth->setString(shownHealth(unit.getHealth()) + "/" + shownHealth(unit.healthBase),
+    _unitHealth->setString(shownHealth(unit.getHealth()) + "/" + shownHealth(unit.maxHealth()),
                            BRAXOAssets::font_subHeading, white);
 }
 

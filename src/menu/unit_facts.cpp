@@ -6,9 +6,9 @@
 
 DamageLook damageLookOf(const GE_BaseWeapon& weapon) {
     const auto& [impact, energy, fire] = damageLooks;
-    if (weapon.fireDamage > 0.f) return fire;
-    if (weapon.energyDamage > 0.f) return energy;
-    return weapon.physicalDamage > 0.f ? impact : DamageLook{};
+    if (weapon.damage(dmgType::fire) > 0.f) return fire;
+    if (weapon.damage(dmgType::energy) > 0.f) return energy;
+    return weapon.damage(dmgType::physical) > 0.f ? impact : DamageLook{};
 }
 
 int shownResistance(float intakeMultiplier) {

@@ -61,7 +61,7 @@ void GE_DovaVoduHQ::dealDamage(float dmg, dmgType dType, GE_BaseUnit* source) {
     GE_BaseUnit::dealDamage(dmg, dType, source);
 }
 
-// Unlike other units, the HQ dies whatever its canDie says.
+// Unlike other units, the HQ dies whether or not it may die.
 void GE_DovaVoduHQ::killUnit(GE_BaseUnit*) {
     if (std::exchange(_isDead, true)) return;
     engine::log::info(" >>> HQ died");

@@ -63,14 +63,26 @@ void GE_BaseUnit::describe(engine::Fields<GE_BaseUnit>& fields) {
     fields.optional("criticalChanceBonus", &GE_BaseUnit::criticalChanceBonus);
 }
 
-void GE_BaseUnit::init() {
-    QVBaseObject::init();
+void GE_BaseUnit::loaded() {
+    QVBaseObject::loaded();
+    _maxHealth = healthBase;
+    _mayDie = canDie;
+    _topSpeed = moveSpeedBase;
     _turningSpeed = turnSpeed;
+    _aimingSpeed = aimSpeed;
     _firesAtAnyAngle = canFireAtAnyAngle;
     setTargetKinds(canHitAirUnits, canHitGroundUnits);
     _angleTolerance = attackAngleTolerance;
+    _physicalTaken = phys_dmg_multiplyer;
+    _energyTaken = energy_dmg_multiplyer;
+    _fireTaken = fire_dmg_multiplyer;
+    _damageTakenOfAll = global_dmg_multiplyer;
+}
+
+void GE_BaseUnit::init() {
+    QVBaseObject::init();
     if (!hitLoc) hitLoc = &object();
-    _health = healthBase;
+    _health = _maxHealth;
     // Random starts spread the periodic work of a crowd over many frames.
     _seekTargetTimer = roll() * _seekTargetInterval;
     _nearTargetsUpdateTimer = roll() * _nearTargetsUpdateInterval;
@@ -93,7 +105,7 @@ void GE_BaseUnit::update() {
 
     if (_healthBar)
         updateHealthBar();
-    else if (!_isDead && (_health < healthBase || _healthBarUpdateOverride))
+    else if (!_isDead && (_health < _maxHealth || _healthBarUpdateOverride))
         createHealthBar();
     _hitFlash.countDown(QVTime::deltaP);
     setBaseDisplay();
@@ -179,19 +191,19 @@ void GE_BaseUnit::setArmour(GE_BaseArmour* armour) {
 }
 
 float GE_BaseUnit::attackRadius() const {
-    return _wpn ? _wpn->range : 0.f;
+    return _wpn ? _wpn->wpnRange() : 0.f;
 }
 
 float GE_BaseUnit::dmgPhys() const {
-    return _wpn ? _wpn->physicalDamage : 0.f;
+    return _wpn ? _wpn->damage(dmgType::physical) : 0.f;
 }
 
 float GE_BaseUnit::dmgEnergy() const {
-    return _wpn ? _wpn->energyDamage : 0.f;
+    return _wpn ? _wpn->damage(dmgType::energy) : 0.f;
 }
 
 float GE_BaseUnit::dmgFire() const {
-    return _wpn ? _wpn->fireDamage : 0.f;
+    return _wpn ? _wpn->damage(dmgType::fire) : 0.f;
 }
 
 Vec3 GE_BaseUnit::getGibForceBias(const GE_BaseUnit* gibUnit) const {

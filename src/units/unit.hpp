@@ -20,6 +20,7 @@ class UIO_FilledSprite;
 class GE_BaseUnit : public QVBaseObject {
 public:
     static void describe(engine::Fields<GE_BaseUnit>& fields);
+    void loaded() override;
     void init() override;
     void update() override;
     void destruct() override;
@@ -57,10 +58,12 @@ public:
     // Health
     virtual bool isDead() const { return _isDead; }
     float getHealth() const { return _health; }
-    float getHealthP() const { return _health / healthBase; }
+    float getHealthP() const { return _health / _maxHealth; }
+    /// The maximum health as it is now: the template's until the tower table, armour or skills change it.
+    float maxHealth() const { return _maxHealth; }
     float getDamageP() const { return 1.f - getHealthP(); }
     /// Sets the current health and the maximum.
-    void setUnitHealth(int health) { _health = healthBase = static_cast<float>(health); }
+    void setUnitHealth(int health) { _health = _maxHealth = static_cast<float>(health); }
     void setCurrentHealth(int health) { _health = static_cast<float>(health); }
     virtual void dealDamage(float dmg, dmgType dType, GE_BaseUnit* source);
     /// One hit for each amount above zero, in the order of the parameters.
@@ -156,14 +159,7 @@ public:
     Ref<SceneObject> customShadow;
     float shieldScale = 1.f;
 
-    float healthBase = 100.f;
-    /// When false, a lethal hit leaves the unit with `healSpeed` of its health.
-    bool canDie = true;
     float healSpeed = 0.004f;
-    float phys_dmg_multiplyer = 1.f;
-    float energy_dmg_multiplyer = 1.f;
-    float fire_dmg_multiplyer = 1.f;
-    float global_dmg_multiplyer = 1.f;
     bool explodeOnDeath = false;
     std::vector<Ref<SceneObject>> selfSourcedGibs_small;
     std::vector<Ref<SceneObject>> selfSourcedGibs_large;
@@ -177,10 +173,8 @@ public:
     bool dampenMovementByTurnDiff = true;
     bool restrictMainRotationToYAxis = true;
     // Speeds are per sixtieth of a second; turning and aiming cover that share of what is left.
-    float moveSpeedBase = 1.f;
     float moveSpeed = 0.f;
     float minimumSlowAmount = 0.01f;
-    float aimSpeed = 0.06f;
     /// The position at height 0, as of the start of the last update.
     Vec3 groundPosition{0.f};
 
@@ -215,6 +209,24 @@ public:
     void setFiresAtAnyAngle(bool anyAngle) { _firesAtAnyAngle = anyAngle; }
     float angleTolerance() const { return _angleTolerance; }
     void setAngleTolerance(float degrees) { _angleTolerance = degrees; }
+    /// When false, a lethal hit heals the unit by `healSpeed` of its health instead. As the template says, until a
+    /// mission's end or script, or the unit's own behaviour, spares it or lets it die.
+    bool mayDie() const { return _mayDie; }
+    void setMayDie(bool mayDie) { _mayDie = mayDie; }
+    /// Per sixtieth of a second, before slows and boosts: the template's until armour, skills or the unit's own
+    /// behaviour change it.
+    float topSpeed() const { return _topSpeed; }
+    void setTopSpeed(float speed) { _topSpeed = speed; }
+    float aimingSpeed() const { return _aimingSpeed; }
+    void setAimingSpeed(float speed) { _aimingSpeed = speed; }
+
+    // What the unit takes of the damage dealt to it, as it is now: the template's multipliers until its armour, its
+    // skills, its tower's level or its own behaviour change them. Special damage has none of its own.
+    float damageTaken(dmgType type) const;
+    void setDamageTaken(dmgType type, float multiplier);
+    /// Applied after the type's multiplier.
+    float damageTakenOfAll() const { return _damageTakenOfAll; }
+    void setDamageTakenOfAll(float multiplier) { _damageTakenOfAll = multiplier; }
 
 protected:
     /// Keeps a blob shadow clear of the ground.
@@ -243,6 +255,8 @@ protected:
     Vec3 _initialHitBoxScale{1.f};
 
     float _health = 100.f;
+    float _maxHealth = 100.f;
+    float _topSpeed = 1.f;
     bool _isDead = false;
     bool _destructOnDeath = true;
     bool _hasDestructed = false;
@@ -291,17 +305,31 @@ protected:
     bool _automaticallyLinkHitStateMaterials = true;
 
 private:
-    // As templates set them; the running values above start from these.
+    // As templates set them; the running values start from these when the template is read, on prototypes too.
+    float healthBase = 100.f;
+    bool canDie = true;
+    float moveSpeedBase = 1.f;
     float turnSpeed = 0.06f;
+    float aimSpeed = 0.06f;
     bool canFireAtAnyAngle = false;
     bool canHitAirUnits = true;
     bool canHitGroundUnits = true;
     float attackAngleTolerance = 10.f;
+    float phys_dmg_multiplyer = 1.f;
+    float energy_dmg_multiplyer = 1.f;
+    float fire_dmg_multiplyer = 1.f;
+    float global_dmg_multiplyer = 1.f;
+    bool _mayDie = canDie;
     float _turningSpeed = turnSpeed;
+    float _aimingSpeed = aimSpeed;
     bool _firesAtAnyAngle = canFireAtAnyAngle;
     bool _hitsAir = canHitAirUnits;
     bool _hitsGround = canHitGroundUnits;
     float _angleTolerance = attackAngleTolerance;
+    float _physicalTaken = phys_dmg_multiplyer;
+    float _energyTaken = energy_dmg_multiplyer;
+    float _fireTaken = fire_dmg_multiplyer;
+    float _damageTakenOfAll = global_dmg_multiplyer;
     void updateCloak();
     void updateTargetTimers();
     void turnBody();

@@ -9,18 +9,32 @@ void GE_BaseUnit::dealDamage(float dmg, dmgType dType, GE_BaseUnit* source) {
     _unitAffectors.forEach([&](GE_BaseUnitAffector& affector) { dmg = affector.interceptDMG(dmg, dType, source); });
     // A curse can raise a sure kill to infinity, which an immunity would turn into a health that is no number.
     dmg = std::min(dmg, std::numeric_limits<float>::max());
-    switch (dType) {
-    case dmgType::physical: dmg *= phys_dmg_multiplyer; break;
-    case dmgType::energy: dmg *= energy_dmg_multiplyer; break;
-    case dmgType::fire: dmg *= fire_dmg_multiplyer; break;
-    case dmgType::special: break;
-    }
+    if (dType != dmgType::special) dmg *= damageTaken(dType);
 
     _hitFlash.trigger();
-    _health -= dmg * global_dmg_multiplyer;
+    _health -= dmg * _damageTakenOfAll;
     if (_health > 0.f) return;
     _health = 0.f;
     killUnit(source);
+}
+
+float GE_BaseUnit::damageTaken(dmgType type) const {
+    switch (type) {
+    case dmgType::physical: return _physicalTaken;
+    case dmgType::energy: return _energyTaken;
+    case dmgType::fire: return _fireTaken;
+    case dmgType::special: break;
+    }
+    return 1.f;
+}
+
+void GE_BaseUnit::setDamageTaken(dmgType type, float multiplier) {
+    switch (type) {
+    case dmgType::physical: _physicalTaken = multiplier; break;
+    case dmgType::energy: _energyTaken = multiplier; break;
+    case dmgType::fire: _fireTaken = multiplier; break;
+    case dmgType::special: break;
+    }
 }
 
 void GE_BaseUnit::dealDamageByType(float physical, float energy, float fire, GE_BaseUnit* source) {
@@ -30,12 +44,12 @@ void GE_BaseUnit::dealDamageByType(float physical, float energy, float fire, GE_
 }
 
 void GE_BaseUnit::heal(float fraction) {
-    _health = std::min(healthBase, std::max(_health, 0.f) + healthBase * fraction);
+    _health = std::min(_maxHealth, std::max(_health, 0.f) + _maxHealth * fraction);
 }
 
 void GE_BaseUnit::killUnit(GE_BaseUnit*) {
     if (_isDead) return;
-    if (!canDie) return heal(healSpeed);
+    if (!_mayDie) return heal(healSpeed);
     announceDeath();
     _isDead = true;
 }

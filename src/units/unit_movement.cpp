@@ -49,7 +49,7 @@ void GE_BaseUnit::doMovement() {
         return;
     }
 
-    ease(moveSpeed, moveSpeedBase * _moveSpeedMultiplyer, QVTime::delta20);
+    ease(moveSpeed, _topSpeed * _moveSpeedMultiplyer, QVTime::delta20);
     _isAtTargetPosition = false;
     const Vec3 heading = canOnlyMoveForwards ? _currentTurnRotation * engine::axis::forward
                                              : engine::normalized(targetPosition() - here);
@@ -71,7 +71,7 @@ float GE_BaseUnit::speedFraction() const {
 
 void GE_BaseUnit::conformAimToTurn() {
     _currentWeaponRotation =
-        engine::slerpRotation(_currentWeaponRotation, _currentTurnRotation, aimSpeed * QVTime::deltaP);
+        engine::slerpRotation(_currentWeaponRotation, _currentTurnRotation, _aimingSpeed * QVTime::deltaP);
 }
 
 void GE_BaseUnit::turnBody() {
@@ -101,7 +101,8 @@ void GE_BaseUnit::aimWeapon() {
     const float rate =
         _wpn->recoilTurnStiffness > 0.f ? engine::clamp01(1.f - 2.f * _wpn->recoilTurnStiffnessCurrent) : 1.f;
     const Quat wanted = engine::lookRotation(direction);
-    _currentWeaponRotation = engine::slerpRotation(_currentWeaponRotation, wanted, rate * aimSpeed * QVTime::deltaP);
+    _currentWeaponRotation =
+        engine::slerpRotation(_currentWeaponRotation, wanted, rate * _aimingSpeed * QVTime::deltaP);
     _aimDiffAngle = engine::angleBetween(_currentWeaponRotation, wanted);
 }
 

@@ -37,7 +37,8 @@ protected:
     std::vector<float> arrivals(int count) {
         const double start = engine::clock::gameTime();
         std::vector<float> times;
-        for (int seen = enemyCount(); std::ssize(times) < count && waitUntil([&] { return enemyCount() > seen; }); ++seen) {
+        for (int seen = enemyCount(); std::ssize(times) < count && waitUntil([&] { return enemyCount() > seen; });
+             ++seen) {
             times.push_back(static_cast<float>(engine::clock::gameTime() - start));
         }
         return times;
@@ -56,7 +57,8 @@ TEST_F(Waves, AClearFieldCollapsesASpawnsDelay) {
 }
 
 TEST_F(Waves, ASpawnGroupStartsWhenTheOneBeforeHasEnded) {
-    loadWaves(wave(spawn({}) + spawn({.count = 2, .every = 2.f}) + spawn({.count = 2, .every = 9.f, .group = 1}) + spawn({.group = 1})));
+    loadWaves(wave(spawn({}) + spawn({.count = 2, .every = 2.f}) + spawn({.count = 2, .every = 9.f, .group = 1}) +
+                   spawn({.group = 1})));
     wait(1.f);
     EXPECT_EQ(enemyCount(), 2);
     ASSERT_TRUE(waitUntil([] { return enemyCount() == 3; }));
@@ -102,7 +104,9 @@ TEST_F(Waves, SkippingPaysForTheEnemiesThatNeverCame) {
 }
 
 TEST_F(Waves, ABossDeathInMidWaveEndsTheMissionAndItsSurvivors) {
-    loadWaves(wave(spawn({.count = 2}) + timed("msg:Wait", 1.f, true) + timed("engineEvent:krakenDown", 0.f, false) + spawn({.count = 50, .delay = 5.f})) + wave(spawn({})));
+    loadWaves(wave(spawn({.count = 2}) + timed("msg:Wait", 1.f, true) + timed("engineEvent:krakenDown", 0.f, false) +
+                   spawn({.count = 50, .delay = 5.f})) +
+              wave(spawn({})));
     EXPECT_TRUE(waitUntil([] { return game().state() == GE_Main::gameState::mission_pass; }, 10.f));
 }
 
@@ -120,8 +124,9 @@ TEST_F(Waves, AnUnplayableMissionLeadsBackToTheMenusUnrewarded) {
         EXPECT_LT(GE_GameData::getCampaignLevelRecord("arena"), 1) << what;
     };
 
-    for (const std::string& waves : {std::string(), std::string("<wave"), wave(""), wave(spawn({.enemy = "unicorn"})), wave(spawn({.path = 7})),
-                                     wave(R"(<e type="spawn:deathCod"/>)"), wave(R"(<e type="waitCondition:pigsFly"/>)")}) {
+    for (const std::string& waves :
+         {std::string(), std::string("<wave"), wave(""), wave(spawn({.enemy = "unicorn"})), wave(spawn({.path = 7})),
+          wave(R"(<e type="spawn:deathCod"/>)"), wave(R"(<e type="waitCondition:pigsFly"/>)")}) {
         loadWaves(waves);
         expectRefusal(waves);
     }
@@ -144,12 +149,15 @@ protected:
     };
 
     static void load(int baseBudget, int increment, float exponent, const Entry& e) {
-        engine::resources::overrideText("missions/arena_endless", fmt::format(R"(
+        engine::resources::overrideText("missions/arena_endless",
+                                        fmt::format(R"(
             <mission startingCash="0" maxWaveDuration="10000" maxWaveDurationInc="0">
               <path pathID="0" baseBudget="{}" budgetIncrement="{}" budgetExponent="{}" maxUnitCost="0" maxUnitCostInc="0" tag="">
                 <unit type="wartoise" cost="{}" minWave="{}" maxPerWave="{}" maxPerWaveInc="0" waveMod="{}" waveModOffset="{}"
                       cluster="{}" clusterGap="0" clusterInc="{}" spawnEvery="0"/>
-              </path></mission>)", baseBudget, increment, exponent, e.cost, e.minWave, e.maxPerWave, e.waveMod, e.waveModOffset, e.cluster, e.clusterInc));
+              </path></mission>)",
+                                                    baseBudget, increment, exponent, e.cost, e.minWave, e.maxPerWave,
+                                                    e.waveMod, e.waveModOffset, e.cluster, e.clusterInc));
         game().SetEndless(true);
         game().startNewGame("arena", "endless", 0, 1);
     }
@@ -184,7 +192,7 @@ TEST_F(EndlessRun, APathRestsAfterElevenAndWaitsAtFortyAlive) {
     wait(5.f);
     EXPECT_EQ(enemyCount(), 12) << "the first spawn met a clear field and did not count";
     for (const auto& enemy : units().getEnemies()) enemy->canMove = false;
-    units().getHQ()->canDie = false;
+    units().getHQ()->setMayDie(false);
     wait(50.f);
     EXPECT_EQ(enemyCount(), 40);
     EXPECT_EQ(mission().endlessPaths().front().currentWaveBudget, 60);

@@ -64,7 +64,7 @@ TEST_F(UnitManager, SplashFallsOffDifferentlyForEachSideAndIgnoresHeight) {
     EXPECT_EQ(onTheEdge.getHealth(), dummyHealth);
 
     GE_BaseTower& built = tower(towerArchType::gatling, {-50.f, 0.f, 0.f});
-    built.phys_dmg_multiplyer = 1.f;
+    built.setDamageTaken(dmgType::physical, 1.f);
     units().dealDovaVoduSplashDamageAtLocation({}, 160.f, 0.f, 0.f, 100.f, nullptr, true, true);
     EXPECT_FLOAT_EQ(healthLost(built), 90.f);
 }

@@ -113,9 +113,9 @@ TEST_F(EnemyTest, AHeroDrawsAnEnemyFromTheHQOnlyBeyondItsTemper) {
     crab.temper = 30.f;
     crab.setHQMode();
     step();
-    crab.dealDamage(crab.healthBase * 0.2f, dmgType::special, &nuisance);
+    crab.dealDamage(crab.maxHealth() * 0.2f, dmgType::special, &nuisance);
     EXPECT_FALSE(crab.isThreateningHero());
-    crab.dealDamage(crab.healthBase * 0.15f, dmgType::special, &nuisance);
+    crab.dealDamage(crab.maxHealth() * 0.15f, dmgType::special, &nuisance);
     EXPECT_TRUE(crab.isThreateningHero());
     wait(5.2f);
     EXPECT_TRUE(crab.isTargeting(units().getHQ()));
@@ -200,7 +200,7 @@ TEST_F(EnemyTest, EntrailsFeedOnHeroesUnlessCrippled) {
     entrails.forceNearTargetsRefresh();
     wait(1.f);
     EXPECT_NEAR(healthLost(victim), 60.f, 3.f);
-    EXPECT_NEAR(entrails.getHealth(), 1000.f + 0.03f * entrails.healthBase, 10.f);
+    EXPECT_NEAR(entrails.getHealth(), 1000.f + 0.03f * entrails.maxHealth(), 10.f);
 
     entrails.cripple(5.f, 0.f);
     const float spared = victim.getHealth();
@@ -227,9 +227,9 @@ TEST_F(EnemyTest, ASkullSpitsBothEyesAtOnce) {
 
 TEST_F(EnemyTest, AChairRunsOnceItIsHit) {
     GE_BaseUnit& chair = enemy("chairBot");
-    const float amble = chair.moveSpeedBase;
+    const float amble = chair.topSpeed();
     chair.dealDamageByType(1.f, 1.f, 1.f, nullptr);
-    EXPECT_EQ(chair.moveSpeedBase, 3.f * amble);
+    EXPECT_EQ(chair.topSpeed(), 3.f * amble);
 }
 
 TEST_F(EnemyTest, ACultistCloaksItsPackAndLetsGoOfItsField) {

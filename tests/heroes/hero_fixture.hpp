@@ -18,9 +18,9 @@ public:
     using ArenaTest::dummy, ArenaTest::hero, ArenaTest::tower, ArenaTest::step, ArenaTest::wait, ArenaTest::waitUntil;
 
     static GE_SubSys_UnitManager& units() { return *GE_SubSys_UnitManager::instance; }
-    static float damageTo(const GE_BaseUnit& unit) { return unit.healthBase - unit.getHealth(); }
+    static float damageTo(const GE_BaseUnit& unit) { return unit.maxHealth() - unit.getHealth(); }
     static void setHealth(GE_BaseUnit& unit, float share) {
-        unit.setCurrentHealth(static_cast<int>(unit.healthBase * share));
+        unit.setCurrentHealth(static_cast<int>(unit.maxHealth() * share));
     }
     static void kill(GE_BaseUnit& unit) { unit.dealDamage(1e9f, dmgType::special, nullptr); }
 

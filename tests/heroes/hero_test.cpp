@@ -86,7 +86,7 @@ TEST_P(EveryClass, WearsEachArmourOfItsClass) {
         helmets.push_back(helmet);
 
         EXPECT_EQ(armour.qualityTier, std::ssize(helmets));
-        EXPECT_NEAR(soldier.healthBase,
+        EXPECT_NEAR(soldier.maxHealth(),
                     static_cast<float>(soldier.datafile->getHeroHealth()) * (1.f + armour.getHealthBonus()), 1.f);
         EXPECT_NEAR(costOfHit(soldier, 100.f, dmgType::physical), 100.f * armour.physicalMultiplier, 0.01f);
         EXPECT_NEAR(costOfHit(soldier, 100.f, dmgType::energy), 100.f * armour.energyMultiplier, 0.01f);
@@ -132,7 +132,7 @@ TEST_F(HeroTest, RegenerationWaitsFifteenSecondsAndIsSpedUpByWhatThePlayerBought
     GE_BaseHero& suited = hero(assault, {200.f, 0.f, 0.f});
     suited.applyBonusArmourStat(ENUM_armourBonusStat::healSpeed, 0.5f);
     for (GE_BaseHero* soldier : {&plain, &trained, &suited})
-        soldier->dealDamage(soldier->healthBase / 2.f, dmgType::special, nullptr);
+        soldier->dealDamage(soldier->maxHealth() / 2.f, dmgType::special, nullptr);
 
     wait(14.9f);
     EXPECT_FLOAT_EQ(plain.getHealthP(), 0.5f);
@@ -253,7 +253,7 @@ TEST_F(HeroTest, AVillainHuntsTheSquad) {
     const GE_BaseHero& soldier = hero(assault, {-600.f, 0.f, 300.f});
     GE_GameMap::instance->handleEngineEvent("spawnVillain", 0.f);
     const GE_BaseUnit& villain = *units().getVillains().at(0);
-    EXPECT_EQ(villain.healthBase, 12000.f);
+    EXPECT_EQ(villain.maxHealth(), 12000.f);
     EXPECT_TRUE(waitUntil([&] { return villain.isTargeting(&soldier) && villain.weapon()->isReloading(); }));
 }
 

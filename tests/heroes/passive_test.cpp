@@ -79,7 +79,7 @@ const Case cases[] = {
          return h.getHealth() - 500.f;
      },
      1.1f},
-    {"reloadAdept", engineer, [](T&, Hero& h) { return h.weapon()->reloadTime; }, 0.98f},
+    {"reloadAdept", engineer, [](T&, Hero& h) { return h.weapon()->reloadSeconds(); }, 0.98f},
     {"sharpShooter", recon, criticalChance, 1.03f},
     {"hqDefender", engineer,
      [](T& t, Hero& h) {
@@ -103,7 +103,7 @@ const Case cases[] = {
      },
      1.f, 36.f},
     {"surgeArrest", engineer, taken<dmgType::energy>, 0.93f},
-    {"mgAdept", engineer, [](T& t, Hero& h) { return damage(t, h) / h.weapon()->reloadTime; }, 1.06f / 0.96f},
+    {"mgAdept", engineer, [](T& t, Hero& h) { return damage(t, h) / h.weapon()->reloadSeconds(); }, 1.06f / 0.96f},
     {"ultramechanic", engineer,
      [](T& t, Hero&) {
          T::setHealth(T::tower(towerArchType::gatling, inRange), 0.1f);
@@ -142,7 +142,7 @@ const Case cases[] = {
     {"deadshot", recon, criticalChance, 1.075f},
     {"pistolGenius", saboteur,
      [](T& t, Hero& h) {
-         h.weapon()->magSize = 1000.f;
+         h.weapon()->setMagazineSize(1000.f);
          h.weapon()->resetAndReload();
          auto& enemy = T::dummy(inRange);
          firstHit(t, h, enemy);

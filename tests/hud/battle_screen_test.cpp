@@ -49,9 +49,9 @@ TEST_F(HudTest, TheCountersPadAndClamp) {
 
 TEST_F(HudTest, TheUnitPanelRoundsDownAndYieldsToMessages) {
     GE_BaseHero& assault = hero(ENUM_HeroClass::assault);
-    assault.phys_dmg_multiplyer = 0.f;
-    assault.energy_dmg_multiplyer = 0.744f;
-    assault.fire_dmg_multiplyer = 2.f;
+    assault.setDamageTaken(dmgType::physical, 0.f);
+    assault.setDamageTaken(dmgType::energy, 0.744f);
+    assault.setDamageTaken(dmgType::fire, 2.f);
     units().selectUnit(&assault, false);
     step(2);
     for (const auto* percent : {"99", "25", "-100"}) EXPECT_FALSE(playtest::findByName(percent).empty()) << percent;
@@ -123,7 +123,7 @@ TEST_F(HudTest, ALabelOverAPointNearTheTopOfTheViewComesDownItsBeamToBeRead) {
 
 TEST_F(HudTest, TheDamagePieSplitsAMixedWeaponInThree) {
     GE_BaseWeapon& weapon = *tower(towerArchType::gatling, {}).weapon();
-    weapon.physicalDamage = weapon.energyDamage = weapon.fireDamage = 10.f;
+    for (const dmgType type : {dmgType::physical, dmgType::energy, dmgType::fire}) weapon.setDamage(type, 10.f);
     const BRAXOAssets& assets = *BRAXOAssets::instance;
     auto& pie = *hud().createTypedObjectFromPrefab<UIO_WPNDMGPie>(assets.ui_wpndmgPie);
     pie.setDMGDisplayFromWeapon(&weapon);

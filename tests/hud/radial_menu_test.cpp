@@ -1,8 +1,8 @@
 #include "battle/map/delayed_deployment.hpp"
 #include "data/assets.hpp"
-#include "hud/hud_fixture.hpp"
 #include "engine/platform/display.hpp"
 #include "engine/render/camera.hpp"
+#include "hud/hud_fixture.hpp"
 #include "hud/map_markers.hpp"
 #include "hud/radial/radial_items.hpp"
 #include "units/towers/tower.hpp"
@@ -78,7 +78,7 @@ TEST_F(RadialMenuTest, ATowerAtItsLastLevelHasNoPriceAndUsesUpNoDepth) {
 
 TEST_F(RadialMenuTest, APartPaymentRepairsItsShareAndKeepsTheMenuOpen) {
     GE_BaseTower& gatling = tower(towerArchType::gatling, {-500.f, 0.f, 0.f});
-    gatling.setCurrentHealth(engine::truncToInt(gatling.healthBase * 0.1f));
+    gatling.setCurrentHealth(engine::truncToInt(gatling.maxHealth() * 0.1f));
     const float before = gatling.getHealthP();
     const float cost = gatling.getRepairCost();
     setMoney(5);

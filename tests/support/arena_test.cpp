@@ -136,7 +136,7 @@ GE_BaseEnemy& ArenaTest::enemy(std::string_view templateName, std::optional<Vec3
 }
 
 float ArenaTest::healthLost(const GE_BaseUnit& unit) {
-    return unit.healthBase - unit.getHealth();
+    return unit.maxHealth() - unit.getHealth();
 }
 
 void ArenaTest::stepPaused(int frames) {

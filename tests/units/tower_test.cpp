@@ -133,7 +133,7 @@ TEST_F(TowerTest, TheShockTowerSlowsEveryoneInTurn) {
 TEST_F(TowerTest, SupportTowersHealAndShieldOnlyTheWounded) {
     GE_BaseHero& wounded = hero(ENUM_HeroClass::assault, {200.f, 0.f, 0.f});
     const GE_BaseHero& fit = hero(ENUM_HeroClass::assault, {100.f, 0.f, 100.f});
-    wounded.dealDamage(wounded.healthBase / 2.f, dmgType::special, nullptr);
+    wounded.dealDamage(wounded.maxHealth() / 2.f, dmgType::special, nullptr);
     tower(healthGun, {});
     GE_BaseTower& emitter = tower(shieldEmitter, {0.f, 0.f, -150.f});
     emitter.dealDamage(100.f, dmgType::special, nullptr);
@@ -158,7 +158,7 @@ TEST_F(TowerTest, AGunBuiltWhereAShockTowerStoodMustAimFirst) {
 TEST_F(TowerTest, AnUpgradeKeepsTheAimAndTheShareOfHealth) {
     GE_BaseTower& gun = tower(gatling, {});
     const GE_BaseUnit& target = dummy({-300.f, 0.f, -100.f});
-    gun.dealDamage(gun.healthBase / 2.f, dmgType::special, nullptr);
+    gun.dealDamage(gun.maxHealth() / 2.f, dmgType::special, nullptr);
     wait(2.f);
     gun.upgrade("gatling", 2);
     step();
@@ -240,7 +240,8 @@ TEST_F(TowerTest, AFailedInstallIsReportedAndLeavesNoTurret) {
     EXPECT_EQ(gun.installTurretByName("catapult", false, 1), 0.f);
     EXPECT_TRUE(gun.hasWeapon());
 
-    expectError("bad tower lookup: gatling4 (that template is missing or broken; it belongs in templates/towers/impact.xml)");
+    expectError(
+        "bad tower lookup: gatling4 (that template is missing or broken; it belongs in templates/towers/impact.xml)");
     expectError("failed to install tower turret");
     gun.installTurret(gatling, false, 4);
     dummy({0.f, 0.f, 200.f});

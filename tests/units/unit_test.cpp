@@ -57,10 +57,10 @@ TEST_F(UnitTest, EachTypeOfDamageMeetsItsOwnResistance) {
         {dmgType::physical, 100.f}, {dmgType::energy, 50.f}, {dmgType::fire, 400.f}, {dmgType::special, 200.f}};
     for (const auto& [type, loss] : cases) {
         GE_BaseUnit& victim = dummy({});
-        victim.phys_dmg_multiplyer = 0.5f;
-        victim.energy_dmg_multiplyer = 0.25f;
-        victim.fire_dmg_multiplyer = 2.f;
-        victim.global_dmg_multiplyer = 2.f;
+        victim.setDamageTaken(dmgType::physical, 0.5f);
+        victim.setDamageTaken(dmgType::energy, 0.25f);
+        victim.setDamageTaken(dmgType::fire, 2.f);
+        victim.setDamageTakenOfAll(2.f);
         victim.dealDamage(100.f, type, nullptr);
         EXPECT_EQ(healthLost(victim), loss);
     }
@@ -68,7 +68,7 @@ TEST_F(UnitTest, EachTypeOfDamageMeetsItsOwnResistance) {
 
 TEST_F(UnitTest, ASureKillThatMeetsACurseAndAnImmunityLeavesTheUnitKillable) {
     GE_BaseUnit& victim = dummy({});
-    victim.fire_dmg_multiplyer = 0.f;
+    victim.setDamageTaken(dmgType::fire, 0.f);
     victim.cripple(5.f, 1.5f);
     victim.dealDamage(std::numeric_limits<float>::max(), dmgType::fire, nullptr);
     EXPECT_EQ(victim.getHealth(), dummyHealth);

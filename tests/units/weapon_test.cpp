@@ -114,8 +114,8 @@ TEST_F(WeaponTest, AScientistConvertsAWeaponOnlyOnce) {
     GE_BaseHero& scientist = hero(ENUM_HeroClass::scientist);
     gun.setWeaponOwner(&scientist);
     gun.setWeaponOwner(&scientist);
-    EXPECT_EQ(gun.physicalDamage, 0.f);
-    EXPECT_EQ(gun.energyDamage, 40.f);
+    EXPECT_EQ(gun.damage(dmgType::physical), 0.f);
+    EXPECT_EQ(gun.damage(dmgType::energy), 40.f);
 }
 
 TEST_F(WeaponTest, FiresFromItsOwnPlaceWithoutMuzzleOrRecoilPart) {

@@ -37,7 +37,7 @@ StagedBattle::StagedBattle(playtest::Driver& driver, int enemies) : _enemies(ene
     GE_SubSys_MissionManager::instance->setMissionState(GE_SubSys_MissionManager::missionState::suspended);
     driver.wait(dropInSeconds);
     units().getHQ()->setUnitHealth(std::numeric_limits<int>::max());
-    for (GE_BaseUnit* hero : units().getHeroes()) hero->canDie = false;
+    for (GE_BaseUnit* hero : units().getHeroes()) hero->setMayDie(false);
     buildTowers();
     for (int frame = 0; frame < warmUpFrames; ++frame) {
         sustain();

@@ -116,7 +116,7 @@ void GE_GameMap::endMission() {
     engine::log::info("### End of match: collecting hero data");
     UI_Screen_Gameplay::instance->setEndMatch(wonLevel, Rating);
     for (GE_BaseHero* hero : squad()) {
-        if (!hero->isDead()) hero->canDie = false;
+        if (!hero->isDead()) hero->setMayDie(false);
     }
     _soldierDownSeq = 0.f;
     main.engineTimeScaleMultiplier = 1.f;

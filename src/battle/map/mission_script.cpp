@@ -109,7 +109,7 @@ struct GE_GameMap::Script {
 
     void bringInHQ() {
         GE_DovaVoduHQ& hq = map.dropInHQ();
-        hq.canDie = false;
+        hq.setMayDie(false);
         map.mountHQTurret(hq);
         map._camera.capZoom(0.33f);
         focusOn(&hq);
@@ -130,7 +130,7 @@ struct GE_GameMap::Script {
     void askToSelect() {
         GE_BaseHero* hero = units.getHero(0);
         if (!hero) return;
-        hero->canDie = false;
+        hero->setMayDie(false);
         pointAt(hero->position() + Vec3(0.f, 260.f, 0.f), "tap unit to select");
         focusOn(hero);
     }

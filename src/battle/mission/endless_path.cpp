@@ -123,9 +123,9 @@ GE_EndlessUnit* GE_EndlessPath::betterForTheme(GE_EndlessUnit* choice, GE_Endles
     const Weights weights = weightsOf(currentTheme);
     const GE_BaseEnemy& challenger = *entry.unitObj;
     const GE_BaseEnemy& holder = *choice->unitObj;
-    const bool excels = weights.speed * challenger.moveSpeedBase > holder.moveSpeedBase ||
+    const bool excels = weights.speed * challenger.topSpeed() > holder.topSpeed() ||
                         weights.damage * challenger.unitDPS() > holder.unitDPS() ||
-                        weights.health * challenger.healthBase > holder.healthBase;
+                        weights.health * challenger.maxHealth() > holder.maxHealth();
     return excels ? &entry : choice;
 }
 

@@ -77,7 +77,6 @@ void GE_SubSys_UnitManager::hellabaddass() {
     for (const auto& hero : _heroes) {
         GE_BaseWeapon* weapon = hero->weapon();
         if (!weapon) continue;
-        for (float* damage : {&weapon->physicalDamage, &weapon->energyDamage, &weapon->fireDamage})
-            *damage *= badassFactor;
+        weapon->scaleDamage(badassFactor);
     }
 }

@@ -45,7 +45,6 @@ void GE_KrakenHead::describe(engine::Fields<GE_KrakenHead>& fields) {
 }
 
 void GE_KrakenHead::init() {
-    _healthBarScale = 2.f;
     GE_BaseEnemy::init();
     _healthBarOffset = {30.f, 140.f, -90.f};
     _occupiedSpawnPoints = {{"k_A"}, {"k_B"}, {"k_C"}, {"k_D"}, {"k_E"}};
@@ -83,7 +82,7 @@ void GE_KrakenHead::growWithTime() {
     _overallTimer += QVTime::deltaTime;
     if (_overallTimer > secondsToFinalForm && !std::exchange(_finalForm, true))
         _occupiedSpawnPoints.insert(_occupiedSpawnPoints.end(), {{"k_F"}, {"k_G"}});
-    if (_wpn) _wpn->magSize = std::clamp(std::nearbyint(_overallTimer / secondsPerExtraRound), 3.f, 10.f);
+    if (_wpn) _wpn->setMagazineSize(std::clamp(std::nearbyint(_overallTimer / secondsPerExtraRound), 3.f, 10.f));
 }
 
 void GE_KrakenHead::riseOrSink() {

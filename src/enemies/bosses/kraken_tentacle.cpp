@@ -32,7 +32,6 @@ void GE_KrakenTentacle::describe(engine::Fields<GE_KrakenTentacle>& fields) {
 }
 
 void GE_KrakenTentacle::init() {
-    _healthBarScale = 2.f;
     GE_BaseEnemy::init();
     _healthBarOffset = {30.f, 140.f, -90.f};
     parentA->setPosition({0.f, -1700.f, 0.f});
@@ -41,7 +40,6 @@ void GE_KrakenTentacle::init() {
         tentacleSegments(std::array{parentA, parentB, parentC, parentD, parentE, parentF, parentG, parentH, tip});
     _currentTurnRotation = aroundUp(roll() * 360.f);
     _currentWeaponRotation = aroundUp(roll() * 360.f);
-    canDie = false;
 }
 
 void GE_KrakenTentacle::update() {
@@ -97,7 +95,7 @@ bool GE_KrakenTentacle::isHidden() const {
 
 void GE_KrakenTentacle::hideAndKill() {
     _dieOnHide = true;
-    canDie = true;
+    setMayDie(true);
     switchState(State::hiding);
 }
 

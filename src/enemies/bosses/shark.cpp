@@ -37,7 +37,6 @@ void GE_SharkBoss::describe(engine::Fields<GE_SharkBoss>& fields) {
 }
 
 void GE_SharkBoss::init() {
-    _healthBarScale = 2.f;
     GE_BaseEnemy::init();
     _healthBarOffset = {0.f, 140.f, -90.f};
     anim->play(engine::stateHash("base.swim"));

@@ -27,7 +27,7 @@ bool AnimatedWalker::isInState(std::uint32_t state) const {
 }
 
 float AnimatedWalker::paceWalk() {
-    moveSpeed = moveSpeedBase * _moveSpeedMultiplyer;
+    moveSpeed = _topSpeed * _moveSpeedMultiplyer;
     if (!isInState(moveHash) && !isInState(moveAltHash)) moveSpeed *= 0.33f + 0.77f * anim->transitionProgress();
     return moveAnimSpeed * (1.f + 0.5f * (_moveSpeedMultiplyer - 1.f));
 }

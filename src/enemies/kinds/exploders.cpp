@@ -54,7 +54,7 @@ void GE_Exploder::doFeralBehaviour() {
 void GE_ChairBot::dealDamage(float dmg, dmgType dType, GE_BaseUnit* source) {
     GE_Exploder::dealDamage(dmg, dType, source);
     if (!std::exchange(walking, false)) return;
-    moveSpeedBase *= chairSprintFactor;
+    _topSpeed *= chairSprintFactor;
     moveSpeed *= chairSprintFactor;
     if (!anim) return;
     anim->setFlag("moving", false);

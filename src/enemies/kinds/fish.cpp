@@ -33,7 +33,7 @@ void GE_DeathCod::init() {
     GE_BaseEnemy::init();
     _movementEaseThreshhold = 100.f;
     _wpDistThresh = 60.f;
-    _moveSpeedBaseOriginal = moveSpeedBase;
+    _moveSpeedBaseOriginal = _topSpeed;
     _radianSin = roll() * MathLib::R360;
 }
 
@@ -49,7 +49,7 @@ void GE_DeathCod::update() {
     GE_BaseEnemy::setBaseDisplay();
     if (_aggressionTarget) {
         setTurningSpeed(0.15f);
-        ease(moveSpeedBase, _moveSpeedBaseOriginal, QVTime::delta20);
+        ease(_topSpeed, _moveSpeedBaseOriginal, QVTime::delta20);
     } else {
         cruise();
     }
@@ -67,7 +67,7 @@ void GE_DeathCod::cruise() {
         _swimInterval = 2.f + 6.f * roll();
     }
     ease(_radianSinAmp, 0.f, QVTime::delta10 * 0.05f);
-    ease(moveSpeedBase, _moveSpeedBaseOriginal * (0.4f + 2.5f * _radianSinAmp), QVTime::delta20);
+    ease(_topSpeed, _moveSpeedBaseOriginal * (0.4f + 2.5f * _radianSinAmp), QVTime::delta20);
 }
 
 void GE_DeathCod::fall() {

@@ -47,7 +47,7 @@ void GE_FlyingSkull::update() {
 void GE_FlyingSkull::regainSpeed() {
     _returnToPathTimer += QVTime::deltaTime;
     if (_returnToPathTimer <= 0.66f) return;
-    if (moveSpeed < moveSpeedBase * _moveSpeedMultiplyer) moveSpeed += 0.001f;
+    if (moveSpeed < _topSpeed * _moveSpeedMultiplyer) moveSpeed += 0.001f;
     if (turningSpeed() < 0.06f) setTurningSpeed(turningSpeed() + 0.005f);
 }
 

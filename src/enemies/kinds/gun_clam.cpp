@@ -28,9 +28,9 @@ void GE_EnemySC_GunClam::init() {
     GE_BaseEnemy::init();
     _movementEaseThreshhold = 75.f;
     _wpDistThresh = 75.f;
-    _basePhysMultiplier = phys_dmg_multiplyer;
-    _baseEnMultiplier = energy_dmg_multiplyer;
-    _baseFireMultiplier = fire_dmg_multiplyer;
+    _basePhysMultiplier = damageTaken(dmgType::physical);
+    _baseEnMultiplier = damageTaken(dmgType::energy);
+    _baseFireMultiplier = damageTaken(dmgType::fire);
 }
 
 void GE_EnemySC_GunClam::update() {
@@ -42,9 +42,9 @@ void GE_EnemySC_GunClam::update() {
 void GE_EnemySC_GunClam::applyShell() {
     const float exposure = 0.9f * _hingeOpen + 0.1f;
     const float heatExposure = isHyper ? std::min(exposure, 0.25f) : exposure;
-    phys_dmg_multiplyer = std::min(_basePhysMultiplier, exposure);
-    energy_dmg_multiplyer = std::min(_baseEnMultiplier, heatExposure);
-    fire_dmg_multiplyer = std::min(_baseFireMultiplier, heatExposure);
+    setDamageTaken(dmgType::physical, std::min(_basePhysMultiplier, exposure));
+    setDamageTaken(dmgType::energy, std::min(_baseEnMultiplier, heatExposure));
+    setDamageTaken(dmgType::fire, std::min(_baseFireMultiplier, heatExposure));
     gcTop->setLocalEulerAngles({0.f, 0.f, 45.f * _hingeOpen - 8.f});
 }
 
@@ -59,7 +59,7 @@ void GE_EnemySC_GunClam::hop() {
     _jumpVY -= 20.f * QVTime::deltaTime;
 
     const bool inAir = _jumpY > 0.f;
-    moveSpeed = inAir ? moveSpeedBase * _moveSpeedMultiplyer : 0.f;
+    moveSpeed = inAir ? _topSpeed * _moveSpeedMultiplyer : 0.f;
     setTurningSpeed(inAir ? _turnSpeedBoost * 0.1f * _moveSpeedMultiplyer : 0.f);
     if (!inAir) _jumpTimer += QVTime::deltaTime;
 }

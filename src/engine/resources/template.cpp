@@ -150,6 +150,7 @@ std::vector<SceneObject*> Template::buildDormant() const {
             complain(assignment.setting, name(), error.what());
         }
     }
+    for (Component* component : components) component->loaded();
     return objects;
 }
 

@@ -35,6 +35,8 @@ public:
     /// Stops this component's routines and delayed calls.
     void stopRoutines();
 
+    /// When a template's fields have all been set on it, before it wakes; also on a prototype, which never wakes.
+    virtual void loaded() {}
     /// At once when added or copied, with all template fields set, even on an inactive object.
     virtual void awake() {}
     /// Once, before the first update.

@@ -55,10 +55,10 @@ float GE_UnitAffector_Ouroboros::interceptDMG(float dmg, dmgType, GE_BaseUnit*) 
 
     _dmgBuffer += dmgAbsorbP * dmg;
     GE_BaseWeapon* weapon = affectedUnit->weapon();
-    if (!weapon || weapon->roundsPerSec <= 0.f) return dmg;
-    const float gain = referenceRoundsPerSecond / weapon->roundsPerSec * dmgAbsorbP * dmg;
-    for (float* damage : {&weapon->physicalDamage, &weapon->energyDamage, &weapon->fireDamage}) {
-        if (*damage > 0.f) *damage += gain;
+    if (!weapon || weapon->rateOfFire() <= 0.f) return dmg;
+    const float gain = referenceRoundsPerSecond / weapon->rateOfFire() * dmgAbsorbP * dmg;
+    for (const dmgType type : {dmgType::physical, dmgType::energy, dmgType::fire}) {
+        if (weapon->damage(type) > 0.f) weapon->setDamage(type, weapon->damage(type) + gain);
     }
     return dmg;
 }

@@ -16,11 +16,6 @@ GE_Hero_Bombardier::GE_Hero_Bombardier()
                                    {"electrobomb", "firebombs_lockon"},
                                    {"fragbomb", "firebombs_lockon"}}}) {}
 
-void GE_Hero_Bombardier::init() {
-    GE_BaseHero::init();
-    LOSRaySourceOffset = {0.f, 150.f, 0.f};
-}
-
 void GE_Hero_Bombardier::initEquipment() {
     GE_BaseHero::initEquipment();
     swapMaterialOnMeshPieceByName(BRAXOAssets::instance->mat_bombardierHead, "head");

@@ -5,7 +5,6 @@
 class GE_Hero_Bombardier final : public GE_BaseHero {
 public:
     GE_Hero_Bombardier();
-    void init() override;
     void update() override;
     void initEquipment() override;
 

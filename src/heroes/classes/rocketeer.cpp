@@ -85,8 +85,7 @@ void GE_Hero_Rocketeer::thrust() {
 
     const float remaining = _sqrDistReference > 0.f ? _sqrDistToTargetPosition / _sqrDistReference : 0.f;
     const float throttle = _yLift < takeOffHeight ? 0.f : std::clamp(remaining / brakingShare, slowestApproach, 1.f);
-    moveSpeed +=
-        (_yLift / cruisingHeight * moveSpeedBase * speedFactor * throttle - moveSpeed) * response * QVTime::deltaP;
+    moveSpeed += (_yLift / cruisingHeight * _topSpeed * speedFactor * throttle - moveSpeed) * response * QVTime::deltaP;
 }
 
 void GE_Hero_Rocketeer::climb() {

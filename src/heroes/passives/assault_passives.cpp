@@ -15,7 +15,7 @@ struct GE_PassiveSkill_ThickSkin final : ResistancePassive {
               {.maxRank = 15,
                .cost = 2,
                .description = "Sticks and stones may break your bones but impact damage now hurts you less!"},
-              &GE_BaseUnit::phys_dmg_multiplyer, Const::getSkillVal_battleHardened()) {}
+              dmgType::physical, Const::getSkillVal_battleHardened()) {}
 };
 
 struct GE_PassiveSkill_FieldMedic final : GE_BasePassiveSkill {

@@ -32,7 +32,7 @@ struct GE_PassiveSkill_Fireproof final : ResistancePassive {
                              .cost = 2,
                              .description = "Not technically \"fire proof\" but reduces the amount of fire damage "
                                             "taken enough for our lawyers to approve it."},
-                            &GE_BaseUnit::fire_dmg_multiplyer, Const::getSkillVal_fireProof()) {}
+                            dmgType::fire, Const::getSkillVal_fireProof()) {}
 };
 
 struct GE_PassiveSkill_Unstable final : GE_BasePassiveSkill {

@@ -56,7 +56,7 @@ struct GE_PassiveSkill_SurgeArrest final : ResistancePassive {
               {.maxRank = 5,
                .cost = 3,
                .description = "Reduces the amount of energy damage taken while also helping blood circulation."},
-              &GE_BaseUnit::energy_dmg_multiplyer, Const::getSkillVal_surgeProtected()) {}
+              dmgType::energy, Const::getSkillVal_surgeProtected()) {}
 };
 
 struct GE_PassiveSkill_MGAdept final : GE_BasePassiveSkill {

@@ -3,7 +3,7 @@
 #include <algorithm>
 
 void ResistancePassive::applyInitialEffect(GE_BaseHero& hero) {
-    hero.*_multiplier = std::max(hero.*_multiplier - share(), leastDamageTaken);
+    hero.setDamageTaken(_type, std::max(hero.damageTaken(_type) - share(), leastDamageTaken));
 }
 
 void SituationalBonus::applyOngoingEffect(GE_BaseHero& hero) {
@@ -20,5 +20,5 @@ void scaleCriticalChance(GE_BaseWeapon& weapon, float factor) {
 
 void scaleReloadTime(GE_BaseWeapon& weapon, float factor) {
     constexpr float shortestReload = 0.1f;
-    weapon.reloadTime = std::max(weapon.reloadTime * factor, shortestReload);
+    weapon.setReloadSeconds(std::max(weapon.reloadSeconds() * factor, shortestReload));
 }

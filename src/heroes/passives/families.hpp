@@ -31,11 +31,11 @@ public:
     void applyInitialEffect(GE_BaseHero& hero) final;
 
 protected:
-    ResistancePassive(const Offer& offer, float GE_BaseUnit::*multiplier, float sharePerRank)
-        : SharePassive(offer, "{}% reduction", sharePerRank), _multiplier(multiplier) {}
+    ResistancePassive(const Offer& offer, dmgType type, float sharePerRank)
+        : SharePassive(offer, "{}% reduction", sharePerRank), _type(type) {}
 
 private:
-    float GE_BaseUnit::*_multiplier;
+    dmgType _type;
 };
 
 /// Adds its share to the damage of the frame's attack, as far as the situation earns it.

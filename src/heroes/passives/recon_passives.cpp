@@ -44,7 +44,7 @@ struct GE_PassiveSkill_PistolGenius final : GE_BasePassiveSkill {
         if (!pistol) return;
         scaleCriticalChance(*pistol, criticalFactor.at(rank()));
         hero.augmentWpnDamage(1.f + damagePerRank * rank());
-        pistol->roundsPerSec += roundsPerRank * rank();
+        pistol->setRateOfFire(pistol->rateOfFire() + roundsPerRank * rank());
         pistol->updateInternalVales();
         scaleReloadTime(*pistol, 1.f);  // Only for its floor.
     }
@@ -77,8 +77,8 @@ struct GE_PassiveSkill_AdvancedRunner final : SharePassive {
     std::string getDisplayName() const override { return "ADV. RUNNER"; }
     void applyInitialEffect(GE_BaseHero&) override { hasOnGoingEffect = true; }
     void applyOngoingEffect(GE_BaseHero& hero) override {
-        const float pace = hero.moveSpeed / hero.moveSpeedBase;
-        hero.global_dmg_multiplyer = std::max(1.f - pace * share(), leastDamageTaken);
+        const float pace = hero.moveSpeed / hero.topSpeed();
+        hero.setDamageTakenOfAll(std::max(1.f - pace * share(), leastDamageTaken));
     }
 };
 

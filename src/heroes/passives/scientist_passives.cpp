@@ -34,7 +34,7 @@ struct GE_PassiveSkill_BulletVest final : ResistancePassive {
               {.maxRank = 10,
                .cost = 3,
                .description = "Reduces the amount of impact damage taken without making your labcoat look lumpy."},
-              &GE_BaseUnit::phys_dmg_multiplyer, Const::getSkillVal_experimentalist()) {}
+              dmgType::physical, Const::getSkillVal_experimentalist()) {}
 };
 
 struct GE_PassiveSkill_ShockVest final : ResistancePassive {
@@ -43,7 +43,7 @@ struct GE_PassiveSkill_ShockVest final : ResistancePassive {
               {.maxRank = 10,
                .cost = 3,
                .description = "The new DOVAVODU Shock Vest can protect you from energy damage AND charge your phone!"},
-              &GE_BaseUnit::energy_dmg_multiplyer, Const::getSkillVal_experimentalist()) {}
+              dmgType::energy, Const::getSkillVal_experimentalist()) {}
 };
 
 struct GE_PassiveSkill_FlameVest final : ResistancePassive {
@@ -52,7 +52,7 @@ struct GE_PassiveSkill_FlameVest final : ResistancePassive {
               {.maxRank = 10,
                .cost = 3,
                .description = "You've got reduced damage from burning, thanks to DOVAVODU's SPF 8000+ Sunscreen."},
-              &GE_BaseUnit::fire_dmg_multiplyer, Const::getSkillVal_experimentalist()) {}
+              dmgType::fire, Const::getSkillVal_experimentalist()) {}
 };
 
 /// Changes nothing on the hero: the map looks for it when it pays out a mission's XP.

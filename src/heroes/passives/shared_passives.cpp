@@ -11,16 +11,16 @@ using Const = GE_GameConst;
 /// Raises one of the three damage types of the weapon.
 class DamageAdept : public SharePassive {
 protected:
-    DamageAdept(std::string_view description, float GE_BaseWeapon::*damage, float sharePerRank)
+    DamageAdept(std::string_view description, dmgType type, float sharePerRank)
         : SharePassive({.maxRank = 15, .cost = 2, .description = description}, "damage +{}%", sharePerRank),
-          _damage(damage) {}
+          _type(type) {}
 
 private:
     void applyInitialEffect(GE_BaseHero& hero) override {
-        if (hero.hasWeapon()) hero.weapon()->*_damage *= factor();
+        if (GE_BaseWeapon* weapon = hero.weapon()) weapon->setDamage(_type, weapon->damage(_type) * factor());
     }
 
-    float GE_BaseWeapon::*_damage;
+    dmgType _type;
 };
 
 struct GE_PassiveSkill_Endurance final : SharePassive {
@@ -31,26 +31,26 @@ struct GE_PassiveSkill_Endurance final : SharePassive {
                        "health +{}%", Const::getSkillVal_endurance()) {}
 
     void applyInitialEffect(GE_BaseHero& hero) override {
-        hero.setUnitHealth(static_cast<int>(std::nearbyint(hero.healthBase * factor())));
+        hero.setUnitHealth(static_cast<int>(std::nearbyint(hero.maxHealth() * factor())));
     }
 };
 
 struct GE_PassiveSkill_EnergyAdept final : DamageAdept {
     GE_PassiveSkill_EnergyAdept()
-        : DamageAdept("Equipped energy weapons deal extra damage. Are you shocked?", &GE_BaseWeapon::energyDamage,
+        : DamageAdept("Equipped energy weapons deal extra damage. Are you shocked?", dmgType::energy,
                       Const::getSkillVal_energyAdept()) {}
 };
 
 struct GE_PassiveSkill_FireAdept final : DamageAdept {
     GE_PassiveSkill_FireAdept()
-        : DamageAdept("Increased fire damage - now with a free pack of marshmallows!", &GE_BaseWeapon::fireDamage,
+        : DamageAdept("Increased fire damage - now with a free pack of marshmallows!", dmgType::fire,
                       Const::getSkillVal_fireAdept()) {}
 };
 
 struct GE_PassiveSkill_ImpactAdept final : DamageAdept {
     GE_PassiveSkill_ImpactAdept()
         : DamageAdept("All that time at the shooting range has paid off! Equipped impact weapons do extra damage.",
-                      &GE_BaseWeapon::physicalDamage, Const::getSkillVal_impactAdept()) {}
+                      dmgType::physical, Const::getSkillVal_impactAdept()) {}
 };
 
 struct GE_PassiveSkill_FarSight final : SharePassive {
@@ -68,7 +68,7 @@ struct GE_PassiveSkill_QuickFoot final : SharePassive {
                         .description = "Your soldier runs faster now. We will not be administering a urine test."},
                        "movement +{}%", Const::getSkillVal_quickFoot()) {}
 
-    void applyInitialEffect(GE_BaseHero& hero) override { hero.moveSpeedBase *= factor(); }
+    void applyInitialEffect(GE_BaseHero& hero) override { hero.setTopSpeed(hero.topSpeed() * factor()); }
 };
 
 struct GE_PassiveSkill_RapidHealing final : SharePassive {

@@ -41,13 +41,13 @@ void UIO_WPNDMGPie::init() {
 
 void UIO_WPNDMGPie::setDMGDisplayFromWeapon(const GE_BaseWeapon* wpn) {
     if (!wpn) return;
-    const float total = wpn->physicalDamage + wpn->energyDamage + wpn->fireDamage;
+    const float total = wpn->damage(dmgType::physical) + wpn->damage(dmgType::energy) + wpn->damage(dmgType::fire);
     const auto slicesFor = [total](float damage) {
         return damage > 0.f ? engine::roundToInt(damage / total * sliceCount) : 0;
     };
-    const int lastPhysical = slicesFor(wpn->physicalDamage);
-    const int lastEnergy = lastPhysical + slicesFor(wpn->energyDamage);
-    const int lastFire = lastEnergy + slicesFor(wpn->fireDamage);
+    const int lastPhysical = slicesFor(wpn->damage(dmgType::physical));
+    const int lastEnergy = lastPhysical + slicesFor(wpn->damage(dmgType::energy));
+    const int lastFire = lastEnergy + slicesFor(wpn->damage(dmgType::fire));
 
     const BRAXOAssets& assets = *BRAXOAssets::instance;
     for (int index = 0; index < std::ssize(dmgPieSlices); ++index) {

@@ -66,7 +66,7 @@ void UIO_ListItem::showWeaponDetails() {
         row.setLz(statDepth);
         return row;
     };
-    const QVBaseObject& range = addStat(description.ly() - description.h(), "RANGE", rounded(weapon->range));
+    const QVBaseObject& range = addStat(description.ly() - description.h(), "RANGE", rounded(weapon->wpnRange()));
     addDivider(*_uiScreen, *_expandedContentContainer, "Divider", range.w(), teal, {0.f, 0.f, statDepth})
         .setY(range.borderTop());
     const float criticalChance = weapon->criticlChance + weapon->criticlChanceBonus;

@@ -55,9 +55,9 @@ void UIO_PrimaryStatFrame::showResistances(QVBaseObject& plate, const GE_BaseUni
         float y;
     };
     const std::array<Row, damageLooks.size()> rows{{
-        {"resistImpactLabel", "RESIST IMPACT", "resistImpactVal", unit.phys_dmg_multiplyer, 30.f},
-        {"resistEnergyLabel", "RESIST ENERGY", "resistEnergyVal", unit.energy_dmg_multiplyer, 0.f},
-        {"resistFireLabel", "RESIST FIRE", "resistFireVal", unit.fire_dmg_multiplyer, -30.f},
+        {"resistImpactLabel", "RESIST IMPACT", "resistImpactVal", unit.damageTaken(dmgType::physical), 30.f},
+        {"resistEnergyLabel", "RESIST ENERGY", "resistEnergyVal", unit.damageTaken(dmgType::energy), 0.f},
+        {"resistFireLabel", "RESIST FIRE", "resistFireVal", unit.damageTaken(dmgType::fire), -30.f},
     }};
     for (std::size_t kind = 0; kind < rows.size(); ++kind) {
         const Row& row = rows[kind];

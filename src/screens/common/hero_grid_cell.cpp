@@ -31,7 +31,9 @@ float dpsOf(const GE_BaseHero& hero) {
 const DamageLook& mainDamageOf(const GE_BaseHero& hero) {
     const auto& [impact, energy, fire] = damageLooks;
     const GE_BaseWeapon* weapon = hero.weapon();
-    return !weapon || weapon->physicalDamage > 0.f ? impact : weapon->fireDamage > 0.f ? fire : energy;
+    return !weapon || weapon->damage(dmgType::physical) > 0.f ? impact
+           : weapon->damage(dmgType::fire) > 0.f              ? fire
+                                                              : energy;
 }
 
 std::string clockText(std::chrono::milliseconds span) {
@@ -127,16 +129,16 @@ void Cell::createStatistics(const GE_BaseHero& hero) {
     };
 
     const auto& [impact, energy, fire] = damageLooks;
-    const QVBaseObject* lastIcon = createResistance("FireRes", fire, hero.fire_dmg_multiplyer, 0);
-    createResistance("ShockRes", energy, hero.energy_dmg_multiplyer, 1);
-    createResistance("ImpactRes", impact, hero.phys_dmg_multiplyer, 2);
+    const QVBaseObject* lastIcon = createResistance("FireRes", fire, hero.damageTaken(dmgType::fire), 0);
+    createResistance("ShockRes", energy, hero.damageTaken(dmgType::energy), 1);
+    createResistance("ImpactRes", impact, hero.damageTaken(dmgType::physical), 2);
     const DamageLook& damage = mainDamageOf(hero);
     createFigure("damage", damage.icon, engine::toText(dpsOf(hero)), damage.color, quarter(3), 2.f);
 
     QVBaseObject& heart = addSprite(*_uiScreen, *_contentContainer, "gHealthIcon", {0.f, 0.f, -3.f});
     moveToLocal(heart, lastIcon->lBorderLeft(), _compactMode ? band.lBorderTop() + heart.h() : _classAndLevel->ly());
     addText(*_uiScreen, *_contentContainer, "HeroHP", {}, body(), {heart.lBorderRight() + 3.f, heart.ly(), -3.f})
-        .SetDigitSequence(hero.healthBase, BRAXOAssets::font_body, BRAXOAssets::gcol_healthGreen, 0,
+        .SetDigitSequence(hero.maxHealth(), BRAXOAssets::font_body, BRAXOAssets::gcol_healthGreen, 0,
                           highestShownHealth);
 }
 

@@ -104,7 +104,8 @@ void Encyclopedia::ListTowers() {
 }
 
 bool Encyclopedia::CompareEnemy(const GE_BaseEnemy* x, const GE_BaseEnemy* y) {
-    return std::pair(x->healthBase, x->UnitName().substr(0, 1)) < std::pair(y->healthBase, y->UnitName().substr(0, 1));
+    return std::pair(x->maxHealth(), x->UnitName().substr(0, 1)) <
+           std::pair(y->maxHealth(), y->UnitName().substr(0, 1));
 }
 
 void Encyclopedia::ListEnemies(ContentList type, const std::vector<std::string>& exceptions) {

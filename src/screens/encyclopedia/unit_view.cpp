@@ -103,7 +103,7 @@ void Encyclopedia::createStats(GE_BaseUnit& unit, bool discovered) {
     plate.InitFrame(_entryContent, &unit, discovered);
     pin(&plate, *_entryContent, {0.f, heading.lBorderTop() + plate.h2() + innerVertical, 0.f});
     unit_display::createHealthReadout(*_uiScreen, *_entryContent,
-                                      discovered ? engine::toText(unit.healthBase) : unknownValue);
+                                      discovered ? engine::toText(unit.maxHealth()) : unknownValue);
 }
 
 QVBaseObject& Encyclopedia::createStatItemRow(const QVBaseObject& parentObj, float baseLY, std::string_view icon,

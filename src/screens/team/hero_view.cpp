@@ -112,7 +112,7 @@ void ManageTeam::createHeroModel(const QVBaseObject& heroFrame) {
 
 void ManageTeam::createHeroFigures(const QVBaseObject& heroFrame) {
     const QVBaseObject& heart =
-        unit_display::createHealthReadout(*this, heroFrame, engine::toText(_inspectedHero->healthBase));
+        unit_display::createHealthReadout(*this, heroFrame, engine::toText(_inspectedHero->maxHealth()));
     QVBaseObject& figure = addSprite(*this, heroFrame, "gManIcon");
     moveToLocal(figure, heart.lx(), heart.ly() - figure.h());
     addText(*this, heroFrame, "healthVal", fmt::format("#{}", _inspectedHeroData->TimesDied), subHeading(),

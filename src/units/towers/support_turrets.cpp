@@ -48,7 +48,7 @@ bool GE_TurretHealthGun::canFire(GE_BaseUnit* target) {
 }
 
 void GE_TurretHealthGun::dischargeRound(GE_BaseUnit* target) {
-    target->heal(physicalDamage / 100.f);
+    target->heal(damage(dmgType::physical) / 100.f);
 }
 
 void GE_TurretShieldEmitter::describe(engine::Fields<GE_TurretShieldEmitter>& fields) {
@@ -87,7 +87,7 @@ void GE_TurretShieldEmitter::recharge() {
 
 void GE_TurretShieldEmitter::shieldNearestDamagedAlly() {
     const auto needsShield = [](const GE_BaseUnit& unit) { return unit.getHealthP() < 1.f && !unit.hasShield(); };
-    GE_BaseUnit* nearest = nearestOf(weaponOwner->getNearTargets(), position(), range, needsShield);
+    GE_BaseUnit* nearest = nearestOf(weaponOwner->getNearTargets(), position(), wpnRange(), needsShield);
     if (!nearest) return;
     fxManager().createXZLightningRay(barrelExitPosition(), nearest->hitPoint(), trailColorA, 2, 10, 8.f, MathLib::R22,
                                      60.f, 0.98f);
@@ -130,11 +130,11 @@ void GE_TurretVelocadrone::updateInternalVales() {
 }
 
 void GE_TurretVelocadrone::equip(GE_BaseWeapon& droneGun) const {
-    droneGun.physicalDamage = physicalDamage;
-    droneGun.roundsPerSec = roundsPerSec;
-    droneGun.magSize = magSize;
-    droneGun.reloadTime = std::max(reloadTime, 0.1f);
-    droneGun.setWpnRange(range);
+    droneGun.setDamage(dmgType::physical, damage(dmgType::physical));
+    droneGun.setRateOfFire(rateOfFire());
+    droneGun.setMagazineSize(magazineSize());
+    droneGun.setReloadSeconds(std::max(reloadSeconds(), 0.1f));
+    droneGun.setWpnRange(wpnRange());
     droneGun.updateInternalVales();
 }
 

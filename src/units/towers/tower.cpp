@@ -26,10 +26,6 @@ void GE_BaseTower::init() {
     // The first world's ground is so pale that the marker needs brightening.
     if (GE_Main::instance->getWorldNum() == 1)
         QVMeshUtil::multiplyMeshColorOnObject(*markerObj, engine::colors::white * 1.5f);
-    _health = healthBase = 100.f;
-    shieldScale = 1.5f;
-    LOSRaySourceOffset = {0.f, 150.f, 0.f};
-    showSelectionRing = true;
     _seekTargetInterval = 0.25f;
     _nearTargetsUpdateInterval = 0.25f;
     _pickFirstAggressionTargetInSortedList = true;

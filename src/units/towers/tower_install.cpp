@@ -109,12 +109,12 @@ void GE_BaseTower::applyTypeSettings(towerArchType type) {
 void GE_BaseTower::applyTableValues() {
     const int level = getCurrentLevel();
     const float healthFraction = getHealthP();
-    healthBase = GetTowerHealth();
-    _health = std::trunc(healthFraction * healthBase);
-    aimSpeed = tableValue("aimSpeed", level);
-    phys_dmg_multiplyer = 1.f - tableValue("resP", level);
-    energy_dmg_multiplyer = 1.f - tableValue("resE", level);
-    fire_dmg_multiplyer = 1.f - tableValue("resF", level);
+    _maxHealth = GetTowerHealth();
+    _health = std::trunc(healthFraction * _maxHealth);
+    setAimingSpeed(tableValue("aimSpeed", level));
+    setDamageTaken(dmgType::physical, 1.f - tableValue("resP", level));
+    setDamageTaken(dmgType::energy, 1.f - tableValue("resE", level));
+    setDamageTaken(dmgType::fire, 1.f - tableValue("resF", level));
     buildName = GE_GameData::getStringValForTower(towerIDName, "buildName");
     buildDescription = GE_GameData::getStringValForTower(towerIDName, "description");
 }
@@ -150,16 +150,16 @@ void GE_BaseTower::tuneTurret(GE_BaseWeapon& turret) {
     const TowerRow* row = GE_GameData::getTowerRow(towerIDName);
     const std::optional<dmgType> damageType = row ? std::optional(row->damageType()) : std::nullopt;
     const float damage = GetTowerDmg();
-    turret.physicalDamage = damageType == dmgType::physical ? damage : 0.f;
-    turret.energyDamage = damageType == dmgType::energy ? damage : 0.f;
-    turret.fireDamage = damageType == dmgType::fire ? damage : 0.f;
+    for (const dmgType type : {dmgType::physical, dmgType::energy, dmgType::fire})
+        turret.setDamage(type, damageType == type ? damage : 0.f);
 
     const int level = getCurrentLevel();
     const int upgrades = level - 1;
-    turret.roundsPerSec = tableValue("RPS", upgrades);
-    turret.magSize = tableValue("magSize", upgrades);
-    if (towerType == towerArchType::rocket && level == highestLevel) turret.magSize += 1.f;
-    turret.reloadTime = tableValue("reloadTime", upgrades);
+    turret.setRateOfFire(tableValue("RPS", upgrades));
+    turret.setMagazineSize(tableValue("magSize", upgrades));
+    if (towerType == towerArchType::rocket && level == highestLevel)
+        turret.setMagazineSize(turret.magazineSize() + 1.f);
+    turret.setReloadSeconds(tableValue("reloadTime", upgrades));
     turret.setWpnRange(tableValue("range", upgrades));
     if (auto* dronePad = dynamic_cast<GE_TurretVelocadrone*>(&turret)) dronePad->velocadroneLevel = level;
     turret.updateInternalVales();

@@ -114,8 +114,8 @@ void GE_TurretAABAttery::doWeaponFX(GE_BaseUnit* target) {
 }
 
 void GE_TurretAABAttery::dischargeRound(GE_BaseUnit* target) {
-    unitManager().dealEnemySplashDamageAtLocation(target->hitPoint() + _airOffset, 0.f, 0.f, fireDamage, flakRadius,
-                                                  weaponOwner, false, true);
+    unitManager().dealEnemySplashDamageAtLocation(target->hitPoint() + _airOffset, 0.f, 0.f, damage(dmgType::fire),
+                                                  flakRadius, weaponOwner, false, true);
 }
 
 void GE_TurretShock::describe(engine::Fields<GE_TurretShock>& fields) {
@@ -140,7 +140,8 @@ void GE_TurretShock::doWeaponFX(GE_BaseUnit* target) {
 void GE_TurretShock::dischargeRound(GE_BaseUnit* target) {
     if (target) {
         target->applySlow(0.1f, 5.f);
-        target->dealDamageByType(physicalDamage, energyDamage, fireDamage, weaponOwner);
+        target->dealDamageByType(damage(dmgType::physical), damage(dmgType::energy), damage(dmgType::fire),
+                                 weaponOwner);
     }
     if (++targetCycle < shocksPerTarget) return;
     targetCycle = 0;

@@ -43,23 +43,24 @@ void GE_Weapon_Eraser::dischargeRound(GE_BaseUnit* target) {
     strike(*target, roundMultiplier(roll(), criticalFactor));
     if (!target->isDead()) return;
     const Vec3 burst = target->hitPoint();
-    unitManager().dealEnemySplashDamageAtLocation(burst, physicalDamage, energyDamage, fireDamage, eraserBurstRadius,
-                                                  weaponOwner, !target->airBourne, target->airBourne);
+    unitManager().dealEnemySplashDamageAtLocation(burst, damage(dmgType::physical), damage(dmgType::energy),
+                                                  damage(dmgType::fire), eraserBurstRadius, weaponOwner,
+                                                  !target->airBourne, target->airBourne);
     explodeAt(burst, 5.f, ExplosionLook::electro);
 }
 
 void GE_Weapon_Flux::dischargeRound(GE_BaseUnit* target) {
     if (!target) return;
-    target->dealDamageByType(0.f, energyDamage, 0.f, weaponOwner);
+    target->dealDamageByType(0.f, damage(dmgType::energy), 0.f, weaponOwner);
     if (roll() > 0.96f) target->applySlow(0.33f, 1.f);
     if (roll() > 0.98f) target->cripple(1.f, 1.5f);
 }
 
 void GE_Weapon_Hottenschitzer::dischargeRound(GE_BaseUnit* target) {
-    _currentDamage = energyDamage;
+    _currentDamage = damage(dmgType::energy);
     _hitTargets.clear();
     arcToAdditionalEnemy(chainArcs, target);
-    _currentDamage = std::max(_currentDamage, leastShareOfChainTarget * energyDamage);
+    _currentDamage = std::max(_currentDamage, leastShareOfChainTarget * damage(dmgType::energy));
     if (target) target->dealDamageByType(0.f, _currentDamage, 0.f, weaponOwner);
 }
 
@@ -71,7 +72,7 @@ int GE_Weapon_Hottenschitzer::arcToAdditionalEnemy(int arcNum, GE_BaseUnit* from
     arcToAdditionalEnemy(arcNum - 1, next);
     drawArc(fromUnit->hitPoint(), next->hitPoint());
     next->dealDamage(_currentDamage, dmgType::energy, weaponOwner);
-    _currentDamage -= lossPerArc * energyDamage;
+    _currentDamage -= lossPerArc * damage(dmgType::energy);
     return arcNum - 1;
 }
 

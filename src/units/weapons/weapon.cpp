@@ -20,12 +20,23 @@ constexpr float cloakedCriticalFactor = 5.f;
 
 }  // namespace
 
+void GE_BaseWeapon::loaded() {
+    QVBaseObject::loaded();
+    _physicalDamage = physicalDamage;
+    _energyDamage = energyDamage;
+    _fireDamage = fireDamage;
+    _range = range;
+    _roundsPerSecond = roundsPerSec;
+    _magazineSize = magSize;
+    _reloadSeconds = reloadTime;
+}
+
 void GE_BaseWeapon::init() {
     QVBaseObject::init();
     if (isEmptyHands) return;
     if (!dischargeSoundName.empty())
         dischargeSoundObj = QVSoundManager::instance->getSoundObjByName(dischargeSoundName);
-    setWpnRange(range);
+    setWpnRange(_range);
     GE_BaseWeapon::updateInternalVales();
     for (const SceneObject* part : recoilObjects) recoilRestPosition.push_back(part->localPosition());
     _doRecoil = !recoilObjects.empty();
@@ -59,7 +70,7 @@ void GE_BaseWeapon::setWeaponOwner(GE_BaseUnit* owner) {
     // Once converted there is no physical damage left, and a second conversion would wipe out the energy.
     if (energyIfOwnedByScientist && dynamic_cast<GE_Hero_Scientist*>(owner)) {
         energyIfOwnedByScientist = false;
-        energyDamage = std::exchange(physicalDamage, 0.f);
+        _energyDamage = std::exchange(_physicalDamage, 0.f);
         trailColorA = BRAXOAssets::gcol_dmgEnergy;
         trailColorB = BRAXOAssets::gcol_btnBlue;
         hasVisibleMuzzleFlash = false;
@@ -68,13 +79,38 @@ void GE_BaseWeapon::setWeaponOwner(GE_BaseUnit* owner) {
 }
 
 void GE_BaseWeapon::updateInternalVales() {
-    _magRemaining = magSize;
-    _rateOfFire = 1.f / roundsPerSec;
+    _magRemaining = _magazineSize;
+    _rateOfFire = 1.f / _roundsPerSecond;
 }
 
 void GE_BaseWeapon::setWpnRange(float newRange) {
-    range = newRange;
+    _range = newRange;
     sqrRange = square(newRange);
+}
+
+float GE_BaseWeapon::damage(dmgType type) const {
+    switch (type) {
+    case dmgType::physical: return _physicalDamage;
+    case dmgType::energy: return _energyDamage;
+    case dmgType::fire: return _fireDamage;
+    case dmgType::special: break;
+    }
+    return 0.f;
+}
+
+void GE_BaseWeapon::setDamage(dmgType type, float amount) {
+    switch (type) {
+    case dmgType::physical: _physicalDamage = amount; break;
+    case dmgType::energy: _energyDamage = amount; break;
+    case dmgType::fire: _fireDamage = amount; break;
+    case dmgType::special: break;
+    }
+}
+
+void GE_BaseWeapon::scaleDamage(float factor) {
+    _physicalDamage *= factor;
+    _energyDamage *= factor;
+    _fireDamage *= factor;
 }
 
 void GE_BaseWeapon::fire(GE_BaseUnit* target) {
@@ -130,7 +166,7 @@ void GE_BaseWeapon::idle() {
 
     // After a rest as long as a reload, the magazine fills up at the rate of fire.
     _passiveReloadBuffer += QVTime::deltaTime;
-    if (_passiveReloadBuffer >= reloadTime && _magRemaining < magSize) {
+    if (_passiveReloadBuffer >= _reloadSeconds && _magRemaining < _magazineSize) {
         _passiveReloadBuffer -= _rateOfFire;
         _magRemaining += 1.f;
     }
@@ -147,17 +183,17 @@ void GE_BaseWeapon::reload() {
     discharging = false;
     isInFiringSequence = false;
     _reloadProgress += QVTime::deltaTime;
-    if (_reloadProgress <= reloadTime) return;
+    if (_reloadProgress <= _reloadSeconds) return;
     _reloadProgress = 0.f;
     _reloading = false;
-    _magRemaining = magSize;
+    _magRemaining = _magazineSize;
 }
 
 void GE_BaseWeapon::resetAndReload() {
     _timeSig = 0.f;
     _reloadProgress = 0.f;
     _reloading = false;
-    _magRemaining = magSize;
+    _magRemaining = _magazineSize;
 }
 
 void GE_BaseWeapon::timeBoost(float boost) {
@@ -188,9 +224,9 @@ void GE_BaseWeapon::strike(GE_BaseUnit& target, float multiplier) {
     const auto hit = [&](float damage, dmgType type) {
         if (damage > 0.f) target.dealDamage(multiplier * (damage + flatBonus), type, weaponOwner);
     };
-    hit(physicalDamage, dmgType::physical);
-    hit(energyDamage, dmgType::energy);
-    hit(fireDamage, dmgType::fire);
+    hit(_physicalDamage, dmgType::physical);
+    hit(_energyDamage, dmgType::energy);
+    hit(_fireDamage, dmgType::fire);
 }
 
 void GE_BaseWeapon::launchProjectiles(GE_BaseUnit* target, float multiplier) {
@@ -209,9 +245,9 @@ void GE_BaseWeapon::arm(GE_BaseProjectile& projectile, float multiplier, int sha
     const auto share = [&](float damage) {
         return multiplier * (damage + _dmgBonusAdditional) / static_cast<float>(sharedAmong);
     };
-    projectile.dmgPhysical = share(physicalDamage);
-    projectile.dmgEnergy = share(energyDamage);
-    projectile.dmgFire = share(fireDamage);
+    projectile.dmgPhysical = share(_physicalDamage);
+    projectile.dmgEnergy = share(_energyDamage);
+    projectile.dmgFire = share(_fireDamage);
     projectile.AOERadius *= _AOEBonus;
 }
 

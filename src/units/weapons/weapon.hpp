@@ -34,14 +34,29 @@ public:
     enum class ENUM_FXType { custom, autoGeo, fxPooledEnergyLine, lightning };
 
     static void describe(engine::Fields<GE_BaseWeapon>& fields);
+    void loaded() override;
     void init() override;
     void update() override;
 
     GE_BaseUnit* WeaponOwner() const { return weaponOwner.get(); }
     void setWeaponOwner(GE_BaseUnit* owner);
-    /// After a change of `magSize` or `roundsPerSec`. Fills the magazine.
+    /// After a change of the magazine's size or the rate of fire. Fills the magazine.
     virtual void updateInternalVales();
     void setWpnRange(float newRange);
+
+    // What a round deals and how the weapon fires, as it is now: the template's values until the tower table, the
+    // owner's class, items and skills, or a boon change them. Special damage is none of a weapon's.
+    float damage(dmgType type) const;
+    void setDamage(dmgType type, float amount);
+    /// Every type of damage, by `factor`.
+    void scaleDamage(float factor);
+    float wpnRange() const { return _range; }
+    float rateOfFire() const { return _roundsPerSecond; }
+    void setRateOfFire(float roundsPerSecond) { _roundsPerSecond = roundsPerSecond; }
+    float magazineSize() const { return _magazineSize; }
+    void setMagazineSize(float rounds) { _magazineSize = rounds; }
+    float reloadSeconds() const { return _reloadSeconds; }
+    void setReloadSeconds(float seconds) { _reloadSeconds = seconds; }
     virtual std::string getWeaponIcon() const { return "hc_weapon_icon_" + weaponIconName; }
 
     // The firing cycle
@@ -123,20 +138,13 @@ public:
     bool isEmptyHands = false;
 
     eWeaponType weaponType = eWeaponType::instant;
-    float physicalDamage = 0.f;
-    float energyDamage = 0.f;
-    float fireDamage = 0.f;
     bool energyIfOwnedByScientist = false;
     bool healsInsteadOfDamaging = false;
     float criticlChance = 0.001f;
     float criticlChanceBonus = 0.f;
     float airUnitBonus = 0.f;
     float pointBlankBonus = 0.f;
-    float range = 100.f;
     float sqrRange = 10000.f;
-    float roundsPerSec = 1.f;
-    float magSize = 1.f;
-    float reloadTime = 1.f;
     /// Marked targets are in range at any distance.
     bool isHoming = false;
     /// `fire` only goes through the motions; the rounds leave through `manualDischarge`.
@@ -206,6 +214,21 @@ protected:
     std::optional<Vec3> _barrelExitOverride;
 
 private:
+    // As templates set them; the running values above start from these, on prototypes too.
+    float physicalDamage = 0.f;
+    float energyDamage = 0.f;
+    float fireDamage = 0.f;
+    float range = 100.f;
+    float roundsPerSec = 1.f;
+    float magSize = 1.f;
+    float reloadTime = 1.f;
+    float _physicalDamage = physicalDamage;
+    float _energyDamage = energyDamage;
+    float _fireDamage = fireDamage;
+    float _range = range;
+    float _roundsPerSecond = roundsPerSec;
+    float _magazineSize = magSize;
+    float _reloadSeconds = reloadTime;
     void checkMuzzles();
     int takeDueRounds();
     void kickAndFlash(GE_BaseUnit* target);

@@ -16,7 +16,7 @@ constexpr float steepPrice = 50000.f;
 
 float GE_BaseWeapon::getCurrentDMGBonusMultiplier() const {
     if (!growingStats.statsGrow || !weaponOwner || !weaponOwner->isHero()) return _dmgBonusMultiplier;
-    return _dmgBonusMultiplier + growingStats.damageMultiplyerPer1000Health * weaponOwner->healthBase / 1000.f;
+    return _dmgBonusMultiplier + growingStats.damageMultiplyerPer1000Health * weaponOwner->maxHealth() / 1000.f;
 }
 
 float GE_BaseWeapon::AOERadius() const {
@@ -26,11 +26,11 @@ float GE_BaseWeapon::AOERadius() const {
 
 float GE_BaseWeapon::dps() const {
     const float flatBonus = weaponOwner ? weaponOwner->additionalDamage : 0.f;
-    const float perRound = (physicalDamage + energyDamage + fireDamage + flatBonus) * getCurrentDMGBonusMultiplier();
+    const float perRound = (_physicalDamage + _energyDamage + _fireDamage + flatBonus) * getCurrentDMGBonusMultiplier();
     const float pace = _lastBoostedTimePForDPSCalc + 1.f;
-    const float secondsToEmpty = magSize < 1.f ? 0.001f : magSize / (pace * roundsPerSec);
-    const float cycle = reloadTime / pace + secondsToEmpty;
-    const float sustained = std::floor(dpsDisplayCalculationAdjust * (perRound * magSize) / cycle);
+    const float secondsToEmpty = _magazineSize < 1.f ? 0.001f : _magazineSize / (pace * _roundsPerSecond);
+    const float cycle = _reloadSeconds / pace + secondsToEmpty;
+    const float sustained = std::floor(dpsDisplayCalculationAdjust * (perRound * _magazineSize) / cycle);
     const float blastFactor = 1.f + 0.001f * AOERadius();
     return std::nearbyint((perRound * 0.1f + sustained) * blastFactor);
 }

@@ -41,9 +41,9 @@ void Scout::watch() {
         const float health = std::max(0.f, enemy.getHealth());
         _healthSeen += health;
         _airborneHealth += enemy.airBourne ? health : 0.f;
-        _damageTaken[static_cast<int>(dmgType::physical)] += health * enemy.phys_dmg_multiplyer;
-        _damageTaken[static_cast<int>(dmgType::energy)] += health * enemy.energy_dmg_multiplyer;
-        _damageTaken[static_cast<int>(dmgType::fire)] += health * enemy.fire_dmg_multiplyer;
+        _damageTaken[static_cast<int>(dmgType::physical)] += health * enemy.damageTaken(dmgType::physical);
+        _damageTaken[static_cast<int>(dmgType::energy)] += health * enemy.damageTaken(dmgType::energy);
+        _damageTaken[static_cast<int>(dmgType::fire)] += health * enemy.damageTaken(dmgType::fire);
         if (const auto road = _roads.find(enemy.pathID); road != _roads.end()) road->second.traffic += health;
     }
 }
