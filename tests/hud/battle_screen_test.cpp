@@ -221,6 +221,28 @@ TEST_F(HudTest, APanelThatComesUpUnderAFingerWaitsForItToLift) {
     }
 }
 
+TEST_F(HudTest, APauseAskedForWhileAPanelWaitsForTheFingerOpensNoSecondPanel) {
+    GE_BaseHero& assault = hero(ENUM_HeroClass::assault);
+    const struct {
+        std::function<void()> open;
+        const char* shown;
+    } panels[] = {
+        {[&] { hud().OpenHeroDiedPanel(assault.datafile); }, "WAS KILLED"},
+        {[] { hud().showTechTip(2, true); }, "NEW TOWER"},
+    };
+    for (const auto& panel : panels) {
+        play("press 500 400\n wait 0.1");
+        panel.open();
+        hud().pauseGame(QVUIInteraction::release());
+        play(fmt::format("release\n until text \"{}\" 1\n wait 0.3", panel.shown));
+        EXPECT_FALSE(shows("GAME PAUSED")) << panel.shown;
+        play("key back\n wait 0.3");
+        EXPECT_FALSE(shows(panel.shown));
+        EXPECT_FALSE(shows("GAME PAUSED")) << panel.shown;
+        EXPECT_EQ(engine::clock::timeScale(), 1.f) << panel.shown << ": the battle was left standing";
+    }
+}
+
 TEST_F(HudTest, AScreenThatClosesOnAWaitingHeroDiedPanelLeavesGameTimeRunning) {
     play("press 500 400\n wait 0.1");
     hud().OpenHeroDiedPanel(hero(ENUM_HeroClass::assault).datafile);
