@@ -37,6 +37,18 @@ TEST_F(HudTest, ANewMessageEndsTheShownOneAndOnlyTheLatestWaits) {
     EXPECT_FALSE(hud().hasCustomHUDMSG()) << "a repeat is dropped, and the second never shows";
 }
 
+TEST_F(HudTest, ADragThatStartsOnTheMessageStillMovesTheCamera) {
+    hud().setCustomHUDMSG("Drag the ground to have a look at your new workplace.", 60.f);
+    play("wait 0.5");
+    const auto panel = playtest::findByName("gHudMsgPanel");
+    ASSERT_EQ(panel.size(), 1u);
+    // The driver counts from the top, the sighting from the bottom.
+    const Vec2 middle{panel.front().point.x, static_cast<float>(engine::display::height()) - panel.front().point.y};
+    const float before = GE_GameMap::instance->camera().panTotal();
+    play(fmt::format("drag {} {} {} {} 0.5\n wait 0.5", middle.x, middle.y, middle.x, middle.y - 250.f));
+    EXPECT_GT(GE_GameMap::instance->camera().panTotal(), before + 100.f) << "the message panel took the drag";
+}
+
 TEST_F(HudTest, TheCountersPadAndClamp) {
     hud().updateWaveNum(0, 12);
     EXPECT_TRUE(shows("Wave 01/12"));
