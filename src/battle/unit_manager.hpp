@@ -131,5 +131,7 @@ private:
     Units _selectedUnits;
     Ref<GE_BaseUnit> _selectedEnemy;
     Ref<GE_BaseUnit> _downUnit;
+    /// The finger came down on the message panel: its tap ends there, though its drag still moves the camera.
+    bool _downOnMessage = false;
     std::shared_ptr<GE_BaseActiveAbility> _preppedHeroAbility;
 };

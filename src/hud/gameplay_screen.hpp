@@ -54,6 +54,11 @@ public:
     void setCustomHUDMSG(std::string_view message, float seconds) { _messages.post(message, seconds); }
     bool hasCustomHUDMSG() const { return _messages.hasMessage(); }
     void clearMSGTimers() { _messages.clearTimers(); }
+    /// Whether the message panel is shown at that point of the screen, in pixels from the bottom left.
+    bool messageCovers(Vec3 screenPosition) const {
+        const engine::Camera* camera = screenCamera();
+        return camera && _messages.covers(*camera, Vec2(screenPosition));
+    }
     void updateWaveNum(int current, int total) { _statusBar.showWave(current, total); }
     void activateHQHealthBar() { _hqCorner.reveal(); }
     void flashHQDamage() { _hqCorner.flashDamage(); }

@@ -22,11 +22,11 @@ namespace {
 constexpr float beamModelHeight = 100.f;
 constexpr float pulseRadiansPerSecond = 5.f;
 constexpr float columnScrollPerFrame = 0.005f;
-/// Pixels kept between a box on a beam and the top of the view.
+/// Kept between a box on a beam and the top of the view, in the interface's units, which grow with the screen.
 constexpr float boxHeadroom = 12.f;
 /// A box that comes down its beam to stay in view keeps this share of the beam.
 constexpr float shortestBeamShare = 0.35f;
-/// Pixels that a box keeps from an open radial menu before it steps aside.
+/// Kept between a box and an open radial menu before the box steps aside, in the interface's units.
 constexpr float menuClearance = 24.f;
 
 }  // namespace
@@ -90,7 +90,7 @@ void UIO_HUDMapMarker::keepBoxInView() {
     const Vec3 top{_boxSprite->x(), _boxSprite->borderTop() + _boxDrop, _boxSprite->z()};
     const float footOnScreen = camera.worldToScreenPoint(foot).y;
     const float topOnScreen = camera.worldToScreenPoint(top).y;
-    const float ceiling = static_cast<float>(engine::display::height()) - boxHeadroom;
+    const float ceiling = static_cast<float>(engine::display::height()) - boxHeadroom * QVUIScreenBase::uiScale();
     float drop = 0.f;
     if (topOnScreen > ceiling && topOnScreen > footOnScreen) {
         const float wanted = (top.y - foot.y) * (topOnScreen - ceiling) / (topOnScreen - footOnScreen);
@@ -106,7 +106,8 @@ void UIO_HUDMapMarker::keepBoxInView() {
     fitBeam();
 }
 
-// A menu opened on the place that the marker points at answers it; its box would only crowd the menu's upper cards.
+// While a radial menu is open, a box that would crowd it is hidden with its beam until the menu closes. Most often
+// the menu was opened on the very place that the marker points at, and so answers it.
 void UIO_HUDMapMarker::stepAsideForTheMenu() {
     const UI_Screen_Gameplay* hud = UI_Screen_Gameplay::instance;
     const std::optional<engine::Rect> menu = hud ? hud->radialMenuArea() : std::nullopt;
@@ -123,8 +124,9 @@ void UIO_HUDMapMarker::stepAsideForTheMenu() {
     // Only the box counts, not the beam under it, which the menu hides anyway.
     const float boxBottom = camera.worldToScreenPoint({_boxSprite->x(), _boxSprite->borderBottom(), _boxSprite->z()}).y;
     const Vec2 low{seen.x, std::max(seen.y, boxBottom)};
-    const bool crowded = low.x < menu->x + menu->width + menuClearance && high.x > menu->x - menuClearance &&
-                         low.y < menu->y + menu->height + menuClearance && high.y > menu->y - menuClearance;
+    const float clearance = menuClearance * QVUIScreenBase::uiScale();
+    const bool crowded = low.x < menu->x + menu->width + clearance && high.x > menu->x - clearance &&
+                         low.y < menu->y + menu->height + clearance && high.y > menu->y - clearance;
     if (!crowded) return;
     _besideMenu = true;
     showBox(false);

@@ -37,6 +37,18 @@ TEST_F(HudTest, ANewMessageEndsTheShownOneAndOnlyTheLatestWaits) {
     EXPECT_FALSE(hud().hasCustomHUDMSG()) << "a repeat is dropped, and the second never shows";
 }
 
+TEST_F(HudTest, ADragThatStartsOnTheMessageStillMovesTheCamera) {
+    hud().setCustomHUDMSG("Drag the ground to have a look at your new workplace.", 60.f);
+    play("wait 0.5");
+    const auto panel = playtest::findByName("gHudMsgPanel");
+    ASSERT_EQ(panel.size(), 1u);
+    // The driver counts from the top, the sighting from the bottom.
+    const Vec2 middle{panel.front().point.x, static_cast<float>(engine::display::height()) - panel.front().point.y};
+    const float before = GE_GameMap::instance->camera().panTotal();
+    play(fmt::format("drag {} {} {} {} 0.5\n wait 0.5", middle.x, middle.y, middle.x, middle.y - 250.f));
+    EXPECT_GT(GE_GameMap::instance->camera().panTotal(), before + 100.f) << "the message panel took the drag";
+}
+
 TEST_F(HudTest, TheCountersPadAndClamp) {
     hud().updateWaveNum(0, 12);
     EXPECT_TRUE(shows("Wave 01/12"));
@@ -218,6 +230,28 @@ TEST_F(HudTest, APanelThatComesUpUnderAFingerWaitsForItToLift) {
         EXPECT_EQ(engine::clock::timeScale(), 0.f) << panel.shown;
         play("key back\n wait 0.1");
         EXPECT_EQ(engine::clock::timeScale(), 1.f) << panel.shown << " closes with the back key";
+    }
+}
+
+TEST_F(HudTest, APauseAskedForWhileAPanelWaitsForTheFingerOpensNoSecondPanel) {
+    GE_BaseHero& assault = hero(ENUM_HeroClass::assault);
+    const struct {
+        std::function<void()> open;
+        const char* shown;
+    } panels[] = {
+        {[&] { hud().OpenHeroDiedPanel(assault.datafile); }, "WAS KILLED"},
+        {[] { hud().showTechTip(2, true); }, "NEW TOWER"},
+    };
+    for (const auto& panel : panels) {
+        play("press 500 400\n wait 0.1");
+        panel.open();
+        hud().pauseGame(QVUIInteraction::release());
+        play(fmt::format("release\n until text \"{}\" 1\n wait 0.3", panel.shown));
+        EXPECT_FALSE(shows("GAME PAUSED")) << panel.shown;
+        play("key back\n wait 0.3");
+        EXPECT_FALSE(shows(panel.shown));
+        EXPECT_FALSE(shows("GAME PAUSED")) << panel.shown;
+        EXPECT_EQ(engine::clock::timeScale(), 1.f) << panel.shown << ": the battle was left standing";
     }
 }
 

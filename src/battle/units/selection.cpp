@@ -1,5 +1,6 @@
 #include <algorithm>
 #include <array>
+#include <utility>
 
 #include "battle/game_map.hpp"
 #include "battle/orders/orders.hpp"
@@ -104,6 +105,7 @@ void GE_SubSys_UnitManager::clearPreppedAbility() {
 
 bool GE_SubSys_UnitManager::handleDown(int /*tID*/, Vec3 tPosition) {
     _downUnit = findUnitAtScreenPosition(tPosition);
+    _downOnMessage = UI_Screen_Gameplay::instance && UI_Screen_Gameplay::instance->messageCovers(tPosition);
     return false;
 }
 
@@ -113,6 +115,7 @@ bool GE_SubSys_UnitManager::handleHover(int /*tID*/, Vec3 tPosition) {
 }
 
 bool GE_SubSys_UnitManager::handleUp(int /*tID*/, Vec3 tPosition) {
+    if (std::exchange(_downOnMessage, false)) return false;
     _selectedEnemy = nullptr;
     const auto ground = groundUnder(tPosition);
     if (_parentSystem->currentInterectionIsDrag() || !ground) return false;

@@ -63,6 +63,8 @@ void UI_Screen_Gameplay::hqTap(const QVUIInteraction& interaction) {
 
 void UI_Screen_Gameplay::pauseGame(const QVUIInteraction& interaction) {
     if (!GE_Main::instance->missionRunning() || !interaction.isUp()) return;
+    // A panel that is up, or waits for a finger to lift, already holds the battle; a pause panel would open with it.
+    if (_deadHeroFrame || _pendingDeadHero || _tipBox || _pendingTip) return;
     resetSelectionUI();
     reportMissionEvent("Game Paused");
     GE_Main::instance->pauseGame();

@@ -4,6 +4,8 @@
 #include "data/game_data.hpp"
 #include "engine/core/log.hpp"
 #include "engine/core/text.hpp"
+#include "engine/render/camera.hpp"
+#include "engine/render/mesh_renderer.hpp"
 #include "framework/time.hpp"
 #include "heroes/active_ability.hpp"
 #include "menu/layout.hpp"
@@ -21,8 +23,6 @@ void MessagePanel::create(QVUIScreenBase& screen) {
     _hudMSGBG = screen.createSpriteNamed("gHudMsgPanel");
     _hudMSGBG->object().setLocalPosition({0.f, screen.bottomBorder() + _hudMSGBG->h2() + 10.f, -250.f});
     tint(*_hudMSGBG, white.withAlpha(0.f));
-    // A touch area that does nothing: the tap that lands on the message ends there, rather than on the ground under it.
-    screen.setObjectInteraction(_hudMSGBG, interactionPhase::up, {}, SfxItem(), 1.f);
     _HUDMSGSSObj = &addText(screen, *_hudMSGBG, "HUD msg", "", wrapped(midHeight(subHeading()), _hudMSGBG->w() - 110.f),
                             {-250.f, 0.f, -5.f});
 }
@@ -45,6 +45,13 @@ void MessagePanel::post(std::string_view message, float seconds) {
 
 void MessagePanel::clearTimers() {
     _customHUDMSGTimer = _queuedHUDMSGTimer = 0.f;
+}
+
+// The panel has no touch area of its own: one would take the drag that starts on it from the camera. The battle
+// asks this instead, and lets a tap on the message end there, rather than on the ground under it.
+bool MessagePanel::covers(const engine::Camera& camera, Vec2 pixel) const {
+    if (!_hudMSGBG || isFadedOut() || !_hudMSGBG->object().activeInHierarchy()) return false;
+    return camera.worldToScreenRect(engine::visibleBounds(_hudMSGBG->object())).contains(pixel);
 }
 
 std::string MessagePanel::textToShow() const {

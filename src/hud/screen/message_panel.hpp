@@ -7,6 +7,9 @@
 class QVBaseObject;
 class QVSpriteString;
 class QVUIScreenBase;
+namespace engine {
+class Camera;
+}
 
 /// The plate at the foot of the battle screen. It shows one timed message while at most one more waits, and between
 /// messages says what to do with an armed ability.
@@ -19,6 +22,8 @@ public:
     void post(std::string_view message, float seconds);
     bool hasMessage() const { return !_customHUDMSG.empty(); }
     bool isFadedOut() const { return _hudMSGBGFade <= 0.f; }
+    /// Whether the panel is shown at that point of the screen, in pixels from the bottom left.
+    bool covers(const engine::Camera& camera, Vec2 pixel) const;
     void clearTimers();
 
 private:
