@@ -82,10 +82,10 @@ class Scatter:
             if route.has_road:
                 dx, dz = route.line[route.gate_index + 8] - route.entrance
                 # Seen from the side an arch is only a post, whose pier and crest stand in front of the road through
-                # it, so it turns a little toward the viewer, and never stands within 30 degrees of edge on.
+                # it, so it turns toward the viewer, at least 30 degrees past edge on.
                 heading = math.degrees(math.atan2(dx, dz - abs(dx) * 0.65))
                 if 60 < abs(heading) < 120:
-                    heading = math.copysign(120 if abs(heading) >= 90 else 60, heading)
+                    heading = math.copysign(120, heading)
                 yield Prop(self.land.gate, route.entrance, heading)
 
     def _fits(self, prop, needs_footing=True):
