@@ -254,6 +254,6 @@ void GE_BaseHero::setAirDamageBonus(float bonus) {
 }
 
 void GE_BaseHero::augmentHealSpeed(float factor) {
-    healSpeed *= factor;
+    _sparingHeal *= factor;
     _healSpeed *= factor;
 }

@@ -67,6 +67,8 @@ void GE_BaseUnit::loaded() {
     QVBaseObject::loaded();
     _maxHealth = healthBase;
     _mayDie = canDie;
+    _sparingHeal = healSpeed;
+    _sqrRangeExtension = targettableSqrRangeExtendModifier;
     _topSpeed = moveSpeedBase;
     _turningSpeed = turnSpeed;
     _aimingSpeed = aimSpeed;

@@ -150,7 +150,7 @@ const Case cases[] = {
          return T::damageTo(enemy);
      },
      1.03f * 8.f / 6.f},
-    {"sneak", recon, [](T&, Hero& h) { return h.targettableSqrRangeExtendModifier; }, 1.f, -144.f},
+    {"sneak", recon, [](T&, Hero& h) { return h.sqrRangeExtension(); }, 1.f, -144.f},
     {"advancedRunner", recon,
      [](T& t, Hero& h) {
          h.setTargetPosition(outOfRange);
