@@ -179,8 +179,6 @@ public:
 
     const engine::Template* weaponPrefab = nullptr;
     Ref<SceneObject> weaponParent;
-    Ref<SceneObject> wpnRotationYObject;
-    Ref<SceneObject> wpnRotationXObject;
     bool hasIndependantlyRotatingWeapon = false;
     bool lineOfSightRestricted = true;
     Vec3 LOSRaySourceOffset{0.f};
@@ -220,6 +218,9 @@ public:
     /// behaviour change it.
     float topSpeed() const { return _topSpeed; }
     void setTopSpeed(float speed) { _topSpeed = speed; }
+    /// The parts that show the weapon's yaw and pitch: the template's, until a weapon that has its own is mounted.
+    SceneObject* yawPart() const { return _yawPart.get(); }
+    SceneObject* pitchPart() const { return _pitchPart.get(); }
     float aimingSpeed() const { return _aimingSpeed; }
     void setAimingSpeed(float speed) { _aimingSpeed = speed; }
 
@@ -261,6 +262,8 @@ protected:
     float _maxHealth = 100.f;
     float _topSpeed = 1.f;
     float _sparingHeal = 0.004f;
+    Ref<SceneObject> _yawPart;
+    Ref<SceneObject> _pitchPart;
     bool _isDead = false;
     bool _destructOnDeath = true;
     bool _hasDestructed = false;
@@ -316,6 +319,8 @@ private:
     float moveSpeedBase = 1.f;
     float turnSpeed = 0.06f;
     float aimSpeed = 0.06f;
+    Ref<SceneObject> wpnRotationYObject;
+    Ref<SceneObject> wpnRotationXObject;
     bool canFireAtAnyAngle = false;
     bool canHitAirUnits = true;
     bool canHitGroundUnits = true;
