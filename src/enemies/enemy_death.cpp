@@ -70,8 +70,8 @@ void GE_BaseEnemy::burst(GE_BaseUnit* killedBy) {
     scatterGibs(numSmokeyPuffEmitters, 3.f, Trail::puffs);
     scatterGibs(shrapNum, 3.f, Trail::none);
 
-    if (const GE_BaseWeapon* weapon = killedBy ? killedBy->weapon() : nullptr; weapon && weapon->explosiveGibs > 0.f)
-        GE_GameMap::instance->genExplosiveGibs(centre, engine::truncToInt(weapon->explosiveGibs), killedBy->unitDPS());
+    if (const GE_BaseWeapon* weapon = killedBy ? killedBy->weapon() : nullptr; weapon && weapon->gibsThrown() > 0.f)
+        GE_GameMap::instance->genExplosiveGibs(centre, engine::truncToInt(weapon->gibsThrown()), killedBy->unitDPS());
     fxManager().createSplatterAtLocation(centre, splatterScale);
 }
 

@@ -245,14 +245,15 @@ void GE_BaseHero::augmentWpnAOE(float extra) {
 }
 
 void GE_BaseHero::setPointBlankBonusOnWeapon(float extra) {
-    if (auto* weapon = weaponToAugment("setPointBlankBonusOnWeapon >")) weapon->pointBlankBonus += extra;
+    if (auto* weapon = weaponToAugment("setPointBlankBonusOnWeapon >"))
+        weapon->setCloseRangeBonus(weapon->closeRangeBonus() + extra);
 }
 
 void GE_BaseHero::setAirDamageBonus(float bonus) {
-    if (auto* weapon = weaponToAugment("set airUnitBonus on hero, but")) weapon->airUnitBonus = bonus;
+    if (auto* weapon = weaponToAugment("set airUnitBonus on hero, but")) weapon->setAirBonus(bonus);
 }
 
 void GE_BaseHero::augmentHealSpeed(float factor) {
-    healSpeed *= factor;
+    _sparingHeal *= factor;
     _healSpeed *= factor;
 }

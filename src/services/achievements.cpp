@@ -166,7 +166,7 @@ void AchievementManager::AchievementAddToTotalSpendings(int inCoins) {
 
 void AchievementManager::AchievementPurchaseWeapon(const GE_BaseWeapon& inWeapon) {
     complete(BuyFirstWeapon);
-    if (inWeapon.qualityTier >= GE_GameData::GetBestWeaponTier(inWeapon.weaponClass)) complete(BuyBestWeapon);
+    if (inWeapon.tier() >= GE_GameData::GetBestWeaponTier(inWeapon.weaponClass)) complete(BuyBestWeapon);
 }
 
 void AchievementManager::AchievementKillEnemy() {

@@ -38,9 +38,7 @@ void GE_DovaVoduHQ::init() {
     GE_BaseUnit::init();
     _healthBarOffset = {0.f, 1.f, -110.f};
     createHealthBar();
-    unitName = "Dovavodu HQ";
     _destructOnDeath = false;
-    canMove = true;
     if (GE_Main::SupportsLights) stopDrawing(object().findNamed("hqShadow"));
 }
 

@@ -67,6 +67,8 @@ void GE_BaseUnit::loaded() {
     QVBaseObject::loaded();
     _maxHealth = healthBase;
     _mayDie = canDie;
+    _sparingHeal = healSpeed;
+    _sqrRangeExtension = targettableSqrRangeExtendModifier;
     _topSpeed = moveSpeedBase;
     _turningSpeed = turnSpeed;
     _aimingSpeed = aimSpeed;
@@ -81,6 +83,8 @@ void GE_BaseUnit::loaded() {
 
 void GE_BaseUnit::init() {
     QVBaseObject::init();
+    _yawPart = wpnRotationYObject;
+    _pitchPart = wpnRotationXObject;
     if (!hitLoc) hitLoc = &object();
     _health = _maxHealth;
     // Random starts spread the periodic work of a crowd over many frames.
@@ -168,8 +172,8 @@ void GE_BaseUnit::setWeapon(GE_BaseWeapon* weapon, SceneObject* mount) {
     model.setLocalPosition(Vec3(0.f));
     model.setLocalEulerAngles(Vec3(0.f));
     model.setLocalScale(1.f);
-    if (weapon->wpnRotationYObject) wpnRotationYObject = weapon->wpnRotationYObject;
-    if (weapon->wpnRotationXObject) wpnRotationXObject = weapon->wpnRotationXObject;
+    if (weapon->wpnRotationYObject) _yawPart = weapon->wpnRotationYObject;
+    if (weapon->wpnRotationXObject) _pitchPart = weapon->wpnRotationXObject;
 }
 
 GE_BaseArmour* GE_BaseUnit::setArmourFromPrefab(const engine::Template* prefab) {

@@ -159,7 +159,6 @@ public:
     Ref<SceneObject> customShadow;
     float shieldScale = 1.f;
 
-    float healSpeed = 0.004f;
     bool explodeOnDeath = false;
     std::vector<Ref<SceneObject>> selfSourcedGibs_small;
     std::vector<Ref<SceneObject>> selfSourcedGibs_large;
@@ -180,15 +179,11 @@ public:
 
     const engine::Template* weaponPrefab = nullptr;
     Ref<SceneObject> weaponParent;
-    Ref<SceneObject> wpnRotationYObject;
-    Ref<SceneObject> wpnRotationXObject;
     bool hasIndependantlyRotatingWeapon = false;
     bool lineOfSightRestricted = true;
     Vec3 LOSRaySourceOffset{0.f};
     /// Nearer than this, the weapon aims level.
     float nearAimThreshhold = 100.f;
-    /// Added to the squared range of whoever looks for this unit. A negative value does not fool its own target.
-    float targettableSqrRangeExtendModifier = 0.f;
     /// Attackers that sort their candidates take the highest first.
     float genericSortingMetric = 0.f;
 
@@ -209,14 +204,23 @@ public:
     void setFiresAtAnyAngle(bool anyAngle) { _firesAtAnyAngle = anyAngle; }
     float angleTolerance() const { return _angleTolerance; }
     void setAngleTolerance(float degrees) { _angleTolerance = degrees; }
-    /// When false, a lethal hit heals the unit by `healSpeed` of its health instead. As the template says, until a
+    /// When false, a lethal hit heals the unit by `sparingHeal` of its health instead. As the template says, until a
     /// mission's end or script, or the unit's own behaviour, spares it or lets it die.
     bool mayDie() const { return _mayDie; }
     void setMayDie(bool mayDie) { _mayDie = mayDie; }
+    /// The template's `healSpeed`, until armour speeds it up.
+    float sparingHeal() const { return _sparingHeal; }
+    /// Added to the squared range of whoever looks for this unit. A negative value does not fool its own target. The
+    /// template's, until a skill changes it.
+    float sqrRangeExtension() const { return _sqrRangeExtension; }
+    void setSqrRangeExtension(float extension) { _sqrRangeExtension = extension; }
     /// Per sixtieth of a second, before slows and boosts: the template's until armour, skills or the unit's own
     /// behaviour change it.
     float topSpeed() const { return _topSpeed; }
     void setTopSpeed(float speed) { _topSpeed = speed; }
+    /// The parts that show the weapon's yaw and pitch: the template's, until a weapon that has its own is mounted.
+    SceneObject* yawPart() const { return _yawPart.get(); }
+    SceneObject* pitchPart() const { return _pitchPart.get(); }
     float aimingSpeed() const { return _aimingSpeed; }
     void setAimingSpeed(float speed) { _aimingSpeed = speed; }
 
@@ -257,6 +261,9 @@ protected:
     float _health = 100.f;
     float _maxHealth = 100.f;
     float _topSpeed = 1.f;
+    float _sparingHeal = 0.004f;
+    Ref<SceneObject> _yawPart;
+    Ref<SceneObject> _pitchPart;
     bool _isDead = false;
     bool _destructOnDeath = true;
     bool _hasDestructed = false;
@@ -308,13 +315,17 @@ private:
     // As templates set them; the running values start from these when the template is read, on prototypes too.
     float healthBase = 100.f;
     bool canDie = true;
+    float healSpeed = 0.004f;
     float moveSpeedBase = 1.f;
     float turnSpeed = 0.06f;
     float aimSpeed = 0.06f;
+    Ref<SceneObject> wpnRotationYObject;
+    Ref<SceneObject> wpnRotationXObject;
     bool canFireAtAnyAngle = false;
     bool canHitAirUnits = true;
     bool canHitGroundUnits = true;
     float attackAngleTolerance = 10.f;
+    float targettableSqrRangeExtendModifier = 0.f;
     float phys_dmg_multiplyer = 1.f;
     float energy_dmg_multiplyer = 1.f;
     float fire_dmg_multiplyer = 1.f;
@@ -326,6 +337,7 @@ private:
     bool _hitsAir = canHitAirUnits;
     bool _hitsGround = canHitGroundUnits;
     float _angleTolerance = attackAngleTolerance;
+    float _sqrRangeExtension = targettableSqrRangeExtendModifier;
     float _physicalTaken = phys_dmg_multiplyer;
     float _energyTaken = energy_dmg_multiplyer;
     float _fireTaken = fire_dmg_multiplyer;

@@ -49,7 +49,7 @@ void GE_BaseUnit::heal(float fraction) {
 
 void GE_BaseUnit::killUnit(GE_BaseUnit*) {
     if (_isDead) return;
-    if (!_mayDie) return heal(healSpeed);
+    if (!_mayDie) return heal(_sparingHeal);
     announceDeath();
     _isDead = true;
 }

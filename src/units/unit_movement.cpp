@@ -107,8 +107,8 @@ void GE_BaseUnit::aimWeapon() {
 }
 
 void GE_BaseUnit::poseWeaponParts() {
-    SceneObject* yawPart = wpnRotationYObject;
-    SceneObject* pitchPart = wpnRotationXObject;
+    SceneObject* yawPart = _yawPart;
+    SceneObject* pitchPart = _pitchPart;
     if (!yawPart && !pitchPart) return;
     const Vec3 aim = engine::toEuler(_currentWeaponRotation);
     if (yawPart) {

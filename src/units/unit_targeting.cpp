@@ -42,7 +42,7 @@ void GE_BaseUnit::updateNearTargets() {
     for (GE_BaseUnit* unit : _totalTargetUnitsArray) {
         if (!unit || !(unit->airBourne ? _hitsAir : _hitsGround)) continue;
         const float sqrDistance = engine::sqrDistance(groundPosition, unit->groundPosition);
-        if (sqrDistance < sqrReach + unit->targettableSqrRangeExtendModifier) _nearbyTargetUnitsArray.push_back(unit);
+        if (sqrDistance < sqrReach + unit->sqrRangeExtension()) _nearbyTargetUnitsArray.push_back(unit);
     }
 }
 
@@ -56,7 +56,7 @@ void GE_BaseUnit::sortHighestMetricFirst(UnitList& units) {
 }
 
 float GE_BaseUnit::sqrRangeModifierOf(const GE_BaseUnit& target) const {
-    const float modifier = target.targettableSqrRangeExtendModifier;
+    const float modifier = target.sqrRangeExtension();
     return modifier < 0.f && target.isTargeting(this) ? 0.f : modifier;
 }
 

@@ -30,7 +30,7 @@ TEST_P(EveryClass, WalksRoundAnObstacleAndFiresEachWeaponOfItsFamily) {
     for (int tier = 0; const std::string& weapon : GE_GameData::GetWeaponList(GetParam())) {
         SCOPED_TRACE(weapon);
         GE_BaseHero& soldier = hero(GetParam(), start, {.weapon = weapon});
-        EXPECT_EQ(soldier.weapon()->qualityTier, ++tier);
+        EXPECT_EQ(soldier.weapon()->tier(), ++tier);
         soldier.setTargetPosition(goal);
         bool crossedBlock = false;
         ASSERT_TRUE(waitUntil([&] {

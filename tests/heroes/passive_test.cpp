@@ -25,7 +25,7 @@ float range(T&, Hero& h) {
     return std::sqrt(h.weapon()->sqrRange);
 }
 float criticalChance(T&, Hero& h) {
-    return h.weapon()->criticlChance * 100.f;
+    return h.weapon()->criticalChance() * 100.f;
 }
 
 template <dmgType type>
@@ -34,7 +34,7 @@ float taken(T&, Hero& h) {
 }
 
 float firstHit(T& t, Hero& h, GE_BaseEnemy& enemy) {
-    h.weapon()->criticlChance = 0.f;
+    h.weapon()->setCriticalChance(0.f);
     EXPECT_TRUE(t.waitUntil([&] { return T::damageTo(enemy) > 0.f; }, 6.f));
     return T::damageTo(enemy);
 }
@@ -150,7 +150,7 @@ const Case cases[] = {
          return T::damageTo(enemy);
      },
      1.03f * 8.f / 6.f},
-    {"sneak", recon, [](T&, Hero& h) { return h.targettableSqrRangeExtendModifier; }, 1.f, -144.f},
+    {"sneak", recon, [](T&, Hero& h) { return h.sqrRangeExtension(); }, 1.f, -144.f},
     {"advancedRunner", recon,
      [](T& t, Hero& h) {
          h.setTargetPosition(outOfRange);
@@ -161,7 +161,7 @@ const Case cases[] = {
 
     {"advRocketry1", rocketeer, damage, 1.05f},
     {"advRocketry2", rocketeer, range, 1.03f},
-    {"incendiaryGibs", rocketeer, [](T&, Hero& h) { return h.weapon()->explosiveGibs; }, 1.f, 4.f},
+    {"incendiaryGibs", rocketeer, [](T&, Hero& h) { return h.weapon()->gibsThrown(); }, 1.f, 4.f},
     {"antiAir", recon,
      [](T& t, Hero& h) {
          auto& enemy = T::dummy(inRange);

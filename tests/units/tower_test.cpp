@@ -100,7 +100,7 @@ TEST_F(TowerTest, EveryGunAimsAtWhatItShootsAndHitsHarderWithEachLevel) {
             wait(12.f);
             EXPECT_GT(healthLost(target), lastLoss * 1.2f);
             lastLoss = healthLost(target);
-            if (tower.wpnRotationYObject) {
+            if (tower.yawPart()) {
                 EXPECT_LT(degreesOffTarget(*tower.weapon(), target), 12.f);
             }
         }
@@ -200,7 +200,7 @@ TEST_F(TowerTest, ABrokenTurretDroopsAndNeedsTwoSecondsOfWorkToRise) {
     for (; gun.isDisabled() && frames < 200; ++frames) gun.repair(0.01f, false);
     EXPECT_NEAR(frames, 120, 2);
     wait(1.f);
-    EXPECT_THAT(gun.wpnRotationYObject->up(), IsNear(engine::axis::up));
+    EXPECT_THAT(gun.yawPart()->up(), IsNear(engine::axis::up));
 }
 
 TEST_F(TowerTest, ARepairChainHopsToTheNearestDamagedTowers) {

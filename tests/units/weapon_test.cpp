@@ -18,7 +18,7 @@ class WeaponTest : public ArenaTest {
 protected:
     /// In the hands of a dummy at the origin that never attacks by itself.
     GE_BaseWeapon& mount(std::string_view attributes, std::string_view kind = "GE_BaseWeapon") {
-        const engine::Template* prefab = engine::templates::define(fmt::format(
+        prefab = engine::templates::define(fmt::format(
             R"(<template name="gun{}"><{} muzzleFlashes="@muzzle" criticlChance="0" {}/><object name="muzzle"/></template>)",
             ++_gunCount, kind, attributes));
         owner = &dummy({});
@@ -34,6 +34,8 @@ protected:
     }
 
     GE_BaseUnit* owner = nullptr;
+    /// The template of the last weapon mounted.
+    const engine::Template* prefab = nullptr;
 
 private:
     int _gunCount = 0;
@@ -88,7 +90,7 @@ TEST_F(WeaponTest, OnlyTheFirstProjectileCarriesTheFlatBonus) {
     EXPECT_THAT(damages, testing::ElementsAre(Vec3(20, 20, 60), Vec3(0, 0, 40), Vec3(0, 0, 40)));
 }
 
-TEST_F(WeaponTest, ShowsItsDamagePerSecondAndPrices) {
+TEST_F(WeaponTest, ShowsItsDamagePerSecondAndPricesAliveOrOnlyInspected) {
     const struct {
         const char* attributes;
         float dps;
@@ -103,9 +105,13 @@ TEST_F(WeaponTest, ShowsItsDamagePerSecondAndPrices) {
     for (const auto& [attributes, dps, coins, gems] : cases) {
         SCOPED_TRACE(attributes);
         const GE_BaseWeapon& gun = mount(attributes);
-        EXPECT_EQ(gun.dps(), dps);
-        EXPECT_EQ(gun.calculateCoinCost(), coins);
-        EXPECT_EQ(gun.calculateGemCost(), gems);
+        // The bot prices the shop's weapons by their templates alone, which never start.
+        const GE_BaseWeapon* inspected = prefab->get<GE_BaseWeapon>();
+        for (const GE_BaseWeapon* weapon : {&gun, inspected}) {
+            EXPECT_EQ(weapon->dps(), dps);
+            EXPECT_EQ(weapon->calculateCoinCost(), coins);
+            EXPECT_EQ(weapon->calculateGemCost(), gems);
+        }
     }
 }
 

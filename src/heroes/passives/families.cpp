@@ -15,7 +15,7 @@ GE_BaseWeapon* weaponOfClass(GE_BaseHero& hero, ENUM_weaponClass weaponClass) {
 }
 
 void scaleCriticalChance(GE_BaseWeapon& weapon, float factor) {
-    weapon.criticlChance = std::min(weapon.criticlChance * factor, 1.f);
+    weapon.setCriticalChance(std::min(weapon.criticalChance() * factor, 1.f));
 }
 
 void scaleReloadTime(GE_BaseWeapon& weapon, float factor) {

@@ -62,7 +62,7 @@ struct GE_PassiveSkill_Sneak final : GE_BasePassiveSkill {
     StatLines statLines(float rank) const override { return listOf(statLine("distance -{}", distance * rank)); }
     void applyInitialEffect(GE_BaseHero& hero) override {
         // Taken off a squared range, so it is worth far less than the stat line suggests.
-        hero.targettableSqrRangeExtendModifier -= distance * distance * rank();
+        hero.setSqrRangeExtension(hero.sqrRangeExtension() - distance * distance * rank());
     }
 };
 

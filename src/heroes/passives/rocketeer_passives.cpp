@@ -38,7 +38,7 @@ struct GE_PassiveSkill_IncendiaryGibs final : GE_BasePassiveSkill {
 
     StatLines statLines(float rank) const override { return listOf(statLine("num gibs: {}", gibs.at(rank))); }
     void applyInitialEffect(GE_BaseHero& hero) override {
-        if (hero.hasWeapon()) hero.weapon()->explosiveGibs = gibs.at(rank());
+        if (hero.hasWeapon()) hero.weapon()->setGibsThrown(gibs.at(rank()));
     }
 };
 

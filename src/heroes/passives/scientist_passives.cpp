@@ -24,7 +24,8 @@ struct GE_PassiveSkill_CurrentMaster final : GE_BasePassiveSkill {
     void applyInitialEffect(GE_BaseHero& hero) override {
         if (hero.dmgEnergy() <= 0.f) return;
         hero.augmentWpnDamage(1.f + damagePerRank * rank());
-        hero.weapon()->criticlChance += criticalPerRank * rank();
+        GE_BaseWeapon& weapon = *hero.weapon();
+        weapon.setCriticalChance(weapon.criticalChance() + criticalPerRank * rank());
     }
 };
 

@@ -69,7 +69,7 @@ void UIO_ListItem::showWeaponDetails() {
     const QVBaseObject& range = addStat(description.ly() - description.h(), "RANGE", rounded(weapon->wpnRange()));
     addDivider(*_uiScreen, *_expandedContentContainer, "Divider", range.w(), teal, {0.f, 0.f, statDepth})
         .setY(range.borderTop());
-    const float criticalChance = weapon->criticlChance + weapon->criticlChanceBonus;
+    const float criticalChance = weapon->criticalChance() + weapon->criticlChanceBonus;
     const QVBaseObject& critical = addStat(range.lBorderBottom(), "CRITICAL", rounded(criticalChance * 100.f) + "%");
     _expandedHeightAdditional =
         depthBelowHeader(addStat(critical.lBorderBottom(), "SPLASH", rounded(weapon->AOERadius())));

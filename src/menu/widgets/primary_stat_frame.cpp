@@ -15,7 +15,7 @@ constexpr std::string_view unknown = "???";
 
 DamageLook statLookOf(const GE_BaseWeapon& weapon) {
     const DamageLook look = damageLookOf(weapon);
-    const bool heals = weapon.healsInsteadOfDamaging && look.icon == damageLooks.front().icon;
+    const bool heals = weapon.heals() && look.icon == damageLooks.front().icon;
     return heals ? DamageLook{.icon = "gHealthIcon", .color = BRAXOAssets::gcol_healthGreen} : look;
 }
 

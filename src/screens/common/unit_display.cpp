@@ -86,7 +86,7 @@ std::string wholeNumber(float value) {
 
 std::vector<Stat> combatStats(const GE_BaseUnit& unit) {
     const GE_BaseWeapon* weapon = unit.weapon();
-    const float criticalChance = weapon ? weapon->criticlChance + weapon->criticlChanceBonus : 0.f;
+    const float criticalChance = weapon ? weapon->criticalChance() + weapon->criticlChanceBonus : 0.f;
     return {{"Attack Range", wholeNumber(weapon ? weapon->wpnRange() : 0.f)},
             {"Critical Hit Chance", wholeNumber(criticalChance * 100.f) + "%"},
             {"Splash Damage Radius", wholeNumber(weapon ? weapon->AOERadius() : 0.f)},

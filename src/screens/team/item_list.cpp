@@ -115,7 +115,7 @@ UIO_ListItem* ManageTeam::createShopWeaponItem(int qualityTier, std::shared_ptr<
     if (!weapon) return nullptr;
     _listParts.emplace_back(weapon);
     weapon->object().setActive(false);
-    weapon->qualityTier = qualityTier;
+    weapon->setTier(qualityTier);
 
     engine::log::info("{}", _inspectedHeroData->getWeaponPrefabName());
     engine::log::info("inWeapon.weaponName: {}", weapon->weaponName);

@@ -30,7 +30,7 @@ void lookForFriends(GE_BaseTower* tower, towerTargettingType friends) {
 
 void GE_TurretHealthGun::updateInternalVales() {
     GE_BaseTurret::updateInternalVales();
-    healsInsteadOfDamaging = true;
+    _heals = true;
     lookForFriends(tower(), towerTargettingType::heroes);
 }
 
@@ -89,8 +89,8 @@ void GE_TurretShieldEmitter::shieldNearestDamagedAlly() {
     const auto needsShield = [](const GE_BaseUnit& unit) { return unit.getHealthP() < 1.f && !unit.hasShield(); };
     GE_BaseUnit* nearest = nearestOf(weaponOwner->getNearTargets(), position(), wpnRange(), needsShield);
     if (!nearest) return;
-    fxManager().createXZLightningRay(barrelExitPosition(), nearest->hitPoint(), trailColorA, 2, 10, 8.f, MathLib::R22,
-                                     60.f, 0.98f);
+    fxManager().createXZLightningRay(barrelExitPosition(), nearest->hitPoint(), trailStartColor(), 2, 10, 8.f,
+                                     MathLib::R22, 60.f, 0.98f);
     --_numCharges;
     nearest->shield(shieldInterval + 1.f, 1);
 }

@@ -81,8 +81,8 @@ void GE_BaseTower::adoptOrderedIdentity(towerArchType type) {
 
 void GE_BaseTower::removeTurret() {
     if (GE_BaseWeapon* turret = std::exchange(_wpn, nullptr)) turret->destruct();
-    wpnRotationYObject = nullptr;
-    wpnRotationXObject = nullptr;
+    _yawPart = nullptr;
+    _pitchPart = nullptr;
     _currentTurnRotation = _currentWeaponRotation = aroundUp(0.f);
 }
 
@@ -128,15 +128,15 @@ void GE_BaseTower::mountTurret(const engine::Template& prefab, std::optional<flo
     auto* turret = parentSystem()->createTypedObjectFromPrefab<GE_BaseWeapon>(&prefab);
     if (!turret) return;
     _wpn = turret;
-    wpnRotationXObject = turret->wpnRotationXObject;
-    wpnRotationYObject = turret->wpnRotationYObject;
+    _pitchPart = turret->wpnRotationXObject;
+    _yawPart = turret->wpnRotationYObject;
     turret->setWeaponOwner(this);
 
     SceneObject& model = turret->object();
     model.setParent(site);
     model.setPosition(turretloc->position());
     model.setLocalScale(turretScale);
-    if (previousYaw || !wpnRotationXObject) {
+    if (previousYaw || !_pitchPart) {
         _currentWeaponRotation = aroundUp(previousYaw.value_or(0.f));
         model.setRotation(_currentWeaponRotation);
     }

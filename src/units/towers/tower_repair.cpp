@@ -104,7 +104,7 @@ void GE_BaseTower::droop() {
     const Vec3 angles = _wpn->object().eulerAngles();
     _wpn->object().setEulerAngles({angles.x, angles.y, droopAngle * _disableRXDrop});
     // Aiming turns this part about the world's axis, which on a tilted turret would leave it crooked for good.
-    if (SceneObject* swivel = wpnRotationYObject; swivel && swivel != &_wpn->object())
+    if (SceneObject* swivel = _yawPart; swivel && swivel != &_wpn->object())
         swivel->setLocalRotation(yawOnly(swivel->localRotation()));
 }
 

@@ -47,7 +47,7 @@ void GE_TurretGatling::doWeaponFXBoosted(GE_BaseUnit* target) {
     const Vec3 end = target->hitPoint() + scatter(trailSpread, 0.f, trailSpread);
     float width = 6.f * roll();
     width += trailThickness - roll() * lineFXWidthVariance * trailThickness * 3.f;
-    drawGlowLine(barrelExitPosition(), end, width, engine::colors::white, trailColorB * (0.5f * roll() + 0.5f),
+    drawGlowLine(barrelExitPosition(), end, width, engine::colors::white, trailEndColor() * (0.5f * roll() + 0.5f),
                  trailLinger * 3.f, trailFadeBy + (1.f - trailFadeBy) * 0.75f);
 }
 

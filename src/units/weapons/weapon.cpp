@@ -29,6 +29,15 @@ void GE_BaseWeapon::loaded() {
     _roundsPerSecond = roundsPerSec;
     _magazineSize = magSize;
     _reloadSeconds = reloadTime;
+    _tier = qualityTier;
+    _criticalChance = criticlChance;
+    _airBonus = airUnitBonus;
+    _closeRangeBonus = pointBlankBonus;
+    _gibsThrown = explosiveGibs;
+    _trailStartColor = trailColorA;
+    _trailEndColor = trailColorB;
+    _showsMuzzleFlash = hasVisibleMuzzleFlash;
+    _heals = healsInsteadOfDamaging;
 }
 
 void GE_BaseWeapon::init() {
@@ -48,7 +57,7 @@ void GE_BaseWeapon::checkMuzzles() {
     if (muzzleFlashes.empty()) {
         engine::log::error("weapon has no barrel exit: {} muzzleFlashes.Count: 0 ({})", name(), weaponName);
         engine::log::error("###ERROR: weapon must have a barrel exit: {}", name());
-        hasVisibleMuzzleFlash = false;
+        _showsMuzzleFlash = false;
     }
     if (_doRecoil && recoilObjects.size() < muzzleFlashes.size()) {
         engine::log::error("###ERROR: if recoil list used it must be equal to mf to list count (disabling)");
@@ -68,12 +77,12 @@ void GE_BaseWeapon::update() {
 
 void GE_BaseWeapon::setWeaponOwner(GE_BaseUnit* owner) {
     // Once converted there is no physical damage left, and a second conversion would wipe out the energy.
-    if (energyIfOwnedByScientist && dynamic_cast<GE_Hero_Scientist*>(owner)) {
-        energyIfOwnedByScientist = false;
+    if (energyIfOwnedByScientist && !_convertedToEnergy && dynamic_cast<GE_Hero_Scientist*>(owner)) {
+        _convertedToEnergy = true;
         _energyDamage = std::exchange(_physicalDamage, 0.f);
-        trailColorA = BRAXOAssets::gcol_dmgEnergy;
-        trailColorB = BRAXOAssets::gcol_btnBlue;
-        hasVisibleMuzzleFlash = false;
+        _trailStartColor = BRAXOAssets::gcol_dmgEnergy;
+        _trailEndColor = BRAXOAssets::gcol_btnBlue;
+        _showsMuzzleFlash = false;
     }
     weaponOwner = owner;
 }
@@ -215,7 +224,7 @@ void GE_BaseWeapon::dischargeRound(GE_BaseUnit* target) {
 }
 
 float GE_BaseWeapon::roundMultiplier(float criticalRoll, float factor) const {
-    return criticalRoll < criticlChance + criticlChanceBonus ? _dmgBonusMultiplier * factor : _dmgBonusMultiplier;
+    return criticalRoll < _criticalChance + criticlChanceBonus ? _dmgBonusMultiplier * factor : _dmgBonusMultiplier;
 }
 
 void GE_BaseWeapon::strike(GE_BaseUnit& target, float multiplier) {
@@ -253,8 +262,8 @@ void GE_BaseWeapon::arm(GE_BaseProjectile& projectile, float multiplier, int sha
 
 void GE_BaseWeapon::addDMGBonusMultiplierByAggressionTarget(const GE_BaseUnit* target, float sqrProximity) {
     if (!target) return;
-    if (target->airBourne) _dmgBonusMultiplier += airUnitBonus;
-    if (pointBlankBonus > 0.f) _dmgBonusMultiplier += pointBlankBonus * (1.f - sqrProximity / sqrRange);
+    if (target->airBourne) _dmgBonusMultiplier += _airBonus;
+    if (_closeRangeBonus > 0.f) _dmgBonusMultiplier += _closeRangeBonus * (1.f - sqrProximity / sqrRange);
 }
 
 void GE_BaseWeapon::resetDMGAugments() {

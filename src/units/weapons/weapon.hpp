@@ -57,6 +57,26 @@ public:
     void setMagazineSize(float rounds) { _magazineSize = rounds; }
     float reloadSeconds() const { return _reloadSeconds; }
     void setReloadSeconds(float seconds) { _reloadSeconds = seconds; }
+    /// Before the owner's bonus.
+    float criticalChance() const { return _criticalChance; }
+    void setCriticalChance(float chance) { _criticalChance = chance; }
+    /// Added to the damage multiplier against flyers.
+    float airBonus() const { return _airBonus; }
+    void setAirBonus(float bonus) { _airBonus = bonus; }
+    /// Added to the damage multiplier at point blank, and less with distance, to none at the edge of the range.
+    float closeRangeBonus() const { return _closeRangeBonus; }
+    void setCloseRangeBonus(float bonus) { _closeRangeBonus = bonus; }
+    /// How many exploding gibs a kill throws.
+    float gibsThrown() const { return _gibsThrown; }
+    void setGibsThrown(float gibs) { _gibsThrown = gibs; }
+    /// The shop's row sets it for its price.
+    int tier() const { return _tier; }
+    void setTier(int tier) { _tier = tier; }
+    /// A scientist's hands turn a weapon's impact damage to energy, and its trail to energy's colours.
+    Color trailStartColor() const { return _trailStartColor; }
+    Color trailEndColor() const { return _trailEndColor; }
+    /// Its rounds mend what they hit; a health gun says so when the tower table tunes it.
+    bool heals() const { return _heals; }
     virtual std::string getWeaponIcon() const { return "hc_weapon_icon_" + weaponIconName; }
 
     // The firing cycle
@@ -121,7 +141,6 @@ public:
     engine::SpriteName weaponIconName;
     std::string weaponDescription = "it kills things.";
     ENUM_weaponClass weaponClass = ENUM_weaponClass::pistol;
-    int qualityTier = 0;
     bool exclusiveWeapon = false;
     int coinCostOverride = -1;
     int gemCostOverride = -1;
@@ -138,12 +157,7 @@ public:
     bool isEmptyHands = false;
 
     eWeaponType weaponType = eWeaponType::instant;
-    bool energyIfOwnedByScientist = false;
-    bool healsInsteadOfDamaging = false;
-    float criticlChance = 0.001f;
     float criticlChanceBonus = 0.f;
-    float airUnitBonus = 0.f;
-    float pointBlankBonus = 0.f;
     float sqrRange = 10000.f;
     /// Marked targets are in range at any distance.
     bool isHoming = false;
@@ -161,7 +175,6 @@ public:
     Ref<SceneObject> wpnRotationXObject;
     /// Fired in turn. Each is shown for the frame of its shot.
     std::vector<Ref<SceneObject>> muzzleFlashes;
-    bool hasVisibleMuzzleFlash = false;
     /// One for each muzzle.
     std::vector<Ref<SceneObject>> recoilObjects;
     float recoilAmount = 0.f;
@@ -171,8 +184,6 @@ public:
     float recoilTurnStiffnessCurrent = 0.f;
 
     ENUM_FXType fxType = ENUM_FXType::custom;
-    Color trailColorA = engine::colors::clear;
-    Color trailColorB = engine::colors::clear;
     float trailSpread = 10.f;
     float trailThickness = 1.f;
     float trailLinger = 1.f;
@@ -187,8 +198,6 @@ public:
     bool soundIsLoop = false;
     float soundVol = 0.5f;
 
-    /// How many exploding gibs a kill throws.
-    float explosiveGibs = 0.f;
     float directionalGibForce = 0.f;
     float explosiveGibForce = 0.f;
 
@@ -210,6 +219,7 @@ protected:
     float _timeSig = 0.f;
     float _rateOfFire = 1.f / 30.f;
     bool _reloading = false;
+    bool _heals = false;
     /// Set by a weapon whose shots leave from somewhere else than its muzzle.
     std::optional<Vec3> _barrelExitOverride;
 
@@ -222,6 +232,16 @@ private:
     float roundsPerSec = 1.f;
     float magSize = 1.f;
     float reloadTime = 1.f;
+    int qualityTier = 0;
+    float criticlChance = 0.001f;
+    float airUnitBonus = 0.f;
+    float pointBlankBonus = 0.f;
+    float explosiveGibs = 0.f;
+    bool energyIfOwnedByScientist = false;
+    Color trailColorA = engine::colors::clear;
+    Color trailColorB = engine::colors::clear;
+    bool hasVisibleMuzzleFlash = false;
+    bool healsInsteadOfDamaging = false;
     float _physicalDamage = physicalDamage;
     float _energyDamage = energyDamage;
     float _fireDamage = fireDamage;
@@ -229,6 +249,15 @@ private:
     float _roundsPerSecond = roundsPerSec;
     float _magazineSize = magSize;
     float _reloadSeconds = reloadTime;
+    int _tier = qualityTier;
+    float _criticalChance = criticlChance;
+    float _airBonus = airUnitBonus;
+    float _closeRangeBonus = pointBlankBonus;
+    float _gibsThrown = explosiveGibs;
+    bool _convertedToEnergy = false;
+    Color _trailStartColor = trailColorA;
+    Color _trailEndColor = trailColorB;
+    bool _showsMuzzleFlash = hasVisibleMuzzleFlash;
     void checkMuzzles();
     int takeDueRounds();
     void kickAndFlash(GE_BaseUnit* target);

@@ -22,10 +22,10 @@ void GE_BaseWeapon::SetLightImportance(int importance) {
     }
     // Beside the muzzle, not on it: the muzzle is hidden between shots.
     SceneObject& holder = *muzzleFlashes.front()->parent();
-    settings.light = &settings.createLight(holder, trailColorA);
+    settings.light = &settings.createLight(holder, _trailStartColor);
     settings.light->setEnabled(false);
     if (!settings.lightOnEnemy) return;
-    settings.enemyLight = &settings.createLight(holder, trailColorA);
+    settings.enemyLight = &settings.createLight(holder, _trailStartColor);
     settings.enemyLight->intensity *= 2.f;
     settings.enemyLight->range *= 0.25f;
     settings.enemyLight->setEnabled(false);
@@ -37,7 +37,7 @@ void GE_BaseWeapon::placeLightAtMuzzle() const {
 }
 
 void GE_BaseWeapon::showFlash(GE_BaseUnit* target) {
-    if (hasVisibleMuzzleFlash && !muzzleFlashes.empty()) {
+    if (_showsMuzzleFlash && !muzzleFlashes.empty()) {
         barrelExit().setActive(true);
         _flashIsShown = true;
     }
@@ -56,7 +56,7 @@ void GE_BaseWeapon::doWeaponFX(GE_BaseUnit* target) {
     if (!target) return;
     switch (fxType) {
     case ENUM_FXType::lightning:
-        fxManager().createXZLightningRay(barrelExitPosition(), target->hitPoint(), trailColorA, 2, lightningSeg,
+        fxManager().createXZLightningRay(barrelExitPosition(), target->hitPoint(), _trailStartColor, 2, lightningSeg,
                                          lightningVariance, MathLib::R45, 0.f, 0.f);
         break;
     case ENUM_FXType::fxPooledEnergyLine:
@@ -73,12 +73,12 @@ void GE_BaseWeapon::doWeaponFX(GE_BaseUnit* target) {
 
 void GE_BaseWeapon::drawTracer(Vec3 to, float brightness) const {
     const float width = trailThickness - roll() * lineFXWidthVariance * trailThickness;
-    drawGlowLine(barrelExitPosition(), to, width, trailColorA * brightness, trailColorB * brightness, trailLinger,
-                 trailFadeBy);
+    drawGlowLine(barrelExitPosition(), to, width, _trailStartColor * brightness, _trailEndColor * brightness,
+                 trailLinger, trailFadeBy);
 }
 
 void GE_BaseWeapon::drawRay(Vec3 from, Vec3 to, int segments, float segmentVariance, float angleVariance) const {
-    fxManager().createXZLightningRay(from, to, trailColorA, 1, segments, segmentVariance, angleVariance, 0.f, 0.f);
+    fxManager().createXZLightningRay(from, to, _trailStartColor, 1, segments, segmentVariance, angleVariance, 0.f, 0.f);
 }
 
 SceneObject* GE_BaseWeapon::recoilObj() const {

@@ -37,7 +37,7 @@ float GE_BaseWeapon::dps() const {
 
 int GE_BaseWeapon::calculateCoinCost() const {
     if (coinCostOverride >= 0) return coinCostOverride;
-    const auto tier = static_cast<float>(qualityTier);
+    const auto tier = static_cast<float>(_tier);
     const float shownDPS = dps();
     const float tierFactor = std::trunc(costAdjustment * (tier * 0.25f) * (tier * 0.31f * 20.f));
     const float worth = std::trunc(shownDPS + std::max(shownDPS - dpsThatCountsDouble, 0.f));
@@ -49,5 +49,5 @@ int GE_BaseWeapon::calculateCoinCost() const {
 
 int GE_BaseWeapon::calculateGemCost() const {
     if (gemCostOverride >= 0) return gemCostOverride;
-    return std::max(0, engine::floorToInt(static_cast<float>(qualityTier) * 3.f / gemCostFactor - 0.5f));
+    return std::max(0, engine::floorToInt(static_cast<float>(_tier) * 3.f / gemCostFactor - 0.5f));
 }
