@@ -185,6 +185,13 @@ Vec3 SceneObject::toLocal(Vec3 worldPoint) const {
     return divideOr(glm::conjugate(_localRotation) * (inParent - _localPosition), _localScale, Vec3(0.f));
 }
 
+Vec3 SceneObject::stalePosition() const {
+    // At the top, or under holders that are plainly placed, the world position is the local one to the bit: the
+    // matrix takes a tame point through them unchanged. Most units stand there, and move every frame.
+    if (!_parent || (!_parent->_worldStale && _parent->_plainChain && isTame(_localPosition))) return _localPosition;
+    return Vec3(worldMatrix()[3]);
+}
+
 bool SceneObject::isPlainlyPlaced() const {
     return sameBits(_localPosition, origin) && sameBits(_localRotation, unturned) && sameBits(_localScale, unscaled);
 }

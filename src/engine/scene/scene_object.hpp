@@ -78,7 +78,7 @@ public:
     void setLocalScale(float scale) { setLocalScale(Vec3(scale)); }
     void setLocalEulerAngles(Vec3 angles) { setLocalRotation(fromEuler(angles)); }
 
-    Vec3 position() const { return Vec3(worldMatrix()[3]); }
+    Vec3 position() const { return _worldStale ? stalePosition() : Vec3(_world[3]); }
     Quat rotation() const {
         if (_rotationStale) updateRotation();
         return _worldRotation;
@@ -135,6 +135,8 @@ private:
     void invalidateWorld();
     void updateWorld() const;
     void updateRotation() const;
+    /// The world position while the world matrix is stale, without working the matrix out where it can.
+    Vec3 stalePosition() const;
 
     Vec3 _localPosition{0.f};
     Quat _localRotation{1.f, 0.f, 0.f, 0.f};
