@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <glm/ext/matrix_clip_space.hpp>
 #include <glm/matrix.hpp>
+#include <optional>
 
 #include "engine/core/clock.hpp"
 #include "engine/render/camera.hpp"

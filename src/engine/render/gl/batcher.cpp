@@ -42,25 +42,19 @@ struct GpuMesh {
     }
 
 private:
-    /// In one pass, every list's presence asked at each vertex, which the processor soon predicts.
+    /// List by list, so that each list's presence is asked once rather than at every vertex.
     void pack(const Mesh& mesh, std::size_t count) {
         const std::span packed = std::span(vertices).first(count);
-        const std::array<std::int8_t, 4> up = packNormal(axis::up, 0);
-        const std::size_t uvs = mesh._uvs.size(), normals = mesh._normals.size(), glows = mesh._glow.size(),
-                          colours = mesh._colors.size();
-        for (std::size_t i = 0; i < count; ++i) {
-            PackedVertex& vertex = packed[i];
-            vertex.position = mesh._vertices[i];
-            vertex.uv = i < uvs ? mesh._uvs[i] : Vec2(0.f);
-            vertex.normalAndGlow = i < normals ? packNormal(mesh._normals[i], 0) : up;
-            if (i < glows) vertex.normalAndGlow[3] = static_cast<std::int8_t>(clamp01(mesh._glow[i]) * 127.f);
-            if (i < colours) {
-                const Color c = mesh._colors[i];
-                vertex.color = {toByte(c.r), toByte(c.g), toByte(c.b), toByte(c.a)};
-            } else {
-                vertex.color = {255, 255, 255, 255};
-            }
-            vertex.member = 0;
+        for (std::size_t i = 0; i < count; ++i)
+            packed[i] = {mesh._vertices[i], Vec2(0.f), packNormal(axis::up, 0), {255, 255, 255, 255}};
+        for (std::size_t i = 0; i < std::min(count, mesh._uvs.size()); ++i) packed[i].uv = mesh._uvs[i];
+        for (std::size_t i = 0; i < std::min(count, mesh._normals.size()); ++i)
+            packed[i].normalAndGlow = packNormal(mesh._normals[i], 0);
+        for (std::size_t i = 0; i < std::min(count, mesh._glow.size()); ++i)
+            packed[i].normalAndGlow[3] = static_cast<std::int8_t>(clamp01(mesh._glow[i]) * 127.f);
+        for (std::size_t i = 0; i < std::min(count, mesh._colors.size()); ++i) {
+            const Color c = mesh._colors[i];
+            packed[i].color = {toByte(c.r), toByte(c.g), toByte(c.b), toByte(c.a)};
         }
         const auto stray = std::ranges::find_if(mesh._indices, [&](std::uint32_t i) { return i >= vertices.size(); });
         indexCount = (stray - mesh._indices.begin()) / 3 * 3;
@@ -89,8 +83,9 @@ private:
 const Mesh& Batcher::silhouetteOf(const Mesh& mesh) {
     GpuMesh& gpu = GpuMesh::of(mesh);
     if (gpu.indexCount != mesh.indices().size()) return mesh;
+    if (gpu.silhouette) return *gpu.silhouette;
     const float cell = std::clamp(length(mesh.bounds().size()) / fewestSilhouetteCells, 1e-3f, largestSilhouetteCell);
-    if (!gpu.silhouette) gpu.silhouette = std::make_unique<Mesh>(simplify(mesh, cell));
+    gpu.silhouette = std::make_unique<Mesh>(simplify(mesh, cell));
     return *gpu.silhouette;
 }
 

@@ -152,8 +152,20 @@ bool MergedBatch::rearrangeFrom(std::size_t first, std::span<const MergedMember>
         _freeSlots.push_back(gone.slot);
         _usedVertices -= gone.vertexCount;
     };
-    std::size_t next = first;  // the first of those drawn before that is yet to be matched
-    for (const MergedMember& member : members.subspan(first)) {
+    std::size_t next = first;          // the first of those drawn before that is yet to be matched
+    std::size_t checkedUntil = first;  // in members: no run of the same members to the end starts before it
+    for (std::size_t i = first; i < members.size(); ++i) {
+        const MergedMember& member = members[i];
+        // From here on the same members as before, in the same order: their indices move as one block.
+        if (i >= checkedUntil && members.size() - i == _placed.size() - next) {
+            std::size_t same = 0;
+            while (i + same < members.size() && isDrawnAs(members[i + same], _placed[next + same])) ++same;
+            if (i + same == members.size()) {
+                keepRun(first, firstIndex, next, members.subspan(i));
+                return true;
+            }
+            checkedUntil = i + same + 1;
+        }
         const auto at = static_cast<std::uint32_t>(firstIndex + _newIndices.size());
         const std::size_t end = std::min(_placed.size(), next + lookAhead);
         std::size_t match = next;
@@ -170,12 +182,12 @@ bool MergedBatch::rearrangeFrom(std::size_t first, std::span<const MergedMember>
         const bool rewrite = refresh(placed, member);
         const std::uint32_t was = placed.firstIndex;
         placed.firstIndex = at;
-        _newIndices.resize(_newIndices.size() + placed.indexCount);
-        const std::span out = std::span(_newIndices).subspan(at - firstIndex, placed.indexCount);
-        if (rewrite)
-            placed.writeIndices(member.indices, out);
-        else
-            std::memcpy(out.data(), _indices.data() + was, out.size_bytes());
+        if (rewrite) {
+            _newIndices.resize(_newIndices.size() + placed.indexCount);
+            placed.writeIndices(member.indices, std::span(_newIndices).subspan(at - firstIndex, placed.indexCount));
+        } else {
+            _newIndices.insert(_newIndices.end(), _indices.begin() + was, _indices.begin() + was + placed.indexCount);
+        }
     }
     for (; next < _placed.size(); ++next) drop(_placed[next]);
     _placed.resize(first);
@@ -184,6 +196,35 @@ bool MergedBatch::rearrangeFrom(std::size_t first, std::span<const MergedMember>
     _indices.insert(_indices.end(), _newIndices.begin(), _newIndices.end());
     _changedIndices.add(firstIndex, _indices.size());
     return true;
+}
+
+void MergedBatch::keepRun(std::size_t first, std::size_t firstIndex, std::size_t next,
+                          std::span<const MergedMember> run) {
+    // The run's indices move as one block to follow what came before them, which then takes its place in front.
+    const std::size_t oldStart = _placed[next].firstIndex, length = _indices.size() - oldStart;
+    const std::size_t newStart = firstIndex + _newIndices.size();
+    if (newStart > oldStart) _indices.resize(newStart + length);
+    if (newStart != oldStart)
+        std::memmove(_indices.data() + newStart, _indices.data() + oldStart, length * sizeof(std::uint32_t));
+    std::ranges::copy(_newIndices, _indices.begin() + static_cast<std::ptrdiff_t>(firstIndex));
+    _indices.resize(newStart + length);
+    _changedIndices.add(firstIndex, newStart == oldStart ? newStart : _indices.size());
+
+    const std::size_t before = _newPlaced.size();
+    if (first + before != next) {
+        _placed.erase(_placed.begin() + static_cast<std::ptrdiff_t>(first),
+                      _placed.begin() + static_cast<std::ptrdiff_t>(next));
+        _placed.insert(_placed.begin() + static_cast<std::ptrdiff_t>(first), _newPlaced.begin(), _newPlaced.end());
+    } else {
+        std::ranges::copy(_newPlaced, _placed.begin() + static_cast<std::ptrdiff_t>(first));
+    }
+    for (std::size_t i = 0; i < run.size(); ++i) {
+        Placed& placed = _placed[first + before + i];
+        placed.firstIndex = static_cast<std::uint32_t>(placed.firstIndex - oldStart + newStart);
+        if (!refresh(placed, run[i])) continue;
+        placed.writeIndices(run[i].indices, std::span(_indices).subspan(placed.firstIndex, placed.indexCount));
+        _changedIndices.add(placed.firstIndex, placed.firstIndex + placed.indexCount);
+    }
 }
 
 void MergedBatch::layOut(std::span<const MergedMember> members) {

@@ -69,6 +69,9 @@ private:
     /// Matches the members from `first` on with those drawn before, adds those that came and drops those that went.
     /// False if it ran out of slots, which leaves it to be laid out anew.
     bool rearrangeFrom(std::size_t first, std::span<const MergedMember> members);
+    /// Ends a rearrangement whose last members, from `next` of those drawn before on, are `run`, the same in the same
+    /// order.
+    void keepRun(std::size_t first, std::size_t firstIndex, std::size_t next, std::span<const MergedMember> run);
     void layOut(std::span<const MergedMember> members);
     /// A new member's vertices and slot, at the ends.
     Placed add(const MergedMember& member, std::uint32_t firstIndex);
