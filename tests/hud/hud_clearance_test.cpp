@@ -58,7 +58,7 @@ bool isNotice(const playtest::InterfacePiece& piece) {
 /// the middle just below the top bar, and on a wide one in the bar beside the hero cards.
 bool stillToClear(std::string_view map) {
     static constexpr std::string_view maps[] = {"giantEnemyVillage", "mouldyGrotto",
-                                                "templeOfCog", "toothyMarshes"};
+                                                "templeOfCog"};
     return std::ranges::find(maps, map) != std::end(maps);
 }
 
