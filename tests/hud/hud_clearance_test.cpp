@@ -57,7 +57,7 @@ bool isNotice(const playtest::InterfacePiece& piece) {
 /// Maps with build points or an HQ where the notice of an unlock rests over the battlefield: on a square screen in
 /// the middle just below the top bar, and on a wide one in the bar beside the hero cards.
 bool stillToClear(std::string_view map) {
-    static constexpr std::string_view maps[] = {"mouldyGrotto", "templeOfCog"};
+    static constexpr std::string_view maps[] = {"mouldyGrotto"};
     return std::ranges::find(maps, map) != std::end(maps);
 }
 
