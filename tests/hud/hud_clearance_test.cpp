@@ -54,16 +54,6 @@ bool isNotice(const playtest::InterfacePiece& piece) {
     return engine::contains(piece.name, "UnlockToast");
 }
 
-/// Maps with build points or an HQ where the notice of an unlock rests over the battlefield: on a square screen in
-/// the middle just below the top bar, and on a wide one in the bar beside the hero cards.
-bool stillToClear(std::string_view map) {
-    static constexpr std::string_view maps[] = {"eternalMarch", "flyingRiver", "fortGib", "giantEnemyVillage",
-                                                "gnarledForest", "graveyard", "midBossRevenge", "mouldyGrotto",
-                                                "mountTranquil", "oneTower", "templeOfCog", "thePits",
-                                                "toothyMarshes"};
-    return std::ranges::find(maps, map) != std::end(maps);
-}
-
 bool overlap(const Rect& a, const Rect& b) {
     return a.x < b.x + b.width && b.x < a.x + a.width && a.y < b.y + b.height && b.y < a.y + a.height;
 }
@@ -119,7 +109,6 @@ struct HudClearance : GameTest, testing::WithParamInterface<Battlefield> {
         std::vector<playtest::InterfacePiece> notices;
         std::ranges::copy_if(pieces, std::back_inserter(notices), isNotice);
         std::erase_if(pieces, isNotice);
-        if (stillToClear(GE_Main::instance->getCurrentMap())) notices.clear();
         // A button takes touches a little beyond what it draws, and a tap there meant for a build point presses it.
         const std::vector<Sighting> sightings = playtest::lookAround();
         std::vector<playtest::InterfacePiece> touchAreas = pieces;

@@ -3,12 +3,12 @@
 from levelkit import *
 from levels._lands import MOOR
 
-level = Level(MOOR, SMALL, hq=(430, -930), squad=(60, -620), camera=(58, -550))
+level = Level(MOOR, SMALL, hq=(430, -930), squad=(60, -620), camera=(58, -470))
 level.road((-385, -1448), (-450, -960), (-590, -560), (-280, -400), (130, -260), (330, 60), (170, 370), (-170, 370), (-330, 60),
            (-130, -240), (260, -380), (470, -600))
-level.tower((0, -20))
+level.tower((0, -100))
 
-level.plaza(oval(0, 70, 150, 150))
+level.plaza(oval(0, -10, 150, 150))
 level.landmark("budget_billboard", 80, 900)
 level.water(oval(-680, 700, 260, 330), oval(-560, -810, 330, 150))
 level.hill(oval(1080, 500, 380, 700), height=100)

@@ -3,7 +3,7 @@
 from levelkit import *
 from levels._lands import BADLANDS
 
-level = Level(BADLANDS, LARGE, hq=(0, 1480), squad=(0, 1050), camera=(-83, 950), zoom=0.2)
+level = Level(BADLANDS, LARGE, hq=(0, 1290), squad=(0, 1000), camera=(-83, 950), zoom=0.2)
 level.road((-700, -2172), (-700, -1700), (-1000, -1200), (-760, -720), (-330, -420), (-420, 60), (-880, 380),
            (-820, 880), (-380, 1130))
 level.road((800, -2172), (800, -1700), (440, -1280), (620, -800), (1010, -400), (820, 80), (360, 300), (480, 780),

@@ -3,7 +3,7 @@
 from levelkit import *
 from levels._lands import VILLAGE
 
-level = Level(VILLAGE, WIDE, hq=(1450, -520), squad=(1330, -80), camera=(722, -450), zoom=0.1)
+level = Level(VILLAGE, WIDE, hq=(1450, -520), squad=(1330, -80), camera=(722, -350), zoom=0.1)
 LAST_FOLDS = [(380, 600), (550, 800), (720, 600), (720, 0), (740, -520), (950, -720), (1200, -600)]
 # The widest turn of the queue is the one out of sight beyond the top of the screen, so that the queue first comes
 # into view down a fold, clear of the hero cards.
@@ -11,8 +11,8 @@ level.road((-2048, 750), (-1600, 780), (-1200, 700), (-1120, 100), (-1100, -520)
            (-690, 50), (-690, 600), (-490, 800), (-180, 830), (20, 620), (20, 50), (20, -520), (200, -720),
            (380, -520), (380, 50), *LAST_FOLDS)
 level.road((550, 1448), (550, 1050), *LAST_FOLDS[1:])
-level.towers((-900, -400), (-900, 330), (-490, 500), (-490, -130), (-250, 330), (200, 330), (200, -100),
-             (550, -100), (550, 330), (950, -350), (-1330, 380), (-1330, -250), (560, -650), (850, 850))
+level.towers((-900, -400), (-900, 330), (-490, 500), (-490, -130), (-250, 330), (200, 200), (200, -100),
+             (550, -100), (550, 200), (950, -350), (-1330, 380), (-1330, -250), (560, -650), (850, 850))
 
 level.landmark("queue_arch", 1250, 820)
 level.water(region((-2700, -900), (-1600, -950), (-600, -1130), (600, -1150), (1700, -1080), (2700, -900),

@@ -4,7 +4,7 @@ the east procession leaves the cog after its second tooth and comes down past th
 from levelkit import *
 from levels._lands import SACRED_GROUND
 
-level = Level(SACRED_GROUND, LARGE, hq=(0, -1500), squad=(-380, -1250), camera=(-306, -1100))
+level = Level(SACRED_GROUND, LARGE, hq=(0, -1500), squad=(-380, -1250), camera=(-306, -900))
 
 
 def on_cog(radius, heading):
@@ -23,10 +23,13 @@ EAST = [*NORTH, *[on_cog(radius, 38 + turn) for radius, turn in TOOTH],
 level.road(*EAST)
 level.road(*mirrored(FULL))
 for side in (-1, 1):
-    for radius, heading in ((850, 38), (850, 90), (970, 64), (970, 116), (590, 64)):
+    for radius, heading in ((850, 38), (850, 90), (970, 64), (590, 64)):
         level.tower(on_cog(radius, side * heading))
     level.tower((side * 200, -900))
-level.towers(on_cog(850, -142), on_cog(590, -116), (760, -560), (420, -700), on_cog(700, 180))
+# The east procession leaves the cog before the notch where the west one's build point stands, so the east build point
+# stands lower, below the wave bar.
+level.towers(on_cog(970, -116), (900, -300))
+level.towers(on_cog(850, -142), on_cog(590, -100), (760, -560), (420, -700), on_cog(700, 180))
 
 level.plaza(oval(0, 330, 440, 480))
 level.landmark("cog_temple", 0, 280, scale=1.3)
