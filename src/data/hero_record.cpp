@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "data/code_names.hpp"
 #include "data/game_data.hpp"
 #include "engine/core/log.hpp"
 #include "framework/local_storage.hpp"
@@ -112,9 +113,10 @@ int GE_HeroDataFile::getHeroHealth() const {
 }
 
 std::string GE_HeroDataFile::getPortraitSprite() const {
-    if (isRealHeroClass(heroClass)) return "gHeroPortrait" + QVTools::ToCapitalCase(heroClassName(heroClass));
+    if (isRealHeroClass(heroClass))
+        return names::spriteStart("gHeroPortrait") + QVTools::ToCapitalCase(heroClassName(heroClass));
     engine::log::error("getPortraitSprite() > invalid class");
-    return "gHeroPortraitLight";
+    return names::sprite("gHeroPortraitLight");
 }
 
 std::string GE_HeroDataFile::getDefaultArmourPrefabName() const {

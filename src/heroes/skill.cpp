@@ -4,6 +4,7 @@
 
 #include <cctype>
 
+#include "data/code_names.hpp"
 #include "data/game_data.hpp"
 #include "framework/tools.hpp"
 #include "heroes/skill_values.hpp"
@@ -15,7 +16,7 @@ std::string GE_HeroSkill::getDisplayName() const {
 std::string GE_HeroSkill::getSkillIcon() const {
     std::string key = skillName;
     if (!key.empty()) key.front() = static_cast<char>(std::toupper(static_cast<unsigned char>(key.front())));
-    return "gSkillIcon" + key;
+    return names::spriteStart("gSkillIcon") + key;
 }
 
 std::string GE_HeroSkill::getSkillDescription() const {

@@ -2,6 +2,7 @@
 
 #include "battle/game_map.hpp"
 #include "battle/map/delayed_deployment.hpp"
+#include "data/code_names.hpp"
 #include "engine/resources/fields.hpp"
 #include "framework/mesh_util.hpp"
 #include "menu/layout.hpp"
@@ -24,15 +25,15 @@ std::string_view frameFor(towerArchType type) {
     switch (type) {
     case gatling:
     case blamwitzer:
-    case velocadrone: return "gTowerBuildFrameImpact";
+    case velocadrone: return names::sprite("gTowerBuildFrameImpact");
     case pulseCannon:
     case omnicannon:
     case disruptorchet:
-    case shock: return "gTowerBuildFrameEnergy";
+    case shock: return names::sprite("gTowerBuildFrameEnergy");
     case rocket:
     case needler:
-    case AABattery: return "gTowerBuildFrameFire";
-    default: return "gTowerBuildFrameBlue";
+    case AABattery: return names::sprite("gTowerBuildFrameFire");
+    default: return names::sprite("gTowerBuildFrameBlue");
     }
 }
 
@@ -51,7 +52,7 @@ void UIO_RadialMenuItem_Base::update() {
 void UIO_RadialMenuItem_Base::setTower(GE_BaseTower* inTower, ::towerArchType inTowerArchType,
                                        std::string_view inTowerName) {
     const bool small = frameType == ENUM_FrameType::small;
-    const std::string_view frame = small ? "gTowerBuildSmallBtn" : frameFor(inTowerArchType);
+    const std::string_view frame = small ? names::sprite("gTowerBuildSmallBtn") : frameFor(inTowerArchType);
     baseGraphic = &addSprite(*_uiScreen, *this, frame, {0.f, 0.f, 1.f});
     addBacking(*baseGraphic, frame);
     setW(baseGraphic->w());
@@ -77,8 +78,8 @@ void UIO_RadialMenuItem_Base::addBacking(QVBaseObject& sprite, std::string_view 
 
 void UIO_RadialMenuItem_Base::setCost(float inCost) {
     if (!_costBG) {
-        _costBG = &addSprite(*_uiScreen, *this, "gMoneyCapsuleFrame", {0.f, capsuleYOffset, -2.f});
-        addBacking(*_costBG, "gMoneyCapsuleFrame");
+        _costBG = &addSprite(*_uiScreen, *this, names::sprite("gMoneyCapsuleFrame"), {0.f, capsuleYOffset, -2.f});
+        addBacking(*_costBG, names::sprite("gMoneyCapsuleFrame"));
         _costDisplay = &addText(*_uiScreen, *_costBG, "tower cost", "", centred(body()));
         _costDisplay->object().setLocalScale(priceScale);
     }
