@@ -1,4 +1,5 @@
 // Names of sprites and sounds, wherever content or code writes one.
+#include <map>
 #include <set>
 
 #include "data/code_names.hpp"

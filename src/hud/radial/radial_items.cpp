@@ -3,6 +3,8 @@
 #include "battle/game_map.hpp"
 #include "battle/map/delayed_deployment.hpp"
 #include "data/code_names.hpp"
+#include "data/game_data.hpp"
+#include "data/tower_row.hpp"
 #include "engine/resources/fields.hpp"
 #include "framework/mesh_util.hpp"
 #include "menu/layout.hpp"
@@ -20,21 +22,10 @@ constexpr float priceScale = 1.33f;
 /// Just behind the sprite that it backs.
 constexpr float backingDepth = 0.5f;
 
+/// A tower of no row has the plain card.
 std::string_view frameFor(towerArchType type) {
-    using enum towerArchType;
-    switch (type) {
-    case gatling:
-    case blamwitzer:
-    case velocadrone: return names::sprite("gTowerBuildFrameImpact");
-    case pulseCannon:
-    case omnicannon:
-    case disruptorchet:
-    case shock: return names::sprite("gTowerBuildFrameEnergy");
-    case rocket:
-    case needler:
-    case AABattery: return names::sprite("gTowerBuildFrameFire");
-    default: return names::sprite("gTowerBuildFrameBlue");
-    }
+    const TowerRow* row = GE_GameData::getTowerRow(GE_GameData::getTowerInternalName(type));
+    return row ? std::string_view(row->frame) : names::sprite("gTowerBuildFrameBlue");
 }
 
 }  // namespace
