@@ -112,9 +112,12 @@ int GE_HeroDataFile::getHeroHealth() const {
     return engine::truncToInt(baseHealth[static_cast<int>(heroClass)] * healthFactor(QVLocalStorage::Difficulty()));
 }
 
+std::string GE_HeroDataFile::portraitSpriteOf(ENUM_HeroClass heroClass) {
+    return names::spriteStart("gHeroPortrait") + QVTools::ToCapitalCase(heroClassName(heroClass));
+}
+
 std::string GE_HeroDataFile::getPortraitSprite() const {
-    if (isRealHeroClass(heroClass))
-        return names::spriteStart("gHeroPortrait") + QVTools::ToCapitalCase(heroClassName(heroClass));
+    if (isRealHeroClass(heroClass)) return portraitSpriteOf(heroClass);
     engine::log::error("getPortraitSprite() > invalid class");
     return names::sprite("gHeroPortraitLight");
 }

@@ -3,12 +3,15 @@
 #include <set>
 
 #include "data/code_names.hpp"
+#include "data/hero_record.hpp"
 #include "data/tower_row.hpp"
 #include "engine/audio/audio.hpp"
 #include "engine/core/log.hpp"
 #include "engine/core/text.hpp"
 #include "engine/resources/resources.hpp"
 #include "engine/resources/xml_file.hpp"
+#include "heroes/skill.hpp"
+#include "heroes/skill_catalogue.hpp"
 #include "lint/checks.hpp"
 #include "screens/encyclopedia/page_records.hpp"
 
@@ -107,15 +110,40 @@ void checkPageNames(const Names& names, const std::string& path) {
     checkPageRecords<PageElement>(names, file, "//Element");
 }
 
-/// The table of the names that the code writes itself, each at the line that declares it.
+/// The whole names that the code makes from the start of a name, where the lint can list them.
+std::vector<std::string> completionsOf(std::string_view start) {
+    std::vector<std::string> names;
+    if (start == names::spriteStart("gSkillIcon")) {
+        const auto add = [&](const auto& kinds) {
+            for (const auto& kind : kinds) names.push_back(GE_HeroSkill::skillIconOf(kind.key));
+        };
+        for (const ENUM_HeroClass heroClass : allHeroClasses) add(abilitiesOf(heroClass)), add(passivesOf(heroClass));
+        add(sharedPassives());
+    }
+    if (start == names::spriteStart("gHeroPortrait"))
+        for (const ENUM_HeroClass heroClass : allHeroClasses)
+            names.push_back(GE_HeroDataFile::portraitSpriteOf(heroClass));
+    return names;
+}
+
+/// The table of the names that the code writes itself, each at the line that declares it. Of a name that the code
+/// completes, each completion the lint can list, or else some name that begins so.
 void checkCodeNames(const Names& names) {
     for (const code_names::Entry& entry : code_names::table) {
-        const std::string name(entry.text);
         const std::set<std::string>& known = entry.kind == ContentKind::sprite ? names.sprites : names.clips;
+        const std::string_view kind = entry.kind == ContentKind::sprite ? "sprite" : "clip";
+        const std::string name(entry.text);
+        if (!entry.start) {
+            if (!known.contains(name)) log::error("{}:{}: there is no {} \"{}\"", code_names::file, entry.line, kind, name);
+            continue;
+        }
+        const std::vector<std::string> completions = completionsOf(entry.text);
+        for (const std::string& whole : completions)
+            if (!known.contains(whole))
+                log::error("{}:{}: there is no {} \"{}\"", code_names::file, entry.line, kind, whole);
         const auto next = known.lower_bound(name);
-        if (next != known.end() && (entry.start ? next->starts_with(name) : *next == name)) continue;
-        log::error("{}:{}: there is no {} {}\"{}\"", code_names::file, entry.line,
-                   entry.kind == ContentKind::sprite ? "sprite" : "clip", entry.start ? "beginning " : "", name);
+        if (completions.empty() && (next == known.end() || !next->starts_with(name)))
+            log::error("{}:{}: no {} begins \"{}\"", code_names::file, entry.line, kind, name);
     }
 }
 
