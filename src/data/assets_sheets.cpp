@@ -5,6 +5,7 @@
 
 #include <fmt/core.h>
 
+#include "data/code_names.hpp"
 #include "framework/atlas_loader.hpp"
 
 namespace {
@@ -106,10 +107,10 @@ void BRAXOAssets::UnloadLevelViewTexture(std::string_view level) {
 }
 
 std::string BRAXOAssets::levelStripSprite(std::string_view level) {
-    return spriteOfLevel("gMapStrip", level);
+    return spriteOfLevel(names::spriteStart("gMapStrip"), level);
 }
 std::string BRAXOAssets::levelViewSprite(std::string_view level) {
-    return spriteOfLevel("gMapView", level);
+    return spriteOfLevel(names::spriteStart("gMapView"), level);
 }
 
 void BRAXOAssets::contractUVsHorizontal(QVSpriteData& sprite, float left, float right) {

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "data/code_names.hpp"
 #include "data/game_data.hpp"
 #include "engine/core/log.hpp"
 #include "framework/local_storage.hpp"
@@ -111,10 +112,14 @@ int GE_HeroDataFile::getHeroHealth() const {
     return engine::truncToInt(baseHealth[static_cast<int>(heroClass)] * healthFactor(QVLocalStorage::Difficulty()));
 }
 
+std::string GE_HeroDataFile::portraitSpriteOf(ENUM_HeroClass heroClass) {
+    return names::spriteStart("gHeroPortrait") + QVTools::ToCapitalCase(heroClassName(heroClass));
+}
+
 std::string GE_HeroDataFile::getPortraitSprite() const {
-    if (isRealHeroClass(heroClass)) return "gHeroPortrait" + QVTools::ToCapitalCase(heroClassName(heroClass));
+    if (isRealHeroClass(heroClass)) return portraitSpriteOf(heroClass);
     engine::log::error("getPortraitSprite() > invalid class");
-    return "gHeroPortraitLight";
+    return names::sprite("gHeroPortraitLight");
 }
 
 std::string GE_HeroDataFile::getDefaultArmourPrefabName() const {

@@ -45,6 +45,8 @@ public:
 
     int getHeroHealth() const;
     std::string getPortraitSprite() const;
+    /// The portrait of a real class.
+    static std::string portraitSpriteOf(ENUM_HeroClass heroClass);
     std::string getDefaultArmourPrefabName() const;
     bool checkWeaponClassCompatible(ENUM_weaponClass inClass) const;
     /// "not found" when the inventory lacks the item.

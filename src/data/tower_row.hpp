@@ -13,6 +13,8 @@ struct TowerRow {
     /// The table's key, the `type` attribute: a name of `towerArchType`.
     std::string type;
     engine::SpriteName icon;
+    /// The card that holds the tower's button in the build menu, coloured after its family.
+    engine::SpriteName frame;
     float techLevel = 0.f;
     float conversionCost = 0.f;
     float maxLevel = 0.f;

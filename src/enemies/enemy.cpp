@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "battle/game_controller.hpp"
+#include "data/code_names.hpp"
 #include "engine/core/log.hpp"
 #include "engine/physics/collider.hpp"
 #include "engine/render/mesh_renderer.hpp"
@@ -163,7 +164,7 @@ void GE_BaseEnemy::movementProgressionInterupt() {
 void GE_BaseEnemy::setHQMode() {
     _objectiveMode = objectiveMode::destroyHQ;
     if (!hqWarning && UI_Screen_Gameplay::instance) {
-        hqWarning = UI_Screen_Gameplay::instance->createSpriteNamed("gHQWarning");
+        hqWarning = UI_Screen_Gameplay::instance->createSpriteNamed(names::sprite("gHQWarning"));
         placeHQWarning(30.f);
         hqWarning->object().setLocalScale(0.33f);
     }

@@ -1,4 +1,5 @@
 #include "data/assets.hpp"
+#include "data/code_names.hpp"
 #include "engine/render/mesh_renderer.hpp"
 #include "framework/mesh_util.hpp"
 #include "framework/screen_base.hpp"
@@ -56,7 +57,8 @@ QVBaseObject* QVUIScreenBase::createFittedLabeledRectangularBtn(std::string_view
 
 QVBaseObject* QVUIScreenBase::createButtonFrame(const QVBaseObject& container, std::string_view customSprite,
                                                 Color color) {
-    QVBaseObject* frame = createSpriteIn(&container, customSprite.empty() ? "gRectangularBtnA" : customSprite);
+    QVBaseObject* frame =
+        createSpriteIn(&container, customSprite.empty() ? names::sprite("gRectangularBtnA") : customSprite);
     frame->LPZ();
     QVMeshUtil::setMeshColorOnObject(frame->object(), color);
     return frame;
@@ -86,7 +88,7 @@ UIO_NotificationCircle* QVUIScreenBase::setNotificationOnObject(QVBaseObject* ta
 }
 
 QVBaseObject* QVUIScreenBase::createSkillCircle(int number, float scale) {
-    QVBaseObject* circle = createSpriteNamed("gSkillPointsCircle");
+    QVBaseObject* circle = createSpriteNamed(names::sprite("gSkillPointsCircle"));
     circle->object().setParent(&object());
     const TextStyle style{.font = number >= 100 ? BRAXOAssets::font_subHeading : BRAXOAssets::font_heading,
                           .alignment = stringAlignment::center};
@@ -103,11 +105,12 @@ void QVUIScreenBase::CreatePanelUnderlay(QVBaseObject* popup, Color underlayColo
         panel->object().setLocalPosition({0.f, 0.f, depth});
         return panel;
     };
-    createBehindPopup("gFrameUnderlay", {popup->w() + _paddingSide, popup->h() + _paddingVertical}, underlayColor,
-                      underlayDepth);
+    createBehindPopup(names::sprite("gFrameUnderlay"), {popup->w() + _paddingSide, popup->h() + _paddingVertical},
+                      underlayColor, underlayDepth);
 
     // Far larger than the screen, so that it covers it even while the popup is growing from nothing.
-    auto* backwash = createBehindPopup("gWhiteOut", Vec2(width(), height()) * 1.1f, backwashColor, backwashDepth);
+    auto* backwash =
+        createBehindPopup(names::sprite("gWhiteOut"), Vec2(width(), height()) * 1.1f, backwashColor, backwashDepth);
     backwash->object().setLocalScale(5.f);
     // Drawn last, so that it dims text too. The underlay's depth keeps it off the popup.
     if (auto* renderer = backwash->object().findInChildren<engine::MeshRenderer>())

@@ -3,6 +3,7 @@
 #include "battle/game_controller.hpp"
 #include "battle/game_map.hpp"
 #include "data/assets.hpp"
+#include "data/code_names.hpp"
 #include "data/game_data.hpp"
 #include "data/hero_record.hpp"
 #include "enemies/gib_type.hpp"
@@ -26,7 +27,7 @@ float lastStandFactor(float health) {
 }
 
 void playDeathBang(float volume) {
-    QVSoundManager::instance->playSoundByName("hero_death", true, volume, false);
+    QVSoundManager::instance->playSoundByName(names::clip("hero_death"), true, volume, false);
 }
 
 }  // namespace

@@ -1,4 +1,5 @@
 #include "data/assets.hpp"
+#include "data/code_names.hpp"
 #include "enemies/projectiles/land_mine.hpp"
 #include "engine/render/mesh_renderer.hpp"
 #include "framework/core_system.hpp"
@@ -40,7 +41,7 @@ void GE_BaseHero::removeLandMineFromList(GE_LandMine* mine) {
 }
 
 void GE_BaseHero::createRepairGun() {
-    _repairSound = QVSoundManager::instance->getSoundObjByName("repair_gun");
+    _repairSound = QVSoundManager::instance->getSoundObjByName(names::clip("repair_gun"));
     _repairGun = dynamic_cast<GE_RepairGun*>(
         parentSystem()->createObjectFromPrefab(BRAXOAssets::instance->offHandTool_repairGun));
     rendererOf(*_repairGun).setEnabled(false);

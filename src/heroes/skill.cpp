@@ -4,6 +4,7 @@
 
 #include <cctype>
 
+#include "data/code_names.hpp"
 #include "data/game_data.hpp"
 #include "framework/tools.hpp"
 #include "heroes/skill_values.hpp"
@@ -12,10 +13,10 @@ std::string GE_HeroSkill::getDisplayName() const {
     return QVTools::ToUpperFromCamelCase(skillName);
 }
 
-std::string GE_HeroSkill::getSkillIcon() const {
-    std::string key = skillName;
-    if (!key.empty()) key.front() = static_cast<char>(std::toupper(static_cast<unsigned char>(key.front())));
-    return "gSkillIcon" + key;
+std::string GE_HeroSkill::skillIconOf(std::string_view key) {
+    std::string name(key);
+    if (!name.empty()) name.front() = static_cast<char>(std::toupper(static_cast<unsigned char>(name.front())));
+    return names::spriteStart("gSkillIcon") + name;
 }
 
 std::string GE_HeroSkill::getSkillDescription() const {

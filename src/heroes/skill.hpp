@@ -24,7 +24,9 @@ public:
 
     virtual bool getIsActive() const { return false; }
     virtual std::string getDisplayName() const;
-    std::string getSkillIcon() const;
+    std::string getSkillIcon() const { return skillIconOf(skillName); }
+    /// The icon of the skill of that key.
+    static std::string skillIconOf(std::string_view key);
     std::string getSkillDescription() const;
     int getMaxRank() const { return _offer.maxRank; }
     /// Skill points for one rank. Every class pays the same.

@@ -4,6 +4,7 @@
 #include "battle/game_map.hpp"
 #include "battle/mission_manager.hpp"
 #include "battle/unit_manager.hpp"
+#include "data/code_names.hpp"
 #include "data/game_data.hpp"
 #include "engine/core/log.hpp"
 #include "engine/core/text.hpp"
@@ -127,7 +128,7 @@ void UI_Screen_Gameplay::createCoreUI() {
 }
 
 QVBaseObject& UI_Screen_Gameplay::createPauseButton() {
-    QVBaseObject& button = *createSpriteNamed("gTRPause");
+    QVBaseObject& button = *createSpriteNamed(names::sprite("gTRPause"));
     button.setX(rightBorder() - button.w2() - _paddingSide);
     button.setY(topBorder() - button.h2() - _paddingVertical);
     setObjectInteraction(&button, interactionPhase::up, handlerOf(this, &UI_Screen_Gameplay::pauseGame),
@@ -314,7 +315,7 @@ void UI_Screen_Gameplay::techUnlocked(std::string_view title, std::string_view b
     _tipBox = createCustomObject<UIO_TipBox>("tipBox");
     _tipBox->setTip(title, engine::toUpper(bodyA), bodyB, icon);
     _tipBox->setZ(tipDepth);
-    QVSoundManager::instance->playSoundByName("installPointOpen", false, 0.75f);
+    QVSoundManager::instance->playSoundByName(names::clip("installPointOpen"), false, 0.75f);
 }
 
 void UI_Screen_Gameplay::reportMissionEvent(std::string_view event, std::vector<std::string> details) {

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "data/code_names.hpp"
 #include "engine/core/text.hpp"
 #include "engine/resources/fields.hpp"
 #include "menu/layout.hpp"
@@ -29,11 +30,11 @@ std::string shownHealth(float health) {
 void UIO_UnitDisplayPanel::createSubObjects() {
     if (panelBG) return;
     QVUIScreenBase& screen = *_uiScreen;
-    panelBG = &addSprite(screen, *this, "gUnitDisplayBG", {0.f, 0.f, 1.f});
+    panelBG = &addSprite(screen, *this, names::sprite("gUnitDisplayBG"), {0.f, 0.f, 1.f});
     _unitName = &addText(screen, *this, "unit name", "", heading(), {margin - panelBG->w2(), 0.f, 0.f});
-    _healthIcon = &addSprite(screen, *this, "gHealthIcon");
+    _healthIcon = &addSprite(screen, *this, names::sprite("gHealthIcon"));
     _unitHealth = &addText(screen, *this, "healthBase", "", subHeading());
-    _wpnIcon = &addSprite(screen, *this, "gIconImpact", {0.f, 0.f, -1.f});
+    _wpnIcon = &addSprite(screen, *this, names::sprite("gIconImpact"), {0.f, 0.f, -1.f});
     createResistances();
     _DPS = &addText(screen, *this, "DPS display", "", heading(), {_wpnIcon->lBorderRight() + 5.f, 0.f, 0.f});
 }

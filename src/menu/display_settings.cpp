@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "battle/game_controller.hpp"
+#include "data/code_names.hpp"
 #include "data/settings.hpp"
 #include "framework/device_data.hpp"
 #include "framework/tools.hpp"
@@ -106,7 +107,7 @@ QVBaseObject& UIO_DisplaySettings::createHeading(std::string_view name, std::str
 
 void UIO_DisplaySettings::createFullscreenButtons() {
     const auto addSwitch = [&](bool on, std::string_view labelName, std::string_view label) {
-        QVBaseObject& button = addSprite(*_uiScreen, *_frame, "gOptionsHollowButton", {0.f, 200.f, 0.f});
+        QVBaseObject& button = addSprite(*_uiScreen, *_frame, names::sprite("gOptionsHollowButton"), {0.f, 200.f, 0.f});
         button.setLx(on ? 2.f - button.w2() : button.w2() - 2.f);
         showChoice(button, on == _fullscreen);
         _uiScreen->setObjectInteraction(&button, interactionPhase::all,
@@ -124,7 +125,7 @@ void UIO_DisplaySettings::createQualityButtons() {
     static constexpr Vec3 scale{0.75f, 0.8f, 1.f};
     int level = 0;
     for (const std::string label : {"BASIC", "LOW", "GOOD", "GREAT"}) {
-        QVBaseObject& button = addSprite(*_uiScreen, *_frame, "gOptionsHollowButton", {0.f, 80.f, 0.f});
+        QVBaseObject& button = addSprite(*_uiScreen, *_frame, names::sprite("gOptionsHollowButton"), {0.f, 80.f, 0.f});
         button.setLx(button.w() * scale.x * (static_cast<float>(level) - 1.5f));
         button.object().setLocalScale(scale);
         showChoice(button, level == _lightQualityLevel);
@@ -173,7 +174,8 @@ void UIO_DisplaySettings::createResolutionWindow(float top, float bottom) {
 
     // A framed well behind the list shows where it scrolls, however few sizes the display offers.
     auto& well = pin(_uiScreen->createCustomObject<UIO_SlicedPanel>("Resolution Well"), *_frame);
-    well.initObject("gFrame", " ", _frame->w() - 2.f * innerSide, top - bottom - innerVertical, blue, 0.f, 0.f, {});
+    well.initObject(names::sprite("gFrame"), " ", _frame->w() - 2.f * innerSide, top - bottom - innerVertical, blue,
+                    0.f, 0.f, {});
     tint(well, deepBlue);
     well.object().setPosition({_frame->x(), 0.5f * (top + bottom), _frame->object().position().z - 6.f});
 

@@ -1,5 +1,6 @@
 #include "menu/layout.hpp"
 
+#include "data/code_names.hpp"
 #include "engine/render/mesh_renderer.hpp"
 #include "framework/mesh_util.hpp"
 #include "menu/widgets/panel.hpp"
@@ -21,7 +22,7 @@ void moveToMaskLayer(const QVBaseObject& object) {
 }
 
 QVBaseObject& makeMask(QVUIScreenBase& screen, const QVBaseObject* parent, Vec2 size) {
-    QVBaseObject& mask = *screen.createSpriteIn(parent, "gWhiteSquare");
+    QVBaseObject& mask = *screen.createSpriteIn(parent, names::sprite("gWhiteSquare"));
     mask.object().setLocalScale({size.x / mask.w(), size.y / mask.h(), 1.f});
     if (auto* renderer = mask.object().get<engine::MeshRenderer>())
         renderer->setSharedMaterial(BRAXOAssets::instance->mat_maskOccluder);
@@ -44,7 +45,7 @@ QVSpriteString& addText(QVUIScreenBase& screen, const QVBaseObject& parent, std:
 UIO_StretchedPanel& addDivider(QVUIScreenBase& screen, const QVBaseObject& parent, std::string_view name, float length,
                                Color color, Vec3 localPosition) {
     auto* divider = screen.createCustomObject<UIO_StretchedPanel>(name);
-    divider->initObject("gDividerHorThick", "", length, color);
+    divider->initObject(names::sprite("gDividerHorThick"), "", length, color);
     return pin(divider, parent, localPosition);
 }
 
@@ -58,14 +59,14 @@ UIO_StretchedPanel& addUprightDivider(QVUIScreenBase& screen, const QVBaseObject
 UIO_StretchedPanel& addSectionBar(QVUIScreenBase& screen, const QVBaseObject& popup, std::string_view name,
                                   std::string_view title) {
     auto* bar = screen.createCustomObject<UIO_StretchedPanel>(name);
-    bar->initObject("gTitleBarThin", title, popup.w(), blue);
+    bar->initObject(names::sprite("gTitleBarThin"), title, popup.w(), blue);
     return pin(bar, popup, {0.f, 0.f, -5.f});
 }
 
 UIO_StretchedPanel& addTitleBar(QVUIScreenBase& screen, const QVBaseObject& parent, const QVBaseObject& frame,
                                 std::string_view title, Color color, float bottom) {
     auto* bar = screen.createCustomObject<UIO_StretchedPanel>("Mid Title");
-    bar->initObject("gTitleBar", title, frame.w(), color, 0.f, 0.f, BRAXOAssets::font_heading);
+    bar->initObject(names::sprite("gTitleBar"), title, frame.w(), color, 0.f, 0.f, BRAXOAssets::font_heading);
     bar->centerTextHorizontally();
     bar->centerTextVertically();
     pin(bar, parent, {0.f, 0.f, -5.f}).setY(bottom + bar->h2());

@@ -2,6 +2,7 @@
 #include <string_view>
 
 #include "data/assets.hpp"
+#include "data/code_names.hpp"
 #include "framework/screen_base.hpp"
 #include "framework/sprite_string.hpp"
 
@@ -94,7 +95,7 @@ UIO_StretchedPanel& addTitleBar(QVUIScreenBase& screen, const QVBaseObject& pare
 
 /// How a popup's frame looks. Its title is in the heading font.
 struct Popup {
-    std::string_view sprite = "gFrameWithTitle";
+    std::string_view sprite = names::sprite("gFrameWithTitle");
     std::string_view title{};
     Vec2 size;
     Color color = blue;

@@ -1,5 +1,6 @@
 #include "menu/menu_screen.hpp"
 
+#include "data/code_names.hpp"
 #include "data/game_data.hpp"
 #include "menu/cells/dead_cell.hpp"
 #include "menu/layout.hpp"
@@ -44,7 +45,7 @@ void MenuScreen::createBaseElementsWithScreenTitle(std::string_view inScreenTitl
 }
 
 void MenuScreen::createBackButtonAndTitle(std::string_view title) {
-    _btnBack = createSpriteIn(baseElementContainer, "gBtnBack");
+    _btnBack = createSpriteIn(baseElementContainer, names::sprite("gBtnBack"));
     QVBaseObject& back = *_btnBack;
     back.object().setPosition(
         {leftBorder() + back.w2() + _paddingSide, topBorder() - back.h2() - _paddingVertical, backButtonDepth});
@@ -72,7 +73,7 @@ void MenuScreen::createCurrencyDisplay() {
 }
 
 void MenuScreen::createSkillPointDisplay() {
-    _skillCircle = createSpriteIn(baseElementContainer, "gSkillPointsCircle");
+    _skillCircle = createSpriteIn(baseElementContainer, names::sprite("gSkillPointsCircle"));
     _skillCircle->setX(rightBorder() - _skillCircle->w2() - _paddingSide);
     _skillCircle->setY(_btnBack->y());
     _skillPoints = &addText(*this, *_skillCircle, "skillPoints", "", centred(heading()));

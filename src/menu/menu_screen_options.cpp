@@ -1,6 +1,7 @@
 #include <algorithm>
 
 #include "battle/game_controller.hpp"
+#include "data/code_names.hpp"
 #include "data/game_data.hpp"
 #include "data/settings.hpp"
 #include "engine/core/log.hpp"
@@ -53,7 +54,7 @@ void MenuScreen::CreateOptionsPopup(int intVal) {
     _optionsBox = &createPopup(*this, "optionsBox", {.title = "OPTIONS", .size = {450.f, 592.f}});
     UIO_SlicedPanel& box = *_optionsBox;
     box.setZ(optionsDepth);
-    QVBaseObject& close = addSprite(*this, box, "gBtnClose");
+    QVBaseObject& close = addSprite(*this, box, names::sprite("gBtnClose"));
     close.object().setLocalPosition({box.w2() - close.w2(), box.h2() - close.h2(), -10.f});
     setObjectInteraction(&close, interactionPhase::all, handlerOf(this, &MenuScreen::CloseOptions),
                          BRAXOAssets::sfx().sfx_uiNegative, 2.f, "", 1);
@@ -83,7 +84,7 @@ QVBaseObject& MenuScreen::createOptionsHeading(std::string_view name, std::strin
 
 void MenuScreen::createSoundButtons(const QVBaseObject& heading) {
     const auto addSwitch = [&](bool on, const SfxItem& sound) {
-        QVBaseObject& button = addSprite(*this, *_optionsBox, "gOptionsHollowButton");
+        QVBaseObject& button = addSprite(*this, *_optionsBox, names::sprite("gOptionsHollowButton"));
         // The two share the line between them.
         button.setLx(on ? 2.f - button.w2() : button.w2() - 2.f);
         placeBelow(button, heading, 20.f);
@@ -100,12 +101,12 @@ void MenuScreen::createSoundButtons(const QVBaseObject& heading) {
 
 QVBaseObject& MenuScreen::createMusicSlider(const QVBaseObject& heading) {
     auto* bar = createCustomObject<UIO_StretchedPanel>("musicSliderBack");
-    bar->initObject("gOptionsMusicSliderBar", "", 2.f * _btnSoundOn->w() - 4.f, blue);
+    bar->initObject(names::sprite("gOptionsMusicSliderBar"), "", 2.f * _btnSoundOn->w() - 4.f, blue);
     placeBelow(pin(bar, *_optionsBox, {0.f, 0.f, -5.f}), heading, 30.f);
     _musicSliderOffset = bar->w2() - 10.f;
 
     const float knobX = GE_Settings::MusicVolume * 2.f * _musicSliderOffset - _musicSliderOffset;
-    _btnMusicSlider = &addSprite(*this, *_optionsBox, "gOptionsMusicSlider", {knobX, bar->ly(), -10.f});
+    _btnMusicSlider = &addSprite(*this, *_optionsBox, names::sprite("gOptionsMusicSlider"), {knobX, bar->ly(), -10.f});
     setObjectInteraction(_btnMusicSlider, interactionPhase::all, handlerOf(this, &MenuScreen::ChangeMusicSlider),
                          SfxItem(), 2.f, "", 0);
     return *bar;
@@ -115,7 +116,7 @@ void MenuScreen::createGoreButtons(const QVBaseObject& heading) {
     static constexpr std::array<std::string_view, goreSteps> labels{"OFF", "LOW", "MED", "HIGH"};
     static constexpr Vec3 scale{0.625f, 0.75f, 1.f};
     for (int step = 0; step < goreSteps; ++step) {
-        QVBaseObject& button = addSprite(*this, *_optionsBox, "gOptionsHollowButton");
+        QVBaseObject& button = addSprite(*this, *_optionsBox, names::sprite("gOptionsHollowButton"));
         button.setLx(button.w() * scale.x * (static_cast<float>(step) - 1.5f));
         placeBelow(button, heading, 20.f);
         showChoice(button, step == GE_GameData::getGibAmount());

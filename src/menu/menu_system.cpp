@@ -1,5 +1,6 @@
 #include "menu/menu_system.hpp"
 
+#include "data/code_names.hpp"
 #include "engine/core/reset_hook.hpp"
 #include "engine/platform/display.hpp"
 #include "engine/render/camera.hpp"
@@ -81,7 +82,7 @@ void UI_MenuSystem::showMaskLayer(bool shown) {
 
 void UI_MenuSystem::CreateBG() {
     if (_bg) return _bg->setVisible(true);
-    _bg = createSpriteNamed("gBG");
+    _bg = createSpriteNamed(names::sprite("gBG"));
     _bg->setZ(-1.f);
     _bg->object().setLocalScale(QVDeviceData::ratioAdjustedBaseWidth() * backgroundOverhang / _bg->w());
     layout::tint(*_bg, BRAXOAssets::gcol_bgDarken);

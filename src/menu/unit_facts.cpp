@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "data/code_names.hpp"
 #include "units/weapons/weapon.hpp"
 
 DamageLook damageLookOf(const GE_BaseWeapon& weapon) {
@@ -17,8 +18,9 @@ int shownResistance(float intakeMultiplier) {
 
 std::string_view cellPortraitOf(ENUM_HeroClass heroClass) {
     static constexpr std::array<std::string_view, allHeroClasses.size()> portraits{
-        "gHeroCellPortraitEngineer",  "gHeroCellPortraitAssault",  "gHeroCellPortraitRecon",
-        "gHeroCellPortraitRocketeer", "gHeroCellPortraitSaboteur", "gHeroCellPortraitBombardier",
-        "gHeroCellPortraitScientist"};
+        names::sprite("gHeroCellPortraitEngineer"), names::sprite("gHeroCellPortraitAssault"),
+        names::sprite("gHeroCellPortraitRecon"),    names::sprite("gHeroCellPortraitRocketeer"),
+        names::sprite("gHeroCellPortraitSaboteur"), names::sprite("gHeroCellPortraitBombardier"),
+        names::sprite("gHeroCellPortraitScientist")};
     return isRealHeroClass(heroClass) ? portraits[static_cast<std::size_t>(heroClass)] : std::string_view();
 }

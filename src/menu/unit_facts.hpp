@@ -3,6 +3,7 @@
 #include <string_view>
 
 #include "data/assets.hpp"
+#include "data/code_names.hpp"
 #include "data/game_const.hpp"
 
 class GE_BaseWeapon;
@@ -16,9 +17,9 @@ struct DamageLook {
 
 /// Impact, energy and fire.
 inline constexpr std::array<DamageLook, 3> damageLooks{{
-    {"gIconImpact", "gIconImpactResist", BRAXOAssets::gcol_dmgImpact},
-    {"gIconEnergy", "gIconEnergyResist", BRAXOAssets::gcol_dmgEnergy},
-    {"gIconFire", "gIconFireResist", BRAXOAssets::gcol_dmgFire},
+    {names::sprite("gIconImpact"), names::sprite("gIconImpactResist"), BRAXOAssets::gcol_dmgImpact},
+    {names::sprite("gIconEnergy"), names::sprite("gIconEnergyResist"), BRAXOAssets::gcol_dmgEnergy},
+    {names::sprite("gIconFire"), names::sprite("gIconFireResist"), BRAXOAssets::gcol_dmgFire},
 }};
 inline constexpr int highestShownResistance = 99;
 

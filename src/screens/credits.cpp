@@ -1,5 +1,6 @@
 #include "screens/credits.hpp"
 
+#include "data/code_names.hpp"
 #include "data/game_data/text_resources.hpp"
 #include "engine/core/log.hpp"
 #include "engine/platform/application.hpp"
@@ -39,7 +40,8 @@ void Credits::createScreenArrangement() {
     _scrollEndDelay = 5.f;
     createBaseElementsWithScreenTitle("CREDITS", false, false);
 
-    auto& frame = makePanel(*this, nullptr, "credsFrame", {"gFrame", {}, {width() - 2.f * side, GetFullPanelHeight()}});
+    auto& frame = makePanel(*this, nullptr, "credsFrame",
+                            {names::sprite("gFrame"), {}, {width() - 2.f * side, GetFullPanelHeight()}});
     frame.object().setPosition({0.f, bottomBorder() + frame.h2() + vertical, -25.f});
     setObjectInteraction(&frame, interactionPhase::all, handlerOf(this, &Credits::SlideCredits));
 

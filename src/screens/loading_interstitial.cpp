@@ -2,6 +2,7 @@
 
 #include "battle/game_controller.hpp"
 #include "battle/game_map.hpp"
+#include "data/code_names.hpp"
 #include "data/game_data.hpp"
 #include "engine/core/clock.hpp"
 #include "engine/core/log.hpp"
@@ -59,14 +60,15 @@ void Display::initDisplay() {
 
 void Display::createTerminal() {
     const Vec2 screen(QVUIScreenBase::width(), QVUIScreenBase::height());
-    auto& wash = makePanel(*_uiScreen, this, "wash", {"gWhiteOut", {}, screen * 1.1f, deepBlue.withAlpha(washOpacity)});
+    auto& wash = makePanel(*_uiScreen, this, "wash",
+                           {names::sprite("gWhiteOut"), {}, screen * 1.1f, deepBlue.withAlpha(washOpacity)});
     wash.object().setPosition({0.f, 0.f, washDepth});
 
     // From just below the top of the screen to a margin under the first line; it grows as the others come in, so
     // that it never stands empty.
     const float top = QVUIScreenBase::topBorder() - vertical;
     const Vec2 size(_widestLine + 2.f * terminalMargin, _lines.front().reach - vertical);
-    _terminal = &makePanel(*_uiScreen, this, "terminal", {"gFrame", {}, size, blue});
+    _terminal = &makePanel(*_uiScreen, this, "terminal", {names::sprite("gFrame"), {}, size, blue});
     _terminal->object().setPosition(
         {QVUIScreenBase::leftBorder() + textIndent - terminalMargin + size.x / 2.f, top - size.y / 2.f, terminalDepth});
     Transition::TemplatePanel(terminalArrives, {&_terminal->object()});

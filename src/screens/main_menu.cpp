@@ -1,6 +1,7 @@
 #include "screens/main_menu.hpp"
 
 #include "battle/game_controller.hpp"
+#include "data/code_names.hpp"
 #include "data/game_data.hpp"
 #include "engine/platform/application.hpp"
 #include "framework/local_storage.hpp"
@@ -41,7 +42,7 @@ void MainMenu::createScreenArrangement() {
     isOpenOptionsMenu = false;
     ResetZStack();
 
-    QVBaseObject* sky = createSpriteNamed("gBG");
+    QVBaseObject* sky = createSpriteNamed(names::sprite("gBG"));
     sky->object().setLocalScale(width() / sky->w() * overscan);
     QVBaseObject& start = createStartButton();
     _start = &start;
@@ -61,20 +62,21 @@ QVBaseObject& MainMenu::createStartButton() {
 
 void MainMenu::createPoster(float groundLevel) {
     const Vec2 groundSize = Vec2(width(), groundLevel - bottomBorder()) * overscan;
-    auto& ground = makePanel(*this, nullptr, "Ground Stretch", {"gGroundStretch", {}, groundSize, deepBlue});
+    auto& ground =
+        makePanel(*this, nullptr, "Ground Stretch", {names::sprite("gGroundStretch"), {}, groundSize, deepBlue});
     moveTo(ground, 0.f, groundLevel - ground.h2());
 
     // The figures overlap the ground and the screen's edges a little, so that no seam shows.
-    QVBaseObject& horde = *createSpriteNamed("gHorde");
+    QVBaseObject& horde = *createSpriteNamed(names::sprite("gHorde"));
     horde.object().setLocalScale((topBorder() - groundLevel) / horde.h());
     moveTo(horde, rightBorder() - horde.w2() + 2.f, groundLevel + horde.h2() - 1.f);
 
-    QVBaseObject& hero = *createSpriteNamed("gHero");
+    QVBaseObject& hero = *createSpriteNamed(names::sprite("gHero"));
     hero.object().setLocalScale(horde.object().localScale());
     hero.object().setPosition({leftBorder() + hero.w2() - 3.f, horde.borderBottom() + hero.h2() - 1.f, horde.z()});
 
     const float gap = horde.borderLeft() - hero.borderRight();
-    auto& middle = makeBar(*this, nullptr, "Mid Stretch", {"gGroundTile", {}, {gap, 0.f}, white});
+    auto& middle = makeBar(*this, nullptr, "Mid Stretch", {names::sprite("gGroundTile"), {}, {gap, 0.f}, white});
     mirror(middle);
     middle.object().setPosition(
         {hero.borderRight() + middle.w2(), hero.borderBottom() + middle.h2() - 6.25f, horde.z()});
@@ -83,7 +85,7 @@ void MainMenu::createPoster(float groundLevel) {
 }
 
 void MainMenu::createLogo(const engine::Rect& sky) {
-    QVBaseObject* logo = createSpriteNamed("gLogo");
+    QVBaseObject* logo = createSpriteNamed(names::sprite("gLogo"));
     logo->object().setPosition({sky.center(), -2.f});
     logo->object().setLocalScale(logoShareOfSky *
                                  (sky.width > sky.height ? sky.width / logo->w() : sky.height / logo->h()));
@@ -105,14 +107,16 @@ void MainMenu::createCornerButtons() {
         return button;
     };
 
-    QVBaseObject* options = createRoundButton("gBtnOptions", handlerOf(this, &MainMenu::optionsMenu));
+    QVBaseObject* options = createRoundButton(names::sprite("gBtnOptions"), handlerOf(this, &MainMenu::optionsMenu));
     options->setX(leftBorder() + options->w2() + side);
     driftInAndFlash(*options, false);
 
-    std::vector<QVBaseObject*> rightToLeft{createRoundButton("gBtnCredits", handlerOf(this, &MainMenu::creditsMenu))};
+    std::vector<QVBaseObject*> rightToLeft{
+        createRoundButton(names::sprite("gBtnCredits"), handlerOf(this, &MainMenu::creditsMenu))};
     const WebLinks& links = webLinks();
-    for (const auto& [sprite, address] :
-         {std::pair{"gBtnForum", links.support}, {"gBtnSocialA", links.socialA}, {"gBtnSocialB", links.socialB}})
+    for (const auto& [sprite, address] : {std::pair{names::sprite("gBtnForum"), links.support},
+                                          {names::sprite("gBtnSocialA"), links.socialA},
+                                          {names::sprite("gBtnSocialB"), links.socialB}})
         if (!address.empty())
             rightToLeft.push_back(createRoundButton(sprite, handlerOf(this, &MainMenu::followLink), address));
 

@@ -1,6 +1,7 @@
 #include "screens/mission_view.hpp"
 
 #include "battle/game_controller.hpp"
+#include "data/code_names.hpp"
 #include "data/game_data.hpp"
 #include "engine/core/log.hpp"
 #include "engine/core/reset_hook.hpp"
@@ -102,11 +103,11 @@ UIO_HeroGridCell* MissionView::createHeroSquadCell(int inSlot) {
 
     if (!hero) {
         // A stranger's shadow behind the lock: a place kept for a hero still to be hired.
-        QVBaseObject& stranger = addSprite(*this, cell, "gHeroCellPortraitUnknown", {0.f, 0.f, -0.5f});
+        QVBaseObject& stranger = addSprite(*this, cell, names::sprite("gHeroCellPortraitUnknown"), {0.f, 0.f, -0.5f});
         stranger.object().setLocalScale(strangerHeight * cell.h() / stranger.h());
         // Framed as the portraits of hired heroes are, so that its square reads as a picture and not a hole.
         framePicture(*this, &cell, stranger, 0.25f);
-        addSprite(*this, cell, "gIconLevelLock", {0.f, 0.f, -1.f});
+        addSprite(*this, cell, names::sprite("gIconLevelLock"), {0.f, 0.f, -1.f});
         tintAll(cell, blue * BRAXOAssets::gcol_transparencyThird);
         return &cell;
     }
@@ -191,8 +192,9 @@ void MissionView::createMapView(const UIO_SlicedPanel& details, const std::strin
     QVBaseObject& picture = addSprite(*this, details, sprite);
     picture.object().setLocalScale(
         std::min((room.x - 2.f * border) / picture.w(), (room.y - 2.f * border) / picture.h()));
-    auto& frame = makePanel(*this, &details, "mapFrame",
-                            {"gFrame", {}, {picture.w() + 2.f * border, picture.h() + 2.f * border}, teal});
+    auto& frame =
+        makePanel(*this, &details, "mapFrame",
+                  {names::sprite("gFrame"), {}, {picture.w() + 2.f * border, picture.h() + 2.f * border}, teal});
     moveToLocal(frame, 0.f, 0.5f * (top + bottom));
     pin(&picture, frame, {0.f, 0.f, -1.f});
 }

@@ -1,6 +1,7 @@
 #include "screens/new_team_member.hpp"
 
 #include "battle/game_controller.hpp"
+#include "data/code_names.hpp"
 #include "data/game_data.hpp"
 #include "engine/core/random.hpp"
 #include "engine/core/reset_hook.hpp"
@@ -100,13 +101,13 @@ void NewTeamMember::createScreenArrangement() {
 
 void NewTeamMember::createClassRow(const QVBaseObject& frame) {
     for (const ENUM_HeroClass heroClass : allHeroClasses) {
-        QVBaseObject& box = addSprite(*this, frame, "gNewHeroLockBox");
+        QVBaseObject& box = addSprite(*this, frame, names::sprite("gNewHeroLockBox"));
         moveToLocal(box, static_cast<float>(static_cast<int>(heroClass) - 3) * (box.w() + 10.f), 180.f);
         tint(box, heroClass == _pendingClass ? orange : blue * BRAXOAssets::gcol_transparency50);
         if (heroClass <= _pendingClass) addSprite(*this, box, cellPortraitOf(heroClass), {0.f, 0.f, -1.f});
         if (heroClass != _pendingClass) continue;
 
-        QVBaseObject& pointer = addSprite(*this, box, "gDividerVertThick", {0.f, -90.f, 0.f});
+        QVBaseObject& pointer = addSprite(*this, box, names::sprite("gDividerVertThick"), {0.f, -90.f, 0.f});
         pointer.object().setLocalScale({2.f, 56.f / pointer.h(), 1.f});
         tint(pointer, orange);
     }
@@ -115,7 +116,7 @@ void NewTeamMember::createClassRow(const QVBaseObject& frame) {
 /// Returns the height of its lower edge.
 float NewTeamMember::createClassLabel(const QVBaseObject& frame) {
     const std::string name = engine::toUpper(heroClassName(_pendingClass));
-    auto& label = makeBar(*this, &frame, "classLabel", {"gTitleBar", name, {frame.w(), 0.f}});
+    auto& label = makeBar(*this, &frame, "classLabel", {names::sprite("gTitleBar"), name, {frame.w(), 0.f}});
     label.centerTextVertically();
     moveToLocal(label, 0.f, 0.115f * frame.h2());
     addDivider(*this, frame, "Class Divider", frame.w(), blue, {0.f, label.lBorderTop(), 0.f});
@@ -181,7 +182,8 @@ void NewTeamMember::createRecruitModel(const QVBaseObject& frame, float left, fl
     model.datafile = GE_GameData::createNewHero(_pendingClass, "recruit");
     model.equipClassDefaults();
 
-    QVBaseObject& glow = addSprite(*this, frame, "gCellBurst", {0.5f * (left + right), 0.5f * (top + bottom), -0.5f});
+    QVBaseObject& glow =
+        addSprite(*this, frame, names::sprite("gCellBurst"), {0.5f * (left + right), 0.5f * (top + bottom), -0.5f});
     glow.object().setLocalScale({(right - left) / glow.w(), room / glow.h(), 1.f});
     tint(glow, blue);
     // His disc, below and around his feet, stays within the room too.

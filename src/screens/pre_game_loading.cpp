@@ -1,6 +1,7 @@
 #include "screens/pre_game_loading.hpp"
 
 #include "battle/game_controller.hpp"
+#include "data/code_names.hpp"
 #include "menu/menu_system.hpp"
 #include "screens/common/arrangement.hpp"
 
@@ -15,11 +16,11 @@ constexpr float barMargin = 25.f;
 void UI_Screen_PreGameLoading::createScreenArrangement() {
     GEmainLoading = startRoutine(GE_Main::instance->LoadData());
 
-    _logo = createSpriteNamed("gLoadingLogo");
+    _logo = createSpriteNamed(names::sprite("gLoadingLogo"));
     _logo->object().setLocalPosition({0.f, 25.f, -1.f});
     _logo->object().setLocalScale(1.75f);
 
-    loadingBar = createSpriteNamed("gBox");
+    loadingBar = createSpriteNamed(names::sprite("gBox"));
     tint(*loadingBar, blue);
     loadingBar->object().setPosition({0.f, bottomBorder() + loadingBar->h2() + barMargin, -100.f});
     showProgress();

@@ -1,6 +1,7 @@
 #include "units/hq.hpp"
 
 #include "battle/game_controller.hpp"
+#include "data/code_names.hpp"
 #include "enemies/gib_type.hpp"
 #include "engine/core/log.hpp"
 #include "engine/render/mesh_renderer.hpp"
@@ -66,7 +67,7 @@ void GE_DovaVoduHQ::killUnit(GE_BaseUnit*) {
     fxManager().createShrapExplosionAt(position() + Vec3(0.f, 11.f, 0.f), 33, 3.f, ENUM_gibType::pinata, Vec3(0.f),
                                        true, false, false, false);
     explode(100.f, 2.f);
-    QVSoundManager::instance->playSoundByName("hqdeath", false, 0.75f, false);
+    QVSoundManager::instance->playSoundByName(names::clip("hqdeath"), false, 0.75f, false);
     stopDrawing(baseObj);
     stopDrawing(topObj);
     if (GE_BaseTower* tower = std::exchange(hqTower, nullptr)) tower->destruct();
@@ -85,7 +86,7 @@ void GE_DovaVoduHQ::explode(float spread, float scale) const {
 
 void GE_DovaVoduHQ::createHealthBar() {
     if (_healthBar) return;
-    createHealthBarFrom("gRadialProgressQuarter", "gRadialProgressQuarterEmpty", false);
+    createHealthBarFrom(names::sprite("gRadialProgressQuarter"), names::sprite("gRadialProgressQuarterEmpty"), false);
     _healthBar->object().setParent(&object());
     _healthBar->object().setLocalScale(1.2f);
 }

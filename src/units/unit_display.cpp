@@ -3,6 +3,7 @@
 #include "battle/game_controller.hpp"
 #include "battle/game_map.hpp"
 #include "data/assets.hpp"
+#include "data/code_names.hpp"
 #include "engine/render/mesh_renderer.hpp"
 #include "engine/resources/template.hpp"
 #include "menu/widgets/filled_sprite.hpp"
@@ -20,7 +21,7 @@ UIO_FilledSprite::FillType fillType(bool radial) {
 }  // namespace
 
 void GE_BaseUnit::createHealthBar() {
-    if (!_healthBar) createHealthBarFrom("gUnitHealthBar", "gUnitHealthBarEmpty", false);
+    if (!_healthBar) createHealthBarFrom(names::sprite("gUnitHealthBar"), names::sprite("gUnitHealthBarEmpty"), false);
 }
 
 void GE_BaseUnit::createHealthBarFrom(std::string_view fullSprite, std::string_view emptySprite, bool radial) {

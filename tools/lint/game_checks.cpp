@@ -10,6 +10,7 @@
 #include "lint/checks.hpp"
 #include "playtest/missions.hpp"
 #include "screens/encyclopedia/encyclopedia.hpp"
+#include "screens/team/skill_node.hpp"
 
 namespace lint {
 namespace {
@@ -23,6 +24,19 @@ void checkPage(const std::string& path) {
             engine::log::error("{}: unknown content list", path);
     for (const pugi::xpath_node& topic : page.select_nodes("//MenuItem/@name"))
         checkPage(path + "/" + topic.attribute().value());
+}
+
+/// Each place of each class's tree names a skill that the game has.
+void checkSkillTrees() {
+    using Node = UIO_SkillTreeNode;
+    for (const ENUM_HeroClass heroClass : allHeroClasses)
+        for (int column = 1; column <= Node::columns; ++column)
+            for (int row = 1; row <= Node::rows; ++row) {
+                const std::string_view key = Node::keyAt(heroClass, column, row);
+                if (!GE_GameData::getPassiveSkillByName(key, false) && !GE_GameData::getActiveAbilityByName(key, false))
+                    engine::log::error("the {} skill tree names no skill \"{}\" at column {}, row {}",
+                                       heroClassName(heroClass), key, column, row);
+            }
 }
 
 void loadMission(playtest::Driver& driver, int index, bool endless) {
@@ -47,6 +61,7 @@ void checkGame(engine::Engine& host) {
     } catch (const playtest::Failure&) {
         return engine::log::error("the game does not reach its main menu");
     }
+    checkSkillTrees();
     for (const std::string& name : BRAXOAssets::instance->missingContent())
         engine::log::error("the game lacks {}", name);
     // Loading checks a mission's enemies, paths and events against its map.

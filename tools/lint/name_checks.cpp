@@ -1,15 +1,19 @@
 // Names of sprites and sounds, wherever content or code writes one.
-#include <fstream>
-#include <regex>
+#include <map>
 #include <set>
 
+#include "data/code_names.hpp"
+#include "data/hero_record.hpp"
 #include "data/tower_row.hpp"
 #include "engine/audio/audio.hpp"
 #include "engine/core/log.hpp"
 #include "engine/core/text.hpp"
 #include "engine/resources/resources.hpp"
 #include "engine/resources/xml_file.hpp"
+#include "heroes/skill.hpp"
+#include "heroes/skill_catalogue.hpp"
 #include "lint/checks.hpp"
+#include "screens/encyclopedia/page_records.hpp"
 
 namespace lint {
 namespace {
@@ -18,13 +22,6 @@ using namespace engine;
 
 struct Names {
     std::set<std::string> sprites, clips;
-
-    void requireSprite(const std::string& name, std::string_view user) const {
-        if (!name.empty() && !sprites.contains(name)) log::error("{}: there is no sprite \"{}\"", user, name);
-    }
-    void requireClip(const std::string& name, std::string_view user) const {
-        if (!name.empty() && !clips.contains(name)) log::error("{}: there is no clip \"{}\"", user, name);
-    }
 };
 
 std::set<std::string> collectSprites() {
@@ -81,40 +78,72 @@ void checkTemplateNames(const Names& names, const std::string& path) {
     }
 }
 
+/// The fields of a plain record that name content, as one element of a file gives them.
+template <class Record>
+void checkRecordNames(const Names& names, const XmlFile& file, pugi::xml_node element,
+                      const std::vector<RecordField<Record>>& fields) {
+    for (const RecordField<Record>& field : fields)
+        if (const pugi::xml_attribute attribute = element.attribute(std::string(field.name).c_str());
+            attribute && field.names != ContentKind::none)
+            checkName(names, file, element, attribute, field.names, field.limits.prefix);
+}
+
 void checkTowerTableNames(const Names& names, const std::string& path) {
     const XmlFile file(path, resources::text(path).value_or(""));
     for (const pugi::xpath_node& match : file.document().select_nodes("//tower"))
-        for (const RecordField<TowerRow>& field : TowerRow::fields())
-            if (const pugi::xml_attribute attribute = match.node().attribute(std::string(field.name).c_str());
-                attribute && field.names != ContentKind::none)
-                checkName(names, file, match.node(), attribute, field.names, field.limits.prefix);
+        checkRecordNames(names, file, match.node(), TowerRow::fields());
 }
 
-/// The encyclopedia's pages are read element by element rather than through declared fields.
-void checkPageNames(const Names& names, const std::string& path) {
-    pugi::xml_document document;
-    document.load_string(resources::text(path).value_or("").c_str());
-    for (const pugi::xpath_node& match : document.select_nodes("//@*")) {
-        const std::string field = match.attribute().name(), value = match.attribute().value();
-        const bool isImage = field == "name" && match.parent().attribute("type").value() == std::string_view("image");
-        if (isImage || field == "icon") names.requireSprite(value, path);
+/// An encyclopedia page, read as the screen reads it, element by element through the declared fields.
+template <class Record>
+void checkPageRecords(const Names& names, const XmlFile& file, const char* elements) {
+    for (const pugi::xpath_node& match : file.document().select_nodes(elements)) {
+        file.readRecord(match.node(), Record::fields());
+        checkRecordNames(names, file, match.node(), Record::fields());
     }
 }
 
-void checkLiterals(const Names& names, const std::filesystem::path& source) {
-    static const std::regex sprite(R"re("(g[A-Z]\w+)")re");
-    static const std::regex clip(R"re((?:playSoundByName|setMusic|getSoundObjByName)\("([^"]+)")re");
-    std::ifstream file(source);
-    std::smatch match;
-    for (std::string line; std::getline(file, line);) {
-        if (std::regex_search(line, match, clip)) names.requireClip(match[1], source.string());
-        for (std::sregex_iterator found(line.begin(), line.end(), sprite); found != std::sregex_iterator(); ++found) {
-            // The code completes some names, such as a skill's icon, so the start of a name will do.
-            const std::string name = (*found)[1];
-            if (name == "gEndLevelBG") continue;  // Only an object is called that.
-            const auto next = names.sprites.lower_bound(name);
-            if (next == names.sprites.end() || !next->starts_with(name)) names.requireSprite(name, source.string());
+void checkPageNames(const Names& names, const std::string& path) {
+    const XmlFile file(path, resources::text(path).value_or(""));
+    checkPageRecords<PageTopic>(names, file, "//MenuItem");
+    checkPageRecords<PageList>(names, file, "//ContentList");
+    checkPageRecords<PageElement>(names, file, "//Element");
+}
+
+/// The whole names that the code makes from the start of a name, where the lint can list them.
+std::vector<std::string> completionsOf(std::string_view start) {
+    std::vector<std::string> names;
+    if (start == names::spriteStart("gSkillIcon")) {
+        const auto add = [&](const auto& kinds) {
+            for (const auto& kind : kinds) names.push_back(GE_HeroSkill::skillIconOf(kind.key));
+        };
+        for (const ENUM_HeroClass heroClass : allHeroClasses) add(abilitiesOf(heroClass)), add(passivesOf(heroClass));
+        add(sharedPassives());
+    }
+    if (start == names::spriteStart("gHeroPortrait"))
+        for (const ENUM_HeroClass heroClass : allHeroClasses)
+            names.push_back(GE_HeroDataFile::portraitSpriteOf(heroClass));
+    return names;
+}
+
+/// The table of the names that the code writes itself, each at the line that declares it. Of a name that the code
+/// completes, each completion the lint can list, or else some name that begins so.
+void checkCodeNames(const Names& names) {
+    for (const code_names::Entry& entry : code_names::table) {
+        const std::set<std::string>& known = entry.kind == ContentKind::sprite ? names.sprites : names.clips;
+        const std::string_view kind = entry.kind == ContentKind::sprite ? "sprite" : "clip";
+        const std::string name(entry.text);
+        if (!entry.start) {
+            if (!known.contains(name)) log::error("{}:{}: there is no {} \"{}\"", code_names::file, entry.line, kind, name);
+            continue;
         }
+        const std::vector<std::string> completions = completionsOf(entry.text);
+        for (const std::string& whole : completions)
+            if (!known.contains(whole))
+                log::error("{}:{}: there is no {} \"{}\"", code_names::file, entry.line, kind, whole);
+        const auto next = known.lower_bound(name);
+        if (completions.empty() && (next == known.end() || !next->starts_with(name)))
+            log::error("{}:{}: no {} begins \"{}\"", code_names::file, entry.line, kind, name);
     }
 }
 
@@ -126,8 +155,7 @@ void checkNames() {
         for (const std::string& path : resources::list(folder)) checkTemplateNames(names, path);
     for (const std::string& path : resources::list("data")) checkTowerTableNames(names, path);
     for (const std::string& path : resources::list("Encyclopedia")) checkPageNames(names, path);
-    for (const auto& entry : std::filesystem::recursive_directory_iterator(BRAXO_SOURCE_FOLDER))
-        if (entry.is_regular_file()) checkLiterals(names, entry.path());
+    checkCodeNames(names);
 }
 
 }  // namespace lint

@@ -5,6 +5,7 @@
 #include "battle/fx_manager.hpp"
 #include "battle/game_map.hpp"
 #include "data/assets.hpp"
+#include "data/code_names.hpp"
 #include "data/game_data.hpp"
 #include "data/settings.hpp"
 #include "engine/core/log.hpp"
@@ -102,7 +103,7 @@ void GE_Main::applyPerformanceSetting() {
 }
 
 void GE_Main::finishLoading() {
-    soundManager->setMusic("music_menu", true);
+    soundManager->setMusic(names::clip("music_menu"), true);
     AchievementManager::InitAchievements();
     CheckDaysOfPlay();
     Loaded = true;

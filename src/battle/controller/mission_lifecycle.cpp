@@ -2,6 +2,7 @@
 #include "battle/game_map.hpp"
 #include "battle/mission_manager.hpp"
 #include "data/assets.hpp"
+#include "data/code_names.hpp"
 #include "data/game_data.hpp"
 #include "engine/core/log.hpp"
 #include "framework/sound_manager.hpp"
@@ -67,7 +68,7 @@ void GE_Main::beginPendingLevel() {
 }
 
 void GE_Main::closeGame() {
-    soundManager->setMusic("music_menu", true);
+    soundManager->setMusic(names::clip("music_menu"), true);
     engine::log::info("--- called close game");
     resetTimeFactors();
     _currentState = gameState::menu;

@@ -5,6 +5,7 @@
 
 #include "battle/game_map.hpp"
 #include "data/assets.hpp"
+#include "data/code_names.hpp"
 #include "enemies/effects/entrail.hpp"
 #include "enemies/effects/explosions.hpp"
 #include "enemies/effects/fading.hpp"
@@ -80,7 +81,8 @@ void GE_SubSys_FXManager::init(QVCoreSystem* inParentSystem) {
 
     const BRAXOAssets& assets = *BRAXOAssets::instance;
     _objPool_rocketTrails = fillPool(350, [&] {
-        return playOnce(createSpriteNamed("gRocketTrailMini"), Vec3(0.f), facingCameraAnyWayUp(), 1.f, 1.f);
+        return playOnce(createSpriteNamed(names::sprite("gRocketTrailMini")), Vec3(0.f), facingCameraAnyWayUp(), 1.f,
+                        1.f);
     });
     _objPool_energyDischargeLines = poolOf(100, assets.fx_brightEnergyLine);
     _objPool_explosions_hemi = poolOf(50, assets.fx_explosionHemisphere);
@@ -132,13 +134,13 @@ void GE_SubSys_FXManager::createExplosionAtLocation(Vec3 inPosition, float explo
 }
 
 QVBaseObject* GE_SubSys_FXManager::createSplatterAtLocation(Vec3 inPosition, float inScale) {
-    return playOnce(createSpriteNamed("gSplatter"), inPosition, {75.f, 0.f, 0.f}, inScale * 0.5f, 0.5f);
+    return playOnce(createSpriteNamed(names::sprite("gSplatter")), inPosition, {75.f, 0.f, 0.f}, inScale * 0.5f, 0.5f);
 }
 
 QVBaseObject* GE_SubSys_FXManager::createAntiAirBurstAtLocation(Vec3 inPosition) {
     GE_GameMap::instance->shakeCamera(2.f);
-    return playOnce(createSpriteNamed("gToonPuff"), inPosition + Vec3(0.f, 0.f, -10.f), {cameraPitch, 0.f, 0.f}, 2.f,
-                    1.f);
+    return playOnce(createSpriteNamed(names::sprite("gToonPuff")), inPosition + Vec3(0.f, 0.f, -10.f),
+                    {cameraPitch, 0.f, 0.f}, 2.f, 1.f);
 }
 
 QVBaseObject* GE_SubSys_FXManager::createToonPuffAtLocation(Vec3 inPosition) {
@@ -146,7 +148,9 @@ QVBaseObject* GE_SubSys_FXManager::createToonPuffAtLocation(Vec3 inPosition) {
         std::string_view sprite;
         float scale;
     };
-    constexpr std::array<Puff, 3> puffs{{{"gToonPuff", 1.f}, {"gSplodeMiniWhite", 1.f}, {"gRocketTrailMini", 0.5f}}};
+    constexpr std::array<Puff, 3> puffs{{{names::sprite("gToonPuff"), 1.f},
+                                         {names::sprite("gSplodeMiniWhite"), 1.f},
+                                         {names::sprite("gRocketTrailMini"), 0.5f}}};
     const Puff puff = QVTools::getRandomElementFromList(puffs);
     return playOnce(createCustomSprite<GE_FX_EntrailPuff>(puff.sprite), inPosition, facingCameraAnyWayUp(), puff.scale,
                     1.f);

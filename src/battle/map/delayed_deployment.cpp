@@ -3,6 +3,7 @@
 #include "battle/fx_manager.hpp"
 #include "battle/game_map.hpp"
 #include "data/assets.hpp"
+#include "data/code_names.hpp"
 #include "engine/core/log.hpp"
 #include "engine/core/text.hpp"
 #include "engine/render/mesh_renderer.hpp"
@@ -44,7 +45,7 @@ void underlay(QVSpriteString& label) {
     const Vec3 corner = label.object().toLocal(words.min), opposite = label.object().toLocal(words.max);
     const Vec2 low = glm::min(Vec2(corner), Vec2(opposite)), high = glm::max(Vec2(corner), Vec2(opposite));
 
-    QVBaseObject& plate = *GE_GameMap::instance->createSpriteNamed("gWhiteSquare");
+    QVBaseObject& plate = *GE_GameMap::instance->createSpriteNamed(names::sprite("gWhiteSquare"));
     const Vec2 plateSize{plate.w(), plate.h()};
     plate.object().setParentKeepingLocal(&label.object());
     plate.object().setLocalRotation({});

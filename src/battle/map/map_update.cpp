@@ -6,6 +6,7 @@
 #include "battle/mission_manager.hpp"
 #include "battle/unit_manager.hpp"
 #include "data/assets.hpp"
+#include "data/code_names.hpp"
 #include "data/hero_record.hpp"
 #include "enemies/effects/soldier_down.hpp"
 #include "enemies/gib_type.hpp"
@@ -85,7 +86,7 @@ void GE_GameMap::helpDamagedHQ() {
 void GE_GameMap::setSoldierDown(GE_BaseHero* hero) {
     _deadHeroRecord = hero->datafile;
     _soldierDownSeq = soldierDownSeconds;
-    SceneObject& marker = createCustomSprite<GE_HUDObj_SoldierDown>("gSoldierDown")->object();
+    SceneObject& marker = createCustomSprite<GE_HUDObj_SoldierDown>(names::sprite("gSoldierDown"))->object();
     marker.setLocalScale(0.5f);
     marker.setPosition(hero->hitPoint() + Vec3(0.f, 100.f, 0.f));
 }

@@ -6,6 +6,7 @@
 #include "battle/mission_manager.hpp"
 #include "battle/unit_manager.hpp"
 #include "data/assets.hpp"
+#include "data/code_names.hpp"
 #include "data/game_data.hpp"
 #include "data/hero_record.hpp"
 #include "enemies/bosses/shark.hpp"
@@ -94,7 +95,8 @@ struct GE_GameMap::Script {
     }
 
     UIO_HUDMapMarker* pointAt(Vec3 position, std::string_view label) {
-        UIO_HUDMapMarker* marker = map.createLabelledMapMarker(position, label, noTimer, "gTutorialTipbox", 0.f);
+        UIO_HUDMapMarker* marker =
+            map.createLabelledMapMarker(position, label, noTimer, names::sprite("gTutorialTipbox"), 0.f);
         if (marker) marker->setGroundMarker({position.x, 0.f, position.z});
         return marker;
     }
@@ -102,7 +104,7 @@ struct GE_GameMap::Script {
     // The tutorial
 
     void showDragHint() {
-        map._panDragHint = map.createSpriteNamed("gPanDragHint");
+        map._panDragHint = map.createSpriteNamed(names::sprite("gPanDragHint"));
         map._panDragHint->object().rotate({90.f, 0.f, 0.f});
         map._panDragHint->object().setPosition(dragHintPosition);
     }
@@ -174,8 +176,8 @@ struct GE_GameMap::Script {
         if (!squadHasUltratower() || !practiceTower()) return;
 
         const Vec3 position = practiceTower()->position() + Vec3(-130.f, 160.f, -50.f);
-        auto* marker =
-            map.createLabelledMapMarker(position, "tap ability to ready it", noTimer, "gTutorialTipbox_B", 35.f);
+        auto* marker = map.createLabelledMapMarker(position, "tap ability to ready it", noTimer,
+                                                   names::sprite("gTutorialTipbox_B"), 35.f);
         if (!marker) return;
         // It leaves the map for the screen, to stand beside the ability's card.
         marker->setZ(-50.f);

@@ -11,6 +11,7 @@
 void TowerRow::describe(engine::RecordFields<TowerRow>& fields) {
     using engine::about, engine::atLeast, engine::positive;
     fields.required("icon", &TowerRow::icon, about("sprite of the tower's icon, shown for transform choices"));
+    fields.required("frame", &TowerRow::frame, about("sprite of the card behind its button in the build menu"));
     fields.required("techLevel", &TowerRow::techLevel, atLeast(0.f, "offered from the campaign level of this index"));
     fields.required("conversionCost", &TowerRow::conversionCost, atLeast(0.f, "price of transforming into this"));
     fields.required("maxLevel", &TowerRow::maxLevel, positive("highest upgrade level"));

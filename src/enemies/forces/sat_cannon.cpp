@@ -1,6 +1,7 @@
 #include "enemies/forces/sat_cannon.hpp"
 
 #include "battle/game_map.hpp"
+#include "data/code_names.hpp"
 #include "engine/render/mesh_renderer.hpp"
 #include "engine/resources/fields.hpp"
 #include "framework/sound_manager.hpp"
@@ -85,7 +86,7 @@ void GE_DynamicForce_SatCannon::land() {
     _striking = false;
     strikeObj->setActive(false);
     explodeAt(_strikeLocation, 0.8f, ExplosionLook::electro);
-    QVSoundManager::instance->playSoundByName("satcannon", true, 0.2f, false);
+    QVSoundManager::instance->playSoundByName(names::clip("satcannon"), true, 0.2f, false);
     GE_GameMap::instance->shakeCamera(10.f + 20.f * roll());
     if (_currentTarget) _currentTarget->dealDamageByType(3100.f, 2300.f, 2000.f, nullptr);
 }

@@ -34,6 +34,29 @@ public:
     }
     void complainAbout(pugi::xml_node element, pugi::xml_attribute attribute, const FieldError& error) const;
 
+    /// Reads the element into a record by its declared fields. An unknown attribute, a missing required one or a
+    /// bad value is reported at the element's line; the field then keeps its default.
+    template <class Record>
+    Record readRecord(pugi::xml_node element, const std::vector<RecordField<Record>>& fields) const {
+        for (const pugi::xml_attribute attribute : element.attributes())
+            if (std::ranges::find(fields, std::string_view(attribute.name()), &RecordField<Record>::name) == fields.end())
+                complainAbout(element, attribute, FieldError("unknown attribute"));
+        Record record{};
+        for (const RecordField<Record>& field : fields) {
+            const pugi::xml_attribute attribute = element.attribute(std::string(field.name).c_str());
+            if (!attribute) {
+                if (field.required) complain(element, fmt::format("{} lacks {}", element.name(), field.name));
+                continue;
+            }
+            try {
+                field.parse(attribute.value(), record);
+            } catch (const FieldError& error) {
+                complainAbout(element, attribute, error);
+            }
+        }
+        return record;
+    }
+
 private:
     void complainAt(std::ptrdiff_t offset, std::string_view mistake) const;
 

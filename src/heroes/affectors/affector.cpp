@@ -1,6 +1,7 @@
 #include "heroes/affectors/affector.hpp"
 
 #include "battle/game_map.hpp"
+#include "data/code_names.hpp"
 #include "framework/time.hpp"
 #include "hud/gameplay_screen.hpp"
 #include "units/unit.hpp"
@@ -43,7 +44,7 @@ void GE_BaseUnitAffector::setAffectorIcon(std::string_view spriteName, IconLayer
     icon.setPosition(iconPosition());
     icon.rotate(towardCamera);
 
-    _spriteBack = create(mood == Mood::harmful ? "gAffectorNeg" : "gAffectorPos");
+    _spriteBack = create(mood == Mood::harmful ? names::sprite("gAffectorNeg") : names::sprite("gAffectorPos"));
     if (!_spriteBack) return;
     _spriteBack->object().setParentKeepingLocal(&icon);
     _spriteBack->object().setLocalPosition(behindIcon);

@@ -2,6 +2,7 @@
 
 #include "battle/game_map.hpp"
 #include "data/assets.hpp"
+#include "data/code_names.hpp"
 #include "enemies/forces/blast_wave.hpp"
 #include "heroes/affectors/curses.hpp"
 #include "heroes/skill_values.hpp"
@@ -11,7 +12,7 @@
 
 void GE_UnitAffector_AutoMark::onAffectorAdded(GE_BaseUnit& host) {
     GE_BaseUnitAffector::onAffectorAdded(host);
-    setAffectorIcon("gSkillIconAutomark", IconLayer::map, Mood::helpful);
+    setAffectorIcon(names::sprite("gSkillIconAutomark"), IconLayer::map, Mood::helpful);
 }
 
 void GE_UnitAffector_AutoMark::updateAffector() {
@@ -29,7 +30,7 @@ void GE_UnitAffector_AutoMark::updateAffector() {
 
 void GE_UnitAffector_Berserk::onAffectorAdded(GE_BaseUnit& host) {
     GE_BaseUnitAffector::onAffectorAdded(host);
-    setAffectorIcon("gSkillIconBerserk", IconLayer::map, Mood::helpful);
+    setAffectorIcon(names::sprite("gSkillIconBerserk"), IconLayer::map, Mood::helpful);
 }
 
 void GE_UnitAffector_Berserk::updateAffector() {
@@ -40,7 +41,7 @@ void GE_UnitAffector_Berserk::updateAffector() {
 
 void GE_UnitAffector_DMGBoost::onAffectorAdded(GE_BaseUnit& host) {
     GE_BaseUnitAffector::onAffectorAdded(host);
-    setAffectorIcon("gSkillIconUltratower", IconLayer::map, Mood::helpful);
+    setAffectorIcon(names::sprite("gSkillIconUltratower"), IconLayer::map, Mood::helpful);
 }
 
 void GE_UnitAffector_DMGBoost::updateAffector() {

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "data/assets.hpp"
+#include "data/code_names.hpp"
 #include "framework/time.hpp"
 #include "heroes/skill_values.hpp"
 #include "units/unit.hpp"
@@ -36,7 +37,7 @@ void CripplingAffector::updateAffector() {
 
 void GE_UnitAffector_Hacked::onAffectorAdded(GE_BaseUnit& host) {
     GE_BaseUnitAffector::onAffectorAdded(host);
-    setAffectorIcon("gSkillIconHackWave", IconLayer::map, Mood::helpful);
+    setAffectorIcon(names::sprite("gSkillIconHackWave"), IconLayer::map, Mood::helpful);
     host.forceNearTargetsRefresh();
 }
 

@@ -1,4 +1,5 @@
 #pragma once
+#include "data/code_names.hpp"
 #include "heroes/affectors/affector.hpp"
 
 // Affectors that their host would rather be without.
@@ -33,12 +34,12 @@ private:
 
 class GE_UnitAffector_Cripple final : public CripplingAffector {
 public:
-    GE_UnitAffector_Cripple() : CripplingAffector("cripple", "gSkillIconCripplingBlast") {}
+    GE_UnitAffector_Cripple() : CripplingAffector("cripple", names::sprite("gSkillIconCripplingBlast")) {}
 };
 
 class GE_UnitAffector_Ruin final : public CripplingAffector {
 public:
-    GE_UnitAffector_Ruin() : CripplingAffector("ruin", "gSkillIconRuin") {}
+    GE_UnitAffector_Ruin() : CripplingAffector("ruin", names::sprite("gSkillIconRuin")) {}
 };
 
 class GE_UnitAffector_Hacked final : public GE_BaseUnitAffector {

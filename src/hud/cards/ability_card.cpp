@@ -1,5 +1,6 @@
 #include "hud/cards/ability_card.hpp"
 
+#include "data/code_names.hpp"
 #include "engine/physics/collider.hpp"
 #include "framework/sound_manager.hpp"
 #include "framework/time.hpp"
@@ -25,9 +26,10 @@ engine::BoxCollider* UIO_ActiveAbilityCard::addCustomBoxCollider() {
 }
 
 void UIO_ActiveAbilityCard::setFrame() {
-    QVBaseObject& disc = addSprite(*_uiScreen, *this, "gRadialFullCircle");
+    QVBaseObject& disc = addSprite(*_uiScreen, *this, names::sprite("gRadialFullCircle"));
     tint(disc, BRAXOAssets::gcol_transparency75);
-    _frameOverlay = &pin(_uiScreen->createCustomSprite<UIO_FilledSprite>("gRadialFullCircle"), disc, {0.f, 0.f, -10.f});
+    _frameOverlay = &pin(_uiScreen->createCustomSprite<UIO_FilledSprite>(names::sprite("gRadialFullCircle")), disc,
+                         {0.f, 0.f, -10.f});
     _frameOverlay->Fill(dial, 1.f, false);
 }
 
@@ -57,7 +59,7 @@ void UIO_ActiveAbilityCard::showCooldown() {
     tint(*effectIcon, _coolingDown ? engine::colors::grey : white);
     if (_coolingDown || !std::exchange(_prepNotificationSound, false)) return;
 
-    QVSoundManager::instance->playSoundByName("abilityReadyC", true, 0.27f);
+    QVSoundManager::instance->playSoundByName(names::clip("abilityReadyC"), true, 0.27f);
     _scalePulseTimer = blinkSeconds;
     effectIcon->object().setLocalScale(1.25f);
 }

@@ -1,5 +1,6 @@
 #include "hud/cards/hero_card.hpp"
 
+#include "data/code_names.hpp"
 #include "engine/resources/fields.hpp"
 #include "framework/mesh_util.hpp"
 #include "framework/time.hpp"
@@ -41,7 +42,7 @@ float UIO_HeroCard::h() const {
 }
 
 void UIO_HeroCard::setFrame() {
-    _sideFrame = &addSprite(*_uiScreen, *this, "gHeroSideFrame", {0.f, 0.f, 1.f});
+    _sideFrame = &addSprite(*_uiScreen, *this, names::sprite("gHeroSideFrame"), {0.f, 0.f, 1.f});
     tint(*_sideFrame, labelBlue);
     if (heroPortraitsprite) _sideFrame->setLy(_sideFrame->h2() - heroPortraitsprite->h2() - 5.f);
 }

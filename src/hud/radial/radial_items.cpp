@@ -2,6 +2,9 @@
 
 #include "battle/game_map.hpp"
 #include "battle/map/delayed_deployment.hpp"
+#include "data/code_names.hpp"
+#include "data/game_data.hpp"
+#include "data/tower_row.hpp"
 #include "engine/resources/fields.hpp"
 #include "framework/mesh_util.hpp"
 #include "menu/layout.hpp"
@@ -19,21 +22,10 @@ constexpr float priceScale = 1.33f;
 /// Just behind the sprite that it backs.
 constexpr float backingDepth = 0.5f;
 
+/// A tower of no row has the plain card.
 std::string_view frameFor(towerArchType type) {
-    using enum towerArchType;
-    switch (type) {
-    case gatling:
-    case blamwitzer:
-    case velocadrone: return "gTowerBuildFrameImpact";
-    case pulseCannon:
-    case omnicannon:
-    case disruptorchet:
-    case shock: return "gTowerBuildFrameEnergy";
-    case rocket:
-    case needler:
-    case AABattery: return "gTowerBuildFrameFire";
-    default: return "gTowerBuildFrameBlue";
-    }
+    const TowerRow* row = GE_GameData::getTowerRow(GE_GameData::getTowerInternalName(type));
+    return row ? std::string_view(row->frame) : names::sprite("gTowerBuildFrameBlue");
 }
 
 }  // namespace
@@ -51,7 +43,7 @@ void UIO_RadialMenuItem_Base::update() {
 void UIO_RadialMenuItem_Base::setTower(GE_BaseTower* inTower, ::towerArchType inTowerArchType,
                                        std::string_view inTowerName) {
     const bool small = frameType == ENUM_FrameType::small;
-    const std::string_view frame = small ? "gTowerBuildSmallBtn" : frameFor(inTowerArchType);
+    const std::string_view frame = small ? names::sprite("gTowerBuildSmallBtn") : frameFor(inTowerArchType);
     baseGraphic = &addSprite(*_uiScreen, *this, frame, {0.f, 0.f, 1.f});
     addBacking(*baseGraphic, frame);
     setW(baseGraphic->w());
@@ -77,8 +69,8 @@ void UIO_RadialMenuItem_Base::addBacking(QVBaseObject& sprite, std::string_view 
 
 void UIO_RadialMenuItem_Base::setCost(float inCost) {
     if (!_costBG) {
-        _costBG = &addSprite(*_uiScreen, *this, "gMoneyCapsuleFrame", {0.f, capsuleYOffset, -2.f});
-        addBacking(*_costBG, "gMoneyCapsuleFrame");
+        _costBG = &addSprite(*_uiScreen, *this, names::sprite("gMoneyCapsuleFrame"), {0.f, capsuleYOffset, -2.f});
+        addBacking(*_costBG, names::sprite("gMoneyCapsuleFrame"));
         _costDisplay = &addText(*_uiScreen, *_costBG, "tower cost", "", centred(body()));
         _costDisplay->object().setLocalScale(priceScale);
     }

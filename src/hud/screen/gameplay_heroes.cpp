@@ -5,6 +5,7 @@
 #include "battle/game_map.hpp"
 #include "battle/orders/orders.hpp"
 #include "battle/unit_manager.hpp"
+#include "data/code_names.hpp"
 #include "data/game_data.hpp"
 #include "engine/core/log.hpp"
 #include "engine/core/text.hpp"
@@ -115,7 +116,7 @@ void UI_Screen_Gameplay::addAbilityCard(GE_BaseHero& hero, std::shared_ptr<GE_Ba
     constexpr Vec3 overDial{0.f, 0.f, -20.f};
     card.effectIcon = &addSprite(*this, card, card.ability->getSkillIcon(), overDial);
     card.effectIcon->object().setLocalScale(UIO_ActiveAbilityCard::iconScale);
-    card.cancelIcon = &addSprite(*this, card, "gAbilityIconCancel", overDial);
+    card.cancelIcon = &addSprite(*this, card, names::sprite("gAbilityIconCancel"), overDial);
     card.cancelIcon->setVisible(false);
 
     if (card.ability->requiresTarget)

@@ -4,6 +4,7 @@
 #include "battle/mission_manager.hpp"
 #include "battle/orders/orders.hpp"
 #include "battle/unit_manager.hpp"
+#include "data/code_names.hpp"
 #include "engine/input/input.hpp"
 #include "hud/cards/hero_card.hpp"
 #include "hud/gameplay_screen.hpp"
@@ -75,7 +76,8 @@ void UI_Screen_Gameplay::pauseGame(const QVUIInteraction& interaction) {
 
 void UI_Screen_Gameplay::createPausePanel() {
     UIO_SlicedPanel& panel = createPopup(
-        *this, "Paused", {.sprite = "gFrame", .title = "GAME PAUSED", .size = {410.f, 125.f}, .titleOffsetY = -20.f});
+        *this, "Paused",
+        {.sprite = names::sprite("gFrame"), .title = "GAME PAUSED", .size = {410.f, 125.f}, .titleOffsetY = -20.f});
     panel.centerTextHorizontally();
     panel.setZ(pauseDepth);
     _pauseStateItems.emplace_back(&panel);
@@ -103,7 +105,7 @@ QVBaseObject& UI_Screen_Gameplay::createPauseAction(QVBaseObject& panel, std::st
 }
 
 void UI_Screen_Gameplay::createOptionsButton(const QVBaseObject& panel) {
-    QVBaseObject& button = *createSpriteNamed("gBtnOptions");
+    QVBaseObject& button = *createSpriteNamed(names::sprite("gBtnOptions"));
     button.object().setPosition({leftBorder() + button.w2() + _paddingSide - 1.f,
                                  bottomBorder() + button.h2() + _paddingVertical - 1.f, panel.z() - 10.f});
     setObjectInteraction(&button, interactionPhase::all, handlerOf(this, &UI_Screen_Gameplay::optionsMenu), SfxItem(),

@@ -2,6 +2,7 @@
 #include "battle/game_controller.hpp"
 #include "battle/game_map.hpp"
 #include "battle/unit_manager.hpp"
+#include "data/code_names.hpp"
 #include "data/game_data.hpp"
 #include "engine/core/text.hpp"
 #include "framework/local_storage.hpp"
@@ -162,13 +163,13 @@ void UI_Screen_Gameplay::createWinRatingPanel() {
 
 QVBaseObject& UI_Screen_Gameplay::createRewardFrame(UIO_SlicedPanel& panel) {
     auto& frame = *createCustomObject<UIO_SlicedPanel>("Rewared Frame");
-    frame.initObject("gFrame", "", panel.w() - 2.f * innerSide, 65.f, uiColor());
+    frame.initObject(names::sprite("gFrame"), "", panel.w() - 2.f * innerSide, 65.f, uiColor());
     pin(&frame, panel, {0.f, panel.h2() - panel.titleBarHeight() - frame.h2() - innerVertical, -1.f});
     addUprightDivider(*this, frame, "Divider Reward", frame.h(), uiColor());
 
     const GE_GameMap& map = *GE_GameMap::instance;
-    addReward(*this, frame, "gCoinGoldIcon", "CoinsAmount", map.CoinsToGive, -0.25f * frame.w());
-    addReward(*this, frame, "gGemIcon", "GemsAmount", map.GemsToGive, 0.25f * frame.w());
+    addReward(*this, frame, names::sprite("gCoinGoldIcon"), "CoinsAmount", map.CoinsToGive, -0.25f * frame.w());
+    addReward(*this, frame, names::sprite("gGemIcon"), "GemsAmount", map.GemsToGive, 0.25f * frame.w());
     return frame;
 }
 
@@ -198,14 +199,15 @@ void UI_Screen_Gameplay::createBulletin(UIO_SlicedPanel& panel, float top, float
         _levelWon ? GE_GameData::GetRandomBulletinPropaganda() : GE_GameData::GetRandomBulletinLoss();
     // The bulletin reads as the third of the panel's frames, not as a line adrift in the space that it is given.
     auto& frame = *createCustomObject<UIO_SlicedPanel>("Bulletin Frame");
-    frame.initObject("gFrame", "", panel.w() - 2.f * innerSide, top - bottom - 2.f * innerVertical, uiColor());
+    frame.initObject(names::sprite("gFrame"), "", panel.w() - 2.f * innerSide, top - bottom - 2.f * innerVertical,
+                     uiColor());
     pin(&frame, panel, {0.f, (top + bottom) / 2.f, -1.f});
     addText(*this, panel, "tipMessage", bulletin, paragraph(body(uiColor()), panel.w() - textMargin),
             {0.f, (top + bottom + innerVertical) / 2.f, -1.f});
 }
 
 void UI_Screen_Gameplay::PlayEndLevelMusic(int) {
-    QVSoundManager::instance->setMusic("music_aftermath", true);
+    QVSoundManager::instance->setMusic(names::clip("music_aftermath"), true);
 }
 
 void UI_Screen_Gameplay::setCharactersGainXP(const QVUIInteraction& interaction) {
@@ -244,7 +246,8 @@ void UI_Screen_Gameplay::showSquadBelowLines(const UIO_SlicedPanel& panel, const
     const float scale = std::min(largestStandingScale, room / ((1.f + unit_display::plinthDrop) * standingHeight));
     const float feet = bottom + 2.f * innerVertical + unit_display::plinthDrop * standingHeight * scale;
     const float spacing = panel.w() / static_cast<float>(heroes.size());
-    QVBaseObject& burst = addSprite(*this, *_endLevelContentHolder, "gCellBurst", {0.f, 0.5f * (top + bottom), -1.f});
+    QVBaseObject& burst =
+        addSprite(*this, *_endLevelContentHolder, names::sprite("gCellBurst"), {0.f, 0.5f * (top + bottom), -1.f});
     burst.object().setLocalScale({(panel.w() - 2.f * innerSide) / burst.w(), room / burst.h(), 1.f});
     tint(burst, uiColor());
     for (std::size_t index = 0; index < heroes.size(); ++index) {

@@ -6,6 +6,7 @@
 #include "battle/game_map.hpp"
 #include "battle/map/delayed_deployment.hpp"
 #include "battle/unit_manager.hpp"
+#include "data/code_names.hpp"
 #include "data/game_data.hpp"
 #include "data/tower_row.hpp"
 #include "engine/core/log.hpp"
@@ -34,7 +35,7 @@ constexpr float ringRadius = 150.f;
 constexpr float smallCardRadius = 115.f;
 constexpr float sellAngle = 1.23f;
 constexpr float repairAngle = 0.29f;
-constexpr std::string_view lockIcon = "gIconInGameLock";
+constexpr std::string_view lockIcon = names::sprite("gIconInGameLock");
 /// Between the open menu and the edge of the screen or of a panel of the HUD.
 constexpr float menuMargin = 6.f;
 
@@ -168,7 +169,7 @@ void UI_Screen_Gameplay::setTowerSelection(GE_BaseTower& tower) {
     if (GE_Main::instance->isPaused()) return;
     spawnRadialTowerSelectionFrame(tower);
     if (!_selRing) return engine::log::error("can't add Tcard, _selRing == null");
-    QVSoundManager::instance->playSoundByName("installPointOpen", false, 0.75f);
+    QVSoundManager::instance->playSoundByName(names::clip("installPointOpen"), false, 0.75f);
 
     // The menu comes and goes all through a mission, and must not use up the depth stack.
     const float depthBefore = zStack();
@@ -236,19 +237,19 @@ void UI_Screen_Gameplay::addBuildCard(GE_BaseTower& tower, towerArchType type, s
 
 void UI_Screen_Gameplay::buildTowerMaintenanceUI(GE_BaseTower& tower) {
     const SoundEffectsList& sounds = BRAXOAssets::sfx();
-    auto& upgrade = addCardToRadialSet<UIO_TowerUpgradeBtn>("gIconUpgrade", -MathLib::R45, ringRadius);
+    auto& upgrade = addCardToRadialSet<UIO_TowerUpgradeBtn>(names::sprite("gIconUpgrade"), -MathLib::R45, ringRadius);
     bindToOwnType(upgrade, tower);
     setObjectInteraction(&upgrade, interactionPhase::all, handlerOf(this, &UI_Screen_Gameplay::upgradeTower),
                          sounds.sfx_buildTower, 1.1f);
 
     if (!GE_GameMap::instance->tutorialMode) {
-        auto& sell = addCardToRadialSet<UIO_TowerSellBtn>("gTowerBuildSellIcon", sellAngle, smallCardRadius);
+        auto& sell = addCardToRadialSet<UIO_TowerSellBtn>(names::sprite("gTowerBuildSellIcon"), sellAngle, smallCardRadius);
         bindSmall(sell, tower);
         setObjectInteraction(&sell, interactionPhase::up, handlerOf(this, &UI_Screen_Gameplay::sellTower),
                              sounds.sfx_uiCoins);
     }
 
-    auto& repair = addCardToRadialSet<UIO_TowerRepairBtn>("gTowerBuildRepairIcon", repairAngle, smallCardRadius);
+    auto& repair = addCardToRadialSet<UIO_TowerRepairBtn>(names::sprite("gTowerBuildRepairIcon"), repairAngle, smallCardRadius);
     bindSmall(repair, tower);
     setObjectInteraction(&repair, interactionPhase::up, handlerOf(this, &UI_Screen_Gameplay::repairTower),
                          sounds.sfx_buildTower);

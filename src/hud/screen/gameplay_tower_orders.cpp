@@ -4,6 +4,7 @@
 #include "battle/map/delayed_deployment.hpp"
 #include "battle/orders/orders.hpp"
 #include "battle/unit_manager.hpp"
+#include "data/code_names.hpp"
 #include "engine/core/log.hpp"
 #include "framework/sound_manager.hpp"
 #include "hud/gameplay_screen.hpp"
@@ -22,7 +23,7 @@ bool releasesUsable(const QVUIInteraction& interaction, std::string_view complai
 }
 
 void confirmOrder() {
-    QVSoundManager::instance->playSoundByName("complex2", false, 0.5f);
+    QVSoundManager::instance->playSoundByName(names::clip("complex2"), false, 0.5f);
     GE_SubSys_UnitManager::instance->deselectUnits();
 }
 
@@ -74,5 +75,5 @@ void UI_Screen_Gameplay::repairTower(const QVUIInteraction& interaction) {
     if (!tower) return;
     const bool inFull = tower->getRepairCost() <= static_cast<float>(GE_GameMap::instance->buildMoney());
     if (!orders::carryOut(orders::Repair{tower}))
-        QVSoundManager::instance->playSoundByName("towerRepair", false, inFull ? 0.9f : 0.45f);
+        QVSoundManager::instance->playSoundByName(names::clip("towerRepair"), false, inFull ? 0.9f : 0.45f);
 }

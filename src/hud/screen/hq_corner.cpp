@@ -1,6 +1,7 @@
 #include "hud/screen/hq_corner.hpp"
 
 #include "battle/unit_manager.hpp"
+#include "data/code_names.hpp"
 #include "engine/core/clock.hpp"
 #include "framework/time.hpp"
 #include "hud/cards/hq_cards.hpp"
@@ -21,7 +22,7 @@ constexpr float flashFadePerFrame = 0.1f;
 
 QVBaseObject& createRoundButton(QVUIScreenBase& screen, std::string_view symbol, float rise,
                                 QVUIInteraction::Handler onPress) {
-    QVBaseObject& button = *screen.createSpriteNamed("gHQLogoOuter");
+    QVBaseObject& button = *screen.createSpriteNamed(names::sprite("gHQLogoOuter"));
     tint(button, deepBlue);
     button.object().setPosition({screen.rightBorder() - button.w2() - margin,
                                  screen.bottomBorder() + button.h2() + margin + rise, cornerDepth});
@@ -38,15 +39,16 @@ UIO_HQHealthBar& addRing(QVUIScreenBase& screen, const QVBaseObject& button) {
 }  // namespace
 
 void HQCorner::create(QVUIScreenBase& screen, QVUIInteraction::Handler onLogo, QVUIInteraction::Handler onFastForward) {
-    _hqLogoOuter = &createRoundButton(screen, "gHQLogoInner", 0.f, std::move(onLogo));
-    _ffLogoOuter = &createRoundButton(screen, "gFastForwardIcon", fastForwardRise, std::move(onFastForward));
+    _hqLogoOuter = &createRoundButton(screen, names::sprite("gHQLogoInner"), 0.f, std::move(onLogo));
+    _ffLogoOuter =
+        &createRoundButton(screen, names::sprite("gFastForwardIcon"), fastForwardRise, std::move(onFastForward));
     addRing(screen, *_hqLogoOuter);
     UIO_HQHealthBar& ornament = addRing(screen, *_ffLogoOuter);
     ornament.displayOnly = true;
     _ffLogoRing = &ornament;
 
     // To the left, where it does not hide the fast-forward button.
-    _hqWarning = &addSprite(screen, *_hqLogoOuter, "gHQWarningLarge", {-_hqLogoOuter->w(), 0.f, 0.f});
+    _hqWarning = &addSprite(screen, *_hqLogoOuter, names::sprite("gHQWarningLarge"), {-_hqLogoOuter->w(), 0.f, 0.f});
     _hqWarning->setY(_hqLogoOuter->borderTop() + 0.6f * _hqWarning->w());
     _hqWarning->setVisible(false);
 }

@@ -1,6 +1,7 @@
 #include "hud/screen/message_panel.hpp"
 
 #include "battle/unit_manager.hpp"
+#include "data/code_names.hpp"
 #include "data/game_data.hpp"
 #include "engine/core/log.hpp"
 #include "engine/core/text.hpp"
@@ -20,7 +21,7 @@ constexpr std::string_view company = "DOVAVODU";
 }  // namespace
 
 void MessagePanel::create(QVUIScreenBase& screen) {
-    _hudMSGBG = screen.createSpriteNamed("gHudMsgPanel");
+    _hudMSGBG = screen.createSpriteNamed(names::sprite("gHudMsgPanel"));
     _hudMSGBG->object().setLocalPosition({0.f, screen.bottomBorder() + _hudMSGBG->h2() + 10.f, -250.f});
     tint(*_hudMSGBG, white.withAlpha(0.f));
     _HUDMSGSSObj = &addText(screen, *_hudMSGBG, "HUD msg", "", wrapped(midHeight(subHeading()), _hudMSGBG->w() - 110.f),

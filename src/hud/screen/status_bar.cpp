@@ -5,6 +5,7 @@
 #include "battle/game_controller.hpp"
 #include "battle/game_map.hpp"
 #include "battle/mission_manager.hpp"
+#include "data/code_names.hpp"
 #include "engine/core/text.hpp"
 #include "framework/time.hpp"
 #include "menu/layout.hpp"
@@ -26,18 +27,18 @@ std::string twoDigits(int number) {
 
 void StatusBar::create(QVUIScreenBase& screen, const QVBaseObject& pauseButton) {
     _screen = &screen;
-    _cashWaveBG = screen.createSpriteNamed("gTFFrameMain");
+    _cashWaveBG = screen.createSpriteNamed(names::sprite("gTFFrameMain"));
     QVBaseObject& frame = *_cashWaveBG;
     frame.setX(pauseButton.borderLeft() - frame.w2());
     frame.setY(pauseButton.y());
 
-    QVBaseObject& skull = addSprite(screen, frame, "gTFFrameSkull", {0.f, 0.f, -1.f});
+    QVBaseObject& skull = addSprite(screen, frame, names::sprite("gTFFrameSkull"), {0.f, 0.f, -1.f});
     skull.setLx(skull.w2() - frame.w2() + 15.f);
     _waveDisplay =
         &addText(screen, frame, "wave display", "", subHeading(blue), {skull.lBorderRight() + 5.f, 0.f, -1.f});
     showWave(0, static_cast<int>(GE_SubSys_MissionManager::instance->getWaves().size()));
 
-    const QVBaseObject& dollar = addSprite(screen, frame, "gTFFrameDollar", {35.f, 0.f, -1.f});
+    const QVBaseObject& dollar = addSprite(screen, frame, names::sprite("gTFFrameDollar"), {35.f, 0.f, -1.f});
     _moneyDisplayObj =
         &addText(screen, frame, "cashDisplay", "", subHeading(), {dollar.lBorderRight() + 5.f, 0.f, -1.f});
     // Written now too: a bar built behind a popup, which pauses the game, would show the sign alone until it closes.
@@ -70,7 +71,7 @@ void StatusBar::createStartButton(QVUIInteraction::Handler onPress) {
 }
 
 void StatusBar::createWaveButton(QVUIInteraction::Handler onPress) {
-    _btnBringIt = _screen->createSpriteNamed("gBringIt");
+    _btnBringIt = _screen->createSpriteNamed(names::sprite("gBringIt"));
     QVBaseObject& button = *_btnBringIt;
     button.setY(_cashWaveBG->y());
     if (button.borderRight() > _cashWaveBG->borderLeft()) button.setX(_cashWaveBG->borderLeft() - button.w2() - 20.f);

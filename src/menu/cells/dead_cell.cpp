@@ -1,5 +1,6 @@
 #include "menu/cells/dead_cell.hpp"
 
+#include "data/code_names.hpp"
 #include "data/game_data.hpp"
 #include "engine/core/text.hpp"
 #include "engine/physics/collider.hpp"
@@ -26,7 +27,8 @@ void UIO_BaseDeadCell::BuildDeadPanel(std::shared_ptr<GE_HeroDataFile> inHeroDat
                                       std::string_view stringReturnVal, int intReturnVal) {
     if (!inHeroData) return;
     heroData = std::move(inHeroData);
-    const Popup look{.sprite = "gFrame", .size = {700.f, 500.f}, .color = baseColor, .underlay = underlayColor};
+    const Popup look{
+        .sprite = names::sprite("gFrame"), .size = {700.f, 500.f}, .color = baseColor, .underlay = underlayColor};
     _frame = &pin(&createPopup(*_uiScreen, "Unlock Frame", look), *this);
     setW(_frame->w());
     setH(_frame->h());
@@ -90,7 +92,8 @@ void UIO_BaseDeadCell::createMessage(std::string_view message, std::string_view 
 void UIO_BaseDeadCell::createDragArea() {
     const float bottom = _midSectionTitle->lBorderTop();
     const float top = _frame->h2() - _frame->titleBarHeight();
-    QVBaseObject& area = addSprite(*_uiScreen, *_frame, "gWhiteSquare", {0.f, (top + bottom) / 2.f, -25.f});
+    QVBaseObject& area =
+        addSprite(*_uiScreen, *_frame, names::sprite("gWhiteSquare"), {0.f, (top + bottom) / 2.f, -25.f});
     // Not `setVisible`, which would take its touches away too.
     area.object().get<engine::MeshRenderer>()->setEnabled(false);
     area.object().setLocalScale({_frame->w() / area.w(), (top - bottom) / area.h(), 1.f});
@@ -123,7 +126,7 @@ void UIO_UnlockReviveCell::initGridCell(std::shared_ptr<GE_HeroDataFile> inHeroD
 
     constexpr Vec3 onButton{0.f, 0.f, -1.f};
     QVSpriteString& offer = addText(*_uiScreen, *_btnYes, "gemCost", "FREE REVIVE", subHeading(labelBlue), onButton);
-    QVBaseObject& gem = addSprite(*_uiScreen, *_btnYes, "gGemIcon", onButton);
+    QVBaseObject& gem = addSprite(*_uiScreen, *_btnYes, names::sprite("gGemIcon"), onButton);
     QVSpriteString& cost = addText(*_uiScreen, *_btnYes, "gemCost", "x0", rightAligned(heading(labelBlue)), onButton);
     const float halfSpan = (offer.w() + 20.f + gem.w() + cost.w()) / 2.f;
     offer.setLx(-halfSpan);

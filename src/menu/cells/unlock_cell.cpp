@@ -2,6 +2,7 @@
 
 #include <glm/matrix.hpp>
 
+#include "data/code_names.hpp"
 #include "data/hero_record.hpp"
 #include "engine/core/log.hpp"
 #include "engine/core/text.hpp"
@@ -45,7 +46,7 @@ bool UIO_BaseUnlockCell::BuildUnlockPanel(std::shared_ptr<GE_HeroDataFile> inHer
     if (!inHeroData) return false;
     heroData = std::move(inHeroData);
     const std::string title = topTitle.empty() ? "" : engine::toUpper(heroData->heroName);
-    const Popup look{.sprite = topTitle.empty() ? "gFrame" : "gFrameWithTitle",
+    const Popup look{.sprite = topTitle.empty() ? names::sprite("gFrame") : names::sprite("gFrameWithTitle"),
                      .title = title,
                      .size = {700.f, 500.f},
                      .color = baseColor,
@@ -76,7 +77,7 @@ void UIO_BaseUnlockCell::createFooter(Color color, Handler onView, std::string_v
     screen.setObjectInteraction(&view, interactionPhase::all, std::move(onView), BRAXOAssets::sfx().sfx_uiPositive,
                                 1.5f, std::string(stringVal), intVal);
 
-    _btnNo = &addSprite(screen, *_frame, "gBtnClose");
+    _btnNo = &addSprite(screen, *_frame, names::sprite("gBtnClose"));
     _btnNo->object().setLocalPosition({corner.x - _btnNo->w2(), corner.y - _btnNo->h2(), view.lz()});
     screen.setObjectInteraction(_btnNo, interactionPhase::all, std::move(onClose), BRAXOAssets::sfx().sfx_uiNegative,
                                 2.f);
@@ -140,7 +141,7 @@ bool UIO_BaseUnlockCell::announceItem(std::shared_ptr<GE_HeroDataFile> hero, std
                           std::move(onView), itemName, heroClass, std::move(onClose)))
         return false;
 
-    QVBaseObject& burst = addSprite(*_uiScreen, *_frame, "gCellBurst", {0.f, pictureMiddle(), 1.f});
+    QVBaseObject& burst = addSprite(*_uiScreen, *_frame, names::sprite("gCellBurst"), {0.f, pictureMiddle(), 1.f});
     burst.object().setLocalScale({_frame->w() / burst.w(), pictureHeight() / burst.h(), 1.f});
     addText(*_uiScreen, *_frame, "weaponDescription", description,
             paragraph(body(blue), _frame->w2() - _dividerClass->lx() - 20.f), Vec3(infoCentre(), contentDepth));

@@ -1,5 +1,6 @@
 #include "menu/cells/xp_gain_cell.hpp"
 
+#include "data/code_names.hpp"
 #include "data/hero_record.hpp"
 #include "engine/core/log.hpp"
 #include "engine/core/reset_hook.hpp"
@@ -48,8 +49,8 @@ void UIO_HeroXpGainCell::initGridCell(std::shared_ptr<GE_HeroDataFile> inHeroDat
 
     _portrait = _uiScreen->createSpriteNamed(portraitSprite);
     _title = _uiScreen->createCustomObject<UIO_SlicedPanel>("XpGainPanel");
-    _title->initObject("gFrameWithThinTitle", engine::toUpper(heroData->heroName), inWidth, _portrait->h() + 4.f,
-                       inColor, _portrait->w());
+    _title->initObject(names::sprite("gFrameWithThinTitle"), engine::toUpper(heroData->heroName), inWidth,
+                       _portrait->h() + 4.f, inColor, _portrait->w());
     pin(_title.get(), *this);
     setW(_title->w());
     setH(_title->h());
@@ -96,15 +97,15 @@ void UIO_HeroXpGainCell::markKilled() {
 }
 
 void UIO_HeroXpGainCell::createBar() {
-    _gainBarUnder = &addSprite(*_uiScreen, *_title, "gRectangularBtnA", {0.f, contentY, -1.f});
+    _gainBarUnder = &addSprite(*_uiScreen, *_title, names::sprite("gRectangularBtnA"), {0.f, contentY, -1.f});
     _gainBarUnder->setLx(_title->w2() - _gainBarUnder->w2() - 10.f);
     tint(*_gainBarUnder, _textColor == blue ? deepBlue : BRAXOAssets::gcol_deepRed);
     createTrack();
 
     // Made before the fill, which stays the label's neighbour, but drawn in front of it.
-    _leadingEdge = &addSprite(*_uiScreen, *_title, "gBarLeadingEdge", {0.f, contentY, -2.5f});
+    _leadingEdge = &addSprite(*_uiScreen, *_title, names::sprite("gBarLeadingEdge"), {0.f, contentY, -2.5f});
     _leadingEdge->object().setLocalScale({1.f, _gainBarUnder->h() / _leadingEdge->h(), 1.f});
-    _gainBarPost = &addSprite(*_uiScreen, *_title, "gRectangularBtnA", {0.f, contentY, -2.f});
+    _gainBarPost = &addSprite(*_uiScreen, *_title, names::sprite("gRectangularBtnA"), {0.f, contentY, -2.f});
     tint(*_gainBarPost, orange);
     showFill(_xpPreNormalised);
     _levelUpLabel =
@@ -114,8 +115,8 @@ void UIO_HeroXpGainCell::createBar() {
 /// A framed inset round the bar, so that it reads as a gauge and not as one more button.
 void UIO_HeroXpGainCell::createTrack() {
     auto* track = _uiScreen->createCustomObject<UIO_SlicedPanel>("xpTrack");
-    track->initObject("gFrame", "", _gainBarUnder->w() + 2.f * trackMargin, _gainBarUnder->h() + 2.f * trackMargin,
-                      _textColor);
+    track->initObject(names::sprite("gFrame"), "", _gainBarUnder->w() + 2.f * trackMargin,
+                      _gainBarUnder->h() + 2.f * trackMargin, _textColor);
     pin(track, *_title, {_gainBarUnder->lx(), contentY, -0.5f});
 }
 

@@ -1,4 +1,5 @@
 // What a shop row tells about its weapon or armour, and how far it must open to show it all.
+#include "data/code_names.hpp"
 #include "engine/core/enum_names.hpp"
 #include "engine/core/text.hpp"
 #include "framework/tools.hpp"
@@ -107,7 +108,7 @@ QVSpriteString& UIO_ListItem::showArmourProtection() {
         if (!firstIcon) firstIcon = &icon;
     }
 
-    const QVBaseObject& cross = addSprite(*_uiScreen, *headerObj, "gHealthIcon",
+    const QVBaseObject& cross = addSprite(*_uiScreen, *headerObj, names::sprite("gHealthIcon"),
                                           {firstIcon->lx(), firstIcon->ly() - firstIcon->h() - 10.f, -1.f});
     const int bonus = engine::floorToInt(100.f * armour->getHealthBonus());
     return addFigure(cross, "HealthBonus", "Health: +" + std::to_string(bonus) + "%", BRAXOAssets::gcol_healthGreen);

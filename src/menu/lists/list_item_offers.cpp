@@ -1,4 +1,5 @@
 // What a row offers: an ability to slot, or an item to buy or equip, with the button that does it.
+#include "data/code_names.hpp"
 #include "data/game_data.hpp"
 #include "engine/core/log.hpp"
 #include "framework/atlas_loader.hpp"
@@ -25,7 +26,7 @@ struct UIO_ListItem::Offer {
 
 namespace {
 
-constexpr std::string_view inertButton = "gRectangularBtnB";
+constexpr std::string_view inertButton = names::sprite("gRectangularBtnB");
 constexpr float buttonLift = -25.f;
 /// Behind the rows of statistics.
 constexpr float glassDepth = 30.f;
@@ -37,7 +38,8 @@ std::string spriteOr(std::string sprite, std::string_view fallback) {
 }  // namespace
 
 void UIO_ListItem::initItem() {
-    if (requireBGItemArrange) _glass = &addSprite(*_uiScreen, *this, "gShopItemGlass", {0.f, 0.f, glassDepth});
+    if (requireBGItemArrange)
+        _glass = &addSprite(*_uiScreen, *this, names::sprite("gShopItemGlass"), {0.f, 0.f, glassDepth});
     buildForKind();
     if (weapon) showWeaponDetails();
     if (armour) showArmourDetails();
@@ -56,7 +58,7 @@ void UIO_ListItem::buildForKind() {
     case ITEM_TYPE::armourShop:
         if (armourData && armour) return buildArmourOffer();
         break;
-    case ITEM_TYPE::locked: addSprite(*_uiScreen, *this, "gIconLevelLock"); return;
+    case ITEM_TYPE::locked: addSprite(*_uiScreen, *this, names::sprite("gIconLevelLock")); return;
     default: return engine::log::error("invalid item type");
     }
     engine::log::error("failed to make list item, data is null");
@@ -68,7 +70,8 @@ void UIO_ListItem::buildAbilityRow() {
     const bool unlocked = heroData->skillRanks.contains(abilityData->skillName);
 
     _itemIcon = _uiScreen->createSpriteIn(
-        headerObj, unlocked ? spriteOr(abilityData->getSkillIcon(), "gSkillIconNotFound") : "gIconLevelLock");
+        headerObj, unlocked ? spriteOr(abilityData->getSkillIcon(), names::sprite("gSkillIconNotFound"))
+                            : names::sprite("gIconLevelLock"));
     _itemIcon->setX(headerObj->borderLeft() + _itemIcon->w2() + 20.f);
     _itemIcon->setLy(-52.f);
     buildAbilityButton(unlocked);
@@ -151,17 +154,18 @@ bool UIO_ListItem::buildOffer(const Offer& offer) {
 
 /// In the price's place on a closed row, so that what the hero has or holds shows without opening it.
 void UIO_ListItem::markOwnership() {
-    QVBaseObject& mark =
-        addSprite(*_uiScreen, *headerObj, equippedAlready ? "gItemEquippedMark" : "gItemOwnedMark", {0.f, 0.f, -1.f});
+    QVBaseObject& mark = addSprite(
+        *_uiScreen, *headerObj, equippedAlready ? names::sprite("gItemEquippedMark") : names::sprite("gItemOwnedMark"),
+        {0.f, 0.f, -1.f});
     mark.setLx(w2() - mark.w2() - innerSide);
 }
 
 QVBaseObject& UIO_ListItem::createOfferButton(std::string_view label, bool outOfReach) {
     const Color base = equippedAlready ? labelBlue : outOfReach ? BRAXOAssets::gcol_healthRed : white;
     const Color words = equippedAlready ? blue : outOfReach ? white : labelBlue;
-    QVBaseObject& button =
-        *_uiScreen->createLabeledRectangularBtn(label, base, words, false, 1.f, 0.8f, {},
-                                                equippedAlready || outOfReach ? inertButton : "gRectangularBtnOrange");
+    QVBaseObject& button = *_uiScreen->createLabeledRectangularBtn(
+        label, base, words, false, 1.f, 0.8f, {},
+        equippedAlready || outOfReach ? inertButton : names::sprite("gRectangularBtnOrange"));
     button.object().setParent(&_expandedContentContainer->object());
     button.setLx(w2() - button.w2() - 10.f);
     button.setY(_itemIcon->y());
@@ -170,7 +174,7 @@ QVBaseObject& UIO_ListItem::createOfferButton(std::string_view label, bool outOf
 }
 
 void UIO_ListItem::createItemIcon(std::string_view sprite) {
-    _itemIcon = &addSprite(*_uiScreen, *headerObj, spriteOr(std::string(sprite), "gIconNotFound"));
+    _itemIcon = &addSprite(*_uiScreen, *headerObj, spriteOr(std::string(sprite), names::sprite("gIconNotFound")));
     _itemIcon->object().setLocalPosition(
         {_itemIcon->w2() - w2() + 5.f, -headerObj->h2() - _itemIcon->h2() - 10.f, -1.f});
 }

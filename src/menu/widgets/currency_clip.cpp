@@ -1,5 +1,6 @@
 #include "menu/widgets/currency_clip.hpp"
 
+#include "data/code_names.hpp"
 #include "data/game_data.hpp"
 #include "engine/core/text.hpp"
 #include "menu/layout.hpp"
@@ -43,10 +44,10 @@ void UIO_CurrencyClip::setCurrencyDisplay(int inNumCoins, int inNumGems, bool co
             return useRedTextAgainstGameDataVals && amount > owned ? engine::colors::red : white;
         };
         _numGems = &createCount("currencyClip_Gems", inNumGems, colorFor(inNumGems, GE_GameData::getNumGems()));
-        _gemIcon = &createIcon("gGemIcon");
+        _gemIcon = &createIcon(names::sprite("gGemIcon"));
         _numCoins =
             &createCount("currencyClip_Coins", inNumCoins, colorFor(inNumCoins, GE_GameData::getNumHeroCoins()));
-        _coinIcon = &createIcon("gCoinGoldIcon");
+        _coinIcon = &createIcon(names::sprite("gCoinGoldIcon"));
         arrange();
         UI_Transition_Item::SetPulseAnimation(0.2f, iconPulse, {&_gemIcon->object()});
         UI_Transition_Item::SetPulseAnimation(0.3f, iconPulse, {&_coinIcon->object()});

@@ -1,5 +1,6 @@
 #include "menu/widgets/primary_stat_frame.hpp"
 
+#include "data/code_names.hpp"
 #include "engine/core/text.hpp"
 #include "menu/layout.hpp"
 #include "menu/unit_facts.hpp"
@@ -16,16 +17,17 @@ constexpr std::string_view unknown = "???";
 DamageLook statLookOf(const GE_BaseWeapon& weapon) {
     const DamageLook look = damageLookOf(weapon);
     const bool heals = weapon.heals() && look.icon == damageLooks.front().icon;
-    return heals ? DamageLook{.icon = "gHealthIcon", .color = BRAXOAssets::gcol_healthGreen} : look;
+    return heals ? DamageLook{.icon = names::sprite("gHealthIcon"), .color = BRAXOAssets::gcol_healthGreen} : look;
 }
 
 }  // namespace
 
 void UIO_PrimaryStatFrame::InitFrame(QVBaseObject* parentFrame, GE_BaseUnit* unit, bool unitDiscovered) {
-    QVBaseObject& left = addSprite(*_uiScreen, *this, "gPrimaryStatFrameLeft");
+    QVBaseObject& left = addSprite(*_uiScreen, *this, names::sprite("gPrimaryStatFrameLeft"));
     auto* right = _uiScreen->createCustomObject<UIO_StretchedPanel>("primaryStatsRight");
     // The two plates overlap by one unit.
-    right->initObject("gPrimaryStatFrameRight", "", parentFrame->w() - left.w() - 2.f * innerSide + 1.f, white);
+    right->initObject(names::sprite("gPrimaryStatFrameRight"), "", parentFrame->w() - left.w() - 2.f * innerSide + 1.f,
+                      white);
     left.setLx(-right->w2());
     pin(right, *this, {left.lBorderRight() + right->w2() - 1.f, 0.f, 0.f});
     setW(left.w() + right->w());

@@ -1,6 +1,7 @@
 #include "menu/widgets/rating_frame.hpp"
 
 #include "battle/game_controller.hpp"
+#include "data/code_names.hpp"
 #include "data/level_info.hpp"
 #include "framework/sound_manager.hpp"
 #include "framework/time.hpp"
@@ -28,11 +29,12 @@ void UIO_RatingFrame::InitRatingFrame(float inWidth, int inRating, Color inColor
     frameColor = inColor;
     _rating = inRating;
 
-    _ratingFrame = &addSprite(*_uiScreen, *this, "gBriefingRating");
+    _ratingFrame = &addSprite(*_uiScreen, *this, names::sprite("gBriefingRating"));
     _ratingFrame->object().setLocalScale({inWidth / _ratingFrame->w(), 1.f, 1.f});
     tint(*_ratingFrame, inColor);
 
-    const std::string_view sprite = GE_Main::instance->endlessMode ? "gEndlessStarLarge" : "gRatingStarLarge";
+    const std::string_view sprite =
+        GE_Main::instance->endlessMode ? names::sprite("gEndlessStarLarge") : names::sprite("gRatingStarLarge");
     for (int index = 0; index < starCount; ++index) {
         const float fromLeft = w() * static_cast<float>(2 * index + 1) / (2.f * starCount);
         QVBaseObject& star = addSprite(*_uiScreen, *this, sprite, {fromLeft - w2(), 0.f, -1.f});

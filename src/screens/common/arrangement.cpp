@@ -1,5 +1,6 @@
 #include "screens/common/arrangement.hpp"
 
+#include "data/code_names.hpp"
 #include "engine/render/mesh_renderer.hpp"
 #include "framework/mesh_util.hpp"
 #include "menu/menu_system.hpp"
@@ -36,7 +37,7 @@ UIO_StretchedPanel& makeBar(QVUIScreenBase& screen, const QVBaseObject* parent, 
 
 UIO_StretchedPanel& makeDivider(QVUIScreenBase& screen, const QVBaseObject* parent, std::string_view name,
                                 float length) {
-    return makeBar(screen, parent, name, {.sprite = "gDividerHorThick", .size = {length, 0.f}});
+    return makeBar(screen, parent, name, {.sprite = names::sprite("gDividerHorThick"), .size = {length, 0.f}});
 }
 
 UIO_SlicedPanel& framePicture(QVUIScreenBase& screen, const QVBaseObject* parent, const QVBaseObject& picture,
@@ -48,7 +49,7 @@ UIO_SlicedPanel& framePicture(QVUIScreenBase& screen, const QVBaseObject* parent
 
 UIO_SlicedPanel& makeStrip(QVUIScreenBase& screen, const QVBaseObject* parent, std::string_view name,
                            std::string_view title, float width, Color color) {
-    return makePanel(screen, parent, name, {"gFrameFilled", title, {width, 30.f}, color, {0.f, -12.5f}});
+    return makePanel(screen, parent, name, {names::sprite("gFrameFilled"), title, {width, 30.f}, color, {0.f, -12.5f}});
 }
 
 QVBaseObject& makeButton(QVUIScreenBase& screen, const QVBaseObject* parent, std::string_view label, Color color,
@@ -98,7 +99,8 @@ void slideInFromRight(const QVBaseObject& content) {
 }
 
 std::string_view worldIconOf(std::string_view levelName) {
-    return BRAXOAssets::instance->GetTextureByName(levelName) == 1 ? "gWorldIconHL" : "gWorldIconSC";
+    return BRAXOAssets::instance->GetTextureByName(levelName) == 1 ? names::sprite("gWorldIconHL")
+                                                                   : names::sprite("gWorldIconSC");
 }
 
 QVBaseObject& makeWatermark(QVUIScreenBase& screen, const QVBaseObject& parent, std::string_view levelName,

@@ -1,4 +1,5 @@
 #pragma once
+#include "data/code_names.hpp"
 #include "menu/layout.hpp"
 #include "menu/transition.hpp"
 #include "menu/widgets/panel.hpp"
@@ -21,7 +22,7 @@ inline const SoundEffectsList& sfx() {
 void goTo(std::string_view screenKey, std::string_view context = {});
 
 struct Panel {
-    std::string_view sprite = "gFrameWithTitle";
+    std::string_view sprite = names::sprite("gFrameWithTitle");
     std::string_view title{};
     Vec2 size;
     Color color = blue;
@@ -37,7 +38,7 @@ UIO_StretchedPanel& makeDivider(QVUIScreenBase& screen, const QVBaseObject* pare
                                 float length);
 /// Edges a picture as the portraits of the hero cards are edged, `behind` it by that much depth.
 UIO_SlicedPanel& framePicture(QVUIScreenBase& screen, const QVBaseObject* parent, const QVBaseObject& picture,
-                              float behind, std::string_view sprite = "gFrameFilled");
+                              float behind, std::string_view sprite = names::sprite("gFrameFilled"));
 /// A filled strip, 30 high, that heads a list or a table.
 UIO_SlicedPanel& makeStrip(QVUIScreenBase& screen, const QVBaseObject* parent, std::string_view name,
                            std::string_view title, float width, Color color);

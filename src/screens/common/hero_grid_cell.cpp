@@ -1,5 +1,6 @@
 #include "screens/common/hero_grid_cell.hpp"
 
+#include "data/code_names.hpp"
 #include "data/game_data.hpp"
 #include "engine/core/log.hpp"
 #include "engine/core/text.hpp"
@@ -59,8 +60,9 @@ void Cell::initGridCell(const GE_BaseHero* inHero, float inWidth, ENUM_GridCellT
     heroData = inHero ? inHero->datafile : nullptr;
     _contentContainer = &pin(_uiScreen->createCustomObject("container"), *this);
     const std::string title = heroData ? engine::toUpper(heroData->heroName) : " ";
-    _frame = &makePanel(*_uiScreen, this, "HeroName",
-                        {heroData ? "gFrameWithThinTitle" : "gFrame", title, {inWidth, cellHeight}});
+    _frame = &makePanel(
+        *_uiScreen, this, "HeroName",
+        {heroData ? names::sprite("gFrameWithThinTitle") : names::sprite("gFrame"), title, {inWidth, cellHeight}});
     _frame->LPZ();
     if (!heroData) return;
 
@@ -104,7 +106,7 @@ void Cell::createPortrait() {
 void Cell::dressBody() {
     const std::string_view portrait = cellPortraitOf(heroData->heroClass);
     if (portrait.empty()) return;
-    const std::string_view kind = portrait.substr(std::string_view("gHeroCellPortrait").size());
+    const std::string_view kind = portrait.substr(std::string_view(names::spriteStart("gHeroCellPortrait")).size());
     const float left = _portraitFrame->lBorderRight(), right = w2() - frameLine;
     const float top = _portraitFrame->lBorderTop(), bottom = _portraitFrame->lBorderBottom();
 
@@ -135,7 +137,7 @@ void Cell::createStatistics(const GE_BaseHero& hero) {
     const DamageLook& damage = mainDamageOf(hero);
     createFigure("damage", damage.icon, engine::toText(dpsOf(hero)), damage.color, quarter(3), 2.f);
 
-    QVBaseObject& heart = addSprite(*_uiScreen, *_contentContainer, "gHealthIcon", {0.f, 0.f, -3.f});
+    QVBaseObject& heart = addSprite(*_uiScreen, *_contentContainer, names::sprite("gHealthIcon"), {0.f, 0.f, -3.f});
     moveToLocal(heart, lastIcon->lBorderLeft(), _compactMode ? band.lBorderTop() + heart.h() : _classAndLevel->ly());
     addText(*_uiScreen, *_contentContainer, "HeroHP", {}, body(), {heart.lBorderRight() + 3.f, heart.ly(), -3.f})
         .SetDigitSequence(hero.maxHealth(), BRAXOAssets::font_body, BRAXOAssets::gcol_healthGreen, 0,
@@ -144,7 +146,7 @@ void Cell::createStatistics(const GE_BaseHero& hero) {
 
 /// Across the bottom of a compact card, and beside the portrait on a wide one.
 QVBaseObject& Cell::createStatisticsBand() {
-    QVBaseObject& band = addSprite(*_uiScreen, *_contentContainer, "gBriefingStats", {0.f, 0.f, -1.f});
+    QVBaseObject& band = addSprite(*_uiScreen, *_contentContainer, names::sprite("gBriefingStats"), {0.f, 0.f, -1.f});
     if (_compactMode) {
         const float roomBelowPortrait = h() - _frame->titleBarHeight() - _portraitFrame->h();
         band.object().setLocalScale({w() / band.w(), roomBelowPortrait / band.h(), 1.f});
@@ -172,14 +174,14 @@ void Cell::createCloneBlock() {
 
     // Tinted white, so its own orange shows: the cell's one action.
     _reviveBtn = _uiScreen->createLabeledRectangularBtn("RUSH CLONE", white, labelBlue, false, 0.9f, 0.75f, {},
-                                                        "gRectangularBtnOrange");
+                                                        names::sprite("gRectangularBtnOrange"));
     _reviveBtn->object().setParent(&object());
     _reviveBtn->object().setLocalPosition({w2() - _reviveBtn->w2() - 5.f, _reviveBtn->h2() - h2() + 5.f, -3.f});
     _uiScreen->setObjectInteraction(_reviveBtn, interactionPhase::all, handlerOf(this, &Cell::rushClone), {}, 1.f,
                                     heroData->heroName);
 
     const Vec3 button = _reviveBtn->object().localPosition();
-    _gemIcon = &addSprite(*_uiScreen, *this, "gGemIcon", button);
+    _gemIcon = &addSprite(*_uiScreen, *this, names::sprite("gGemIcon"), button);
     _gemAmount = &addText(*_uiScreen, *this, "ReviveCost", {},
                           _compactMode ? rightAligned(heading()) : centred(heading()), button);
     _reviveTime = &addText(*_uiScreen, *this, "reviveTime", {}, centred(heading(blue)), button);

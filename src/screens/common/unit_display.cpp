@@ -1,5 +1,6 @@
 #include "screens/common/unit_display.hpp"
 
+#include "data/code_names.hpp"
 #include "data/hero_record.hpp"
 #include "engine/core/text.hpp"
 #include "engine/render/mesh_renderer.hpp"
@@ -55,13 +56,14 @@ std::vector<SceneObject*> standOnPlinth(QVUIScreenBase& screen, const QVBaseObje
     const Vec2 feet(unit.object().position().x - panel.x(), shown.min.y - panel.y());
     std::vector<SceneObject*> made;
     if (!switchedOff) {
-        QVBaseObject& glow =
-            addSprite(screen, panel, "gHeroBackGlow", {feet.x, feet.y + 0.55f * height, plinthDepth + 10.f});
+        QVBaseObject& glow = addSprite(screen, panel, names::sprite("gHeroBackGlow"),
+                                       {feet.x, feet.y + 0.55f * height, plinthDepth + 10.f});
         glow.object().setLocalScale(1.3f * height / glow.h());
         made.push_back(&glow.object());
     }
     // The disc's middle is where the feet stand, a little above its lower rim.
-    QVBaseObject& plinth = addSprite(screen, panel, "gHeroPlinth", {feet.x, feet.y + 0.04f * height, plinthDepth});
+    QVBaseObject& plinth =
+        addSprite(screen, panel, names::sprite("gHeroPlinth"), {feet.x, feet.y + 0.04f * height, plinthDepth});
     plinth.object().setLocalScale(plinthWidth * height / plinth.w());
     if (switchedOff) tint(plinth, engine::colors::grey);
     made.push_back(&plinth.object());
@@ -97,7 +99,7 @@ QVBaseObject& createStatItemRow(QVUIScreenBase& screen, const QVBaseObject& pare
                                 std::string_view icon, std::string_view itemName, std::string_view itemVal, Color color,
                                 float xInset, float customWidth) {
     const float width = (customWidth != 0.f ? customWidth : parentObj.w()) - xInset + 1.f;
-    auto& row = makeBar(screen, &parentObj, "Damage Label", {"gItemRow", itemName, {width, 0.f}, color});
+    auto& row = makeBar(screen, &parentObj, "Damage Label", {names::sprite("gItemRow"), itemName, {width, 0.f}, color});
     row.object().setLocalPosition({0.f, baseLY - row.h2() + 2.f, 0.f});
     if (itemVal.empty()) return row;
 
@@ -122,7 +124,7 @@ std::vector<QVBaseObject*> createStatTable(QVUIScreenBase& screen, const QVBaseO
 }
 
 QVBaseObject& createHealthReadout(QVUIScreenBase& screen, const QVBaseObject& panel, std::string_view health) {
-    QVBaseObject& heart = addSprite(screen, panel, "gHealthIcon");
+    QVBaseObject& heart = addSprite(screen, panel, names::sprite("gHealthIcon"));
     moveToLocal(heart, heart.w2() - panel.w2() + 10.f, panel.h2() - 82.f);
     addText(screen, panel, "healthVal", health, subHeading(BRAXOAssets::gcol_healthGreen),
             {heart.lBorderRight() + 5.f, heart.ly(), 0.f});

@@ -1,4 +1,5 @@
 #include "battle/controller/console_commands.hpp"
+#include "data/code_names.hpp"
 #include "data/game_data.hpp"
 #include "data/settings.hpp"
 #include "engine/core/log.hpp"
@@ -13,7 +14,7 @@ using namespace layout;
 using DevMenu = UI_Screen_DevMenu;
 
 void DevMenu::createScreenArrangement() {
-    _whitesquare = createSpriteNamed("gWhiteSquare");
+    _whitesquare = createSpriteNamed(names::sprite("gWhiteSquare"));
     _whitesquare->object().setLocalScale(500.f);
     _whitesquare->object().setActive(false);
 

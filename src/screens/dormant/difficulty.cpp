@@ -1,3 +1,4 @@
+#include "data/code_names.hpp"
 #include "data/game_data.hpp"
 #include "framework/local_storage.hpp"
 #include "menu/menu_system.hpp"
@@ -17,9 +18,9 @@ struct Choice {
 };
 
 constexpr Choice choices[] = {
-    {"frameEasy", "gSkillIconAntiAir", "EASY", "When you just want to smell gibs in the morning"},
-    {"frameNormal", "gSkillIconBackstab", "NORMAL", "All in a day's work"},
-    {"frameHard", "gSkillIconDeadshot", "HARDCORE", "Truly DOVAVODU's finest"},
+    {"frameEasy", names::sprite("gSkillIconAntiAir"), "EASY", "When you just want to smell gibs in the morning"},
+    {"frameNormal", names::sprite("gSkillIconBackstab"), "NORMAL", "All in a day's work"},
+    {"frameHard", names::sprite("gSkillIconDeadshot"), "HARDCORE", "Truly DOVAVODU's finest"},
 };
 
 }  // namespace
@@ -44,7 +45,7 @@ void UI_Screen_Difficulty::createScreenArrangement() {
 void UI_Screen_Difficulty::createChoice(int index) {
     const Choice& choice = choices[index];
     const float size = std::min(350.f, (width() - 4.f * side) / 3.f);
-    auto& frame = makePanel(*this, nullptr, choice.frameName, {"gFrame", {}, Vec2(size)});
+    auto& frame = makePanel(*this, nullptr, choice.frameName, {names::sprite("gFrame"), {}, Vec2(size)});
     moveToLocal(frame, static_cast<float>(index - 1) * (size + side), 0.f);
 
     QVBaseObject& icon = addSprite(*this, frame, choice.icon);

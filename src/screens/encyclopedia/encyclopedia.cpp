@@ -1,5 +1,6 @@
 #include "screens/encyclopedia/encyclopedia.hpp"
 
+#include "data/code_names.hpp"
 #include "engine/core/reset_hook.hpp"
 #include "menu/menu_screen.hpp"
 #include "menu/widgets/panel.hpp"
@@ -41,7 +42,7 @@ void Encyclopedia::createListFrame(const UI_Screen_BaseBRAXOMenuScreen& parentSc
     _listFrame->object().setPosition({QVUIScreenBase::rightBorder() - _listFrame->w2() - side,
                                       QVUIScreenBase::bottomBorder() + _listFrame->h2() + vertical, listDepth});
 
-    _btnBack = &addSprite(*_uiScreen, *_listFrame, "gBtnListBack");
+    _btnBack = &addSprite(*_uiScreen, *_listFrame, names::sprite("gBtnListBack"));
     _btnBack->object().setLocalScale(0.9f);
     moveToLocal(*_btnBack, _listFrame->w2() - _btnBack->w2(), _listFrame->h2() - _btnBack->h2());
     _uiScreen->setObjectInteraction(_btnBack, interactionPhase::all, handlerOf(this, &Encyclopedia::ListGoBack),

@@ -1,4 +1,5 @@
 #pragma once
+#include "data/code_names.hpp"
 #include "framework/interaction.hpp"
 #include "menu/lists/drag_scroll.hpp"
 #include "screens/common/unit_display.hpp"
@@ -9,10 +10,10 @@ class UIO_EncyclopediaListItem;
 class UIO_SlicedPanel;
 class UI_Screen_BaseBRAXOMenuScreen;
 
-namespace pugi {
-class xml_document;
-class xml_node;
-}  // namespace pugi
+struct PageList;
+namespace engine {
+class XmlFile;
+}  // namespace engine
 
 /// A tree of pages from content/Encyclopedia: topics on the right, the chosen entry on the left. Some lists are made
 /// of the game's own heroes, towers and enemies, and their entries show the real units.
@@ -31,7 +32,7 @@ public:
     using Item = UIO_EncyclopediaListItem;
 
     static inline bool unlockEverything = false;
-    static constexpr std::string_view unknownIcon = "gHeroCellPortraitUnknown";
+    static constexpr std::string_view unknownIcon = names::sprite("gHeroCellPortraitUnknown");
 
     // encyclopedia.cpp: the frames and the topic list
     void InitEncyclopedia(const UI_Screen_BaseBRAXOMenuScreen& parentScreen);
@@ -51,9 +52,9 @@ public:
     void GetEncyclopediaItem(Item* selectedItem);
     void GetPreviousPath();
     void ListGoBack(const QVUIInteraction& interaction);
-    void DisplayMenuList(const pugi::xml_document& xmlDoc);
-    void DisplayContentList(const pugi::xml_node& child);
-    void DisplayEncyclopediaInformation(const pugi::xml_document& xmlDoc);
+    void DisplayMenuList(const engine::XmlFile& page);
+    void DisplayContentList(const PageList& list);
+    void DisplayEncyclopediaInformation(const engine::XmlFile& page);
     void RemoveEntryContents();
 
     // unit_pages.cpp
@@ -87,7 +88,7 @@ private:
     void choose(Item& item);
     void setEntryTitle(std::string_view title);
     void setListTitle();
-    void showPage(const pugi::xml_document& page, const Item* selectedItem);
+    void showPage(const engine::XmlFile& page, const Item* selectedItem);
     GE_BaseTower& createTowerExhibit(const Item& item, int level);
     void createLevelArrow(int level, bool pointsRight);
     void createBaseTowerLabel(std::string_view baseTower);

@@ -5,11 +5,13 @@
 #include "engine/core/log.hpp"
 #include "engine/core/text.hpp"
 #include "engine/resources/resources.hpp"
+#include "engine/resources/xml_file.hpp"
 #include "framework/tools.hpp"
 #include "menu/widgets/panel.hpp"
 #include "screens/common/arrangement.hpp"
 #include "screens/encyclopedia/encyclopedia.hpp"
 #include "screens/encyclopedia/list_item.hpp"
+#include "screens/encyclopedia/page_records.hpp"
 #include "screens/encyclopedia/rich_content.hpp"
 
 using namespace layout;
@@ -25,8 +27,8 @@ void Encyclopedia::GetEncyclopediaItem(Item* selectedItem) {
     const std::optional<std::string> text = engine::resources::text(path);
     if (!text) return engine::log::error("Failed to find encyclopedia entry for {} (Path: {}", topic, path);
     QVLog::Log(fmt::format("Loaded encyclopedia element {} (Path: {}", topic, path));
-    pugi::xml_document page;
-    if (!page.load_string(text->c_str()) || !page.first_child().first_child())
+    const engine::XmlFile page(path, *text);
+    if (!page.document().first_child().first_child())
         return engine::log::error("Invalid XML file: {}", path);
 
     setEntryTitle(path.substr(path.rfind('/') + 1));
@@ -35,14 +37,14 @@ void Encyclopedia::GetEncyclopediaItem(Item* selectedItem) {
     _btnBack->setVisible(!path.ends_with("Encyclopedia"));
 }
 
-void Encyclopedia::showPage(const pugi::xml_document& page, const Item* selectedItem) {
-    for (const pugi::xml_node part : page.first_child().children()) {
+void Encyclopedia::showPage(const engine::XmlFile& page, const Item* selectedItem) {
+    for (const pugi::xml_node part : page.document().first_child().children()) {
         const std::string_view kind = part.name();
         if (kind == "MenuList") {
             DisplayMenuList(page);
             if (selectedItem) _currentItemPath += "/" + selectedItem->itemID;
         }
-        if (kind == "ContentList") DisplayContentList(part);
+        if (kind == "ContentList") DisplayContentList(page.readRecord(part, PageList::fields()));
         if (kind == "Content") DisplayEncyclopediaInformation(page);
     }
 }
@@ -69,24 +71,21 @@ void Encyclopedia::setListTitle() {
     _listFrame->objTitle()->setString(title, BRAXOAssets::font_subHeading, teal);
 }
 
-void Encyclopedia::DisplayMenuList(const pugi::xml_document& xmlDoc) {
+void Encyclopedia::DisplayMenuList(const engine::XmlFile& page) {
     RemoveEntryList();
     setListTitle();
     int index = 0;
-    for (const pugi::xpath_node& match : xmlDoc.select_nodes("//MenuItem")) {
-        const pugi::xml_node topic = match.node();
-        const std::string name = topic.attribute("name").value();
-        const float inset = engine::parseFloat(topic.attribute("inset").value()).value_or(0.f);
-        CreateEncyclopediaListItem(index++, name, name, topic.attribute("icon").value(), inset, -1);
+    for (const pugi::xpath_node& match : page.document().select_nodes("//MenuItem")) {
+        const PageTopic topic = page.readRecord(match.node(), PageTopic::fields());
+        CreateEncyclopediaListItem(index++, topic.name, topic.name, topic.icon, topic.inset, -1);
     }
     UpdateScrollLimits();
     CreateListAnimation();
 }
 
-void Encyclopedia::DisplayContentList(const pugi::xml_node& child) {
-    const ContentList list =
-        engine::parseEnum<ContentList>(child.attribute("content").value()).value_or(ContentList::INVALID);
-    const std::string exceptions = child.attribute("exceptions").value();
+void Encyclopedia::DisplayContentList(const PageList& page) {
+    const ContentList list = engine::parseEnum<ContentList>(page.content).value_or(ContentList::INVALID);
+    const std::string& exceptions = page.exceptions;
     if (list == ContentList::INVALID) return QVLog::Error("No content list for " + exceptions);
 
     _currentContentList = list;
@@ -106,9 +105,10 @@ void Encyclopedia::DisplayContentList(const pugi::xml_node& child) {
     CreateListAnimation();
 }
 
-void Encyclopedia::DisplayEncyclopediaInformation(const pugi::xml_document& xmlDoc) {
+void Encyclopedia::DisplayEncyclopediaInformation(const engine::XmlFile& page) {
     RichContent content(*_uiScreen, *_entryContent);
-    for (const pugi::xpath_node& element : xmlDoc.select_nodes("//Element")) content.add(element.node());
+    for (const pugi::xpath_node& element : page.document().select_nodes("//Element"))
+        content.add(page.readRecord(element.node(), PageElement::fields()));
 }
 
 void Encyclopedia::RemoveEntryContents() {

@@ -1,7 +1,6 @@
 #pragma once
-#include <pugixml.hpp>
-
 #include "framework/vocabulary.hpp"
+#include "screens/encyclopedia/page_records.hpp"
 
 class QVBaseObject;
 class QVUIScreenBase;
@@ -11,12 +10,12 @@ class RichContent {
 public:
     RichContent(QVUIScreenBase& screen, const QVBaseObject& frame);
 
-    void add(const pugi::xml_node& element);
+    void add(const PageElement& element);
 
 private:
-    void addText(const pugi::xml_node& element);
-    void addImage(const pugi::xml_node& element);
-    void place(QVBaseObject& piece, Vec2 halfSize, const pugi::xml_node& element, float textScale = 1.f);
+    void addText(const PageElement& element);
+    void addImage(const PageElement& element);
+    void place(QVBaseObject& piece, Vec2 halfSize, const PageElement& element, float textScale = 1.f);
 
     QVUIScreenBase& _screen;
     const QVBaseObject& _frame;

@@ -1,6 +1,7 @@
 // The lists and entries that are made of the game's own heroes, towers and enemies.
 #include <algorithm>
 
+#include "data/code_names.hpp"
 #include "data/game_data.hpp"
 #include "enemies/bosses/kraken_tentacle.hpp"
 #include "engine/core/enum_names.hpp"
@@ -37,14 +38,14 @@ struct World {
 
 World worldOf(ContentList list) {
     const BRAXOAssets& assets = *BRAXOAssets::instance;
-    if (list == ContentList::RobotEnemies) return {assets.enemyList_robot, "gWorldIconRO"};
-    if (list == ContentList::HorrorEnemies) return {assets.enemyList_horror, "gWorldIconHL"};
-    return {assets.enemyList_steamCrust, "gWorldIconSC"};
+    if (list == ContentList::RobotEnemies) return {assets.enemyList_robot, names::sprite("gWorldIconRO")};
+    if (list == ContentList::HorrorEnemies) return {assets.enemyList_horror, names::sprite("gWorldIconHL")};
+    return {assets.enemyList_steamCrust, names::sprite("gWorldIconSC")};
 }
 
 /// Each enemy is listed with its own face; one that has none falls back on its world's emblem.
 std::string iconOf(const GE_BaseEnemy& enemy, std::string_view worldIcon) {
-    std::string face = "gEnemyIcon_" + std::string(enemy.name());
+    std::string face = names::spriteStart("gEnemyIcon_") + std::string(enemy.name());
     return QVAtlasLoader::checkSpriteExists(face) ? face : std::string(worldIcon);
 }
 
@@ -194,7 +195,7 @@ GE_BaseTower& Encyclopedia::createTowerExhibit(const Item& item, int level) {
 
 void Encyclopedia::createLevelArrow(int level, bool pointsRight) {
     constexpr float aboveMiddle = 55.f;
-    QVBaseObject& arrow = addSprite(*_uiScreen, *_entryContent, "gBtnBack");
+    QVBaseObject& arrow = addSprite(*_uiScreen, *_entryContent, names::sprite("gBtnBack"));
     const float edge = _entryFrame->w2() - arrow.w2() - frameMargin;
     moveToLocal(arrow, pointsRight ? edge : -edge, _entryFrame->y() + arrow.h2() + aboveMiddle);
     _uiScreen->setObjectInteraction(&arrow, interactionPhase::all, handlerOf(this, &Encyclopedia::NextTowerLevel),

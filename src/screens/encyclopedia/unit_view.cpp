@@ -1,4 +1,5 @@
 // The entry of one unit: its model, which can be turned, its description and its numbers.
+#include "data/code_names.hpp"
 #include "engine/core/text.hpp"
 #include "engine/render/mesh_renderer.hpp"
 #include "framework/tools.hpp"
@@ -80,7 +81,7 @@ void Encyclopedia::createDescription(std::string_view description) {
     text.object().setLocalScale(descriptionScale);
     const QVBaseObject& divider = addDivider(*_uiScreen, *_entryContent, "divider", width, blue, {0.f, dividerY, 0.f});
 
-    QVBaseObject& backdrop = addSprite(*_uiScreen, *_entryContent, "gCellBurst");
+    QVBaseObject& backdrop = addSprite(*_uiScreen, *_entryContent, names::sprite("gCellBurst"));
     const float height = _entryFrame->borderTop() - divider.y() - encyclopedia::titleBarHeight;
     backdrop.object().setLocalScale({width / backdrop.w(), height / backdrop.h(), 1.f});
     backdrop.setLy(dividerY + backdrop.h2());

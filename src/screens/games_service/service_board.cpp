@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "data/code_names.hpp"
 #include "data/game_data.hpp"
 #include "engine/core/text.hpp"
 #include "engine/platform/games_service.hpp"
@@ -89,8 +90,11 @@ std::string_view medalFamilyOf(AchievementManager::Achievements type) {
 }
 
 std::string medalOf(const Definition& achievement, bool earned) {
-    const std::string medal = fmt::format("{}{}", earned ? "gMedal" : "gMedalLocked", medalFamilyOf(achievement.type));
-    return QVAtlasLoader::checkSpriteExists(medal) ? medal : earned ? "gMedal" : "gMedalLocked";
+    const std::string medal = fmt::format("{}{}", earned ? names::sprite("gMedal") : names::sprite("gMedalLocked"),
+                                          medalFamilyOf(achievement.type));
+    return QVAtlasLoader::checkSpriteExists(medal) ? medal
+           : earned                                ? names::sprite("gMedal")
+                                                   : names::sprite("gMedalLocked");
 }
 
 bool isEarned(const Definition& achievement) {
@@ -131,13 +135,13 @@ void showProgress(QVUIScreenBase& screen, const QVBaseObject& plate, const Defin
 
     const float trackWidth = right - countInset - label.w() - gap - left;
     auto* track = screen.createCustomObject<UIO_SlicedPanel>("progressTrack");
-    track->initObject("gFrameFilled", "", trackWidth, gaugeHeight, blue);
+    track->initObject(names::sprite("gFrameFilled"), "", trackWidth, gaugeHeight, blue);
     pin(track, plate, {left + trackWidth / 2.f, y, -1.f});
 
     const float share = engine::clamp01(static_cast<float>(progress) / static_cast<float>(achievement.target));
     const float fillWidth = share * (trackWidth - 2.f * gaugeInset);
     if (fillWidth <= 0.f) return;
-    QVBaseObject& fill = addSprite(screen, plate, "gWhiteSquare");
+    QVBaseObject& fill = addSprite(screen, plate, names::sprite("gWhiteSquare"));
     fill.object().setLocalScale({fillWidth / fill.w(), (gaugeHeight - 2.f * gaugeInset) / fill.h(), 1.f});
     fill.object().setLocalPosition({left + gaugeInset + fillWidth / 2.f, y, -1.5f});
     tint(fill, orange);
@@ -153,7 +157,7 @@ void ServiceBoard::open(std::function<void()> onLeave) {
     menus.showMaskLayer(true);
 
     _frame = &pin(&createPopup(*_uiScreen, "board", {.title = title(), .size = size()}), *this);
-    QVBaseObject& closeButton = addSprite(*_uiScreen, *_frame, "gBtnClose");
+    QVBaseObject& closeButton = addSprite(*_uiScreen, *_frame, names::sprite("gBtnClose"));
     closeButton.object().setLocalPosition({_frame->w2() - closeButton.w2(), _frame->h2() - closeButton.h2(), -10.f});
     _uiScreen->setObjectInteraction(&closeButton, interactionPhase::all, handlerOf(this, &ServiceBoard::close),
                                     BRAXOAssets::sfx().sfx_uiNegative, 2.f);
@@ -184,7 +188,7 @@ float ServiceBoard::contentTop() const {
 
 QVBaseObject& ServiceBoard::addPlate(const QVBaseObject& parent, Vec2 plateSize, Vec2 place, bool lit) {
     auto* plate = _uiScreen->createCustomObject<UIO_SlicedPanel>("plate");
-    plate->initObject("gFrameFilled", "", plateSize.x, plateSize.y, lit ? blue : unlit);
+    plate->initObject(names::sprite("gFrameFilled"), "", plateSize.x, plateSize.y, lit ? blue : unlit);
     return pin(plate, parent, {place, -1.f});
 }
 
@@ -199,8 +203,9 @@ void AchievementBoard::createContent() {
 /// The first page has no page before it, nor the last one after it: there the arrow is dimmed, and takes no touch.
 void AchievementBoard::addPageButton(int step) {
     const auto side = static_cast<float>(step);
-    QVBaseObject& button = addSprite(*_uiScreen, *_pageContent, step < 0 ? "gBtnListBack" : "gBtnListNext",
-                                     {side * 120.f, footerHeight / 2.f - _frame->h2(), -10.f});
+    QVBaseObject& button =
+        addSprite(*_uiScreen, *_pageContent, step < 0 ? names::sprite("gBtnListBack") : names::sprite("gBtnListNext"),
+                  {side * 120.f, footerHeight / 2.f - _frame->h2(), -10.f});
     const int page = _page + step;
     if (page < 0 || page >= pageCount()) return tint(button, blue * BRAXOAssets::gcol_transparency50);
     _uiScreen->setObjectInteraction(&button, interactionPhase::all, handlerOf(this, &AchievementBoard::turnPage),
@@ -245,7 +250,7 @@ void LeaderboardBoard::createContent() {
         const QVBaseObject& plate =
             addPlate(*_frame, {_frame->w() - 2.f * gap, scoreRowHeight}, {0.f, y}, best.has_value());
 
-        QVBaseObject& star = addSprite(screen, plate, "gEndlessStar", {40.f - plate.w2(), 0.f, -1.f});
+        QVBaseObject& star = addSprite(screen, plate, names::sprite("gEndlessStar"), {40.f - plate.w2(), 0.f, -1.f});
         star.setCurrentFrame(best ? 1 : 0);
         addText(screen, plate, "level", engine::toUpper(engine::trim(level->levelDisplayName)), heading(blue),
                 {star.lBorderRight() + 2.f * gap, 0.f, -1.f});

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "data/code_names.hpp"
 #include "engine/core/clock.hpp"
 #include "engine/render/camera.hpp"
 #include "framework/sound_manager.hpp"
@@ -90,8 +91,8 @@ void UnlockToast::showNext() {
     if (achievement == all.end()) return;
 
     _age = 0.f;
-    _plate = &pin(_parentSystem->createSpriteNamed("gUnlockToast"), *this);
-    QVBaseObject& medal = pin(_parentSystem->createSpriteNamed("gMedal"), *_plate, {0.f, 0.f, -1.f});
+    _plate = &pin(_parentSystem->createSpriteNamed(names::sprite("gUnlockToast")), *this);
+    QVBaseObject& medal = pin(_parentSystem->createSpriteNamed(names::sprite("gMedal")), *_plate, {0.f, 0.f, -1.f});
     medal.setLx(textInset / 2.f - _plate->w2());
     addLine("ACHIEVEMENT UNLOCKED", BRAXOAssets::font_body, blue, 16.f);
     addLine(achievement->title, BRAXOAssets::font_subHeading, orange, -10.f);

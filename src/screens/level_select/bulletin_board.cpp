@@ -1,3 +1,4 @@
+#include "data/code_names.hpp"
 #include "data/game_data.hpp"
 #include "engine/core/log.hpp"
 #include "screens/common/arrangement.hpp"
@@ -33,7 +34,7 @@ void LevelSelect::createBulletinBoard(float bottom) {
                                    {left, 20.f - board.h2(), 0.f});
     _bulletinDivider = &addDivider(*this, board, "Bulletin Divider", board.w(), blue,
                                    {0.f, _bulletinPropaganda->lBorderTop() + dividerGap, 0.f});
-    addFaintSprite(*this, board, "gCompanyCrest", crestWidth).setLy(-0.3f * board.h2());
+    addFaintSprite(*this, board, names::sprite("gCompanyCrest"), crestWidth).setLy(-0.3f * board.h2());
     slideInFromRight(*_bulletinBody);
     slideInFromRight(*_bulletinPropaganda);
 }

@@ -1,4 +1,5 @@
 #include "battle/game_controller.hpp"
+#include "data/code_names.hpp"
 #include "data/game_data.hpp"
 #include "engine/core/log.hpp"
 #include "engine/core/text.hpp"
@@ -110,9 +111,9 @@ UIO_ListItem* LevelSelect::createLevelSelectButton(int levelNum, const std::shar
 
     auto& row =
         pin(createCustomObject<UIO_ListItem>("listItem_" + levelInfo->prefabName), *_levelFrame, {0.f, 0.f, -10.f});
-    row.headerObj =
-        &makePanel(*this, &row, "levelSelectFrame",
-                   {"gFrameWithThinTitle", title, {_levelFrame->w() - 10.f, rowHeight}, isNew ? orange : blue});
+    row.headerObj = &makePanel(
+        *this, &row, "levelSelectFrame",
+        {names::sprite("gFrameWithThinTitle"), title, {_levelFrame->w() - 10.f, rowHeight}, isNew ? orange : blue});
     // The frames, the strips and the rest of all rows lie in three layers, so that each draws in one batch.
     row.headerObj->object().setLocalPosition({0.f, 0.f, frameLayer});
     addMapStrip(row, levelInfo->prefabName);
@@ -138,7 +139,8 @@ void LevelSelect::fillOpenRow(UIO_ListItem& row, int levelNum, const std::shared
     previous->object().setLocalScale(0.5f);
     moveToLocal(*previous, gap + previous->w2() - row.w2(), contentY);
     for (int star = 1; star <= 3; ++star) {
-        QVBaseObject& sprite = addSprite(*this, row, level->isEndless ? "gEndlessStar" : "gRatingStar");
+        QVBaseObject& sprite =
+            addSprite(*this, row, level->isEndless ? names::sprite("gEndlessStar") : names::sprite("gRatingStar"));
         sprite.setCurrentFrame(ratingOf(*level) >= star ? 1 : 0);
         moveToLocal(sprite, previous->lBorderRight() + gap + sprite.w2(), contentY);
         previous = &sprite;
@@ -157,11 +159,11 @@ void LevelSelect::fillOpenRow(UIO_ListItem& row, int levelNum, const std::shared
 
 void LevelSelect::fillLockedRow(const UIO_ListItem& row, const GE_LevelInfo& level) {
     const Vec3 middle{0.f, contentY, -1.f};
-    QVBaseObject& lock = addSprite(*this, row, "gIconLevelLock", middle);
+    QVBaseObject& lock = addSprite(*this, row, names::sprite("gIconLevelLock"), middle);
     tintAll(row, blue * BRAXOAssets::gcol_transparency50);
     if (!level.isEndless) return;
 
-    const QVBaseObject& star = addSprite(*this, row, "gRatingStar_f0002", middle);
+    const QVBaseObject& star = addSprite(*this, row, names::sprite("gRatingStar_f0002"), middle);
     addText(*this, star, "Required Stars Label", fmt::format(": {}", starsToUnlock(level)),
             subHeading(BRAXOAssets::HUD_Blue), {star.w2() + 5.f, 0.f, 0.f});
     lock.setLx(star.lBorderLeft() - lock.w2() - 5.f);

@@ -1,6 +1,7 @@
 #include "screens/level_select/level_select.hpp"
 
 #include "battle/game_controller.hpp"
+#include "data/code_names.hpp"
 #include "data/game_data.hpp"
 #include "engine/core/log.hpp"
 #include "engine/core/reset_hook.hpp"
@@ -42,16 +43,17 @@ void LevelSelect::createScreenArrangement() {
     UI_MenuSystem::instance->showMaskLayer(true);
     createBaseElementsWithScreenTitle("SELECT MISSION", true, false);
 
-    const QVBaseObject& team = createCornerButton("gBtnCornerTeamSelect", "TEAM", LabelSide::right, leftBorder() + side,
-                                                  1, handlerOf(this, &LevelSelect::goTeamManagement));
+    const QVBaseObject& team =
+        createCornerButton(names::sprite("gBtnCornerTeamSelect"), "TEAM", LabelSide::right, leftBorder() + side, 1,
+                           handlerOf(this, &LevelSelect::goTeamManagement));
     createLevelFrame(team.h());
     createProgressFrame();
     createBulletinBoard(team.borderTop());
     Transition::TemplatePanel({&_campaignProgressFrame->object(), &_bulletinFrame->object()});
     const float columnEdge = _campaignProgressFrame->borderRight();
-    createCornerButton("gBtnReplay", "INTRO", LabelSide::left, columnEdge, 1,
+    createCornerButton(names::sprite("gBtnReplay"), "INTRO", LabelSide::left, columnEdge, 1,
                        handlerOf(this, &LevelSelect::replayIntro));
-    createCornerButton("gBtnEncyc", "ENCYCLOPEDIA", LabelSide::left, columnEdge, 0,
+    createCornerButton(names::sprite("gBtnEncyc"), "ENCYCLOPEDIA", LabelSide::left, columnEdge, 0,
                        handlerOf(this, &LevelSelect::openEncyclopedia));
 
     CheckStarsAchievements();
@@ -82,7 +84,7 @@ QVBaseObject& LevelSelect::createCornerButton(std::string_view sprite, std::stri
 
 void LevelSelect::createLevelFrame(float tabHeight) {
     const Vec2 size{GetPanelHalfWidth(), GetFullPanelHeight() - tabHeight - 0.5f * innerVertical};
-    _levelFrame = &makePanel(*this, nullptr, "Level Frame", {"gFrame", {}, size});
+    _levelFrame = &makePanel(*this, nullptr, "Level Frame", {names::sprite("gFrame"), {}, size});
     moveTo(*_levelFrame, rightBorder() - _levelFrame->w2() - side,
            _btnBack->borderBottom() - _levelFrame->h2() - innerVertical);
 
@@ -100,7 +102,7 @@ void LevelSelect::createLevelFrame(float tabHeight) {
 }
 
 UIO_SlicedPanel& LevelSelect::createTab(std::string_view name, std::string_view title, int index) {
-    auto& tab = makePanel(*this, nullptr, name, {"gFrameFilled", {}, {_levelFrame->w2(), 60.f}});
+    auto& tab = makePanel(*this, nullptr, name, {names::sprite("gFrameFilled"), {}, {_levelFrame->w2(), 60.f}});
     tab.object().setPosition(
         {_levelFrame->x() + (index == 0 ? -tab.w2() : tab.w2()), bottomBorder() + tab.h2() + vertical, tabDepth});
     addText(*this, tab, "objTitle", title, centred(subHeading()));
@@ -121,7 +123,7 @@ void LevelSelect::createProgressFrame() {
     moveToLocal(frame, -_levelFrame->lx(), _levelFrame->borderTop() - frame.h2());
     _campaignProgressFrame = &frame;
 
-    QVBaseObject& star = addSprite(*this, frame, "gRatingStar");
+    QVBaseObject& star = addSprite(*this, frame, names::sprite("gRatingStar"));
     star.setCurrentFrame(1);
     moveToLocal(star, star.w2() - frame.w2() + side + 3.f, -0.5f * frame.titleBarHeight());
     slideInFromRight(star);

@@ -1,4 +1,5 @@
 #include "data/calendar.hpp"
+#include "data/code_names.hpp"
 #include "data/settings.hpp"
 #include "engine/core/log.hpp"
 #include "framework/local_storage.hpp"
@@ -37,7 +38,7 @@ void SaveSlot::OnBtnCloudPress(const QVUIInteraction& interaction) {
 
     createCloudButton("SAVE TO CLOUD", 0.f, 0.3f, handlerOf(this, &SaveSlot::CloudSave_1_OnBtnSave));
     createCloudButton("RESTORE FROM CLOUD", -80.f, 0.4f, handlerOf(this, &SaveSlot::CloudLoad_1_OnBtnLoad));
-    QVBaseObject& close = addSprite(*this, *_boxCloud, "gBtnClose");
+    QVBaseObject& close = addSprite(*this, *_boxCloud, names::sprite("gBtnClose"));
     close.object().setLocalPosition({_boxCloud->w2() - close.w2(), _boxCloud->h2() - close.h2(), -1.f});
     setObjectInteraction(&close, interactionPhase::all, handlerOf(this, &SaveSlot::OnBtnCloudClosePress),
                          sfx().sfx_uiNegative, 2.f, {}, 1);
@@ -64,7 +65,7 @@ void SaveSlot::OnBtnCloudClosePress(const QVUIInteraction& interaction) {
 
 void SaveSlot::CreateSpinner() {
     discard(_spinner);
-    _spinner = createSpriteNamed("gSpinner");
+    _spinner = createSpriteNamed(names::sprite("gSpinner"));
     _spinner->setZ(-480.f);
     _spinner->object().add<CmpUiFxSpin>();
 }

@@ -1,6 +1,7 @@
 #include "screens/save_slots/save_slot.hpp"
 
 #include "battle/game_controller.hpp"
+#include "data/code_names.hpp"
 #include "data/game_data.hpp"
 #include "engine/core/log.hpp"
 #include "engine/core/text.hpp"
@@ -92,7 +93,7 @@ UIO_SlicedPanel& SaveSlot::createSlot(int slot) {
     GE_GameData::dataLoad_heroTeam();
     const bool hasGame = activeSlotHasGame();
     const float belowRows = hasGame ? createSummary(panel, slot) : 0.f;
-    if (!hasGame) tint(addSprite(*this, panel, "gEmptySlot", {0.f, 24.f, -1.f}), blue);
+    if (!hasGame) tint(addSprite(*this, panel, names::sprite("gEmptySlot"), {0.f, 24.f, -1.f}), blue);
     const float buttonLine = createSlotButton(panel, slot, hasGame);
     if (hasGame) createProgressPictures(panel, belowRows, buttonLine);
     return panel;
@@ -100,18 +101,20 @@ UIO_SlicedPanel& SaveSlot::createSlot(int slot) {
 
 float SaveSlot::createSummary(const UIO_SlicedPanel& panel, int slot) {
     const std::pair<std::string_view, std::string> summary[] = {
-        {"gCoinGoldIcon", engine::withThousands(QVLocalStorage::getInt("heroCoins"))},
-        {"gGemIcon", engine::withThousands(QVLocalStorage::getInt("gems"))},
-        {"gRatingStar_f0002", starTally(GE_GameData::getCampaignLevels(), GE_GameData::getCampaignLevelRecord)},
-        {"gEndlessStar_f0002", starTally(GE_GameData::getEndlessLevels(), GE_GameData::getEndlessLevelRecord)},
-        {"gManIcon", fmt::format("{} / {}", GE_GameData::getHeroTeam().size(), allHeroClasses.size())},
+        {names::sprite("gCoinGoldIcon"), engine::withThousands(QVLocalStorage::getInt("heroCoins"))},
+        {names::sprite("gGemIcon"), engine::withThousands(QVLocalStorage::getInt("gems"))},
+        {names::sprite("gRatingStar_f0002"),
+         starTally(GE_GameData::getCampaignLevels(), GE_GameData::getCampaignLevelRecord)},
+        {names::sprite("gEndlessStar_f0002"),
+         starTally(GE_GameData::getEndlessLevels(), GE_GameData::getEndlessLevelRecord)},
+        {names::sprite("gManIcon"), fmt::format("{} / {}", GE_GameData::getHeroTeam().size(), allHeroClasses.size())},
     };
     std::vector<QVSpriteString*> rows;
     float y = panel.h2() - panel.titleBarHeight() + 0.5f * summaryRowPitch;
     for (const auto& [icon, value] : summary) rows.push_back(createInfoRow(&panel, y -= summaryRowPitch, icon, value));
     Transition::TemplatePanel(objectsOf(rows));
 
-    QVBaseObject& bin = addSprite(*this, panel, "gBtnTrashcan");
+    QVBaseObject& bin = addSprite(*this, panel, names::sprite("gBtnTrashcan"));
     bin.object().setLocalPosition({panel.w2() - bin.w2() - 10.f, panel.objTitle()->ly(), -5.f});
     setObjectInteraction(&bin, interactionPhase::all, handlerOf(this, &SaveSlot::deleteSlotConfirm), sfx().sfx_quit,
                          3.f, {}, slot);
@@ -176,7 +179,7 @@ void SaveSlot::createProgressPictures(const UIO_SlicedPanel& panel, float top, f
         if (height > 0.f) {
             strip.object().setLocalScale({width / strip.w(), height / strip.h(), 1.f});
             moveToLocal(strip, 0.f, bottom + 2.f * innerVertical + 0.5f * height);
-            framePicture(*this, &panel, strip, 0.5f, "gFrame");
+            framePicture(*this, &panel, strip, 0.5f, names::sprite("gFrame"));
             groundTop = strip.lBorderTop();
         } else {
             strip.destruct();

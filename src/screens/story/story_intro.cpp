@@ -1,5 +1,6 @@
 #include "screens/story/story_intro.hpp"
 
+#include "data/code_names.hpp"
 #include "engine/core/reset_hook.hpp"
 #include "framework/sound_manager.hpp"
 #include "framework/time.hpp"
@@ -38,7 +39,7 @@ void StoryIntro::createScreenArrangement() {
     _btnSkip->object().setActive(false);
 
     createObjectFromPrefab(BRAXOAssets::instance->gameIntro);
-    QVSoundManager::instance->setMusic("music_intro", false);
+    QVSoundManager::instance->setMusic(names::clip("music_intro"), false);
 }
 
 void StoryIntro::update() {
@@ -56,7 +57,7 @@ void StoryIntro::setContentForStage(float inStage) {
     // would otherwise flash black between the story's last picture and that screen.
     UI_MenuSystem::instance->CreateBG();
     goTo(isReplay ? "levelSelect" : "newTeamMember");
-    QVSoundManager::instance->setMusic("music_menu", true);
+    QVSoundManager::instance->setMusic(names::clip("music_menu"), true);
 }
 
 void StoryIntro::showSkip(const QVUIInteraction& interaction) {

@@ -1,3 +1,4 @@
+#include "data/code_names.hpp"
 #include "data/game_data.hpp"
 #include "engine/core/log.hpp"
 #include "screens/common/arrangement.hpp"
@@ -24,7 +25,8 @@ void ManageTeam::buildHeroSelectorGrid(ENUM_GridType gridType) {
     createBaseElementsWithScreenTitle("MANAGE TEAM", true, false);
 
     const std::string_view title = gridType == ENUM_GridType::teamSelect ? "CHOOSE FROM YOUR HEROES BELOW" : " ";
-    _titleBar = &makePanel(*this, nullptr, "Title Bar", {"gFrameFilled", title, {width() - 2.f * side, 60.f}});
+    _titleBar =
+        &makePanel(*this, nullptr, "Title Bar", {names::sprite("gFrameFilled"), title, {width() - 2.f * side, 60.f}});
     _titleBar->centerTextVertically();
     _titleBar->setY(_btnBack->y() - _btnBack->h() - vertical);
     Transition::TemplatePanel({&_titleBar->object()});
@@ -49,7 +51,8 @@ void ManageTeam::createGridCell(ENUM_GridType gridType, int column, int row) {
     _gridCells.emplace_back(&cell);
     if (!showsTeam) return;
 
-    if (!hero) return tint(addSprite(*this, cell, "gIconLevelLock"), blue * BRAXOAssets::gcol_transparency50);
+    if (!hero)
+        return tint(addSprite(*this, cell, names::sprite("gIconLevelLock")), blue * BRAXOAssets::gcol_transparency50);
     if (!hero->IsDead())
         setObjectInteraction(&cell, interactionPhase::all, handlerOf(this, &ManageTeam::openHeroView),
                              sfx().sfx_uiPositive, 1.f, {}, index);

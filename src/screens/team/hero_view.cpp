@@ -1,3 +1,4 @@
+#include "data/code_names.hpp"
 #include "data/game_data.hpp"
 #include "engine/core/log.hpp"
 #include "engine/core/random.hpp"
@@ -23,7 +24,7 @@ struct ManageTeam::LoadoutSlot {
     void (ManageTeam::*swap)(const QVUIInteraction&);
     std::string itemName = "[NONE SELECTED]";
     /// Empty for none at all.
-    std::string icon = "gIconNotFound";
+    std::string icon = names::sprite("gIconNotFound");
     Color tint = white;
 
     LoadoutSlot& holding(std::string_view name, std::string_view sprite) {
@@ -113,7 +114,7 @@ void ManageTeam::createHeroModel(const QVBaseObject& heroFrame) {
 void ManageTeam::createHeroFigures(const QVBaseObject& heroFrame) {
     const QVBaseObject& heart =
         unit_display::createHealthReadout(*this, heroFrame, engine::toText(_inspectedHero->maxHealth()));
-    QVBaseObject& figure = addSprite(*this, heroFrame, "gManIcon");
+    QVBaseObject& figure = addSprite(*this, heroFrame, names::sprite("gManIcon"));
     moveToLocal(figure, heart.lx(), heart.ly() - figure.h());
     addText(*this, heroFrame, "healthVal", fmt::format("#{}", _inspectedHeroData->TimesDied), subHeading(),
             {heart.lBorderRight() + 5.f, figure.ly(), 0.f});
@@ -151,11 +152,11 @@ void ManageTeam::createLoadout() {
 
 QVBaseObject& ManageTeam::createLoadoutSlot(const LoadoutSlot& slot, float top) {
     const Color color = teal * slot.tint;
-    QVBaseObject& burst = *createSpriteNamed("gEquippedItemBurst");
+    QVBaseObject& burst = *createSpriteNamed(names::sprite("gEquippedItemBurst"));
     tint(burst, color);
     const Vec2 size{_loadoutFrame->w() - burst.w() - 2.f * innerSide + 1.f, burst.h()};
-    auto& frame =
-        makePanel(*this, _loadoutFrame, "loadoutItemFrame", {"gFrameWithThinTitle", slot.heading, size, color});
+    auto& frame = makePanel(*this, _loadoutFrame, "loadoutItemFrame",
+                            {names::sprite("gFrameWithThinTitle"), slot.heading, size, color});
     moveToLocal(frame, _loadoutFrame->w2() - innerSide - frame.w2(), top - frame.h2());
     pin(&burst, frame, {1.f - frame.w2() - burst.w2(), 0.f, 0.f});
 
@@ -194,7 +195,7 @@ QVBaseObject& ManageTeam::createHeroStats(QVBaseObject& heroFrame) {
 
 void ManageTeam::createHeroArrows(const QVBaseObject& heroFrame, float bottom) {
     for (const bool isNext : {false, true}) {
-        QVBaseObject& arrow = *createSpriteIn(&heroFrame, "gBtnBack");
+        QVBaseObject& arrow = *createSpriteIn(&heroFrame, names::sprite("gBtnBack"));
         const float offset = heroFrame.w2() - arrow.w2() - innerSide;
         moveTo(arrow, heroFrame.x() + (isNext ? offset : -offset), bottom + arrow.h2());
         setObjectInteraction(&arrow, interactionPhase::all,

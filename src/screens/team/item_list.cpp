@@ -1,3 +1,4 @@
+#include "data/code_names.hpp"
 #include "data/game_data.hpp"
 #include "engine/core/log.hpp"
 #include "heroes/active_ability.hpp"
@@ -31,13 +32,13 @@ UIO_ListItem* finishRow(UIO_ListItem* row, RowType type) {
 void createRowOutline(QVUIScreenBase& screen, UIO_ListItem& row) {
     const UIO_SlicedPanel& header = *row.headerObj;
     const auto createSide = [&](float direction) {
-        QVBaseObject* edge = screen.createSpriteIn(&row, "gShopItemSide");
+        QVBaseObject* edge = screen.createSpriteIn(&row, names::sprite("gShopItemSide"));
         moveToLocal(*edge, direction * (header.w2() - edge->w2()), header.lBorderBottom() - edge->h2());
         return edge;
     };
     row.sideAObj = createSide(-1.f);
     row.sideBObj = createSide(1.f);
-    row.BottomObj = screen.createSpriteIn(&row, "gShopItemBottom");
+    row.BottomObj = screen.createSpriteIn(&row, names::sprite("gShopItemBottom"));
     moveToLocal(*row.BottomObj, 0.f, row.sideAObj->lBorderBottom());
     row.BottomObj->object().setLocalScale({row.w() / row.BottomObj->w(), 1.f, 1.f});
 }
@@ -63,14 +64,15 @@ void ManageTeam::buildItemList(ENUM_ItemListType inType) {
 }
 
 void ManageTeam::createListFrame(std::string_view name, std::string_view title) {
-    QVBaseObject& close = *createSpriteNamed("gBtnListClose");
+    QVBaseObject& close = *createSpriteNamed(names::sprite("gBtnListClose"));
     close.object().setPosition(
         {_loadoutFrame->borderLeft() + close.w2(), _btnBack->borderBottom() - close.h2() - 15.f, closeButtonDepth});
     setObjectInteraction(&close, interactionPhase::all, handlerOf(this, &ManageTeam::closeListview),
                          sfx().sfx_uiSubtleClick, 1.5f);
 
-    auto& tab = makePanel(*this, nullptr, name,
-                          {"gFrameFilled", title, {_loadoutFrame->w() - close.w(), 60.f}, teal, {0.f, -27.5f}});
+    auto& tab =
+        makePanel(*this, nullptr, name,
+                  {names::sprite("gFrameFilled"), title, {_loadoutFrame->w() - close.w(), 60.f}, teal, {0.f, -27.5f}});
     tab.object().setPosition({close.borderRight() + tab.w2(), close.y(), listDepth});
     _tabYStack = tab.lBorderBottom();
 

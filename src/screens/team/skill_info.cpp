@@ -1,4 +1,5 @@
 // The panel beside the skill tree, about the selected skill.
+#include "data/code_names.hpp"
 #include "data/hero_record.hpp"
 #include "engine/core/log.hpp"
 #include "framework/tools.hpp"
@@ -110,9 +111,9 @@ void ManageTeam::createTrainButton(const UIO_SkillTreeNode& node) {
 
     QVBaseObject* button = obstacle.empty()
                                ? createFittedLabeledRectangularBtn("TRAIN", white, labelBlue, _infoFrame, false, 20.f,
-                                                                   1.4f, {}, "gRectangularBtnTrain")
+                                                                   1.4f, {}, names::sprite("gRectangularBtnTrain"))
                                : createFittedLabeledRectangularBtn(obstacle, labelBlue, blue, _infoFrame, false, 20.f,
-                                                                   1.4f, {}, "gRectangularBtnB");
+                                                                   1.4f, {}, names::sprite("gRectangularBtnB"));
     button->object().setLocalPosition({0.f, button->h2() - _infoFrame->h2() + 10.f, 0.f});
     _skillInfoFrameItems.emplace_back(button);
     if (obstacle.empty())

@@ -1,5 +1,6 @@
 #include "screens/team/skill_node.hpp"
 
+#include "data/code_names.hpp"
 #include "engine/core/log.hpp"
 #include "framework/atlas_loader.hpp"
 #include "heroes/skill.hpp"
@@ -10,7 +11,7 @@ using Node = UIO_SkillTreeNode;
 
 namespace {
 
-constexpr std::string_view missingIcon = "gSkillIconNotFound";
+constexpr std::string_view missingIcon = names::sprite("gSkillIconNotFound");
 /// A locked skill shows its own icon in shadow, so the player can see what lies ahead, with the lock over it.
 constexpr float shadowedIcon = 0.4f;
 constexpr float lockOverIcon = 0.6f;
@@ -63,14 +64,15 @@ bool Node::isMaxed() const {
 }
 
 void Node::build(ENUM_HeroClass heroClass, bool showName) {
-    const std::string_view outline = isLocked ? "gSkillTreeItemNoLine" : "gSkillTreeItem";
-    nodeFrame = &addSprite(*_uiScreen, *this, !isLocked && skill->skillRank > 0 ? "gSkillTreeItemAA" : outline);
+    const std::string_view outline = isLocked ? names::sprite("gSkillTreeItemNoLine") : names::sprite("gSkillTreeItem");
+    nodeFrame =
+        &addSprite(*_uiScreen, *this, !isLocked && skill->skillRank > 0 ? names::sprite("gSkillTreeItemAA") : outline);
     nodeFrameSelected = &addSprite(*_uiScreen, *this, outline);
     nodeFrameSelected->object().setLocalScale(1.075f);
 
     if (isLocked) {
         const QVBaseObject* shadow = createShadowedIcon();
-        QVBaseObject& lock = addSprite(*_uiScreen, *this, "gIconLevelLock", {0.f, 0.f, -1.f});
+        QVBaseObject& lock = addSprite(*_uiScreen, *this, names::sprite("gIconLevelLock"), {0.f, 0.f, -1.f});
         const Color dimmed = color() * BRAXOAssets::gcol_transparency75;
         tintAll(*this, dimmed);
         if (!shadow) return finishBuild();

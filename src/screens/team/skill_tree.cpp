@@ -1,3 +1,4 @@
+#include "data/code_names.hpp"
 #include "data/game_data.hpp"
 #include "engine/core/log.hpp"
 #include "engine/core/text.hpp"
@@ -90,8 +91,8 @@ void ManageTeam::createBranches() {
             const float top = upper->ly() - upper->h2() - (upper->isLocked ? branchGap : nameRoom);
             const float bottom = lower->ly() + lower->h2() + branchGap;
             if (top - bottom < shortestBranch) continue;
-            QVBaseObject& branch =
-                addSprite(*this, *_skillsFrame, "gDividerVertThick", {lower->lx(), 0.5f * (top + bottom), 0.f});
+            QVBaseObject& branch = addSprite(*this, *_skillsFrame, names::sprite("gDividerVertThick"),
+                                             {lower->lx(), 0.5f * (top + bottom), 0.f});
             branch.object().setLocalScale({upper->isLocked ? 1.f : litBranchWidth, (top - bottom) / branch.h(), 1.f});
             tint(branch, lower->color() * (upper->isLocked ? BRAXOAssets::gcol_transparencyThird : white));
             branch.object().add<Transition>().SetFadeMove(upper->entryDelay(), {0.f, 16.f}, 0.8f, 0.1f);
@@ -110,7 +111,7 @@ void ManageTeam::createRespecButton() {
     const auto& price = addText(*this, *_skillsFrame, "currencyClip_Gems", engine::withThousands(_resetSkillCost),
                                 rightAligned(heading(affordable ? white : BRAXOAssets::gcol_uiRed)),
                                 {button.lBorderLeft() - side, button.ly(), -10.f});
-    QVBaseObject& gem = addSprite(*this, *_skillsFrame, "gGemIcon", price.object().localPosition());
+    QVBaseObject& gem = addSprite(*this, *_skillsFrame, names::sprite("gGemIcon"), price.object().localPosition());
     gem.setLx(price.lx() - price.w() - gem.w2() - innerSide);
 }
 

@@ -1,3 +1,4 @@
+#include "data/code_names.hpp"
 #include "framework/math_lib.hpp"
 #include "framework/sound_manager.hpp"
 #include "framework/time.hpp"
@@ -27,7 +28,7 @@ void GE_BaseTower::dealDamage(float dmg, dmgType dType, GE_BaseUnit* source) {
 
 void GE_BaseTower::killUnit(GE_BaseUnit*) {
     if (std::exchange(_towerDisabled, true)) return;
-    QVSoundManager::instance->playSoundByName("tower_broken", true, 0.5f, false);
+    QVSoundManager::instance->playSoundByName(names::clip("tower_broken"), true, 0.5f, false);
     forgetTargets();
     if (_wpn) _wpn->hideFlash();
     _disableRepairBuffer = secondsBeforeRepairTakes;
@@ -118,7 +119,7 @@ void GE_BaseTower::setDefenderMine(GE_DefenderMine* mine) {
 
 void GE_BaseTower::createHealthBar() {
     if (_healthBar || isHQTower) return;
-    createHealthBarFrom("gRadialProgressQuarter", "gRadialProgressQuarterEmpty", true);
+    createHealthBarFrom(names::sprite("gRadialProgressQuarter"), names::sprite("gRadialProgressQuarterEmpty"), true);
     _healthBar->object().setLocalScale(0.65f);
     showHealthBar(hasInstallation());
 }
