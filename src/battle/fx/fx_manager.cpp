@@ -34,7 +34,7 @@ Vec3 cameraPosition() {
 }
 
 Vec3 facingCameraAnyWayUp() {
-    return {cameraPitch, 0.f, engine::random().value() * 360.f};
+    return {cameraPitch, 0.f, engine::showRandom().value() * 360.f};
 }
 
 QVBaseObject* playOnce(QVBaseObject* sprite, Vec3 position, Vec3 angles, float scale, float framerate) {
@@ -68,7 +68,7 @@ GE_SubSys_FXManager::Pool GE_SubSys_FXManager::debrisPoolOf(int count,
                                                             const std::vector<const engine::Template*>& prefabs) {
     return fillPool(count, [&] {
         QVBaseObject* piece =
-            createObjectFromPrefab(prefabs.empty() ? nullptr : QVTools::getRandomElementFromList(prefabs));
+            createObjectFromPrefab(prefabs.empty() ? nullptr : QVTools::getRandomElementFromList(prefabs, engine::showRandom()));
         if (piece) piece->object().setLayer(engine::Layer::nonRenderShrap);
         return piece;
     });
@@ -147,7 +147,7 @@ QVBaseObject* GE_SubSys_FXManager::createToonPuffAtLocation(Vec3 inPosition) {
         float scale;
     };
     constexpr std::array<Puff, 3> puffs{{{"gToonPuff", 1.f}, {"gSplodeMiniWhite", 1.f}, {"gRocketTrailMini", 0.5f}}};
-    const Puff puff = QVTools::getRandomElementFromList(puffs);
+    const Puff puff = QVTools::getRandomElementFromList(puffs, engine::showRandom());
     return playOnce(createCustomSprite<GE_FX_EntrailPuff>(puff.sprite), inPosition, facingCameraAnyWayUp(), puff.scale,
                     1.f);
 }
