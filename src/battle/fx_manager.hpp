@@ -2,6 +2,7 @@
 #include <memory>
 #include <vector>
 
+#include "engine/core/random.hpp"
 #include "framework/object_pool.hpp"
 #include "framework/sub_system.hpp"
 
@@ -45,8 +46,9 @@ public:
     void createSelfSourcedGibsFrom(GE_BaseUnit* inUnit, float inExplosiveForce, ENUM_gibType gibType, Vec3 inForceBias,
                                    bool useSmokeEntrails, bool useTrailLines, bool useSmokeyPuffs, bool isLargeList);
 
-    /// Puts a piece of debris near the point, turned any way.
-    static void scatterAround(SceneObject& piece, Vec3 point);
+    /// Puts a piece of debris near the point, turned any way, drawing from `chance`: the game's own for a piece that
+    /// the game reads, such as an explosive gib.
+    static void scatterAround(SceneObject& piece, Vec3 point, engine::Random& chance = engine::showRandom());
 
     /// A trail with a lifespan. The three attached kinds last as long as their object is active.
     Trail spawnExplosionEntrail(SceneObject& attachedObj);

@@ -77,7 +77,7 @@ void GE_BaseEnemy::burst(GE_BaseUnit* killedBy) {
 
 void GE_BaseEnemy::payRewards() {
     if (auto* hero = dynamic_cast<GE_BaseHero*>(_lastSourceUnit.get())) hero->triggerAfterKillingSound();
-    QVSoundManager::instance->playSoundByName(MathLib::maybe() ? "splat" : "splat2", false, 1.f, false);
+    QVSoundManager::instance->playSoundByName(MathLib::maybe(engine::showRandom()) ? "splat" : "splat2", false, 1.f, false);
     GE_GameMap::instance->giveKillMoney(killMoney);
     GE_GameMap::instance->giveXP(engine::roundToInt(0.5f * baseXPModifier * static_cast<float>(killMoney)));
     if (explodeOnDeath) explodeAt(hitPoint(), 1.f, ExplosionLook::impact);

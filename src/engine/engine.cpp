@@ -35,7 +35,7 @@ Engine::Engine(const EngineConfig& config) {
     currentStore = _store.get();
     resources::setRoot(config.dataFolder);
     display::setScreen(config.screen, config.tallestPicture);
-    random() = Random(config.seed);
+    seedChance(config.seed);
 }
 
 Engine::~Engine() {

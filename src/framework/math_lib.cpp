@@ -9,16 +9,16 @@ using engine::Vec3;
 
 namespace MathLib {
 
-bool maybe() {
-    return engine::random().value() > 0.5f;
+bool maybe(engine::Random& chance) {
+    return chance.value() > 0.5f;
 }
 
-float rsplit() {
-    return engine::random().value() - 0.5f;
+float rsplit(engine::Random& chance) {
+    return chance.value() - 0.5f;
 }
 
-int randomIndex(std::size_t count) {
-    const int drawn = engine::floorToInt(engine::random().value() * (static_cast<float>(count) - 0.0001f));
+int randomIndex(std::size_t count, engine::Random& chance) {
+    const int drawn = engine::floorToInt(chance.value() * (static_cast<float>(count) - 0.0001f));
     // In a list of thousands the margin above is lost to rounding.
     return std::max(0, std::min(drawn, static_cast<int>(count) - 1));
 }

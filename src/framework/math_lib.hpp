@@ -1,6 +1,7 @@
 #pragma once
 #include <iterator>
 
+#include "engine/core/random.hpp"
 #include "engine/math/vector.hpp"
 
 /// Plane geometry in radians, and small random draws.
@@ -19,14 +20,15 @@ inline constexpr float R22 = 0.392f;
 inline constexpr float R11 = 0.196f;
 inline constexpr float sqr2 = 1.414214f;
 
-bool maybe();
+// Each draws from the game's chance unless given another.
+bool maybe(engine::Random& chance = engine::random());
 /// From -0.5 to 0.5.
-float rsplit();
+float rsplit(engine::Random& chance = engine::random());
 /// From 0 to `count` - 1.
-int randomIndex(std::size_t count);
+int randomIndex(std::size_t count, engine::Random& chance = engine::random());
 /// A random index, not an element.
-int randomIntFromArray(const auto& inArray) {
-    return randomIndex(std::size(inArray));
+int randomIntFromArray(const auto& inArray, engine::Random& chance = engine::random()) {
+    return randomIndex(std::size(inArray), chance);
 }
 
 float dotprod(float ax, float ay, float bx, float by);

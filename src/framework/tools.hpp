@@ -17,8 +17,8 @@ T* findComponentInParentHeirarchy(const SceneObject* inStartingObj, const SceneO
 }
 
 /// The list must not be empty.
-auto getRandomElementFromList(const auto& inList) {
-    return *std::next(std::begin(inList), MathLib::randomIntFromArray(inList));
+auto getRandomElementFromList(const auto& inList, engine::Random& chance = engine::random()) {
+    return *std::next(std::begin(inList), MathLib::randomIntFromArray(inList, chance));
 }
 
 /// From pixels off the bottom left corner to pixels off the centre.

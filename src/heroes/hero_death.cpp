@@ -96,7 +96,7 @@ void GE_BaseHero::updateDeathSequence() {
     auto& map = *GE_GameMap::instance;
     map.targetCameraOnUnit(this, 1.f);
     map.setZoom(map.zoom() + zoomPerFrame);
-    if (MathLib::maybe()) {
+    if (MathLib::maybe(engine::showRandom())) {
         updateMaterials(_deathSequenceFlash);
         _deathSequenceFlash = !_deathSequenceFlash;
     }

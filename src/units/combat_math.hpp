@@ -37,7 +37,7 @@ inline float roll() {
 }
 
 /// A random point in a box of that size round the origin. Only the axes with a size take a draw, in order.
-inline Vec3 scatter(float x, float y, float z) {
-    const auto along = [](float size) { return size != 0.f ? (roll() - 0.5f) * size : 0.f; };
+inline Vec3 scatter(float x, float y, float z, engine::Random& chance = engine::random()) {
+    const auto along = [&chance](float size) { return size != 0.f ? (chance.value() - 0.5f) * size : 0.f; };
     return {along(x), along(y), along(z)};
 }

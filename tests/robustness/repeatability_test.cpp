@@ -1,11 +1,15 @@
 #include <fmt/format.h>
 #include <malloc.h>
 
+#include "battle/fx_manager.hpp"
 #include "battle/game_controller.hpp"
 #include "battle/unit_manager.hpp"
 #include "engine/scene/scene.hpp"
+#include "data/settings.hpp"
+#include "engine/core/random.hpp"
 #include "engine/store/store.hpp"
 #include "playtest/bot/autoplay.hpp"
+#include "playtest/recording.hpp"
 #include "support/game_test.hpp"
 #include "support/rounds.hpp"
 #include "units/hq.hpp"
@@ -46,6 +50,30 @@ TEST_F(Repeatability, OneSeedGivesOneGame) {
     const std::string first = playAfresh(7);
     EXPECT_TRUE(playAfresh(7) == first);
     EXPECT_FALSE(playAfresh(8) == first);
+}
+
+// Gore, casings, trails and lights come and go with the player's settings; the battle must not.
+TEST_F(Repeatability, TheSettingsOfTheShowLeaveTheBattleAlone) {
+    const auto playWith = [this](bool finest) {
+        engine::store().clear();
+        restart();
+        boot();
+        GE_Main::currentPerformanceSetting =
+            finest ? GE_Main::performanceSetting::extreme : GE_Main::performanceSetting::low;
+        GE_Settings::LightingQuality = static_cast<int>(GE_Main::currentPerformanceSetting);
+        GE_Main::SetGibsAmount(static_cast<int>(finest ? GE_Main::gibsSetting::high : GE_Main::gibsSetting::off));
+        GE_Main::instance->SetHighQualityMode(finest);
+        GE_SubSys_FXManager::useSelfSourcedGibs = finest;
+        engine::seedChance(5);
+        startMission(9);
+        std::vector<std::string> digests;
+        for (int stretch = 0; stretch < 6; ++stretch) {
+            playFor(15.f);
+            digests.push_back(playtest::battleDigest());
+        }
+        return digests;
+    };
+    EXPECT_EQ(playWith(true), playWith(false));
 }
 
 TEST_F(Repeatability, AMissionIsWonAtTwentyFramesASecond) {

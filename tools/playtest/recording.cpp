@@ -57,6 +57,8 @@ private:
     std::uint64_t _hash = 0xCBF29CE484222325ULL;
 };
 
+}  // namespace
+
 /// The money, the wave, the clock, the next draw of chance, and where every combatant stands and how it fares.
 std::string battleDigest() {
     Digest digest;
@@ -80,6 +82,8 @@ std::string battleDigest() {
     digest.add(chance.value());
     return fmt::format("{:016x}", digest.value());
 }
+
+namespace {
 
 // How a recorded game starts
 
@@ -111,7 +115,7 @@ struct Start {
             makeVeterans();
         }
         // From here on the game's chance is the recording's own, whatever ran before.
-        engine::random() = engine::Random(static_cast<std::uint64_t>(seed));
+        engine::seedChance(static_cast<std::uint64_t>(seed));
         startMission(driver, mission, endless);
     }
 };

@@ -48,24 +48,37 @@ float thinning(const QVObjectPool& pool) {
     return fill < 0.1f ? 0.2f : fill < 0.25f ? 0.25f : fill < 0.5f ? 0.5f : 1.f;
 }
 
+// Debris is only shown, and how much of it there is depends on the settings: it draws from the chance of the show.
+engine::Random& chance() {
+    return engine::showRandom();
+}
+
 Vec3 someOf(Vec3 bias) {
-    return bias * (engine::random().value() * 0.75f + 0.25f);
+    return bias * (chance().value() * 0.75f + 0.25f);
 }
 
 Vec3 burstForce(float strength, Vec3 bias) {
-    const Vec3 outward{rsplit(), engine::random().value(), rsplit()};
-    return outward * strength + someOf(bias);
+    const float x = rsplit(chance());
+    const float y = chance().value();
+    const float z = rsplit(chance());
+    return Vec3{x, y, z} * strength + someOf(bias);
 }
 
-void turnAnyWay(SceneObject& piece) {
-    piece.setEulerAngles(Vec3{engine::random().value(), engine::random().value(), engine::random().value()} * 360.f);
+void turnAnyWay(SceneObject& piece, engine::Random& from) {
+    const float x = from.value();
+    const float y = from.value();
+    const float z = from.value();
+    piece.setEulerAngles(Vec3{x, y, z} * 360.f);
 }
 
 }  // namespace
 
-void GE_SubSys_FXManager::scatterAround(SceneObject& piece, Vec3 point) {
-    piece.setPosition(point + Vec3{rsplit(), rsplit(), rsplit()} * burstSize);
-    turnAnyWay(piece);
+void GE_SubSys_FXManager::scatterAround(SceneObject& piece, Vec3 point, engine::Random& from) {
+    const float x = rsplit(from);
+    const float y = rsplit(from);
+    const float z = rsplit(from);
+    piece.setPosition(point + Vec3{x, y, z} * burstSize);
+    turnAnyWay(piece, from);
 }
 
 void GE_SubSys_FXManager::decrementShrapLimiter() {
@@ -114,14 +127,14 @@ void GE_SubSys_FXManager::createBulletCasingAt(Vec3 inLocation, int inShrapNum, 
 
     QVObjectPool& pool = gibType == ENUM_bulletCasingType::energyCasing ? *_objPool_shrap_energyBulletCasings
                                                                         : *_objPool_shrap_impactBulletCasings;
-    const float chance = shrapChance * thinning(pool);
+    const float odds = shrapChance * thinning(pool);
     for (int i = 0; i < inShrapNum && pool.numAvailable() > 0; ++i) {
-        if (engine::random().value() >= chance) continue;
+        if (::chance().value() >= odds) continue;
         const Ref casing = pool.getAvailableObject<GE_ExplodedShrap>();
         if (casing->isProxy) casing->setNormal();
         casing->setForce(someOf(inForceBias));
         casing->object().setPosition(inLocation);
-        turnAnyWay(casing->object());
+        turnAnyWay(casing->object(), chance());
     }
 }
 
@@ -165,10 +178,10 @@ GE_ExplodedShrap& GE_SubSys_FXManager::breakOff(const engine::MeshRenderer& part
 void GE_SubSys_FXManager::createRandomBloodSplatterAtLocation(Vec3 inLocation) {
     const auto& prefabs = BRAXOAssets::instance->splatter_blood;
     auto* stain = createTypedObjectFromPrefab<GE_DynamicGroundRenderable>(
-        prefabs.empty() ? nullptr : QVTools::getRandomElementFromList(prefabs));
+        prefabs.empty() ? nullptr : QVTools::getRandomElementFromList(prefabs, chance()));
     if (!stain) return;
-    stain->object().setPosition({inLocation.x, engine::random().range(0.01f, 0.51f), inLocation.z});
-    stain->object().setEulerAngles({0.f, engine::random().value() * 360.f, 0.f});
+    stain->object().setPosition({inLocation.x, chance().range(0.01f, 0.51f), inLocation.z});
+    stain->object().setEulerAngles({0.f, chance().value() * 360.f, 0.f});
     stain->object().setLayerRecursively(engine::Layer::shrap);
     GE_GameMap::instance->setDebrisForBake(stain);
 }

@@ -35,7 +35,7 @@ Vec3 cameraPosition() {
 }
 
 Vec3 facingCameraAnyWayUp() {
-    return {cameraPitch, 0.f, engine::random().value() * 360.f};
+    return {cameraPitch, 0.f, engine::showRandom().value() * 360.f};
 }
 
 QVBaseObject* playOnce(QVBaseObject* sprite, Vec3 position, Vec3 angles, float scale, float framerate) {
@@ -69,7 +69,7 @@ GE_SubSys_FXManager::Pool GE_SubSys_FXManager::debrisPoolOf(int count,
                                                             const std::vector<const engine::Template*>& prefabs) {
     return fillPool(count, [&] {
         QVBaseObject* piece =
-            createObjectFromPrefab(prefabs.empty() ? nullptr : QVTools::getRandomElementFromList(prefabs));
+            createObjectFromPrefab(prefabs.empty() ? nullptr : QVTools::getRandomElementFromList(prefabs, engine::showRandom()));
         if (piece) piece->object().setLayer(engine::Layer::nonRenderShrap);
         return piece;
     });
@@ -151,7 +151,7 @@ QVBaseObject* GE_SubSys_FXManager::createToonPuffAtLocation(Vec3 inPosition) {
     constexpr std::array<Puff, 3> puffs{{{names::sprite("gToonPuff"), 1.f},
                                          {names::sprite("gSplodeMiniWhite"), 1.f},
                                          {names::sprite("gRocketTrailMini"), 0.5f}}};
-    const Puff puff = QVTools::getRandomElementFromList(puffs);
+    const Puff puff = QVTools::getRandomElementFromList(puffs, engine::showRandom());
     return playOnce(createCustomSprite<GE_FX_EntrailPuff>(puff.sprite), inPosition, facingCameraAnyWayUp(), puff.scale,
                     1.f);
 }

@@ -29,14 +29,14 @@ Vec3 along(float heading, float length) {
 
 // The wandering dies down over the last segments, so that a bolt always ends on its target.
 Vec3 nextBoltStep(Vec3 point, Vec3 end, int segmentsLeft, float aimVariance, float angleVariance) {
-    const Vec3 aim = end + Vec3{rsplit(), 0.f, rsplit()} * aimVariance;
+    const Vec3 aim = end + Vec3{rsplit(engine::showRandom()), 0.f, rsplit(engine::showRandom())} * aimVariance;
     float heading = MathLib::getXZVec3DiffRadians(point, segmentsLeft == 1 ? end : aim);
-    if (segmentsLeft > 2) heading += rsplit() * angleVariance;
+    if (segmentsLeft > 2) heading += rsplit(engine::showRandom()) * angleVariance;
 
     float length = distance(point, end) / static_cast<float>(segmentsLeft);
     if (segmentsLeft > 3) {
-        const float jitter = rsplit();
-        length += length / 1.5f * jitter * (rsplit() * 0.5f + 1.f);
+        const float jitter = rsplit(engine::showRandom());
+        length += length / 1.5f * jitter * (rsplit(engine::showRandom()) * 0.5f + 1.f);
     }
     return along(heading, length);
 }

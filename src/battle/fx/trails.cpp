@@ -43,7 +43,7 @@ Trail GE_SubSys_FXManager::attachedLineTrailToObject(SceneObject& obj, Color inT
 
 Trail GE_SubSys_FXManager::attachDebrisTrail(SceneObject& piece) {
     const Trail trail = spawnExplosionEntrail(piece);
-    trail->lifespan = engine::random().value() * 7.f + 0.5f;
+    trail->lifespan = engine::showRandom().value() * 7.f + 0.5f;
     // The longer it lives, the slower its line fades.
     const float longevity = trail->lifespan * 0.125f;
     trail->entrailFadeBy = longevity + (1.f - longevity) * 0.5f;
@@ -71,13 +71,13 @@ bool GE_SubSys_FXManager::advanceTrail(GE_FX_ExplosionEntrail& trail) {
     }
     trail.currentPosition = position;
     if (trail.useSmokeyPuffs) leavePuffs(trail);
-    if (trail.useSmokeEntrail && engine::random().value() > smokeThreshold) leaveSmoke(position);
+    if (trail.useSmokeEntrail && engine::showRandom().value() > smokeThreshold) leaveSmoke(position);
     return true;
 }
 
 void GE_SubSys_FXManager::leavePuffs(GE_FX_ExplosionEntrail& trail) {
     trail.smokePuffTimer += QVTime::deltaTime;
-    if (engine::random().value() + shortestPuffGap >= trail.smokePuffTimer) return;
+    if (engine::showRandom().value() + shortestPuffGap >= trail.smokePuffTimer) return;
     trail.smokePuffTimer = 0.f;
     createToonPuffAtLocation(trail.currentPosition);
 }

@@ -225,7 +225,7 @@ void GE_GameMap::genExplosiveGibs(Vec3 inPosition, int numGibs, float inDMG) {
         gib->isExplosive = true;
         gib->explosiveFireDMG = inDMG;
         gib->setForce(Vec3{MathLib::rsplit(), lift, MathLib::rsplit()} * 1.33f);
-        GE_SubSys_FXManager::scatterAround(gib->object(), inPosition);
+        GE_SubSys_FXManager::scatterAround(gib->object(), inPosition, engine::random());
         _fxManager->attachDebrisTrail(gib->object())->useSmokeyPuffs = true;
     }
 }

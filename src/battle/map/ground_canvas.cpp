@@ -190,7 +190,7 @@ void GroundCanvas::renderGibs() {
         if (debris && --debris->groundRenderCount > 0) return false;
         std::erase_if(_unpainted, [&debris](const auto& unpainted) { return unpainted.get() == debris.get(); });
         // Exactly 0 would mean that it stays for ever.
-        if (debris) debris->staggeredOutro = std::max(engine::random().value(), std::numeric_limits<float>::min());
+        if (debris) debris->staggeredOutro = std::max(engine::showRandom().value(), std::numeric_limits<float>::min());
         return true;
     });
 }

@@ -108,7 +108,7 @@ void GE_GameMap::runSoldierDown() {
 }
 
 void GE_GameMap::showerGibs() {
-    const float force = engine::random().value() * 5.f;
+    const float force = engine::showRandom().value() * 5.f;
     _fxManager->createShrapExplosionAt(_levelCheatLoc + Vec3(0.f, 40.f, 0.f), 1, force, ENUM_gibType::horror,
                                        {0.f, 5.f, 0.f}, false, false, false, false);
     _levelCheatGibNum -= QVTime::deltaTime;

@@ -58,7 +58,7 @@ void GE_FX_FluxReverser::init() {
 void GE_FX_FluxReverser::flashShield(float dmg) {
     const float intensity = std::clamp(dmg / 50.f, 0.25f, 1.f);
     for (int i = 0; i < sparksPerHit; ++i)
-        lightRandomVertex((MathLib::maybe() ? ShieldColor : engine::colors::white) * intensity);
+        lightRandomVertex((MathLib::maybe(engine::showRandom()) ? ShieldColor : engine::colors::white) * intensity);
 }
 
 void GE_FX_FluxReverser::update() {
@@ -71,5 +71,5 @@ void GE_FX_FluxReverser::update() {
 
 void GE_FX_FluxReverser::lightRandomVertex(Color color) {
     std::vector<Color>& colors = mf->ownMesh().editColors();
-    if (!colors.empty()) colors[static_cast<std::size_t>(MathLib::randomIntFromArray(colors))] = color;
+    if (!colors.empty()) colors[static_cast<std::size_t>(MathLib::randomIntFromArray(colors, engine::showRandom()))] = color;
 }

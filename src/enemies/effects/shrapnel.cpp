@@ -99,7 +99,8 @@ void GE_ExplodedShrap::setForce(Vec3 forceVector) {
     if (!rb) return engine::log::error("rb is null > _didDestruct: {}", _didDestruct ? "True" : "False");
     rb->useGravity = true;
     rb->addForce(forceVector * 10000.f);
-    rb->addTorque(scatter(1.f, 1.f, 1.f) * 50000.f);
+    // An explosive gib deals damage where it lands, so its flight is the game's; other debris is only shown.
+    rb->addTorque(scatter(1.f, 1.f, 1.f, isExplosive ? engine::random() : engine::showRandom()) * 50000.f);
 }
 
 void GE_ExplodedShrap::setAsInvisProxy() {

@@ -34,4 +34,15 @@ Random& random() {
     return generator;
 }
 
+Random& showRandom() {
+    static Random generator;
+    return generator;
+}
+
+void seedChance(std::uint64_t seed) {
+    random() = Random(seed);
+    // Not a step along the game's own sequence, which a sum of the seed and its increment would be.
+    showRandom() = Random(seed ^ 0x6A09E667F3BCC909u);
+}
+
 }  // namespace engine

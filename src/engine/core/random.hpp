@@ -26,6 +26,13 @@ private:
 /// function arguments open (braces keep it).
 Random& random();
 
+/// The chance of what is only shown (gore, debris, casings, trails, smoke, sparks). How much of that there is depends
+/// on the player's settings, so it draws from a sequence of its own and leaves the game's alone.
+Random& showRandom();
+
+/// Seeds the game's chance and, apart from it, the chance of what is only shown.
+void seedChance(std::uint64_t seed);
+
 /// Puts the game's chance back as it was when it goes. What is made only to be shown, and only on some screens, then
 /// leaves the game's sequence alone, so that the size of the window never changes the game.
 class KeepRandom {

@@ -22,6 +22,11 @@ constexpr float touchingGap = 0.5f;
 
 enum CollisionGroup { ground = 1, solid = 2, moving = 4 };
 
+/// What a body on the layer collides with.
+int meets(Layer layer) {
+    return layer == Layer::projectiles ? ground | solid : ground;
+}
+
 PhysicsWorld* currentWorld = nullptr;
 
 btVector3 toBullet(Vec3 v) {
@@ -146,6 +151,8 @@ struct RigidBody::Simulated {
     std::vector<Ref<Collider>> touching, touchedBefore;
     /// Asleep through this step, its contacts as they were: Bullet leaves a sleeping body's contacts be.
     bool unchanged = false;
+    /// Out of Bullet's world while it sleeps, so that a ground strewn with settled debris costs a step nothing.
+    bool parked = false;
 };
 
 RigidBody::RigidBody() = default;
@@ -203,7 +210,7 @@ void PhysicsWorld::remove(RigidBody& body) {
 }
 
 void PhysicsWorld::stopSimulating(RigidBody& body) {
-    if (body._simulated) _bullet->world.removeRigidBody(body._simulated->body.get());
+    if (body._simulated && !body._simulated->parked) _bullet->world.removeRigidBody(body._simulated->body.get());
     body._simulated.reset();
 }
 
@@ -225,7 +232,18 @@ void PhysicsWorld::startSimulating(RigidBody& body) {
     state.body->setRestitution(body.bounciness);
     state.body->setFriction(body.friction);
     state.body->setSleepingThresholds(restingSpeed, restingSpin);
-    _bullet->world.addRigidBody(state.body.get(), moving, state.layer == Layer::projectiles ? ground | solid : ground);
+    _bullet->world.addRigidBody(state.body.get(), moving, meets(state.layer));
+}
+
+/// A body that meets what it met keeps going as it was, awake or asleep: settling debris changes layer so. One that
+/// now meets other things (a projectile let out of its launcher's clip) starts again from where it is shown.
+void PhysicsWorld::changeLayer(RigidBody& body) {
+    RigidBody::Simulated& state = *body._simulated;
+    if (meets(state.layer) == meets(body.object().layer())) {
+        state.layer = body.object().layer();
+    } else {
+        stopSimulating(body);
+    }
 }
 
 void PhysicsWorld::advance(float gameSeconds) {
@@ -289,8 +307,9 @@ bool PhysicsWorld::wasMovedByGame(const RigidBody& body) {
 void PhysicsWorld::push(RigidBody& body) {
     SceneObject& object = body.object();
     const bool simulable = !body.isKinematic && isFinite(object.position()) && isFinite(body.velocity);
-    if (body._simulated && (!simulable || body._simulated->layer != object.layer())) stopSimulating(body);
+    if (body._simulated && !simulable) stopSimulating(body);
     if (!simulable) return;
+    if (body._simulated && body._simulated->layer != object.layer()) changeLayer(body);
     if (!body._simulated) startSimulating(body);
 
     RigidBody::Simulated& state = *body._simulated;
@@ -307,8 +326,20 @@ void PhysicsWorld::push(RigidBody& body) {
     body.angularVelocity +=
         torque == Vec3(0.f) ? Vec3(0.f) : fromBullet(rigid.getInvInertiaTensorWorld() * toBullet(torque)) * physicsStep;
     if (body.velocity != state.velocity || body.angularVelocity != state.angularVelocity) rigid.activate();
+    // Back in the world when woken, or when an obstacle has gone from under it.
+    if (state.parked && (rigid.isActive() || _obstacleRemoved)) {
+        state.parked = false;
+        _bullet->world.addRigidBody(&rigid, moving, meets(state.layer));
+    }
     state.unchanged = !rigid.isActive() && body.senses.bits == 0 && !_obstacleRemoved;
-    if (!rigid.isActive()) return;
+    if (!rigid.isActive()) {
+        // What senses is looked at every step, asleep or not.
+        if (state.unchanged && !state.parked) {
+            state.parked = true;
+            _bullet->world.removeRigidBody(&rigid);
+        }
+        return;
+    }
     state.previous = rigid.getWorldTransform();
 
     const Vec3 spin = moveTowards(Vec3(0.f), body.angularVelocity, body.maxAngularVelocity);

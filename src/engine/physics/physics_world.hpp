@@ -25,6 +25,7 @@ private:
 
     void startSimulating(RigidBody& body);
     void stopSimulating(RigidBody& body);
+    void changeLayer(RigidBody& body);
     void syncObstacles();
     void addObstacle(Collider& collider);
     static bool wasMovedByGame(const RigidBody& body);
