@@ -91,36 +91,6 @@ void addAbilities(Digest& digest, const GE_BaseHero& hero) {
     }
 }
 
-/// The money, the wave, the mission's state, the clock, the next draw of chance, the HQ's health, and where every
-/// combatant stands and how it fares, with what each tower is and how far each hero's abilities have cooled. Nothing
-/// that is only shown (an effect, a health bar, the camera) is in it.
-std::string battleDigest() {
-    Digest digest;
-    if (GE_GameMap::instance && GE_SubSys_UnitManager::instance && GE_SubSys_MissionManager::instance) {
-        digest.add(GE_GameMap::instance->buildMoney());
-        digest.add(GE_SubSys_MissionManager::instance->currentWave());
-        digest.add(static_cast<int>(GE_SubSys_MissionManager::instance->getMissionState()));
-        const GE_SubSys_UnitManager& units = *GE_SubSys_UnitManager::instance;
-        const GE_DovaVoduHQ* hq = units.getHQ();
-        digest.add(hq != nullptr);
-        if (hq) digest.add(hq->getHealth());
-        for (const auto* list : {&units.getEnemies(), &units.getVillains(), &units.getHeroes(), &units.getTowers(),
-                                 &units.getHCIVehicles()}) {
-            digest.add(static_cast<int>(list->size()));
-            for (const Ref<GE_BaseUnit>& unit : *list) {
-                if (!unit) continue;
-                addUnit(digest, *unit);
-                if (const auto* tower = dynamic_cast<const GE_BaseTower*>(unit.get())) addTower(digest, *tower);
-                if (const auto* hero = dynamic_cast<const GE_BaseHero*>(unit.get())) addAbilities(digest, *hero);
-            }
-        }
-    }
-    digest.add(engine::clock::gameTime());
-    engine::Random chance = engine::random();
-    digest.add(chance.value());
-    return fmt::format("{:016x}", digest.value());
-}
-
 // How a recorded game starts
 
 struct Start {
@@ -369,6 +339,36 @@ void replay(Driver& driver, Words& words) {
 }
 
 }  // namespace
+
+// The money, the wave, the mission's state, the clock, the next draw of chance, the HQ's health, and where every
+// combatant stands and how it fares, with what each tower is and how far each hero's abilities have cooled. Nothing
+// that is only shown (an effect, a health bar, the camera) is in it.
+std::string battleDigest() {
+    Digest digest;
+    if (GE_GameMap::instance && GE_SubSys_UnitManager::instance && GE_SubSys_MissionManager::instance) {
+        digest.add(GE_GameMap::instance->buildMoney());
+        digest.add(GE_SubSys_MissionManager::instance->currentWave());
+        digest.add(static_cast<int>(GE_SubSys_MissionManager::instance->getMissionState()));
+        const GE_SubSys_UnitManager& units = *GE_SubSys_UnitManager::instance;
+        const GE_DovaVoduHQ* hq = units.getHQ();
+        digest.add(hq != nullptr);
+        if (hq) digest.add(hq->getHealth());
+        for (const auto* list : {&units.getEnemies(), &units.getVillains(), &units.getHeroes(), &units.getTowers(),
+                                 &units.getHCIVehicles()}) {
+            digest.add(static_cast<int>(list->size()));
+            for (const Ref<GE_BaseUnit>& unit : *list) {
+                if (!unit) continue;
+                addUnit(digest, *unit);
+                if (const auto* tower = dynamic_cast<const GE_BaseTower*>(unit.get())) addTower(digest, *tower);
+                if (const auto* hero = dynamic_cast<const GE_BaseHero*>(unit.get())) addAbilities(digest, *hero);
+            }
+        }
+    }
+    digest.add(engine::clock::gameTime());
+    engine::Random chance = engine::random();
+    digest.add(chance.value());
+    return fmt::format("{:016x}", digest.value());
+}
 
 Command recordingCommand(std::string_view name) {
     static const std::map<std::string_view, Command> commands{
