@@ -2,6 +2,7 @@
 
 #include <gmock/gmock.h>
 
+#include "battle/game_controller.hpp"
 #include "battle/map/delayed_deployment.hpp"
 #include "data/assets.hpp"
 #include "heroes/active_ability.hpp"
@@ -67,6 +68,53 @@ TEST_F(OrdersTest, AnOrderThatCannotBeCarriedOutSaysWhyAndChangesNothing) {
 
     assault.getActiveAbilities().front()->cooloffTimer = 0.f;
     EXPECT_EQ(refusalOf(orders::Fire{&assault, 0, {}, {}}), "the ability is not ready");
+}
+
+TEST_F(OrdersTest, ThePauseHoldsBackBuildingAndFastForwardAndNothingElse) {
+    GE_GameData::setTechLevel(99, true);
+    GE_BaseTower& point = buildPoint({300.f, 0.f, 300.f});
+    GE_BaseTower& gun = tower(towerArchType::gatling, {-300.f, 0.f, 300.f});
+    GE_BaseTower& topGun = tower(towerArchType::gatling, {300.f, 0.f, -300.f});
+    topGun.installTurret(towerArchType::gatling, false, 3);
+    topGun.dealDamage(100.f, dmgType::special, nullptr);
+    GE_BaseHero& assault = hero(ENUM_HeroClass::assault, {100.f, 0.f, -300.f}, {.skills = {{"shockWave", 1}}});
+    setMoney(100000);
+    GE_Main::instance->pauseGame();
+
+    const struct {
+        orders::Order order;
+        bool held;
+    } kinds[] = {
+        {orders::Build{&point, "gatling"}, true},
+        {orders::FastForward{true}, true},
+        {orders::FastForward{false}, true},
+        {orders::Upgrade{&gun}, false},
+        {orders::Specialise{&topGun, 1}, false},
+        {orders::Repair{&topGun}, false},
+        {orders::Sell{&gun}, false},
+        {orders::Select{&assault}, false},
+        {orders::Move{.units = {&assault}, .place = {0.f, 0.f, -200.f}}, false},
+        {orders::Prepare{&assault, 0}, false},
+        {orders::Fire{&assault, 0, assault.position(), {}}, false},
+        {orders::CallWave{}, false},
+    };
+    for (const auto& [order, held] : kinds) {
+        EXPECT_EQ(refusalOf(order), held ? "the game is paused" : "none") << orders::write(order);
+        EXPECT_EQ(orders::pauseHolds(order).has_value(), held) << orders::write(order);
+    }
+    // The console and the driver hear the same refusal; the HUD's fast-forward button does nothing.
+    EXPECT_EQ(orders::carryOut(orders::Build{&point, "gatling"}), "the game is paused");
+    play("console order fast forward on");
+    QVUIInteraction press;
+    press.currentPhase = interactionPhase::down;
+    hud().FastForward(press);
+    EXPECT_EQ(GE_Main::instance->ffTimeScaleMultiplier, 1.f);
+    EXPECT_FALSE(point.pendingDeployment);
+    EXPECT_EQ(money(), 100000);
+
+    GE_Main::instance->resumeGame();
+    EXPECT_EQ(refusalOf(orders::Build{&point, "gatling"}), "none");
+    EXPECT_EQ(refusalOf(orders::FastForward{true}), "none");
 }
 
 TEST_F(OrdersTest, TowerOrdersMoveTheMoneyThatTheTowerQuotes) {

@@ -6,6 +6,7 @@
 #include <fmt/format.h>
 
 #include <bit>
+#include <cmath>
 #include <deque>
 #include <fstream>
 #include <map>
@@ -22,6 +23,10 @@
 #include "engine/platform/display.hpp"
 #include "playtest/bot/quartermaster.hpp"
 #include "playtest/missions.hpp"
+#include "heroes/active_ability.hpp"
+#include "heroes/hero.hpp"
+#include "units/hq.hpp"
+#include "units/towers/tower.hpp"
 #include "units/unit.hpp"
 
 namespace playtest {
@@ -40,8 +45,12 @@ public:
             _hash = (_hash ^ ((value >> (8 * byte)) & 0xFF)) * 0x100000001B3ULL;
         }
     }
-    void add(float value) { add(static_cast<std::uint64_t>(std::bit_cast<std::uint32_t>(value))); }
-    void add(double value) { add(std::bit_cast<std::uint64_t>(value)); }
+    /// A NaN is hashed as one mark: processors differ in the sign bit they give it.
+    void add(float value) {
+        add(std::isnan(value) ? nanMark : static_cast<std::uint64_t>(std::bit_cast<std::uint32_t>(value)));
+    }
+    void add(double value) { add(std::isnan(value) ? nanMark : std::bit_cast<std::uint64_t>(value)); }
+    void add(bool value) { add(static_cast<std::uint64_t>(value)); }
     void add(int value) { add(static_cast<std::uint64_t>(static_cast<std::uint32_t>(value))); }
     void add(std::string_view text) {
         for (const char letter : text) add(static_cast<std::uint64_t>(static_cast<unsigned char>(letter)));
@@ -54,36 +63,33 @@ public:
     std::uint64_t value() const { return _hash; }
 
 private:
+    static constexpr std::uint64_t nanMark = 0x7FF8'0000'0000'0000ULL;
     std::uint64_t _hash = 0xCBF29CE484222325ULL;
 };
 
-}  // namespace
-
-/// The money, the wave, the clock, the next draw of chance, and where every combatant stands and how it fares.
-std::string battleDigest() {
-    Digest digest;
-    if (GE_GameMap::instance && GE_SubSys_UnitManager::instance && GE_SubSys_MissionManager::instance) {
-        digest.add(GE_GameMap::instance->buildMoney());
-        digest.add(GE_SubSys_MissionManager::instance->currentWave());
-        digest.add(static_cast<int>(GE_SubSys_MissionManager::instance->getMissionState()));
-        const GE_SubSys_UnitManager& units = *GE_SubSys_UnitManager::instance;
-        for (const auto* list : {&units.getEnemies(), &units.getVillains(), &units.getHeroes(), &units.getTowers()}) {
-            digest.add(static_cast<int>(list->size()));
-            for (const Ref<GE_BaseUnit>& unit : *list) {
-                if (!unit) continue;
-                digest.add(unit->name());
-                digest.add(unit->position());
-                digest.add(unit->getHealth());
-            }
-        }
-    }
-    digest.add(engine::clock::gameTime());
-    engine::Random chance = engine::random();
-    digest.add(chance.value());
-    return fmt::format("{:016x}", digest.value());
+void addUnit(Digest& digest, const GE_BaseUnit& unit) {
+    digest.add(unit.name());
+    digest.add(unit.position());
+    digest.add(unit.getHealth());
 }
 
-namespace {
+/// What orders change in a tower: what it is, how far it is built, and whether a drop-in is on its way.
+void addTower(Digest& digest, const GE_BaseTower& tower) {
+    digest.add(static_cast<int>(tower.towerType));
+    digest.add(tower.towerIDName);
+    digest.add(tower.getCurrentLevel());
+    digest.add(static_cast<bool>(tower.pendingDeployment));
+}
+
+/// How far each ability has cooled and whether it is armed.
+void addAbilities(Digest& digest, const GE_BaseHero& hero) {
+    digest.add(static_cast<int>(hero.getActiveAbilities().size()));
+    for (const auto& ability : hero.getActiveAbilities()) {
+        if (!ability) continue;
+        digest.add(ability->cooloffTimer);
+        digest.add(ability->activeEffectIsPrepped);
+    }
+}
 
 // How a recorded game starts
 
@@ -333,6 +339,36 @@ void replay(Driver& driver, Words& words) {
 }
 
 }  // namespace
+
+// The money, the wave, the mission's state, the clock, the next draw of chance, the HQ's health, and where every
+// combatant stands and how it fares, with what each tower is and how far each hero's abilities have cooled. Nothing
+// that is only shown (an effect, a health bar, the camera) is in it.
+std::string battleDigest() {
+    Digest digest;
+    if (GE_GameMap::instance && GE_SubSys_UnitManager::instance && GE_SubSys_MissionManager::instance) {
+        digest.add(GE_GameMap::instance->buildMoney());
+        digest.add(GE_SubSys_MissionManager::instance->currentWave());
+        digest.add(static_cast<int>(GE_SubSys_MissionManager::instance->getMissionState()));
+        const GE_SubSys_UnitManager& units = *GE_SubSys_UnitManager::instance;
+        const GE_DovaVoduHQ* hq = units.getHQ();
+        digest.add(hq != nullptr);
+        if (hq) digest.add(hq->getHealth());
+        for (const auto* list : {&units.getEnemies(), &units.getVillains(), &units.getHeroes(), &units.getTowers(),
+                                 &units.getHCIVehicles()}) {
+            digest.add(static_cast<int>(list->size()));
+            for (const Ref<GE_BaseUnit>& unit : *list) {
+                if (!unit) continue;
+                addUnit(digest, *unit);
+                if (const auto* tower = dynamic_cast<const GE_BaseTower*>(unit.get())) addTower(digest, *tower);
+                if (const auto* hero = dynamic_cast<const GE_BaseHero*>(unit.get())) addAbilities(digest, *hero);
+            }
+        }
+    }
+    digest.add(engine::clock::gameTime());
+    engine::Random chance = engine::random();
+    digest.add(chance.value());
+    return fmt::format("{:016x}", digest.value());
+}
 
 Command recordingCommand(std::string_view name) {
     static const std::map<std::string_view, Command> commands{

@@ -10,8 +10,7 @@ namespace playtest {
 /// name.
 Command recordingCommand(std::string_view name);
 
-/// The money, the wave, the clock, the next draw of chance, and where every combatant stands and how it fares, as
-/// sixteen hex digits: what a recorded game holds every five seconds.
+/// A hash of what orders and fights change in the battle, as a recorded game writes it every few seconds.
 std::string battleDigest();
 
 }  // namespace playtest

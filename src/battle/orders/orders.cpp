@@ -88,10 +88,21 @@ std::string specialisationOf(const GE_BaseTower& tower, int slot) {
     return GE_GameData::getStringValForTower(tower.towerIDName, slot == 1 ? "transformLinkB" : "transformLinkC");
 }
 
+// The pause. The build cards and the fast-forward button do nothing while the game is paused. Everything else can
+// still be given by some means, so the pause does not hold it back: F1 to F3 select and the right button moves (keys
+// and buttons that no popup's wash stops), the cards of a menu left open when the console pauses upgrade, specialise,
+// repair and sell, and the wave button and the ability cards have no pause of their own.
+
+template <class Kind>
+constexpr bool heldByPause = false;
+template <>
+constexpr bool heldByPause<Build> = true;
+template <>
+constexpr bool heldByPause<FastForward> = true;
+
 // The checks, one for each order.
 
 Refusal check(const Build& order) {
-    if (GE_Main::instance->isPaused()) return "the game is paused";
     if (Refusal refusal = missing(order.site.get())) return refusal;
     if (order.site->hasInstallation() || order.site->pendingDeployment) return "that build point is taken";
     const TowerRow* row = GE_GameData::getTowerRow(order.type);
@@ -256,9 +267,16 @@ void perform(const FastForward& order) {
 
 }  // namespace
 
+std::optional<std::string> pauseHolds(const Order& order) {
+    const bool held = std::visit([](const auto& kind) { return heldByPause<std::decay_t<decltype(kind)>>; }, order);
+    if (held && GE_Main::instance && GE_Main::instance->isPaused()) return "the game is paused";
+    return std::nullopt;
+}
+
 std::optional<std::string> whyNot(const Order& order) {
     if (!GE_GameMap::instance || !GE_SubSys_UnitManager::instance || !GE_SubSys_MissionManager::instance)
         return "no battle is running";
+    if (Refusal refusal = pauseHolds(order)) return refusal;
     return std::visit([](const auto& kind) { return check(kind); }, order);
 }
 

@@ -87,7 +87,10 @@ struct FastForward {
 
 using Order = std::variant<Build, Upgrade, Specialise, Repair, Sell, Select, Move, Prepare, Fire, CallWave, FastForward>;
 
-/// Why the order cannot be carried out now, or nothing when it can.
+/// "the game is paused" when the pause holds this kind of order back (a build, fast forward), or nothing. The rest
+/// can still be given while paused, as the keys and cards that give them can.
+std::optional<std::string> pauseHolds(const Order& order);
+/// Why the order cannot be carried out now, or nothing when it can. The pause is checked first, as `pauseHolds` does.
 std::optional<std::string> whyNot(const Order& order);
 /// Carries the order out when it can, and tells any witness; otherwise returns why not and does nothing.
 std::optional<std::string> carryOut(const Order& order);

@@ -51,7 +51,7 @@ void UI_Screen_Gameplay::EnableFF(bool on) {
 }
 
 void UI_Screen_Gameplay::FastForward(const QVUIInteraction& interaction) {
-    if (GE_Main::instance->isPaused()) return;
+    if (orders::pauseHolds(orders::FastForward{})) return;
     const bool letGo = interaction.isUp() || interaction.currentPhase == interactionPhase::upOutside ||
                        interaction.hoverPhase == HoverPhase::Exit;
     if (holdingFF ? letGo : interaction.isDown()) orders::carryOut(orders::FastForward{!holdingFF});

@@ -36,7 +36,7 @@ GE_BaseTower* UI_Screen_Gameplay::selectedTower(std::string_view complaint) cons
 }
 
 void UI_Screen_Gameplay::buildTower(const QVUIInteraction& interaction) {
-    if (GE_Main::instance->isPaused() ||
+    if (orders::pauseHolds(orders::Build{}) ||
         !releasesUsable<UIO_TowerBuildBtn>(interaction, "> buildTower(): btn is not type UIO_TowerBuildBtn"))
         return;
     GE_BaseTower* tower = selectedTower(
