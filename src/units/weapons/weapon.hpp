@@ -51,8 +51,8 @@ public:
     /// Every type of damage, by `factor`.
     void scaleDamage(float factor);
     float wpnRange() const { return _range; }
-    float rateOfFire() const { return _roundsPerSecond; }
-    void setRateOfFire(float roundsPerSecond) { _roundsPerSecond = roundsPerSecond; }
+    float roundsPerSecond() const { return _roundsPerSecond; }
+    void setRoundsPerSecond(float rounds) { _roundsPerSecond = rounds; }
     float magazineSize() const { return _magazineSize; }
     void setMagazineSize(float rounds) { _magazineSize = rounds; }
     float reloadSeconds() const { return _reloadSeconds; }
