@@ -224,7 +224,7 @@ protected:
     std::optional<Vec3> _barrelExitOverride;
 
 private:
-    // As templates set them; the running values above start from these, on prototypes too.
+    // As templates set them; the running values below start from these, on prototypes too.
     float physicalDamage = 0.f;
     float energyDamage = 0.f;
     float fireDamage = 0.f;
