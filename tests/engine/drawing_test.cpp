@@ -127,10 +127,13 @@ TEST_F(DrawingTest, AJoinedStreamFollowsSwappedMeshesMirrorsReplacedObjectsAndGr
 TEST_F(DrawingTest, AJoinedStreamDrawsWhatStaysAndWhatComesBetweenAndAfterMembersThatWent) {
     camera.orthographicSize = 20.f;
     const std::array colours{colors::red, colors::green, colors::blue, colors::white, Color(1.f, 1.f, 0.f, 1.f)};
+    // One material for all, so that they are members of one stream.
+    const MaterialPtr shared = Material::create("", resources::shader("Effect/Opaque"));
     std::vector<MeshRenderer*> row;
     const auto placeOf = [](std::size_t i) { return Vec3(-16.f + 8.f * static_cast<float>(i), 0.f, 0.f); };
     for (std::size_t i = 0; i < colours.size(); ++i) {
         row.push_back(&sprite(colours[i], 0.f, "Effect/Opaque"));
+        row.back()->setSharedMaterial(shared);
         row.back()->object().setPosition(placeOf(i));
         row.back()->object().setLocalScale({-4.f, 4.f, 1.f});
     }
@@ -144,6 +147,7 @@ TEST_F(DrawingTest, AJoinedStreamDrawsWhatStaysAndWhatComesBetweenAndAfterMember
     };
     expectRow({true, true, true, true, true});
     row[1]->object().setActive(false);
+    expectRow({true, false, true, true, true});
     row[3]->object().setActive(false);
     expectRow({true, false, true, false, true});
     row[3]->object().setActive(true);
@@ -157,7 +161,9 @@ TEST_F(DrawingTest, AJoinedStreamDrawsWhatStaysAndWhatComesBetweenAndAfterMember
 
     std::vector<SceneObject*> crowd;
     for (int i = 0; i < 1500; ++i) {
-        crowd.push_back(&sprite(colors::red, 0.f, "Effect/Opaque", &row[2]->object()).object());
+        MeshRenderer& member = sprite(colors::red, 0.f, "Effect/Opaque", &row[2]->object());
+        member.setSharedMaterial(shared);
+        crowd.push_back(&member.object());
         crowd.back()->setPosition({-18.f, 14.f, 0.f});
         crowd.back()->setLocalScale({-2.f, 2.f, 1.f});
     }

@@ -64,7 +64,7 @@ TEST_F(HeroTest, OuroborosIgnoresShieldedHitsAndStopsWhenFull) {
     EXPECT_EQ(soldier.dmgPhys(), unfed);
     step(2);
     for (int hit = 0; hit < 3; ++hit) costOfHit(soldier, 700.f);
-    EXPECT_FLOAT_EQ(soldier.dmgPhys(), unfed + 2 * 700.f * 5.f / soldier.weapon()->rateOfFire());
+    EXPECT_FLOAT_EQ(soldier.dmgPhys(), unfed + 2 * 700.f * 5.f / soldier.weapon()->roundsPerSecond());
 }
 
 }  // namespace

@@ -95,4 +95,12 @@ TEST_F(EncyclopediaTest, AListOnTheRootPageAndAnEmptyListAreHarmless) {
     EXPECT_TRUE(items().empty());
 }
 
+// A page may spell out the alignment and the case that an element takes when it says none.
+TEST_F(EncyclopediaTest, APageMayNameTheLeftAlignmentAndTheCaseAsWritten) {
+    engine::resources::overrideText("Encyclopedia/Encyclopedia", R"(<Page><Content/>
+        <Element type="text" text="Written as it stands" align="left" case="lower"/></Page>)");
+    open();
+    EXPECT_TRUE(showsText("Written as it stands"));
+}
+
 }  // namespace

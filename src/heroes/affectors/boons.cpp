@@ -56,8 +56,8 @@ float GE_UnitAffector_Ouroboros::interceptDMG(float dmg, dmgType, GE_BaseUnit*) 
 
     _dmgBuffer += dmgAbsorbP * dmg;
     GE_BaseWeapon* weapon = affectedUnit->weapon();
-    if (!weapon || weapon->rateOfFire() <= 0.f) return dmg;
-    const float gain = referenceRoundsPerSecond / weapon->rateOfFire() * dmgAbsorbP * dmg;
+    if (!weapon || weapon->roundsPerSecond() <= 0.f) return dmg;
+    const float gain = referenceRoundsPerSecond / weapon->roundsPerSecond() * dmgAbsorbP * dmg;
     for (const dmgType type : {dmgType::physical, dmgType::energy, dmgType::fire}) {
         if (weapon->damage(type) > 0.f) weapon->setDamage(type, weapon->damage(type) + gain);
     }

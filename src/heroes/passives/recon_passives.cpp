@@ -44,7 +44,7 @@ struct GE_PassiveSkill_PistolGenius final : GE_BasePassiveSkill {
         if (!pistol) return;
         scaleCriticalChance(*pistol, criticalFactor.at(rank()));
         hero.augmentWpnDamage(1.f + damagePerRank * rank());
-        pistol->setRateOfFire(pistol->rateOfFire() + roundsPerRank * rank());
+        pistol->setRoundsPerSecond(pistol->roundsPerSecond() + roundsPerRank * rank());
         pistol->updateInternalVales();
         scaleReloadTime(*pistol, 1.f);  // Only for its floor.
     }

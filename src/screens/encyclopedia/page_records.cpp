@@ -37,9 +37,11 @@ const std::vector<RecordField<PageElement>>& PageElement::fields() {
         fields.optional("name", &PageElement::name, about("the picture of an image"));
         fields.optional("text", &PageElement::text, about("the words of a text"));
         fields.optional("font", &PageElement::font, oneOf({"heading", "subHeading", "body"}, "a text's font"));
-        fields.optional("case", &PageElement::textCase, oneOf({"all caps"}, "raises a text's letters"));
+        fields.optional("case", &PageElement::textCase,
+                        oneOf({"lower", "all caps"}, "raises a text's letters, or leaves them as written"));
         fields.optional("color", &PageElement::color, oneOf({"white", "blue", "orange", "red"}, "a tint"));
-        fields.optional("align", &PageElement::align, oneOf({"centre", "right", "inline"}, "where the line holds it"));
+        fields.optional("align", &PageElement::align,
+                        oneOf({"left", "centre", "right", "inline"}, "where the line holds it"));
         fields.optional("size", &PageElement::size, positive("an image's height"));
         fields.optional("space", &PageElement::space, about("the height of a space"));
         fields.optional("leadingSpace", &PageElement::leadingSpace, about("extra room above"));

@@ -131,7 +131,7 @@ void GE_TurretVelocadrone::updateInternalVales() {
 
 void GE_TurretVelocadrone::equip(GE_BaseWeapon& droneGun) const {
     droneGun.setDamage(dmgType::physical, damage(dmgType::physical));
-    droneGun.setRateOfFire(rateOfFire());
+    droneGun.setRoundsPerSecond(roundsPerSecond());
     droneGun.setMagazineSize(magazineSize());
     droneGun.setReloadSeconds(std::max(reloadSeconds(), 0.1f));
     droneGun.setWpnRange(wpnRange());

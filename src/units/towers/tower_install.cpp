@@ -155,7 +155,7 @@ void GE_BaseTower::tuneTurret(GE_BaseWeapon& turret) {
 
     const int level = getCurrentLevel();
     const int upgrades = level - 1;
-    turret.setRateOfFire(tableValue("RPS", upgrades));
+    turret.setRoundsPerSecond(tableValue("RPS", upgrades));
     turret.setMagazineSize(tableValue("magSize", upgrades));
     if (towerType == towerArchType::rocket && level == highestLevel)
         turret.setMagazineSize(turret.magazineSize() + 1.f);

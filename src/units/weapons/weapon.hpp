@@ -51,8 +51,8 @@ public:
     /// Every type of damage, by `factor`.
     void scaleDamage(float factor);
     float wpnRange() const { return _range; }
-    float rateOfFire() const { return _roundsPerSecond; }
-    void setRateOfFire(float roundsPerSecond) { _roundsPerSecond = roundsPerSecond; }
+    float roundsPerSecond() const { return _roundsPerSecond; }
+    void setRoundsPerSecond(float rounds) { _roundsPerSecond = rounds; }
     float magazineSize() const { return _magazineSize; }
     void setMagazineSize(float rounds) { _magazineSize = rounds; }
     float reloadSeconds() const { return _reloadSeconds; }
@@ -224,7 +224,7 @@ protected:
     std::optional<Vec3> _barrelExitOverride;
 
 private:
-    // As templates set them; the running values above start from these, on prototypes too.
+    // As templates set them; the running values below start from these, on prototypes too.
     float physicalDamage = 0.f;
     float energyDamage = 0.f;
     float fireDamage = 0.f;

@@ -59,9 +59,6 @@ private:
         void send(GLenum target, std::span<const T> list);
     };
 
-    // With the plain allocator, so that growing, copying and moving lists of plain items go at the speed of memory.
-    using Indices = std::vector<std::uint32_t>;
-
     /// Brings the members that kept their places up to date, and returns how many did.
     std::size_t keepPlaces(std::span<const MergedMember> members);
     /// Brings a member that comes again up to date; true if its indices must be written again.
@@ -82,9 +79,9 @@ private:
     std::vector<Placement> _placements;  ///< One for each slot.
     std::vector<std::uint32_t> _freeSlots;
     std::size_t _usedVertices = 0;
-    Indices _indices;
+    std::vector<std::uint32_t> _indices;
     /// Where the indices from the first change on are put together.
-    Indices _newIndices;
+    std::vector<std::uint32_t> _newIndices;
     std::vector<Placed> _newPlaced;
     Changes<PackedVertex> _changedVertices;
     Changes<Placement> _changedPlacements;
