@@ -54,7 +54,6 @@ void GE_BaseEnemy::describe(engine::Fields<GE_BaseEnemy>& fields) {
 
 void GE_BaseEnemy::init() {
     _playDyingEffect = useDissolveEffectOnDeath && _dyingEffectSpeed <= fastestAffordableDissolve();
-    splatterScale = std::max(splatterScale, 1.25f);
     if (hitBox) fitHitBoxToModel();
     GE_BaseUnit::init();
 }

@@ -72,7 +72,8 @@ void GE_BaseEnemy::burst(GE_BaseUnit* killedBy) {
 
     if (const GE_BaseWeapon* weapon = killedBy ? killedBy->weapon() : nullptr; weapon && weapon->gibsThrown() > 0.f)
         GE_GameMap::instance->genExplosiveGibs(centre, engine::truncToInt(weapon->gibsThrown()), killedBy->unitDPS());
-    fxManager().createSplatterAtLocation(centre, splatterScale);
+    // No enemy leaves a stain smaller than this, whatever its template asks.
+    fxManager().createSplatterAtLocation(centre, std::max(splatterScale, 1.25f));
 }
 
 void GE_BaseEnemy::payRewards() {
