@@ -18,7 +18,7 @@ for seed, (name, (place, (across, along))) in enumerate(POOLS.items()):
     level.node(name, *place)
     level.water(oval(*place, 190), shore=pond(*place, across, along, seed=seed))
     level.clearing(oval(*place, 230))
-level.towers((-650, 760), (-780, 130), (-720, -620), (-330, -620), (-230, 130), (230, 380), (620, 480), (830, -130),
+level.towers((-650, 760), (-715, 130), (-720, -620), (-330, -620), (-230, 130), (230, 380), (620, 480), (830, -130),
              (540, -760), (330, -230), (-130, 730), (-480, -1080), (330, 960), (620, -1180))
 
 # Above the middle, where the wave counter in the top right corner never hides it.
