@@ -1,3 +1,6 @@
+#include <algorithm>
+#include <cstring>
+
 #include "engine/core/enum_names.hpp"
 #include "engine/core/text.hpp"
 #include "engine/input/input.hpp"
@@ -21,6 +24,21 @@ TEST(Rotation, DegenerateDirectionsAreSafe) {
     EXPECT_THAT(lookRotation(axis::up) * axis::forward, IsNear(axis::up));
     EXPECT_THAT(fromToRotation(axis::up, -axis::up) * axis::up, IsNear(-axis::up));
     EXPECT_NEAR(angleBetween(Quat(), rotateTowards(Quat(), fromEuler(0.f, 300.f, 0.f), 5.f)), 5.f, 0.01f);
+}
+
+// A turn within the step lands on the goal, one beyond it stops at the measured step, to the bit, at every step
+// size and on either side of the step, however quickly the turn is decided.
+TEST(Rotation, TurningTowardsAGoalStopsAtTheMeasuredStep) {
+    const Quat from = fromEuler(10.f, 20.f, 5.f);
+    for (const float step : {0.01f, 5.f, 45.f, 120.f, 170.f, 175.f})
+        for (const float share : {0.f, 0.5f, 0.998f, 0.9999f, 1.f, 1.0001f, 1.002f, 1.5f})
+            for (const Vec3 axis : {axis::up, normalized(Vec3(1.f, 2.f, -3.f))}) {
+                const Quat to = from * glm::angleAxis(radians(std::min(step * share, 179.f)), axis);
+                const float angle = angleBetween(from, to);
+                const Quat turned = rotateTowards(from, to, step);
+                const Quat expected = angle <= step || angle == 0.f ? to : slerpRotation(from, to, step / angle);
+                EXPECT_EQ(0, std::memcmp(&turned, &expected, sizeof to)) << step << " " << share;
+            }
 }
 
 TEST(Numbers, ConversionsSaturateAndRoundToEven) {

@@ -1,6 +1,7 @@
 #include "engine/math/rotation.hpp"
 
 #include <algorithm>
+#include <cmath>
 
 namespace engine {
 namespace {
@@ -15,6 +16,26 @@ float toTurnDegrees(float angle) {
 
 Vec3 anyPerpendicular(Vec3 unit) {
     return normalized(cross(std::abs(unit.y) < 0.9f ? axis::up : axis::right, unit));
+}
+
+/// Whether the turn from `a` to `b` is surely no wider than `maxAngle`, as `angleBetween` would measure it. Most
+/// turns toward a goal end within their step, and this decides them without an arc tangent. The bound sits a
+/// thousandth inside the true one, far beyond the rounding of either way, so the answer never differs from the
+/// measured angle's; near the bound, and for wide or odd angles, it says no and the angle is measured.
+bool clearlyWithin(Quat a, Quat b, float maxAngle) {
+    constexpr float widest = 170.f, margin = 0.999f, sane = 16.f;
+    if (!(maxAngle > 0.f && maxAngle <= widest)) return false;
+    // The callers turn by a few fixed steps, so the last step's tangent is kept.
+    static float boundFor = 0.f, bound = 0.f;
+    if (maxAngle != boundFor) {
+        boundFor = maxAngle;
+        bound = std::tan(radians(maxAngle) * 0.5f) * margin;
+    }
+    const Quat turn = glm::conjugate(a) * b;
+    const float w = std::abs(turn.w);
+    const Vec3 axisPart(turn.x, turn.y, turn.z);
+    // The half angle's tangent is the axis part's length over w; in squares, to spare the root.
+    return w < sane && dot(axisPart, axisPart) <= (w * bound) * (w * bound);
 }
 
 }  // namespace
@@ -71,6 +92,7 @@ Quat slerpRotation(Quat from, Quat to, float t) {
 }
 
 Quat rotateTowards(Quat from, Quat to, float maxAngle) {
+    if (clearlyWithin(from, to, maxAngle)) return to;
     const float angle = angleBetween(from, to);
     return angle <= maxAngle || angle == 0.f ? to : slerpRotation(from, to, maxAngle / angle);
 }
