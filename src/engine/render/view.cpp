@@ -117,17 +117,19 @@ PointLights::PointLights(const Camera& camera, const RenderList& list) {
             _lights.push_back(light);
     std::ranges::stable_sort(_lights, std::greater(),
                              [](const Light* light) { return light->intensity * light->range; });
+    _reaches.reserve(_lights.size());
+    for (const Light* light : _lights)
+        _reaches.push_back({light->object().position(), light->range, toVector(light->color, light->intensity)});
 }
 
 Vec3 PointLights::on(const Bounds& bounds) const {
     Vec3 sum(0.f);
     const float widest = std::max(bounds.size().x, bounds.size().z);
-    for (const Light* light : _lights) {
-        const Vec3 place = light->object().position();
-        const Vec3 offset = (place - glm::clamp(place, bounds.min, bounds.max)) / light->range;
+    for (const Reach& light : _reaches) {
+        const Vec3 offset = (light.place - glm::clamp(light.place, bounds.min, bounds.max)) / light.range;
         const float nearness = std::max(0.f, 1.f - dot(offset, offset));
-        const float share = std::min(1.f, 2.f * light->range / std::max(widest, 1e-3f));
-        sum += Vec3(toVector(light->color, light->intensity)) * (nearness * nearness * share * share);
+        const float share = std::min(1.f, 2.f * light.range / std::max(widest, 1e-3f));
+        sum += light.color * (nearness * nearness * share * share);
     }
     // As the shaders do: however many guns flash at once, a thing keeps its colour.
     return 0.7f * sum / (1.f + sum);

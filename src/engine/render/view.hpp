@@ -33,7 +33,14 @@ public:
     Vec3 on(const Bounds& bounds) const;
 
 private:
+    /// What `on` reads of each light, taken once for the frame rather than at every thing lit.
+    struct Reach {
+        Vec3 place;
+        float range;
+        Vec3 color;
+    };
     std::vector<const Light*> _lights;
+    std::vector<Reach> _reaches;
 };
 
 /// One camera's view and lighting, laid out as the uniform block "View" in common.glsl.

@@ -135,8 +135,9 @@ MergedBatch::Placed MergedBatch::add(const MergedMember& member, std::uint32_t f
                         slot};
     _placements[slot] = Placement::of(placed.placement, placed.light);
     _changedPlacements.add(slot, slot + 1);
-    _vertices.resize(_vertices.size() + placed.vertexCount);
-    placed.writeVertices(member.vertices, slot, std::span(_vertices).subspan(placed.firstVertex));
+    // Copied in and then numbered, rather than cleared to nothing first and written over.
+    _vertices.insert(_vertices.end(), member.vertices.begin(), member.vertices.end());
+    for (PackedVertex& vertex : std::span(_vertices).subspan(placed.firstVertex)) vertex.member = slot;
     _changedVertices.add(placed.firstVertex, _vertices.size());
     _usedVertices += placed.vertexCount;
     return placed;
