@@ -3,7 +3,9 @@
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <cmath>
 #include <iterator>
+#include <numbers>
 
 #include "battle/game_controller.hpp"
 #include "battle/game_map.hpp"
@@ -32,6 +34,11 @@ constexpr float firstEnemyLimit = 90.f;
 constexpr float pathStep = 10.f;
 /// How far along the path, in pixels from the edge, an enemy walking in must be seen: about its own height.
 constexpr float entranceLength = 60.f;
+/// The build point's pad, as its model draws it on the ground. The whole disc is what a player reads as the place to
+/// build, so none of it may hide under the interface; a finger aims at its middle, so the inner half of it is what must
+/// stay clear of the areas that take touches.
+constexpr float padRadius = 54.f;
+constexpr int padRimPoints = 16;
 
 struct Screen {
     int width, height;
@@ -131,11 +138,35 @@ struct HudClearance : GameTest, testing::WithParamInterface<Battlefield> {
             const auto* hitBox = unit.object().findInChildren<engine::BoxCollider>();
             return Vec2(camera.worldToScreenPoint(hitBox ? hitBox->bounds().center() : unit.object().position()));
         };
+        // The pad seen from the camera: its middle and its rim at the given share of its radius.
+        const auto padOutline = [&camera](Vec3 place, float share) {
+            std::vector<Vec2> outline{Vec2(camera.worldToScreenPoint(place))};
+            for (int i = 0; i < padRimPoints; ++i) {
+                const float angle = 2.f * std::numbers::pi_v<float> * static_cast<float>(i) / padRimPoints;
+                const Vec3 rim = place + Vec3(std::cos(angle), 0.f, std::sin(angle)) * (padRadius * share);
+                outline.emplace_back(camera.worldToScreenPoint(rim));
+            }
+            return outline;
+        };
+        const auto expectPadClear = [&](std::string_view what, const std::vector<Vec2>& outline,
+                                        const std::vector<playtest::InterfacePiece>& over) {
+            for (const playtest::InterfacePiece& piece : over) {
+                const auto under = std::ranges::find_if(outline, [&piece](Vec2 p) { return piece.area.contains(p); });
+                EXPECT_EQ(under, outline.end())
+                    << GE_Main::instance->getCurrentMap() << ", " << moment << ": " << what << " at "
+                    << fmt::format("{:.0f},{:.0f}", outline.front().x, outline.front().y)
+                    << " reaches under " << piece.name << " " << describe(piece.area);
+            }
+        };
         for (GE_BaseUnit* tower : GE_SubSys_UnitManager::instance->getTowers()) {
             if (!tower->object().activeInHierarchy() || static_cast<GE_BaseTower*>(tower)->isHQTower) continue;
             const Vec3 place = tower->object().position();
-            expectUncovered(fmt::format("the build point at {:.0f}, {:.0f} of the map", place.x, place.z),
-                            seenAt(*tower), true);
+            const std::string what = fmt::format("the build point at {:.0f}, {:.0f} of the map", place.x, place.z);
+            expectUncovered(what, seenAt(*tower), true);
+            expectPadClear(what + "'s pad", padOutline(place, 1.f), pieces);
+            std::vector<playtest::InterfacePiece> tapped = touchAreas;
+            tapped.insert(tapped.end(), notices.begin(), notices.end());
+            expectPadClear(what + "'s middle", padOutline(place, 0.5f), tapped);
         }
         if (GE_DovaVoduHQ* hq = GE_SubSys_UnitManager::instance->getHQ(); hq && hq->object().activeInHierarchy())
             expectUncovered("the HQ", seenAt(*hq), true);
