@@ -3,7 +3,7 @@
 from levelkit import *
 from levels._lands import GARDEN
 
-level = Level(GARDEN, WIDE, hq=(1400, 100), squad=(1000, 100), camera=(750, -450), zoom=0.15)
+level = Level(GARDEN, WIDE, hq=(1400, 100), squad=(1000, 100), camera=(740, -450), zoom=0.15)
 NORTH = [(-2048, 380), (-1650, 380), (-1280, 420), (-1100, 800), (-750, 820), (-560, 400), (-200, 330), (20, 760),
          (400, 820), (620, 420), (1000, 380)]
 level.road(*NORTH)
@@ -11,7 +11,7 @@ level.road(*NORTH)
 # the hero cards, and winds west round the lower beds before it turns back along the old walk.
 level.road((360, -1448), (360, -1080), (100, -850), (-350, -760), (-640, -520),
            *[(x, 200 - z) for x, z in NORTH if x >= -560])
-for x, z in ((-920, 600), (220, 580), (-330, 620), (800, 640)):
+for x, z in ((-920, 600), (220, 520), (-330, 620), (800, 640)):
     level.towers((x, z), (x, 200 - z))
 level.towers((-1380, 100), (-420, 100), (720, -40), (-700, 100))
 
