@@ -9,7 +9,7 @@ from levelkit import *
 from levels._lands import BEACH
 
 level = Level(BEACH, SMALL, hq=(-330, -520), squad=(-20, -640), camera=(0, 0), zoom=0.15)
-level.road((-400, 1448), (-400, 1150), (-440, 930), (-430, 760), (-480, 440), (-160, 400), (280, 430), (470, 160),
+level.road((-330, 1448), (-330, 1150), (-370, 930), (-360, 760), (-400, 440), (-160, 400), (280, 430), (470, 160),
            (260, -130), (-100, -230))
 
 level.tower((110, 260), "tutorialTower_B", "gatling")
