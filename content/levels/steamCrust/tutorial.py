@@ -16,7 +16,7 @@ level.tower((110, 260), "tutorialTower_B", "gatling")
 level.tower((-220, 590), "deploy_A")
 level.tower((130, 620), "deploy_B")
 level.tower((-560, 330), "deploy_C")
-level.tower((190, -60), "deploy_D")
+level.tower((420, 660), "deploy_D")
 # An endless run calls only the two tutorialTower tags, so all its other build points share this one. The camera
 # frames it for the last wave, so it stands high enough in the S that the bend where that wave comes down is in the
 # middle of the picture. The others keep to the right of the road's top, clear of the hero cards, and off the lower
