@@ -6,9 +6,11 @@
 #include <cmath>
 #include <iterator>
 #include <numbers>
+#include <set>
 
 #include "battle/game_controller.hpp"
 #include "battle/game_map.hpp"
+#include "battle/mission_manager.hpp"
 #include "battle/unit_manager.hpp"
 #include "engine/core/text.hpp"
 #include "engine/physics/collider.hpp"
@@ -40,6 +42,12 @@ constexpr float entranceLength = 60.f;
 constexpr float padRadius = 54.f;
 constexpr int padRimPoints = 16;
 
+/// The tutorial's lessons before its first enemies, done by touches as a pupil does them.
+constexpr std::string_view firstLessons =
+    "drag 500 200 500 600\ndrag 500 600 500 200\ndrag 500 600 500 200\n"
+    "until text \"TAP UNIT TO SELECT\"\ntap hero_engineer\n"
+    "until text \"MOVE UNIT TO THIS LOCATION\"\ntap gGroundTipRing";
+
 struct Screen {
     int width, height;
 };
@@ -55,6 +63,12 @@ struct Battlefield {
 void PrintTo(const Battlefield& field, std::ostream* out) {
     *out << (field.endless() ? "endless" : "mission") << field.level() << "_at_" << field.screen.width << "x"
          << field.screen.height;
+}
+
+std::string fieldName(const testing::TestParamInfo<Battlefield>& info) {
+    std::ostringstream name;
+    PrintTo(info.param, &name);
+    return name.str();
 }
 
 bool isNotice(const playtest::InterfacePiece& piece) {
@@ -210,10 +224,7 @@ TEST_P(HudClearance, ShowsBuildPointsHQAndEntrancesClearOfTheInterface) {
         // The tutorial holds its first enemies back until the pupil has done the first lessons.
         wait(1.f);
         expectClear("at the start");
-        play(
-            "drag 500 200 500 600\ndrag 500 600 500 200\ndrag 500 600 500 200\n"
-            "until text \"TAP UNIT TO SELECT\"\ntap hero_engineer\n"
-            "until text \"MOVE UNIT TO THIS LOCATION\"\ntap gGroundTipRing");
+        play(firstLessons);
     } else {
         settle(1.f);
         expectClear("while the squad drops in");
@@ -225,6 +236,76 @@ TEST_P(HudClearance, ShowsBuildPointsHQAndEntrancesClearOfTheInterface) {
     expectClear("once the first enemies have come in");
 }
 
+/// The tutorial moves the camera for each lesson and each wave, so every one of its waves is held to what the first
+/// wave of any other level is.
+struct TutorialWaves : HudClearance {
+    void expectWaveClear(int wave) {
+        const GE_SubSys_MissionManager& missions = *GE_SubSys_MissionManager::instance;
+        ASSERT_TRUE(waitUntil(
+            [&] {
+                dismissTips();
+                return missions.currentWave() >= wave;
+            },
+            firstEnemyLimit))
+            << "wave " << wave + 1 << " never began";
+        const auto enemies = [] {
+            std::set<const GE_BaseUnit*> alive;
+            for (const auto& enemy : GE_SubSys_UnitManager::instance->getEnemies()) alive.insert(enemy.get());
+            return alive;
+        };
+        const std::set<const GE_BaseUnit*> earlier = enemies();
+        ASSERT_TRUE(waitUntil(
+            [&] {
+                dismissTips();
+                return std::ranges::any_of(enemies(),
+                                           [&](const GE_BaseUnit* enemy) { return !earlier.contains(enemy); });
+            },
+            firstEnemyLimit))
+            << "wave " << wave + 1 << " sent nobody";
+        settle(enteringSeconds);
+        expectClear(fmt::format("as wave {} comes in", wave + 1));
+
+        // Once it has sent everyone, the button that calls the next wave comes up at the top while the last of them
+        // are still walking in.
+        if (wave + 1 >= missions.totalWaves()) return;
+        const auto offersTheNext = [] {
+            return std::ranges::any_of(playtest::interfacePieces(), [](const playtest::InterfacePiece& piece) {
+                return engine::contains(piece.name, "gBringIt");
+            });
+        };
+        ASSERT_TRUE(waitUntil(
+            [&] {
+                dismissTips();
+                return offersTheNext() || GE_SubSys_UnitManager::instance->getEnemies().empty();
+            },
+            firstEnemyLimit));
+        if (offersTheNext()) expectClear(fmt::format("as the last of wave {} come in", wave + 1));
+    }
+};
+
+TEST_P(TutorialWaves, EveryWaveComesInClearOfTheInterface) {
+    startMission(0);
+    wait(1.f);
+    play(firstLessons);
+    expectWaveClear(0);
+    play(
+        "until text \"STAND NEAR TOWER TO REPAIR IT\" 90\nwait 2\ntap gGroundTipRing\n"
+        "until text \"TAP ABILITY TO READY IT\" 60\ntap gSkillIconUltratower\n"
+        "until text \"TARGET THE ABILITY ON THIS TOWER\"\ntap gGroundTipRing");
+    expectWaveClear(1);
+    ASSERT_TRUE(waitUntil(
+        [this] {
+            dismissTips();
+            return playtest::showsText("BUILD A GATLING TOWER HERE");
+        },
+        firstEnemyLimit));
+    play("tap gGroundTipRing\ntap gTowerBtnGatlingLVL1");
+    for (int wave = 2; wave < GE_SubSys_MissionManager::instance->totalWaves(); ++wave) expectWaveClear(wave);
+}
+
+INSTANTIATE_TEST_SUITE_P(WideAndSquare, TutorialWaves,
+                         testing::Values(Battlefield{0, {1024, 768}}, Battlefield{0, {1280, 720}}), fieldName);
+
 std::vector<Battlefield> everyBattlefield() {
     std::vector<Battlefield> fields;
     for (const Screen screen : {Screen{1024, 768}, Screen{1280, 720}})
@@ -232,11 +313,6 @@ std::vector<Battlefield> everyBattlefield() {
     return fields;
 }
 
-INSTANTIATE_TEST_SUITE_P(EveryMission, HudClearance, testing::ValuesIn(everyBattlefield()),
-                         [](const testing::TestParamInfo<Battlefield>& info) {
-                             std::ostringstream name;
-                             PrintTo(info.param, &name);
-                             return name.str();
-                         });
+INSTANTIATE_TEST_SUITE_P(EveryMission, HudClearance, testing::ValuesIn(everyBattlefield()), fieldName);
 
 }  // namespace

@@ -23,6 +23,14 @@ GE_BaseUnit* builtTower() {
     return nullptr;
 }
 
+/// The build point on which the lesson waits for a gatling: the only one that it has put down by then.
+const GE_BaseTower* lessonBuildPoint(const GE_GameMap& map) {
+    const GE_BaseTower* buildPoint = map.taggedTower("deploy_A");
+    return buildPoint && buildPoint->isLive() && !buildPoint->pendingDeployment && !buildPoint->hasInstallation()
+               ? buildPoint
+               : nullptr;
+}
+
 }  // namespace
 
 bool followLesson(Driver& driver) {
@@ -43,6 +51,12 @@ bool followLesson(Driver& driver) {
     } else if (showsText("TAP ABILITY TO READY IT")) {
         for (const Sighting& card : findByName(hero->getActiveAbilities().front()->getSkillIcon()))
             driver.tap(card.point);
+    } else if (const GE_BaseTower* buildPoint = lessonBuildPoint(map)) {
+        // Its menu first, then the button; the lesson's label hides while the menu is open.
+        if (const std::vector<Sighting> buttons = findByName("gTowerBtnGatlingLVL1"); !buttons.empty())
+            driver.tap(buttons.front().point);
+        else if (findByName("radialMenuItem").empty())
+            tapOnMap(driver, buildPoint->hitPoint());
     } else if (GE_SubSys_UnitManager::instance->getPreppedAbility()) {
         tapOnMap(driver, builtTower()->hitPoint());
     } else {
