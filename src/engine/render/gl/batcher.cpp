@@ -46,8 +46,13 @@ private:
     void pack(const Mesh& mesh, std::size_t count) {
         const std::span packed = std::span(vertices).first(count);
         for (std::size_t i = 0; i < count; ++i)
-            packed[i] = {mesh._vertices[i], Vec2(0.f), packNormal(axis::up, 0), {255, 255, 255, 255}};
-        for (std::size_t i = 0; i < std::min(count, mesh._uvs.size()); ++i) packed[i].uv = mesh._uvs[i];
+            packed[i] = {{mesh._vertices[i].x, mesh._vertices[i].y, mesh._vertices[i].z},
+                         {0.f, 0.f},
+                         packNormal(axis::up, 0),
+                         {255, 255, 255, 255},
+                         0};
+        for (std::size_t i = 0; i < std::min(count, mesh._uvs.size()); ++i)
+            packed[i].uv = {mesh._uvs[i].x, mesh._uvs[i].y};
         for (std::size_t i = 0; i < std::min(count, mesh._normals.size()); ++i)
             packed[i].normalAndGlow = packNormal(mesh._normals[i], 0);
         for (std::size_t i = 0; i < std::min(count, mesh._glow.size()); ++i)

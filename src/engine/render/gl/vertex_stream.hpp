@@ -2,6 +2,7 @@
 #include <array>
 #include <cstdint>
 #include <span>
+#include <type_traits>
 
 #include <glm/mat3x4.hpp>
 
@@ -11,16 +12,18 @@
 
 namespace engine {
 
-/// A vertex as it is drawn, in its mesh's space.
+/// A vertex as it is drawn, in its mesh's space. Of plain arrays rather than vectors, which set themselves to zero
+/// when made, so that lists of them are made, grown and copied as blocks of memory.
 struct PackedVertex {
-    Vec3 position;
-    Vec2 uv;
+    std::array<float, 3> position;
+    std::array<float, 2> uv;
     std::array<std::int8_t, 4> normalAndGlow;
     std::array<std::uint8_t, 4> color;
     /// Which placement of the block it is drawn by: its member's in a merged stream, 0 in a mesh of its own, whose
     /// instanced copies count on from there. Left out of an initialiser, it is 0.
     std::uint32_t member;
 };
+static_assert(std::is_trivial_v<PackedVertex>);
 
 /// Where a drawable is drawn, and in what point light, as the uniform block "Placements" in vertex.glsl holds them:
 /// one for each member of a merged stream, and one for each copy of an instanced mesh.
