@@ -8,8 +8,6 @@
 namespace engine {
 namespace {
 
-/// With fewer vertices than this, transforming them here costs less than a call of their own.
-constexpr std::size_t fewestInstancedVertices = 2000;
 /// OpenGL may hold back what it is given until a flush. A renderer in software sets triangles up on this thread and
 /// fills them in on threads of its own, which would stand idle until the end of the frame without one.
 constexpr int mostUnflushedTriangles = 10000;
