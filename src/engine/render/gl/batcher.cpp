@@ -24,7 +24,7 @@ std::uint64_t packings = 0;
 
 /// A mesh in the form in which it is drawn. Changing the mesh drops it.
 struct GpuMesh {
-    std::vector<PackedVertex> vertices;
+    UnsetList<PackedVertex> vertices;
     /// Whole triangles whose vertices all exist.
     std::size_t indexCount = 0;
     std::uint64_t revision = 0;
@@ -42,7 +42,7 @@ struct GpuMesh {
 private:
     /// List by list, so that each list's presence is asked once rather than at every vertex.
     void pack(const Mesh& mesh, std::size_t count) {
-        const std::span packed = std::span(vertices).first(count);
+        const std::span packed = std::span<PackedVertex>(vertices).first(count);
         for (std::size_t i = 0; i < count; ++i)
             packed[i] = {{mesh._vertices[i].x, mesh._vertices[i].y, mesh._vertices[i].z},
                          {0.f, 0.f},
@@ -74,7 +74,8 @@ private:
         if (geometry && geometry->layout.isCurrent()) {
             glBindVertexArray(geometry->layout);
             glBindBuffer(GL_ARRAY_BUFFER, geometry->vertices);
-            glBufferSubData(GL_ARRAY_BUFFER, 0, std::ssize(std::as_bytes(std::span(vertices).first(count))),
+            glBufferSubData(GL_ARRAY_BUFFER, 0,
+                            std::ssize(std::as_bytes(std::span<const PackedVertex>(vertices).first(count))),
                             vertices.data());
             glBufferData(GL_ELEMENT_ARRAY_BUFFER, std::ssize(std::as_bytes(std::span(mesh._indices))),
                          mesh._indices.data(), GL_DYNAMIC_DRAW);

@@ -75,13 +75,13 @@ private:
     void send();
 
     std::vector<Placed> _placed;
-    std::vector<PackedVertex> _vertices;
+    UnsetList<PackedVertex> _vertices;
     std::vector<Placement> _placements;  ///< One for each slot.
     std::vector<std::uint32_t> _freeSlots;
     std::size_t _usedVertices = 0;
-    std::vector<std::uint32_t> _indices;
+    UnsetList<std::uint32_t> _indices;
     /// Where the indices from the first change on are put together.
-    std::vector<std::uint32_t> _newIndices;
+    UnsetList<std::uint32_t> _newIndices;
     std::vector<Placed> _newPlaced;
     Changes<PackedVertex> _changedVertices;
     Changes<Placement> _changedPlacements;

@@ -9,6 +9,7 @@
 #include "engine/math/geometry.hpp"
 #include "engine/math/scalar.hpp"
 #include "engine/render/gl/gl_object.hpp"
+#include "engine/render/gl/unset_list.hpp"
 
 namespace engine {
 
