@@ -2,8 +2,8 @@
 
 #include <algorithm>
 #include <cstdint>
-#include <limits>
 #include <glm/ext/matrix_clip_space.hpp>
+#include <limits>
 
 #include "engine/platform/console.hpp"
 #include "engine/platform/console_overlay.hpp"

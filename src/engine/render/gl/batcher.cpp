@@ -55,10 +55,8 @@ private:
             packed[i].normalAndGlow = packNormal(mesh._normals[i], 0);
         for (std::size_t i = 0; i < std::min(count, mesh._glow.size()); ++i)
             packed[i].normalAndGlow[3] = static_cast<std::int8_t>(clamp01(mesh._glow[i]) * 127.f);
-        for (std::size_t i = 0; i < std::min(count, mesh._colors.size()); ++i) {
-            const Color c = mesh._colors[i];
-            packed[i].color = {toByte(c.r), toByte(c.g), toByte(c.b), toByte(c.a)};
-        }
+        for (std::size_t i = 0; i < std::min(count, mesh._colors.size()); ++i)
+            packed[i].color = packColor(mesh._colors[i]);
         const auto stray = std::ranges::find_if(mesh._indices, [&](std::uint32_t i) { return i >= vertices.size(); });
         indexCount = (stray - mesh._indices.begin()) / 3 * 3;
         revision = ++packings;
