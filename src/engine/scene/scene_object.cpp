@@ -1,6 +1,5 @@
 #include "engine/scene/scene_object.hpp"
 
-#include <array>
 #include <bit>
 #include <cstring>
 
@@ -221,16 +220,12 @@ void SceneObject::updateWorld() const {
     glm::vec4 columns[] = {glm::vec4(turn[0] * _localScale.x, 0.f), glm::vec4(turn[1] * _localScale.y, 0.f),
                            glm::vec4(turn[2] * _localScale.z, 0.f), glm::vec4(_localPosition, 1.f)};
     if (_parent) {
-        // Each column of the parent's matrix in the processor's vector lanes, so that a whole column is summed at once.
-        using Lanes = float __attribute__((vector_size(4 * sizeof(float))));
         const Mat4& above = _parent->worldMatrix();
-        std::array<Lanes, 4> parent;
-        std::memcpy(parent.data(), &above, sizeof parent);
         for (glm::vec4& column : columns) {
-            Lanes placed = parent[0] * column.x + parent[1] * column.y + parent[2] * column.z;
-            if (&column == &columns[3]) placed += parent[3];
-            column = {placed[0], placed[1], placed[2], placed[3]};
+            const glm::vec4 local = column;
+            column = above[0] * local.x + above[1] * local.y + above[2] * local.z;
         }
+        columns[3] += above[3];
     }
     for (int i = 0; i < 4; ++i) {
         columns[i].w = i == 3 ? 1.f : 0.f;

@@ -152,6 +152,11 @@ bool MergedBatch::rearrangeFrom(std::size_t first, std::span<const MergedMember>
     const std::size_t firstIndex = first > 0 ? _placed[first - 1].firstIndex + _placed[first - 1].indexCount : 0;
     _newPlaced.clear();
     _newIndices.clear();
+    // The new indices are put together apart from the old, which kept members still copy theirs from. Where what comes
+    // before the first change is shorter than what follows it, the new list starts as a copy of that and then takes the
+    // old one's place whole; otherwise it holds only what follows, which is then copied back.
+    _newFrom = firstIndex < _indices.size() - firstIndex ? 0 : firstIndex;
+    if (_newFrom == 0) _newIndices.append(std::span<const std::uint32_t>(_indices).first(firstIndex));
     const auto drop = [this](const Placed& gone) {
         _freeSlots.push_back(gone.slot);
         _usedVertices -= gone.vertexCount;
@@ -170,7 +175,7 @@ bool MergedBatch::rearrangeFrom(std::size_t first, std::span<const MergedMember>
             }
             checkedUntil = i + same + 1;
         }
-        const auto at = static_cast<std::uint32_t>(firstIndex + _newIndices.size());
+        const auto at = static_cast<std::uint32_t>(_newFrom + _newIndices.size());
         const std::size_t end = std::min(_placed.size(), next + lookAhead);
         std::size_t match = next;
         while (match < end && !isDrawnAs(member, _placed[match])) ++match;
@@ -178,7 +183,7 @@ bool MergedBatch::rearrangeFrom(std::size_t first, std::span<const MergedMember>
             if (_freeSlots.empty() && _placements.size() == placementsPerBlock()) return false;
             const Placed& added = _newPlaced.emplace_back(add(member, at));
             _newIndices.resize(_newIndices.size() + added.indexCount);
-            added.writeIndices(member.indices, std::span<std::uint32_t>(_newIndices).subspan(at - firstIndex));
+            added.writeIndices(member.indices, std::span<std::uint32_t>(_newIndices).subspan(at - _newFrom));
             continue;
         }
         for (; next < match; ++next) drop(_placed[next]);
@@ -189,7 +194,7 @@ bool MergedBatch::rearrangeFrom(std::size_t first, std::span<const MergedMember>
         if (rewrite) {
             _newIndices.resize(_newIndices.size() + placed.indexCount);
             placed.writeIndices(member.indices,
-                                std::span<std::uint32_t>(_newIndices).subspan(at - firstIndex, placed.indexCount));
+                                std::span<std::uint32_t>(_newIndices).subspan(at - _newFrom, placed.indexCount));
         } else {
             _newIndices.append(std::span<const std::uint32_t>(_indices).subspan(was, placed.indexCount));
         }
@@ -197,8 +202,12 @@ bool MergedBatch::rearrangeFrom(std::size_t first, std::span<const MergedMember>
     for (; next < _placed.size(); ++next) drop(_placed[next]);
     _placed.resize(first);
     _placed.insert(_placed.end(), _newPlaced.begin(), _newPlaced.end());
-    _indices.resize(firstIndex);
-    _indices.append(_newIndices);
+    if (_newFrom == 0) {
+        std::swap(_indices, _newIndices);
+    } else {
+        _indices.resize(firstIndex);
+        _indices.append(_newIndices);
+    }
     _changedIndices.add(firstIndex, _indices.size());
     return true;
 }
@@ -207,12 +216,18 @@ void MergedBatch::keepRun(std::size_t first, std::size_t firstIndex, std::size_t
                           std::span<const MergedMember> run) {
     // The run's indices move as one block to follow what came before them, which then takes its place in front.
     const std::size_t oldStart = _placed[next].firstIndex, length = _indices.size() - oldStart;
-    const std::size_t newStart = firstIndex + _newIndices.size();
-    if (newStart > oldStart) _indices.resize(newStart + length);
-    if (newStart != oldStart)
-        std::memmove(_indices.data() + newStart, _indices.data() + oldStart, length * sizeof(std::uint32_t));
-    std::ranges::copy(_newIndices, _indices.begin() + static_cast<std::ptrdiff_t>(firstIndex));
-    _indices.resize(newStart + length);
+    const std::size_t newStart = _newFrom + _newIndices.size();
+    if (_newFrom == 0) {
+        // The new list holds all before the run, which follows it there.
+        _newIndices.append(std::span<const std::uint32_t>(_indices).subspan(oldStart, length));
+        std::swap(_indices, _newIndices);
+    } else {
+        if (newStart > oldStart) _indices.resize(newStart + length);
+        if (newStart != oldStart)
+            std::memmove(_indices.data() + newStart, _indices.data() + oldStart, length * sizeof(std::uint32_t));
+        std::ranges::copy(_newIndices, _indices.begin() + static_cast<std::ptrdiff_t>(firstIndex));
+        _indices.resize(newStart + length);
+    }
     _changedIndices.add(firstIndex, newStart == oldStart ? newStart : _indices.size());
 
     const std::size_t before = _newPlaced.size();

@@ -80,8 +80,10 @@ private:
     std::vector<std::uint32_t> _freeSlots;
     std::size_t _usedVertices = 0;
     UnsetList<std::uint32_t> _indices;
-    /// Where the indices from the first change on are put together.
+    /// Where the indices from the first change on are put together, with those before it when they are fewer.
     UnsetList<std::uint32_t> _newIndices;
+    /// Where in the whole list the new indices start: 0 when they begin with a copy of those before the first change.
+    std::size_t _newFrom = 0;
     std::vector<Placed> _newPlaced;
     Changes<PackedVertex> _changedVertices;
     Changes<Placement> _changedPlacements;
