@@ -1,10 +1,14 @@
 #include <algorithm>
+#include <cmath>
 #include <cstring>
+#include <glm/ext/matrix_clip_space.hpp>
 
 #include "engine/core/enum_names.hpp"
 #include "engine/core/text.hpp"
 #include "engine/input/input.hpp"
 #include "engine/math/rotation.hpp"
+#include "engine/render/gl/vertex_stream.hpp"
+#include "engine/render/view.hpp"
 #include "support/vector_matchers.hpp"
 
 namespace {
@@ -46,6 +50,44 @@ TEST(Numbers, ConversionsSaturateAndRoundToEven) {
     EXPECT_EQ(truncToInt(std::nanf("")), 0);
     EXPECT_EQ(roundToInt(2.5f), 2);
     EXPECT_EQ(roundToInt(3.5f), 4);
+}
+
+// Packed four at once, a colour's bytes are those of each part packed alone, at the edges of a byte's steps too.
+TEST(Numbers, AColourPacksAsItsPartsDo) {
+    const float nan = std::nanf("");
+    const std::array<float, 14> parts{0.f,
+                                      -0.f,
+                                      1.f,
+                                      -0.2f,
+                                      1.7f,
+                                      nan,
+                                      -nan,
+                                      std::numeric_limits<float>::infinity(),
+                                      0.5f / 255.f,
+                                      std::nextafter(0.5f / 255.f, 0.f),
+                                      254.5f / 255.f,
+                                      std::nextafter(1.f, 0.f),
+                                      0.25f,
+                                      1e-30f};
+    for (const float first : parts)
+        for (const float second : parts) {
+            const Color color{first, second, 1.f - second, -first};
+            const std::array<std::uint8_t, 4> alone{toByte(color.r), toByte(color.g), toByte(color.b), toByte(color.a)};
+            EXPECT_EQ(packColor(color), alone) << first << " " << second;
+        }
+}
+
+// The planes of a view are tested at once: a box passes when it reaches inside every one of them.
+TEST(Numbers, AViewSeesTheBoxesThatReachIntoIt) {
+    const Frustum frustum(glm::perspectiveLH_NO(radians(60.f), 1.f, 1.f, 100.f));
+    EXPECT_TRUE(frustum.sees({Vec3(-1.f, -1.f, 10.f), Vec3(1.f, 1.f, 12.f)}));
+    EXPECT_TRUE(frustum.sees({Vec3(-50.f, -1.f, 10.f), Vec3(-1.f, 1.f, 12.f)}));    // reaching in from the left
+    EXPECT_TRUE(frustum.sees({Vec3(-1.f, -1.f, 90.f), Vec3(1.f, 1.f, 150.f)}));     // across the far plane
+    EXPECT_FALSE(frustum.sees({Vec3(-50.f, -1.f, 10.f), Vec3(-40.f, 1.f, 12.f)}));  // left of it
+    EXPECT_FALSE(frustum.sees({Vec3(-1.f, 20.f, 10.f), Vec3(1.f, 30.f, 12.f)}));    // above it
+    EXPECT_FALSE(frustum.sees({Vec3(-1.f, -1.f, -5.f), Vec3(1.f, 1.f, -2.f)}));     // behind the eye
+    EXPECT_FALSE(frustum.sees({Vec3(-1.f, -1.f, 101.f), Vec3(1.f, 1.f, 120.f)}));   // beyond the far plane
+    EXPECT_FALSE(frustum.sees({Vec3(std::nanf("")), Vec3(std::nanf(""))}));
 }
 
 TEST(Text, NumbersAreWrittenAndReadPlainly) {

@@ -1,6 +1,8 @@
 #include "engine/math/geometry.hpp"
 
 #include <algorithm>
+#include <cstdint>
+#include <cstring>
 #include <glm/common.hpp>
 #include <glm/vector_relational.hpp>
 
@@ -26,11 +28,25 @@ void Bounds::enclose(const Bounds& other) {
 }
 
 Bounds Bounds::transformed(const Mat4& matrix) const {
-    const Vec3 half = extents();
-    const Vec3 reach =
-        glm::abs(Vec3(matrix[0])) * half.x + glm::abs(Vec3(matrix[1])) * half.y + glm::abs(Vec3(matrix[2])) * half.z;
-    const Vec3 middle = transformPoint(matrix, center());
-    return {middle - reach, middle + reach};
+    // A column to a lane each, so that the processor's vector instructions take the three axes at once, in the steps
+    // and the order that the same sums over vectors of three would take.
+    using Lanes = float __attribute__((vector_size(4 * sizeof(float))));
+    using Masks = std::int32_t __attribute__((vector_size(4 * sizeof(std::int32_t))));
+    const auto column = [&matrix](int i) {
+        Lanes lanes;
+        std::memcpy(&lanes, &matrix[i], sizeof lanes);
+        return lanes;
+    };
+    // As `glm::abs` has it, to the bit: what is not at least 0 is negated.
+    const auto size = [](Lanes v) {
+        const Masks kept = v >= 0.f;
+        return reinterpret_cast<Lanes>((reinterpret_cast<Masks>(v) & kept) | (reinterpret_cast<Masks>(-v) & ~kept));
+    };
+    const Vec3 half = extents(), middle = center();
+    const Lanes reach = size(column(0)) * half.x + size(column(1)) * half.y + size(column(2)) * half.z;
+    const Lanes placed = column(0) * middle.x + column(1) * middle.y + column(2) * middle.z + column(3);
+    const Lanes low = placed - reach, high = placed + reach;
+    return {{low[0], low[1], low[2]}, {high[0], high[1], high[2]}};
 }
 
 float Curve::evaluate(float x) const {

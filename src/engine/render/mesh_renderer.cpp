@@ -23,12 +23,11 @@ void MeshRenderer::submit(RenderList& list) {
 }
 
 const Bounds& MeshRenderer::submittedBounds() {
-    const Mat4& placement = object().worldMatrix();
+    const std::uint32_t pose = object().poseVersion();
     const Bounds& local = _mesh->bounds();
     // Bit for bit, so that the bounds are exactly those that `bounds` gives.
-    if (std::memcmp(&placement, &_submitted.placement, sizeof placement) != 0 ||
-        std::memcmp(&local, &_submitted.local, sizeof local) != 0)
-        _submitted = {placement, local, local.transformed(placement)};
+    if (!_submitted.valid || pose != _submitted.pose || std::memcmp(&local, &_submitted.local, sizeof local) != 0)
+        _submitted = {pose, true, local, local.transformed(object().worldMatrix())};
     return _submitted.world;
 }
 

@@ -30,8 +30,10 @@ public:
 
 private:
     /// The bounds last submitted, and what they were worked out from: most things stand still from frame to frame.
+    /// The object's pose version stands for its placement, which has not changed while the version is the same.
     struct SubmittedBounds {
-        Mat4 placement{0.f};
+        std::uint32_t pose = 0;
+        bool valid = false;
         Bounds local, world;
     };
     const Bounds& submittedBounds();

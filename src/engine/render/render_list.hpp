@@ -20,6 +20,8 @@ struct Drawable {
     /// What the point lights in view add to its ambient light, for finishes that light things as wholes. The renderer
     /// sets it.
     Vec3 pointLight{0.f};
+    /// Whether the camera that is drawing sees it, as the renderer found.
+    bool seen = false;
 };
 
 /// All that is live in the scene at one moment, in hierarchy order.

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdint>
 #include <glm/ext/matrix_clip_space.hpp>
+#include <limits>
 
 #include "engine/platform/console.hpp"
 #include "engine/platform/console_overlay.hpp"
@@ -233,11 +234,12 @@ void Renderer::collectVisible(const Camera& camera, const View& view, const Poin
     // The fine finish lights every pixel by itself.
     const bool lightsWholes = _finish == Finish::economy && !lights.brightestFirst().empty();
     for (std::vector<Drawable>* list : {&_list.drawables, &_particles})
-        for (Drawable& drawable : *list)
-            if (camera.layers.contains(drawable.layer) && frustum.sees(drawable.bounds)) {
-                drawable.pointLight = lightsWholes ? lights.on(drawable.bounds) : Vec3(0.f);
-                _visible.push_back(&drawable);
-            }
+        for (Drawable& drawable : *list) {
+            drawable.seen = camera.layers.contains(drawable.layer) && frustum.sees(drawable.bounds);
+            if (!drawable.seen) continue;
+            drawable.pointLight = lightsWholes ? lights.on(drawable.bounds) : Vec3(0.f);
+            _visible.push_back(&drawable);
+        }
 
     // Kept, with its room, from frame to frame.
     static Numbering numbers;
@@ -256,15 +258,29 @@ void Renderer::drawShadowMap(const Camera& camera, const View& view) {
     _silhouettes.clear();
     for (const Drawable& drawable : _list.drawables) {
         if (!drawable.castsShadows || !camera.layers.contains(drawable.layer)) continue;
-        if (frustum.sees(withShadow(drawable.bounds, view.toSun)))
+        // What the camera sees casts its shadow into the view, since the box with its shadow holds its own.
+        if (drawable.seen || frustum.sees(withShadow(drawable.bounds, view.toSun)))
             _silhouettes.emplace_back(drawable).mesh = &Batcher::silhouetteOf(*drawable.mesh);
     }
     _casters.clear();
     for (const Drawable& silhouette : _silhouettes) _casters.push_back(&silhouette);
-    // Kept, with its room, from frame to frame.
-    static Numbering numbers;
+    // A depth map is the same whatever order its casters come in. The copies of a mesh that is drawn instanced go
+    // first, side by side, and the rest stay in hierarchy order, in which they change little from frame to frame, so
+    // that their merged streams are kept rather than rearranged.
+    static Numbering numbers;  // kept, with their room, from frame to frame
+    static std::vector<std::size_t> vertexTotals;
     numbers.clear(_casters.size());
-    sortBy(_casters, [&](const Drawable& caster) { return std::array{numbers.of(caster.mesh), 0, 0}; });
+    vertexTotals.clear();
+    for (const Drawable* caster : _casters) {
+        const auto number = static_cast<std::size_t>(numbers.of(caster->mesh));
+        if (number == vertexTotals.size()) vertexTotals.push_back(0);
+        vertexTotals[number] += caster->mesh->vertices().size();
+    }
+    sortBy(_casters, [&](const Drawable& caster) {
+        const int number = numbers.of(caster.mesh);
+        const bool instanced = vertexTotals[static_cast<std::size_t>(number)] >= Batcher::fewestInstancedVertices;
+        return std::array{instanced ? number : std::numeric_limits<int>::max(), 0, 0};
+    });
 
     std::optional<ShadowMap>& map = _device->shadowMap;
     if (map->size != shadowMapSize()) map.emplace(shadowMapSize());

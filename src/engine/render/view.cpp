@@ -86,26 +86,29 @@ void addPointLights(View& view, const PointLights& lights) {
 
 Frustum::Frustum(const Mat4& toClip) {
     const Mat4 rows = glm::transpose(toClip);
+    constexpr std::size_t half = lanes / 2;
     for (std::size_t i = 0; i < 6; ++i) {
         const int row = static_cast<int>(i % 3);
         const glm::vec4 plane = i < 3 ? rows[3] + rows[row] : rows[3] - rows[row];
-        _x[i] = plane.x, _y[i] = plane.y, _z[i] = plane.z, _w[i] = plane.w;
-        _reachX[i] = std::abs(plane.x), _reachY[i] = std::abs(plane.y), _reachZ[i] = std::abs(plane.z);
+        const std::size_t part = i / half, lane = i % half;
+        _x[part][lane] = plane.x, _y[part][lane] = plane.y, _z[part][lane] = plane.z, _w[part][lane] = plane.w;
+        _reachX[part][lane] = std::abs(plane.x), _reachY[part][lane] = std::abs(plane.y),
+        _reachZ[part][lane] = std::abs(plane.z);
     }
-    for (std::size_t i = 6; i < lanes; ++i) _w[i] = 1.f;
+    for (std::size_t i = 6; i < lanes; ++i) _w[i / half][i % half] = 1.f;
 }
 
 bool Frustum::sees(const Bounds& bounds) const {
     const Vec3 center = bounds.center(), half = bounds.extents();
-    // Summed in the order of two dot products and the distance, without a branch, which lets the compiler test every
-    // plane at once. A NaN fails, as it does every comparison.
-    int inside = 1;
-    for (std::size_t i = 0; i < lanes; ++i) {
-        const float reach = _x[i] * center.x + _y[i] * center.y + _z[i] * center.z +
-                            (_reachX[i] * half.x + _reachY[i] * half.y + _reachZ[i] * half.z) + _w[i];
-        inside &= reach >= -1e-4f ? 1 : 0;
-    }
-    return inside != 0;
+    // Summed in the order of two dot products and the distance, lane by lane. A NaN fails, as it does every
+    // comparison.
+    const auto reach = [&](std::size_t part) {
+        return _x[part] * center.x + _y[part] * center.y + _z[part] * center.z +
+               (_reachX[part] * half.x + _reachY[part] * half.y + _reachZ[part] * half.z) + _w[part];
+    };
+    // All bits set in a lane that passes.
+    const auto inside = (reach(0) >= -1e-4f) & (reach(1) >= -1e-4f);
+    return (inside[0] & inside[1] & inside[2] & inside[3]) != 0;
 }
 
 PointLights::PointLights(const Camera& camera, const RenderList& list) {

@@ -13,9 +13,11 @@ public:
     bool sees(const Bounds& bounds) const;
 
 private:
-    /// Six planes and two that pass everything, each part of them in a row of its own, so that all are tested at once.
+    /// Six planes and two that pass everything, each part of them in a lane of its own, so that all are tested at once
+    /// by the processor's vector instructions.
     static constexpr std::size_t lanes = 8;
-    using Row = std::array<float, lanes>;
+    using Half = float __attribute__((vector_size(lanes / 2 * sizeof(float))));
+    using Row = std::array<Half, 2>;
     /// The planes' normals and their distances.
     Row _x{}, _y{}, _z{}, _w{};
     /// The size of each plane's normal along each axis, with which a box's extents reach across it.

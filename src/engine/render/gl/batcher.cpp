@@ -8,8 +8,6 @@
 namespace engine {
 namespace {
 
-/// With fewer vertices than this, transforming them here costs less than a call of their own.
-constexpr std::size_t fewestInstancedVertices = 2000;
 /// OpenGL may hold back what it is given until a flush. A renderer in software sets triangles up on this thread and
 /// fills them in on threads of its own, which would stand idle until the end of the frame without one.
 constexpr int mostUnflushedTriangles = 10000;
@@ -26,7 +24,7 @@ std::uint64_t packings = 0;
 
 /// A mesh in the form in which it is drawn. Changing the mesh drops it.
 struct GpuMesh {
-    std::vector<PackedVertex> vertices;
+    UnsetList<PackedVertex> vertices;
     /// Whole triangles whose vertices all exist.
     std::size_t indexCount = 0;
     std::uint64_t revision = 0;
@@ -44,18 +42,21 @@ struct GpuMesh {
 private:
     /// List by list, so that each list's presence is asked once rather than at every vertex.
     void pack(const Mesh& mesh, std::size_t count) {
-        const std::span packed = std::span(vertices).first(count);
+        const std::span packed = std::span<PackedVertex>(vertices).first(count);
         for (std::size_t i = 0; i < count; ++i)
-            packed[i] = {mesh._vertices[i], Vec2(0.f), packNormal(axis::up, 0), {255, 255, 255, 255}};
-        for (std::size_t i = 0; i < std::min(count, mesh._uvs.size()); ++i) packed[i].uv = mesh._uvs[i];
+            packed[i] = {{mesh._vertices[i].x, mesh._vertices[i].y, mesh._vertices[i].z},
+                         {0.f, 0.f},
+                         packNormal(axis::up, 0),
+                         {255, 255, 255, 255},
+                         0};
+        for (std::size_t i = 0; i < std::min(count, mesh._uvs.size()); ++i)
+            packed[i].uv = {mesh._uvs[i].x, mesh._uvs[i].y};
         for (std::size_t i = 0; i < std::min(count, mesh._normals.size()); ++i)
             packed[i].normalAndGlow = packNormal(mesh._normals[i], 0);
         for (std::size_t i = 0; i < std::min(count, mesh._glow.size()); ++i)
             packed[i].normalAndGlow[3] = static_cast<std::int8_t>(clamp01(mesh._glow[i]) * 127.f);
-        for (std::size_t i = 0; i < std::min(count, mesh._colors.size()); ++i) {
-            const Color c = mesh._colors[i];
-            packed[i].color = {toByte(c.r), toByte(c.g), toByte(c.b), toByte(c.a)};
-        }
+        for (std::size_t i = 0; i < std::min(count, mesh._colors.size()); ++i)
+            packed[i].color = packColor(mesh._colors[i]);
         const auto stray = std::ranges::find_if(mesh._indices, [&](std::uint32_t i) { return i >= vertices.size(); });
         indexCount = (stray - mesh._indices.begin()) / 3 * 3;
         revision = ++packings;
@@ -71,7 +72,8 @@ private:
         if (geometry && geometry->layout.isCurrent()) {
             glBindVertexArray(geometry->layout);
             glBindBuffer(GL_ARRAY_BUFFER, geometry->vertices);
-            glBufferSubData(GL_ARRAY_BUFFER, 0, std::ssize(std::as_bytes(std::span(vertices).first(count))),
+            glBufferSubData(GL_ARRAY_BUFFER, 0,
+                            std::ssize(std::as_bytes(std::span<const PackedVertex>(vertices).first(count))),
                             vertices.data());
             glBufferData(GL_ELEMENT_ARRAY_BUFFER, std::ssize(std::as_bytes(std::span(mesh._indices))),
                          mesh._indices.data(), GL_DYNAMIC_DRAW);

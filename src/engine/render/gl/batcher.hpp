@@ -27,6 +27,10 @@ public:
     /// The program and its state must be set.
     void draw(std::span<const Drawable* const> drawables);
 
+    /// With fewer vertices than this, a run of copies of one mesh costs less transformed here than in a call of its
+    /// own, and is merged.
+    static constexpr std::size_t fewestInstancedVertices = 2000;
+
     /// A coarse copy that will do for casting shadows. It lasts until the mesh changes.
     static const Mesh& silhouetteOf(const Mesh& mesh);
 

@@ -41,9 +41,11 @@ bool MergedBatch::Placed::sameAs(const MergedMember& member, std::array<std::uin
 
 void MergedBatch::Placed::writeVertices(std::span<const PackedVertex> vertices, std::uint32_t member,
                                         std::span<PackedVertex> out) const {
+    // Each vertex whole, numbered on the way, rather than copied as a block and then numbered.
     for (std::size_t i = 0; i < vertices.size(); ++i) {
-        out[i] = vertices[i];
-        out[i].member = member;
+        PackedVertex vertex = vertices[i];
+        vertex.member = member;
+        out[i] = vertex;
     }
 }
 
@@ -87,7 +89,8 @@ bool MergedBatch::refresh(Placed& placed, const MergedMember& member) {
     _placements[placed.slot] = Placement::of(placed.placement, light);
     _changedPlacements.add(placed.slot, placed.slot + 1);
     if (remeshed) {
-        placed.writeVertices(member.vertices, placed.slot, std::span(_vertices).subspan(placed.firstVertex));
+        placed.writeVertices(member.vertices, placed.slot,
+                             std::span<PackedVertex>(_vertices).subspan(placed.firstVertex));
         _changedVertices.add(placed.firstVertex, placed.firstVertex + placed.vertexCount);
     }
     return remeshed || mirrors(placed.placement) != mirrored;
@@ -109,7 +112,8 @@ std::size_t MergedBatch::keepPlaces(std::span<const MergedMember> members) {
         Placed& placed = _placed[i];
         if (!isDrawnAs(member, placed)) return i;
         if (!refresh(placed, member)) continue;
-        placed.writeIndices(member.indices, std::span(_indices).subspan(placed.firstIndex, placed.indexCount));
+        placed.writeIndices(member.indices,
+                            std::span<std::uint32_t>(_indices).subspan(placed.firstIndex, placed.indexCount));
         _changedIndices.add(placed.firstIndex, placed.firstIndex + placed.indexCount);
     }
     return common;
@@ -135,9 +139,8 @@ MergedBatch::Placed MergedBatch::add(const MergedMember& member, std::uint32_t f
                         slot};
     _placements[slot] = Placement::of(placed.placement, placed.light);
     _changedPlacements.add(slot, slot + 1);
-    // Copied in and then numbered, rather than cleared to nothing first and written over.
-    _vertices.insert(_vertices.end(), member.vertices.begin(), member.vertices.end());
-    for (PackedVertex& vertex : std::span(_vertices).subspan(placed.firstVertex)) vertex.member = slot;
+    _vertices.resize(_vertices.size() + placed.vertexCount);
+    placed.writeVertices(member.vertices, slot, std::span<PackedVertex>(_vertices).subspan(placed.firstVertex));
     _changedVertices.add(placed.firstVertex, _vertices.size());
     _usedVertices += placed.vertexCount;
     return placed;
@@ -149,6 +152,11 @@ bool MergedBatch::rearrangeFrom(std::size_t first, std::span<const MergedMember>
     const std::size_t firstIndex = first > 0 ? _placed[first - 1].firstIndex + _placed[first - 1].indexCount : 0;
     _newPlaced.clear();
     _newIndices.clear();
+    // The new indices are put together apart from the old, which kept members still copy theirs from. Where what comes
+    // before the first change is shorter than what follows it, the new list starts as a copy of that and then takes the
+    // old one's place whole; otherwise it holds only what follows, which is then copied back.
+    _newFrom = firstIndex < _indices.size() - firstIndex ? 0 : firstIndex;
+    if (_newFrom == 0) _newIndices.append(std::span<const std::uint32_t>(_indices).first(firstIndex));
     const auto drop = [this](const Placed& gone) {
         _freeSlots.push_back(gone.slot);
         _usedVertices -= gone.vertexCount;
@@ -167,7 +175,7 @@ bool MergedBatch::rearrangeFrom(std::size_t first, std::span<const MergedMember>
             }
             checkedUntil = i + same + 1;
         }
-        const auto at = static_cast<std::uint32_t>(firstIndex + _newIndices.size());
+        const auto at = static_cast<std::uint32_t>(_newFrom + _newIndices.size());
         const std::size_t end = std::min(_placed.size(), next + lookAhead);
         std::size_t match = next;
         while (match < end && !isDrawnAs(member, _placed[match])) ++match;
@@ -175,7 +183,7 @@ bool MergedBatch::rearrangeFrom(std::size_t first, std::span<const MergedMember>
             if (_freeSlots.empty() && _placements.size() == placementsPerBlock()) return false;
             const Placed& added = _newPlaced.emplace_back(add(member, at));
             _newIndices.resize(_newIndices.size() + added.indexCount);
-            added.writeIndices(member.indices, std::span(_newIndices).subspan(at - firstIndex));
+            added.writeIndices(member.indices, std::span<std::uint32_t>(_newIndices).subspan(at - _newFrom));
             continue;
         }
         for (; next < match; ++next) drop(_placed[next]);
@@ -185,16 +193,21 @@ bool MergedBatch::rearrangeFrom(std::size_t first, std::span<const MergedMember>
         placed.firstIndex = at;
         if (rewrite) {
             _newIndices.resize(_newIndices.size() + placed.indexCount);
-            placed.writeIndices(member.indices, std::span(_newIndices).subspan(at - firstIndex, placed.indexCount));
+            placed.writeIndices(member.indices,
+                                std::span<std::uint32_t>(_newIndices).subspan(at - _newFrom, placed.indexCount));
         } else {
-            _newIndices.insert(_newIndices.end(), _indices.begin() + was, _indices.begin() + was + placed.indexCount);
+            _newIndices.append(std::span<const std::uint32_t>(_indices).subspan(was, placed.indexCount));
         }
     }
     for (; next < _placed.size(); ++next) drop(_placed[next]);
     _placed.resize(first);
     _placed.insert(_placed.end(), _newPlaced.begin(), _newPlaced.end());
-    _indices.resize(firstIndex);
-    _indices.insert(_indices.end(), _newIndices.begin(), _newIndices.end());
+    if (_newFrom == 0) {
+        std::swap(_indices, _newIndices);
+    } else {
+        _indices.resize(firstIndex);
+        _indices.append(_newIndices);
+    }
     _changedIndices.add(firstIndex, _indices.size());
     return true;
 }
@@ -203,12 +216,18 @@ void MergedBatch::keepRun(std::size_t first, std::size_t firstIndex, std::size_t
                           std::span<const MergedMember> run) {
     // The run's indices move as one block to follow what came before them, which then takes its place in front.
     const std::size_t oldStart = _placed[next].firstIndex, length = _indices.size() - oldStart;
-    const std::size_t newStart = firstIndex + _newIndices.size();
-    if (newStart > oldStart) _indices.resize(newStart + length);
-    if (newStart != oldStart)
-        std::memmove(_indices.data() + newStart, _indices.data() + oldStart, length * sizeof(std::uint32_t));
-    std::ranges::copy(_newIndices, _indices.begin() + static_cast<std::ptrdiff_t>(firstIndex));
-    _indices.resize(newStart + length);
+    const std::size_t newStart = _newFrom + _newIndices.size();
+    if (_newFrom == 0) {
+        // The new list holds all before the run, which follows it there.
+        _newIndices.append(std::span<const std::uint32_t>(_indices).subspan(oldStart, length));
+        std::swap(_indices, _newIndices);
+    } else {
+        if (newStart > oldStart) _indices.resize(newStart + length);
+        if (newStart != oldStart)
+            std::memmove(_indices.data() + newStart, _indices.data() + oldStart, length * sizeof(std::uint32_t));
+        std::ranges::copy(_newIndices, _indices.begin() + static_cast<std::ptrdiff_t>(firstIndex));
+        _indices.resize(newStart + length);
+    }
     _changedIndices.add(firstIndex, newStart == oldStart ? newStart : _indices.size());
 
     const std::size_t before = _newPlaced.size();
@@ -223,7 +242,8 @@ void MergedBatch::keepRun(std::size_t first, std::size_t firstIndex, std::size_t
         Placed& placed = _placed[first + before + i];
         placed.firstIndex = static_cast<std::uint32_t>(placed.firstIndex - oldStart + newStart);
         if (!refresh(placed, run[i])) continue;
-        placed.writeIndices(run[i].indices, std::span(_indices).subspan(placed.firstIndex, placed.indexCount));
+        placed.writeIndices(run[i].indices,
+                            std::span<std::uint32_t>(_indices).subspan(placed.firstIndex, placed.indexCount));
         _changedIndices.add(placed.firstIndex, placed.firstIndex + placed.indexCount);
     }
 }
@@ -241,7 +261,7 @@ void MergedBatch::layOut(std::span<const MergedMember> members) {
     for (const MergedMember& member : members) {
         const Placed& placed = _placed.emplace_back(add(member, static_cast<std::uint32_t>(_indices.size())));
         _indices.resize(_indices.size() + placed.indexCount);
-        placed.writeIndices(member.indices, std::span(_indices).subspan(placed.firstIndex));
+        placed.writeIndices(member.indices, std::span<std::uint32_t>(_indices).subspan(placed.firstIndex));
     }
     _changedIndices.add(0, _indices.size());
 }

@@ -75,13 +75,15 @@ private:
     void send();
 
     std::vector<Placed> _placed;
-    std::vector<PackedVertex> _vertices;
+    UnsetList<PackedVertex> _vertices;
     std::vector<Placement> _placements;  ///< One for each slot.
     std::vector<std::uint32_t> _freeSlots;
     std::size_t _usedVertices = 0;
-    std::vector<std::uint32_t> _indices;
-    /// Where the indices from the first change on are put together.
-    std::vector<std::uint32_t> _newIndices;
+    UnsetList<std::uint32_t> _indices;
+    /// Where the indices from the first change on are put together, with those before it when they are fewer.
+    UnsetList<std::uint32_t> _newIndices;
+    /// Where in the whole list the new indices start: 0 when they begin with a copy of those before the first change.
+    std::size_t _newFrom = 0;
     std::vector<Placed> _newPlaced;
     Changes<PackedVertex> _changedVertices;
     Changes<Placement> _changedPlacements;

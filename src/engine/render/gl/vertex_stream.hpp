@@ -2,25 +2,30 @@
 #include <array>
 #include <cstdint>
 #include <span>
+#include <type_traits>
 
 #include <glm/mat3x4.hpp>
 
+#include "engine/math/color.hpp"
 #include "engine/math/geometry.hpp"
 #include "engine/math/scalar.hpp"
 #include "engine/render/gl/gl_object.hpp"
+#include "engine/render/gl/unset_list.hpp"
 
 namespace engine {
 
-/// A vertex as it is drawn, in its mesh's space.
+/// A vertex as it is drawn, in its mesh's space. Of plain arrays rather than vectors, which set themselves to zero
+/// when made, so that lists of them are made, grown and copied as blocks of memory.
 struct PackedVertex {
-    Vec3 position;
-    Vec2 uv;
+    std::array<float, 3> position;
+    std::array<float, 2> uv;
     std::array<std::int8_t, 4> normalAndGlow;
     std::array<std::uint8_t, 4> color;
     /// Which placement of the block it is drawn by: its member's in a merged stream, 0 in a mesh of its own, whose
     /// instanced copies count on from there. Left out of an initialiser, it is 0.
     std::uint32_t member;
 };
+static_assert(std::is_trivial_v<PackedVertex>);
 
 /// Where a drawable is drawn, and in what point light, as the uniform block "Placements" in vertex.glsl holds them:
 /// one for each member of a merged stream, and one for each copy of an instanced mesh.
@@ -43,6 +48,21 @@ inline std::size_t placementBlockBytes() {
 
 inline std::uint8_t toByte(float value) {
     return static_cast<std::uint8_t>(clamp01(value) * 255.f + 0.5f);
+}
+
+/// `toByte` of each part, the four at once.
+inline std::array<std::uint8_t, 4> packColor(Color color) {
+    using Parts = float __attribute__((vector_size(4 * sizeof(float))));
+    using Masks = std::int32_t __attribute__((vector_size(4 * sizeof(std::int32_t))));
+    using Bytes = std::uint8_t __attribute__((vector_size(4)));
+    Parts parts{color.r, color.g, color.b, color.a};
+    // As `clamp01`, so that a NaN gives 0: each part above 0 is kept, else it becomes 0; each below 1 is kept, else 1.
+    parts = reinterpret_cast<Parts>(reinterpret_cast<Masks>(parts) & (parts > 0.f));
+    const Masks below = parts < 1.f;
+    parts = reinterpret_cast<Parts>((reinterpret_cast<Masks>(parts) & below) |
+                                    (reinterpret_cast<Masks>(Parts{1.f, 1.f, 1.f, 1.f}) & ~below));
+    const Bytes bytes = __builtin_convertvector(__builtin_convertvector(parts * 255.f + 0.5f, Masks), Bytes);
+    return {bytes[0], bytes[1], bytes[2], bytes[3]};
 }
 
 inline std::array<std::uint8_t, 4> packLight(Vec3 light) {
