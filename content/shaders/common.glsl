@@ -33,6 +33,23 @@ VARYING vec3 vertexRgb;
 VARYING vec4 vertexColor;
 #endif
 VARYING vec3 nearbyLight;
+#if defined(SUN_PER_VERTEX) && !defined(FINE)
+// Where the light is taken at the vertices, the sun's share of it, for the shadow looked up at each pixel to scale.
+VARYING vec3 sunShare;
+#endif
+
+// Sun and sky together light level ground at about its own colour.
+const vec3 sunWarmth = vec3(0.64, 0.56, 0.40);
+
+vec3 skyLightOn(vec3 normal) {
+    return mix(bounceColor.rgb, skyColor.rgb, normal.y * 0.5 + 0.5);
+}
+
+/// Out of shadow.
+vec3 sunLightOn(vec3 normal) {
+    float facing = clamp(dot(normal, toSun.xyz) * 0.9 + 0.1, 0.0, 1.0);
+    return sunColor.rgb * sunWarmth * facing;
+}
 
 vec3 pointLight(vec3 place) {
     vec3 sum = vec3(0.0);

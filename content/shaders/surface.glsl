@@ -12,9 +12,6 @@ out vec4 pixel;
 #define vertexColor vec4(vertexRgb, 1.0)
 #endif
 
-// Sun and sky together light level ground at about its own colour.
-const vec3 sunWarmth = vec3(0.64, 0.56, 0.40);
-
 vec4 surfaceColor() {
 #ifdef TEXTURED
     // The bias keeps text and thin frames crisp when they are drawn a little smaller than they were made.
@@ -61,13 +58,12 @@ vec3 atmosphere() {
 }
 
 vec3 lightOn(vec3 normal, float sun) {
-    vec3 ambient = mix(bounceColor.rgb, skyColor.rgb, normal.y * 0.5 + 0.5);
-    float facing = clamp(dot(normal, toSun.xyz) * 0.9 + 0.1, 0.0, 1.0);
+    vec3 ambient = skyLightOn(normal);
 #ifdef FINE
     ambient += pointLight(worldPosition);
 #else
     ambient += nearbyLight;
 #endif
-    return ambient + sunColor.rgb * sunWarmth * facing * sun;
+    return ambient + sunLightOn(normal) * sun;
 }
 #endif

@@ -40,5 +40,10 @@ void main() {
 #else
     nearbyLight = placements[first + 3].rgb;
 #endif
+#if defined(SUN_PER_VERTEX) && !defined(FINE)
+    vec3 paint = inColor.rgb * tint.rgb;
+    nearbyLight = paint * (skyLightOn(normal) + nearbyLight);
+    sunShare = paint * sunLightOn(normal);
+#endif
 #endif
 }
