@@ -3,6 +3,7 @@
 #include <tiny_gltf.h>
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
 #include <cstring>
 
@@ -193,6 +194,19 @@ glm::vec4 AnimationChannel::sample(float time) const {
 
 glm::vec4 AnimationChannel::sample(float time, std::size_t& key) const {
     if (steady) return values.front();
+    const std::uint64_t timeBits = std::bit_cast<std::uint32_t>(time);
+    if (timeBits == _lastTime) {
+        key = _lastKey;
+        return _lastValue;
+    }
+    const glm::vec4 value = interpolate(time, key);
+    _lastTime = timeBits;
+    _lastKey = key;
+    _lastValue = value;
+    return value;
+}
+
+glm::vec4 AnimationChannel::interpolate(float time, std::size_t& key) const {
     // The first key after the time, as an upper bound finds it.
     const auto isFirstAfter = [&](std::size_t at) {
         return at <= times.size() && (at == 0 || !(time < times[at - 1])) && (at == times.size() || time < times[at]);
@@ -220,6 +234,7 @@ std::optional<Model> Model::load(const std::filesystem::path& file) {
 }
 
 void AnimationChannel::findSteadiness() {
+    _lastTime = ~std::uint64_t{0};
     const auto exactInBlends = [](float component) {
         int exponent = 0;
         const float mantissa = std::frexp(std::abs(component), &exponent);

@@ -25,6 +25,15 @@ struct AnimationChannel {
     glm::vec4 sample(float time, std::size_t& key) const;
     /// Once the keys are read.
     void findSteadiness();
+
+private:
+    glm::vec4 interpolate(float time, std::size_t& key) const;
+
+    /// The last answer, by the bits of its time: the animators of one kind mostly play a clip in step, so the same
+    /// time is often asked for again within a frame. Beyond any time's bits while nothing is kept.
+    mutable std::uint64_t _lastTime = ~std::uint64_t{0};
+    mutable std::size_t _lastKey = 0;
+    mutable glm::vec4 _lastValue{0.f};
 };
 
 struct AnimationClip {
