@@ -81,7 +81,8 @@ TEST_F(TemplateTest, AnAnimatorStaysInTheSourceStateWhileItFades) {
     EXPECT_EQ(animator.currentState(), stateHash("base.idle"));
 }
 
-// A channel keeps its last answer for animators that play in step; asked again, from any key, it must answer as anew.
+// A channel keeps its last answer for animators that play in step; asked again, from any key, it must answer as anew,
+// and its rotation as a unit quaternion as the joint would have made it.
 TEST(AnimationChannel, ATimeAskedForAgainGivesTheFreshAnswerAndKey) {
     AnimationChannel channel;
     channel.property = AnimationChannel::Property::rotation;
@@ -108,6 +109,9 @@ TEST(AnimationChannel, ATimeAskedForAgainGivesTheFreshAnswerAndKey) {
         const auto [expected, expectedKey] = fresh(time);
         EXPECT_EQ(bits(value), bits(expected)) << time;
         EXPECT_EQ(key, expectedKey) << time;
+        const Quat unit = glm::normalize(Quat(expected.w, expected.x, expected.y, expected.z));
+        const Quat recalled = channel.unitRotation(time, key);
+        EXPECT_EQ(bits({recalled.x, recalled.y, recalled.z, recalled.w}), bits({unit.x, unit.y, unit.z, unit.w})) << time;
     }
 }
 

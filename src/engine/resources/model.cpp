@@ -192,18 +192,10 @@ glm::vec4 AnimationChannel::sample(float time) const {
     return sample(time, key);
 }
 
-glm::vec4 AnimationChannel::sample(float time, std::size_t& key) const {
-    if (steady) return values.front();
-    const std::uint64_t timeBits = std::bit_cast<std::uint32_t>(time);
-    if (timeBits == _lastTime) {
-        key = _lastKey;
-        return _lastValue;
-    }
-    const glm::vec4 value = interpolate(time, key);
-    _lastTime = timeBits;
-    _lastKey = key;
-    _lastValue = value;
-    return value;
+void AnimationChannel::remember(float time, std::uint64_t bits, std::size_t key) const {
+    const glm::vec4 value = steady ? values.front() : interpolate(time, key);
+    _last = {bits, key, value, property == Property::rotation ? glm::normalize(Quat(value.w, value.x, value.y, value.z))
+                                                                : Quat(1.f, 0.f, 0.f, 0.f)};
 }
 
 glm::vec4 AnimationChannel::interpolate(float time, std::size_t& key) const {
@@ -234,7 +226,7 @@ std::optional<Model> Model::load(const std::filesystem::path& file) {
 }
 
 void AnimationChannel::findSteadiness() {
-    _lastTime = ~std::uint64_t{0};
+    _last = {};
     const auto exactInBlends = [](float component) {
         int exponent = 0;
         const float mantissa = std::frexp(std::abs(component), &exponent);

@@ -145,6 +145,11 @@ void SceneObject::setLocalRotation(Quat rotation) {
     invalidateWorld();
 }
 
+void SceneObject::setUnitLocalRotation(Quat unit) {
+    if (sameBits(std::exchange(_localRotation, unit), unit)) return;
+    invalidateWorld();
+}
+
 void SceneObject::setLocalScale(Vec3 scale) {
     if (!sameBits(std::exchange(_localScale, scale), scale)) invalidateWorld();
 }

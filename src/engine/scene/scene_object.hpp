@@ -74,6 +74,8 @@ public:
     Vec3 localEulerAngles() const { return toEuler(_localRotation); }
     void setLocalPosition(Vec3 position);
     void setLocalRotation(Quat rotation);
+    /// A rotation already of unit length, exactly as `setLocalRotation` would make it of its own: taken as it is.
+    void setUnitLocalRotation(Quat unit);
     void setLocalScale(Vec3 scale);
     void setLocalScale(float scale) { setLocalScale(Vec3(scale)); }
     void setLocalEulerAngles(Vec3 angles) { setLocalRotation(fromEuler(angles)); }
