@@ -194,8 +194,10 @@ glm::vec4 AnimationChannel::sample(float time) const {
 
 void AnimationChannel::remember(float time, std::uint64_t bits, std::size_t key) const {
     const glm::vec4 value = steady ? values.front() : interpolate(time, key);
-    _last = {bits, key, value, property == Property::rotation ? glm::normalize(Quat(value.w, value.x, value.y, value.z))
-                                                                : Quat(1.f, 0.f, 0.f, 0.f)};
+    _last.time = bits;
+    _last.key = key;
+    _last.value = value;
+    if (property == Property::rotation) _last.unit = glm::normalize(Quat(value.w, value.x, value.y, value.z));
 }
 
 glm::vec4 AnimationChannel::interpolate(float time, std::size_t& key) const {
