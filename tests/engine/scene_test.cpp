@@ -141,6 +141,10 @@ TEST_F(SceneTest, PlainHoldersHandPointsOnToTheBit) {
                                  Vec3(infinity, 1.f, -0.f), Vec3(std::nanf(""), -0.f, 4.f)}) {
             child.setPosition(point);
             EXPECT_EQ(bitsOf(child.localPosition()), bitsOf(throughHolder(throughHolder(point))));
+            // And back out: the world position read before the matrix is worked out is the matrix's.
+            child.setLocalPosition(point);
+            const Vec3 early = child.position();
+            EXPECT_EQ(bitsOf(early), bitsOf(Vec3(child.worldMatrix()[3])));
         }
     }
 }

@@ -1,6 +1,7 @@
 #include "engine/resources/template.hpp"
 
 #include <array>
+#include <cmath>
 #include <cstring>
 
 #include "engine/animation/animator.hpp"
@@ -57,6 +58,16 @@ TEST_F(TemplateTest, EveryMistakeIsReportedWithItsLine) {
                               ":3: power=", ":3: TestGadget in \"faulty\" needs tip", ":4: \"faulty\" has no part",
                               ":5: unknown component"})
         expectError(error);
+}
+
+// A copied object's world position is read without its matrix only where that gives the matrix's bits.
+TEST_F(TemplateTest, ACopiedNegativeZeroReachesTheWorldAsTheMatrixHasIt) {
+    SceneObject& root = templates::define(R"(<template name="holder"><object name="tip" position="-0 1 2"/></template>)")
+                            ->instantiate();
+    root.worldMatrix();
+    const Vec3 early = root.findChild("tip")->position();
+    const Vec3 exact(root.findChild("tip")->worldMatrix()[3]);
+    EXPECT_EQ(std::signbit(early.x), std::signbit(exact.x));
 }
 
 TEST_F(TemplateTest, AnAnimatorStaysInTheSourceStateWhileItFades) {

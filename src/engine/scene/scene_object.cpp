@@ -136,7 +136,9 @@ SceneObject* SceneObject::findNamed(std::string_view name, Search search) {
 
 // Each is compared bit for bit, so that a zero of the other sign reaches the world matrix too.
 void SceneObject::setLocalPosition(Vec3 position) {
-    if (!sameBits(std::exchange(_localPosition, position), position)) invalidateWorld();
+    if (sameBits(std::exchange(_localPosition, position), position)) return;
+    _tamePosition = isTame(position);
+    invalidateWorld();
 }
 
 void SceneObject::setLocalRotation(Quat rotation) {
@@ -193,7 +195,7 @@ Vec3 SceneObject::toLocal(Vec3 worldPoint) const {
 Vec3 SceneObject::stalePosition() const {
     // At the top, or under holders that are plainly placed, the world position is the local one to the bit: the
     // matrix takes a tame point through them unchanged. Most units stand there, and move every frame.
-    if (!_parent || (!_parent->_worldStale && _parent->_plainChain && isTame(_localPosition))) return _localPosition;
+    if (!_parent || (_tamePosition && !_parent->_worldStale && _parent->_plainChain)) return _localPosition;
     return Vec3(worldMatrix()[3]);
 }
 

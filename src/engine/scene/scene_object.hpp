@@ -141,6 +141,9 @@ private:
     Vec3 stalePosition() const;
 
     Vec3 _localPosition{0.f};
+    /// The local position is finite and holds no negative zero, so that plainly placed holders above take it through
+    /// to the world unchanged.
+    bool _tamePosition = true;
     Quat _localRotation{1.f, 0.f, 0.f, 0.f};
     Vec3 _localScale{1.f};
     mutable Mat4 _world{1.f};
