@@ -1,6 +1,7 @@
 #include "framework/dynamic_mesh.hpp"
 
 #include <algorithm>
+#include <numeric>
 
 #include "engine/core/clock.hpp"
 #include "engine/render/mesh_renderer.hpp"
@@ -17,6 +18,7 @@ void QVDynamicMesh::init(engine::MeshRenderer* inMeshFilter, int) {
     m->editVertices().assign(static_cast<std::size_t>(_maxTriangles) * 3, Vec3(0.f));
     m->editColors().assign(static_cast<std::size_t>(_maxTriangles) * 3, engine::colors::clear);
     m->editIndices().clear();
+    _indexedMesh = nullptr;
     m->changedFront(0);
 }
 
@@ -61,13 +63,16 @@ void QVDynamicMesh::update() {
         toColor[0] = a;
         toColor[1] = b;
         toColor[2] = c;
-        indices[to] = static_cast<std::uint32_t>(to);
-        indices[to + 1] = static_cast<std::uint32_t>(to + 1);
-        indices[to + 2] = static_cast<std::uint32_t>(to + 2);
         slots[survivors++] = {slot.lifespan - delta, slot.fadeBy, timeScale * slot.fadeBy};
     }
-    // Entries beyond the survivors stay 0, and so draw nothing.
-    std::fill(indexList.begin() + static_cast<std::ptrdiff_t>(survivors) * 3, indexList.end(), 0u);
+    // The survivors' corners are indexed in order, which the front of the list already is from earlier frames;
+    // entries beyond the survivors stay 0, and so draw nothing.
+    const std::size_t indexed = static_cast<std::size_t>(survivors) * 3;
+    const std::size_t inOrder = &mesh == m.get() && _indexedMesh == m.get() ? std::min(_indexedCorners, indexed) : 0;
+    std::iota(indices + inOrder, indices + indexed, static_cast<std::uint32_t>(inOrder));
+    std::fill(indexList.begin() + static_cast<std::ptrdiff_t>(indexed), indexList.end(), 0u);
+    _indexedMesh = &mesh;
+    _indexedCorners = indexed;
     _tNum = survivors;
     mesh.changedFront(static_cast<std::size_t>(survivors) * 3);
 }

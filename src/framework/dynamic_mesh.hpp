@@ -39,4 +39,8 @@ private:
     /// The slots, of which the first `_tNum` are in use.
     std::vector<Slot> _listA;
     int _tNum = 0;
+    /// The first `_indexedCorners` indices of this mesh's list are 0, 1, 2 and so on, as the last frame left them;
+    /// trusted only of `m`, which keeps its mesh alive.
+    const engine::Mesh* _indexedMesh = nullptr;
+    std::size_t _indexedCorners = 0;
 };

@@ -6,6 +6,7 @@
 
 #include "engine/animation/tween.hpp"
 #include "engine/core/clock.hpp"
+#include "engine/render/particle_system.hpp"
 #include "support/engine_test.hpp"
 #include "support/vector_matchers.hpp"
 
@@ -141,6 +142,10 @@ TEST_F(SceneTest, PlainHoldersHandPointsOnToTheBit) {
                                  Vec3(infinity, 1.f, -0.f), Vec3(std::nanf(""), -0.f, 4.f)}) {
             child.setPosition(point);
             EXPECT_EQ(bitsOf(child.localPosition()), bitsOf(throughHolder(throughHolder(point))));
+            // And back out: the world position read before the matrix is worked out is the matrix's.
+            child.setLocalPosition(point);
+            const Vec3 early = child.position();
+            EXPECT_EQ(bitsOf(early), bitsOf(Vec3(child.worldMatrix()[3])));
         }
     }
 }
@@ -160,6 +165,27 @@ TEST_F(SceneTest, AZeroOfTheOtherSignReachesTheWorldMatrix) {
         (object.*set)(Vec3(-0.f, 0.f, 0.f));
         EXPECT_TRUE(std::signbit(object.worldMatrix()[column].x)) << what;
     }
+}
+
+// Particles of a burst live for different times; each goes when its own time is up, the first no sooner, the last no
+// later.
+TEST_F(SceneTest, EachParticleOfABurstGoesWhenItsOwnLifeIsOver) {
+    ParticleSystem& sparks = SceneObject::create("sparks").add<ParticleSystem>();
+    sparks.burst = 40;
+    sparks.lifetime = 1.f;
+    sparks.variation = 0.5f;
+    const auto alive = [&] { return sparks.buildQuads(Quat(1.f, 0.f, 0.f, 0.f)).vertices().size() / 4; };
+    std::vector<std::size_t> counts;
+    for (int tenth = 0; tenth <= 11; ++tenth) {
+        counts.push_back(alive());
+        step(6, 1.f / 60.f);
+    }
+    EXPECT_EQ(counts[1], 40u);
+    EXPECT_EQ(counts[5], 40u);
+    EXPECT_GT(counts[5], counts[8]);
+    EXPECT_GT(counts[8], counts[9]);
+    EXPECT_GT(counts[9], 0u);
+    EXPECT_EQ(counts[11], 0u);
 }
 
 Routine countAcrossWaits() {

@@ -1,7 +1,12 @@
 #include "engine/resources/template.hpp"
 
+#include <array>
+#include <cmath>
+#include <cstring>
+
 #include "engine/animation/animator.hpp"
 #include "engine/resources/fields.hpp"
+#include "engine/resources/model.hpp"
 #include "engine/scene/scene.hpp"
 #include "support/engine_test.hpp"
 
@@ -55,6 +60,16 @@ TEST_F(TemplateTest, EveryMistakeIsReportedWithItsLine) {
         expectError(error);
 }
 
+// A copied object's world position is read without its matrix only where that gives the matrix's bits.
+TEST_F(TemplateTest, ACopiedNegativeZeroReachesTheWorldAsTheMatrixHasIt) {
+    SceneObject& root = templates::define(R"(<template name="holder"><object name="tip" position="-0 1 2"/></template>)")
+                            ->instantiate();
+    root.worldMatrix();
+    const Vec3 early = root.findChild("tip")->position();
+    const Vec3 exact(root.findChild("tip")->worldMatrix()[3]);
+    EXPECT_EQ(std::signbit(early.x), std::signbit(exact.x));
+}
+
 TEST_F(TemplateTest, AnAnimatorStaysInTheSourceStateWhileItFades) {
     // Without a model every clip counts as one second long.
     expectError("finds no clip");
@@ -75,6 +90,40 @@ TEST_F(TemplateTest, AnAnimatorStaysInTheSourceStateWhileItFades) {
     EXPECT_NEAR(animator.stateTime(), 0.75f, 0.01f);
     wait(0.5f);
     EXPECT_EQ(animator.currentState(), stateHash("base.idle"));
+}
+
+// A channel keeps its last answer for animators that play in step; asked again, from any key, it must answer as anew,
+// and its rotation as a unit quaternion as the joint would have made it.
+TEST(AnimationChannel, ATimeAskedForAgainGivesTheFreshAnswerAndKey) {
+    AnimationChannel channel;
+    channel.property = AnimationChannel::Property::rotation;
+    channel.times = {0.f, 1.f, 2.f};
+    channel.values = {{-0.f, 0.f, 0.f, 1.f}, {0.f, 0.6f, 0.f, 0.8f}, {0.f, -0.8f, 0.f, -0.6f}};
+    channel.findSteadiness();
+    const auto fresh = [&](float time) {
+        AnimationChannel copy;
+        copy.property = channel.property;
+        copy.times = channel.times;
+        copy.values = channel.values;
+        std::size_t key = 0;
+        return std::pair{copy.sample(time, key), key};
+    };
+    const auto bits = [](glm::vec4 v) {
+        std::array<std::uint32_t, 4> out{};
+        std::memcpy(out.data(), &v, sizeof out);
+        return out;
+    };
+    // The zeros of both signs are told apart, as they may interpolate to values of different signs.
+    for (const float time : {0.25f, 1.5f, 0.25f, 0.25f, -0.f, 0.f, -0.f, 2.5f, 1.5f}) {
+        std::size_t key = 2;
+        const glm::vec4 value = channel.sample(time, key);
+        const auto [expected, expectedKey] = fresh(time);
+        EXPECT_EQ(bits(value), bits(expected)) << time;
+        EXPECT_EQ(key, expectedKey) << time;
+        const Quat unit = glm::normalize(Quat(expected.w, expected.x, expected.y, expected.z));
+        const Quat recalled = channel.unitRotation(time, key);
+        EXPECT_EQ(bits({recalled.x, recalled.y, recalled.z, recalled.w}), bits({unit.x, unit.y, unit.z, unit.w})) << time;
+    }
 }
 
 }  // namespace

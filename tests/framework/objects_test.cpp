@@ -41,6 +41,10 @@ TEST_F(Objects, TrianglesFadeUntilTheirLifeRunsOut) {
     // The survivor moved to the front with its corners and its twice faded colours.
     EXPECT_EQ(meshOf(*holder).vertices().front(), Vec3(10.f));
     EXPECT_EQ(meshOf(*holder).colors().front().a, 0.25f);
+    // A triangle added behind the survivor is indexed after it.
+    holder->getDynamicMeshObj()->addTriangle({{Vec3(2.f)}, {engine::colors::white}, 10.f, 0.5f});
+    step();
+    EXPECT_EQ(meshOf(*holder).indices(), (Indices{0, 1, 2, 3, 4, 5}));
 }
 
 TEST_F(Objects, FrameTimesAreCappedAndTheInterfacesRunOnInAPause) {

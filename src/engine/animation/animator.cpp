@@ -21,17 +21,21 @@ Quat toQuat(glm::vec4 v) {
     return {v.w, v.x, v.y, v.z};
 }
 
-/// Moves the joint's property toward `value` by `weight`.
-void write(SceneObject& joint, Property property, glm::vec4 value, float weight) {
+/// Moves the joint's property toward the channel's value at `time` by `weight`.
+void write(SceneObject& joint, const AnimationChannel& channel, float time, std::size_t& key, float weight) {
     const bool whole = weight >= 1.f;
-    switch (property) {
-    case Property::position:
-        return joint.setLocalPosition(whole ? Vec3(value) : lerp(joint.localPosition(), Vec3(value), weight));
-    case Property::scale:
-        return joint.setLocalScale(whole ? Vec3(value) : lerp(joint.localScale(), Vec3(value), weight));
+    switch (channel.property) {
+    case Property::position: {
+        const Vec3 value(channel.sample(time, key));
+        return joint.setLocalPosition(whole ? value : lerp(joint.localPosition(), value, weight));
+    }
+    case Property::scale: {
+        const Vec3 value(channel.sample(time, key));
+        return joint.setLocalScale(whole ? value : lerp(joint.localScale(), value, weight));
+    }
     case Property::rotation:
-        return joint.setLocalRotation(whole ? toQuat(value)
-                                            : lerpRotation(joint.localRotation(), toQuat(value), weight));
+        if (whole) return joint.setUnitLocalRotation(channel.unitRotation(time, key));
+        return joint.setLocalRotation(lerpRotation(joint.localRotation(), toQuat(channel.sample(time, key)), weight));
     }
 }
 
@@ -148,7 +152,7 @@ void Animator::pose(const Playhead& playhead, float weight) {
         _graph->states[playhead.state].loops ? playhead.time - std::floor(playhead.time) : clamp01(playhead.time);
     for (Rig::Binding& binding : clip.bindings)
         if (SceneObject* alive = binding.joint)
-            write(*alive, binding.channel->property, binding.channel->sample(phase * clip.length, binding.key), weight);
+            write(*alive, *binding.channel, phase * clip.length, binding.key, weight);
 }
 
 }  // namespace engine

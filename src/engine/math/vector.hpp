@@ -36,7 +36,7 @@ inline Vec3 lerp(Vec3 from, Vec3 to, float t) {
 
 /// Zero stays zero.
 template <glm::length_t N>
-glm::vec<N, float> normalized(glm::vec<N, float> v) {
+inline glm::vec<N, float> normalized(glm::vec<N, float> v) {
     const float size = length(v);
     return size > 1e-5f ? v / size : glm::vec<N, float>(0.f);
 }

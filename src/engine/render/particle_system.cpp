@@ -1,5 +1,8 @@
 #include "engine/render/particle_system.hpp"
 
+#include <algorithm>
+#include <cmath>
+
 #include "engine/core/clock.hpp"
 #include "engine/core/random.hpp"
 #include "engine/core/reset_hook.hpp"
@@ -80,18 +83,24 @@ void ParticleSystem::describe(Fields<ParticleSystem>& fields) {
 
 void ParticleSystem::play() {
     _particles.clear();
+    _firstDeath = std::numeric_limits<float>::infinity();
     _time = _owed = 0.f;
     _emitting = _burstPending = true;
 }
 
 void ParticleSystem::update() {
     _time += clock::delta();
-    std::erase_if(_particles, [this](const Particle& particle) { return _time >= particle.birth + particle.life; });
+    if (_time >= _firstDeath) {
+        std::erase_if(_particles, [this](const Particle& particle) { return _time >= particle.birth + particle.life; });
+        _firstDeath = std::numeric_limits<float>::infinity();
+        for (const Particle& particle : _particles) _firstDeath = std::min(_firstDeath, particle.birth + particle.life);
+    }
     if (!_emitting || _time < delay) return;
     if (std::exchange(_burstPending, false)) _owed += static_cast<float>(burst);
     if (duration <= 0.f || _time <= delay + duration) _owed += rate * clock::delta();
     for (; _owed >= 1.f && _particles.size() < mostParticles; _owed -= 1.f) emit();
-    _owed = std::fmod(_owed, 1.f);
+    // What is owed is mostly a fraction already, which the remainder would give back as it is.
+    if (!(std::abs(_owed) < 1.f)) _owed = std::fmod(_owed, 1.f);
 }
 
 void ParticleSystem::emit() {
@@ -101,6 +110,7 @@ void ParticleSystem::emit() {
     _particles.push_back({object().position() + direction * varied(radius), direction * varied(startSpeed), _time,
                           varied(lifetime), varied(startSize) * scale, spin != 0.f ? dice.range(0.f, 360.f) : 0.f,
                           dice.range(-spin, spin)});
+    _firstDeath = std::min(_firstDeath, _particles.back().birth + _particles.back().life);
 }
 
 void ParticleSystem::submit(RenderList& list) {

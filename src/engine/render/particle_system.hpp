@@ -1,4 +1,6 @@
 #pragma once
+#include <limits>
+
 #include "engine/render/material.hpp"
 #include "engine/render/mesh.hpp"
 #include "engine/scene/scene_object.hpp"
@@ -56,6 +58,8 @@ private:
     void emit();
 
     std::vector<Particle> _particles;
+    /// No particle dies before this time, so a frame in which none is due looks at none of them.
+    float _firstDeath = std::numeric_limits<float>::infinity();
     Mesh _quads;
     float _time = 0.f;
     float _owed = 0.f;

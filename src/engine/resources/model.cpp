@@ -3,6 +3,7 @@
 #include <tiny_gltf.h>
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
 #include <cstring>
 
@@ -191,8 +192,15 @@ glm::vec4 AnimationChannel::sample(float time) const {
     return sample(time, key);
 }
 
-glm::vec4 AnimationChannel::sample(float time, std::size_t& key) const {
-    if (steady) return values.front();
+void AnimationChannel::remember(float time, std::uint64_t bits, std::size_t key) const {
+    const glm::vec4 value = steady ? values.front() : interpolate(time, key);
+    _last.time = bits;
+    _last.key = key;
+    _last.value = value;
+    if (property == Property::rotation) _last.unit = glm::normalize(Quat(value.w, value.x, value.y, value.z));
+}
+
+glm::vec4 AnimationChannel::interpolate(float time, std::size_t& key) const {
     // The first key after the time, as an upper bound finds it.
     const auto isFirstAfter = [&](std::size_t at) {
         return at <= times.size() && (at == 0 || !(time < times[at - 1])) && (at == times.size() || time < times[at]);
@@ -220,6 +228,7 @@ std::optional<Model> Model::load(const std::filesystem::path& file) {
 }
 
 void AnimationChannel::findSteadiness() {
+    _last = {};
     const auto exactInBlends = [](float component) {
         int exponent = 0;
         const float mantissa = std::frexp(std::abs(component), &exponent);

@@ -1,4 +1,5 @@
 #pragma once
+#include <bit>
 #include <filesystem>
 #include <glm/vec4.hpp>
 #include <optional>
@@ -22,9 +23,35 @@ struct AnimationChannel {
     glm::vec4 sample(float time) const;
     /// The same, where `key` is the index of the first key after `time` in the previous call: a playhead mostly
     /// stays between the same two keys, or moves on to the next.
-    glm::vec4 sample(float time, std::size_t& key) const;
+    glm::vec4 sample(float time, std::size_t& key) const {
+        if (steady) return values.front();
+        return recall(time, key).value;
+    }
+    /// A rotation's sample as a unit quaternion, just as `glm::normalize` makes it of the sample.
+    Quat unitRotation(float time, std::size_t& key) const { return recall(time, key).unit; }
     /// Once the keys are read.
     void findSteadiness();
+
+private:
+    struct Answer {
+        /// Beyond any time's bits while nothing is kept.
+        std::uint64_t time = ~std::uint64_t{0};
+        std::size_t key = 0;
+        glm::vec4 value{0.f};
+        Quat unit{1.f, 0.f, 0.f, 0.f};
+    };
+
+    const Answer& recall(float time, std::size_t& key) const {
+        if (const std::uint64_t bits = std::bit_cast<std::uint32_t>(time); bits != _last.time) remember(time, bits, key);
+        key = _last.key;
+        return _last;
+    }
+    void remember(float time, std::uint64_t bits, std::size_t key) const;
+    glm::vec4 interpolate(float time, std::size_t& key) const;
+
+    /// The last answer, by the bits of its time: the animators of one kind mostly play a clip in step, so the same
+    /// time is often asked for again within a frame.
+    mutable Answer _last;
 };
 
 struct AnimationClip {

@@ -133,7 +133,7 @@ std::vector<SceneObject*> Template::buildDormant() const {
     std::vector<Component*> components;
     for (const auto& [draft, parent] : blueprint().objects) {
         SceneObject& object = *objects.emplace_back(new SceneObject(draft->name));
-        object._localPosition = draft->position;
+        object.setLocalPosition(draft->position);
         object._localRotation = draft->rotation;
         object._localScale = draft->scale;
         object._layer = draft->layer;

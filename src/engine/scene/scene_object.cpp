@@ -136,11 +136,18 @@ SceneObject* SceneObject::findNamed(std::string_view name, Search search) {
 
 // Each is compared bit for bit, so that a zero of the other sign reaches the world matrix too.
 void SceneObject::setLocalPosition(Vec3 position) {
-    if (!sameBits(std::exchange(_localPosition, position), position)) invalidateWorld();
+    if (sameBits(std::exchange(_localPosition, position), position)) return;
+    _tamePosition = isTame(position);
+    invalidateWorld();
 }
 
 void SceneObject::setLocalRotation(Quat rotation) {
     const Quat unit = glm::normalize(rotation);
+    if (sameBits(std::exchange(_localRotation, unit), unit)) return;
+    invalidateWorld();
+}
+
+void SceneObject::setUnitLocalRotation(Quat unit) {
     if (sameBits(std::exchange(_localRotation, unit), unit)) return;
     invalidateWorld();
 }
@@ -188,7 +195,7 @@ Vec3 SceneObject::toLocal(Vec3 worldPoint) const {
 Vec3 SceneObject::stalePosition() const {
     // At the top, or under holders that are plainly placed, the world position is the local one to the bit: the
     // matrix takes a tame point through them unchanged. Most units stand there, and move every frame.
-    if (!_parent || (!_parent->_worldStale && _parent->_plainChain && isTame(_localPosition))) return _localPosition;
+    if (!_parent || (_tamePosition && !_parent->_worldStale && _parent->_plainChain)) return _localPosition;
     return Vec3(worldMatrix()[3]);
 }
 
@@ -201,9 +208,7 @@ std::uint32_t SceneObject::poseVersion() const {
     return _poseVersion;
 }
 
-void SceneObject::invalidateWorld() {
-    // Below a stale object everything is stale already.
-    if (_worldStale && _rotationStale) return;
+void SceneObject::makeTreeStale() {
     _worldStale = _rotationStale = true;
     for (SceneObject* child : _children) child->invalidateWorld();
 }

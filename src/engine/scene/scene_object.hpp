@@ -74,6 +74,8 @@ public:
     Vec3 localEulerAngles() const { return toEuler(_localRotation); }
     void setLocalPosition(Vec3 position);
     void setLocalRotation(Quat rotation);
+    /// A rotation already of unit length, exactly as `setLocalRotation` would make it of its own: taken as it is.
+    void setUnitLocalRotation(Quat unit);
     void setLocalScale(Vec3 scale);
     void setLocalScale(float scale) { setLocalScale(Vec3(scale)); }
     void setLocalEulerAngles(Vec3 angles) { setLocalRotation(fromEuler(angles)); }
@@ -132,13 +134,20 @@ private:
     Vec3 inheritedScale() const;
     /// At its parent's origin, unturned and unscaled, to the bit.
     bool isPlainlyPlaced() const;
-    void invalidateWorld();
+    /// Below a stale object everything is stale already.
+    void invalidateWorld() {
+        if (!_worldStale || !_rotationStale) makeTreeStale();
+    }
+    void makeTreeStale();
     void updateWorld() const;
     void updateRotation() const;
     /// The world position while the world matrix is stale, without working the matrix out where it can.
     Vec3 stalePosition() const;
 
     Vec3 _localPosition{0.f};
+    /// The local position is finite and holds no negative zero, so that plainly placed holders above take it through
+    /// to the world unchanged.
+    bool _tamePosition = true;
     Quat _localRotation{1.f, 0.f, 0.f, 0.f};
     Vec3 _localScale{1.f};
     mutable Mat4 _world{1.f};
