@@ -11,7 +11,7 @@ level.road(*NORTH)
 # battle screen leaves between the hero cards and the message panel, then steps east so that the arch stands whole
 # above the panel and clear of the cards, square to the view, and winds west round the lower beds before it turns back
 # along the old walk.
-level.road((370, -1448), (370, -1180), (480, -1080), (485, -990), (100, -850), (-350, -760), (-640, -520),
+level.road((370, -1448), (370, -1180), (465, -1080), (470, -1000), (100, -850), (-350, -760), (-640, -520),
            *[(x, 200 - z) for x, z in NORTH if x >= -560])
 for x, z in ((-920, 600), (220, 520), (-330, 620), (800, 640)):
     level.towers((x, z), (x, 200 - z))
