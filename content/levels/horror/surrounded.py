@@ -14,6 +14,6 @@ level.landmark("stone_circle", -700, 1130, scale=0.9)
 level.prop("crag_b", *circuit(720, -900, 150, 130, 4))
 level.water(oval(-1010, 300, 200, 300))
 # Thickets in the pockets between the roads, so that the ground between them is a place too.
-for pocket in (oval(-90, 610, 150, 110), oval(400, 580, 150, 120), oval(30, -470, 170, 110), oval(-540, -520, 110, 110),
+for pocket in (oval(-180, 770, 180, 80), oval(400, 580, 150, 120), oval(30, -470, 170, 110), oval(-540, -520, 110, 110),
                oval(-330, -560, 90, 80)):
     level.grove(pocket, "crag_c crag_b crag_b dead_tree_c thorn_bush stump eye_plant")
