@@ -69,7 +69,7 @@ void UI_Screen_Gameplay::closeScreen() {
 }
 
 std::optional<UI_Screen_Gameplay::TitleBarRoom> UI_Screen_Gameplay::freeTitleBar() const {
-    const std::optional<Vec2> bar = _statusBar.bottomLeft();
+    const std::optional<Vec2> bar = _statusBar.reachBottomLeft();
     if (!bar) return std::nullopt;
     float left = leftBorder();
     for (const Ref<UIO_HeroCard>& card : _heroCards)

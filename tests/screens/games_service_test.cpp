@@ -115,7 +115,7 @@ TEST_F(GamesServiceScreenTest, InBattleAnUnlockLeavesTheStartButtonInSight) {
     ASSERT_NE(button, sprites.end());
     const engine::Bounds start = engine::visibleBounds((*button)->object());
     const engine::Bounds plate = boundsOfText("ACHIEVEMENT UNLOCKED", 1);
-    EXPECT_FALSE(overlapAcross(plate, start) && plate.min.y < start.max.y && start.min.y < plate.max.y);
-    // The button stands in the middle, so the plate takes the middle of the room to its left, not the button's side.
-    EXPECT_NEAR(start.min.x - plate.max.x, plate.min.x - QVUIScreenBase::leftBorder(), 1.f);
+    // The button takes the middle of the top bar, so the plate keeps to the top centre just below the bar.
+    EXPECT_LT(plate.max.y, start.min.y);
+    EXPECT_NEAR(plate.min.x + plate.max.x, 0.f, 2.f);
 }

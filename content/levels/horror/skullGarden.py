@@ -3,13 +3,15 @@
 from levelkit import *
 from levels._lands import GARDEN
 
-level = Level(GARDEN, WIDE, hq=(1400, 100), squad=(1000, 100), camera=(740, -450), zoom=0.15)
+level = Level(GARDEN, WIDE, hq=(1400, 100), squad=(1000, 100), camera=(740, -480), zoom=0.15)
 NORTH = [(-2048, 380), (-1650, 380), (-1280, 420), (-1100, 800), (-750, 820), (-560, 400), (-200, 330), (20, 760),
          (400, 820), (620, 420), (1000, 380)]
 level.road(*NORTH)
-# The south walk comes in by the garden's south gate, where the battle screen leaves the view's bottom edge open beside
-# the hero cards, and winds west round the lower beds before it turns back along the old walk.
-level.road((360, -1448), (360, -1080), (100, -850), (-350, -760), (-640, -520),
+# The south walk comes in by the garden's south gate. It enters the view straight up its bottom edge, in the gap that the
+# battle screen leaves between the hero cards and the message panel, then steps east so that the arch stands whole
+# above the panel and clear of the cards, square to the view, and winds west round the lower beds before it turns back
+# along the old walk.
+level.road((370, -1448), (370, -1180), (465, -1080), (470, -1000), (100, -850), (-350, -760), (-640, -520),
            *[(x, 200 - z) for x, z in NORTH if x >= -560])
 for x, z in ((-920, 600), (220, 520), (-330, 620), (800, 640)):
     level.towers((x, z), (x, 200 - z))

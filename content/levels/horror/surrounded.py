@@ -3,17 +3,17 @@
 from levelkit import *
 from levels._lands import MOOR
 
-level = Level(MOOR, SMALL, hq=(0, -40), squad=(0, -390), hq_turret_level=2, camera=(-154, 150))
+level = Level(MOOR, SMALL, hq=(0, -40), squad=(0, -390), hq_turret_level=2, camera=(-154, 180))
 level.road((420, 1448), (420, 1130), (100, 980), (-380, 960), (-560, 660), (-280, 480), (0, 380))
 level.road((1024, 700), (760, 660), (560, 380), (690, 20), (640, -380), (390, -430), (230, -230))
 level.road((420, -1448), (400, -1120), (120, -900), (-330, -900), (-660, -620), (-620, -200), (-340, -90))
-level.towers((-270, 700), (130, 680), (230, 330), (-300, 250), (400, 60), (560, -640), (-410, -255), (-190, -690),
+level.towers((-150, 590), (400, 670), (230, 330), (-300, 250), (400, 60), (560, -640), (-330, -230), (-190, -690),
              (230, -640), (-600, 30))
 
 level.landmark("stone_circle", -700, 1130, scale=0.9)
 level.prop("crag_b", *circuit(720, -900, 150, 130, 4))
 level.water(oval(-1010, 300, 200, 300))
 # Thickets in the pockets between the roads, so that the ground between them is a place too.
-for pocket in (oval(-90, 610, 150, 110), oval(400, 580, 150, 120), oval(30, -470, 170, 110), oval(-540, -520, 110, 110),
+for pocket in (oval(-180, 770, 180, 80), oval(400, 580, 150, 120), oval(30, -470, 170, 110), oval(-540, -520, 110, 110),
                oval(-330, -560, 90, 80)):
     level.grove(pocket, "crag_c crag_b crag_b dead_tree_c thorn_bush stump eye_plant")

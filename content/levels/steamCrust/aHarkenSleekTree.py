@@ -18,8 +18,8 @@ for seed, (name, (place, (across, along))) in enumerate(POOLS.items()):
     level.node(name, *place)
     level.water(oval(*place, 190), shore=pond(*place, across, along, seed=seed))
     level.clearing(oval(*place, 230))
-level.towers((-680, 470), (-715, 130), (-695, -610), (-330, -600), (-260, 100), (230, 380), (560, 440), (785, -130),
-             (200, -600), (330, -230), (-130, 350), (-480, -1080), (330, 960), (620, -1180))
+level.towers((-680, 470), (-715, 130), (-695, -610), (-330, -600), (-300, 80), (230, 380), (560, 440), (785, -130),
+             (200, -600), (330, -230), (-130, 305), (-480, -1080), (330, 960), (620, -1180))
 
 # Above the middle, where the wave counter in the top right corner never hides it.
 level.landmark("kraken_tree", 0, 1470, scale=1.2)

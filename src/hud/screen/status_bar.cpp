@@ -75,6 +75,8 @@ void StatusBar::createWaveButton(QVUIInteraction::Handler onPress) {
     QVBaseObject& button = *_btnBringIt;
     button.setY(_cashWaveBG->y());
     if (button.borderRight() > _cashWaveBG->borderLeft()) button.setX(_cashWaveBG->borderLeft() - button.w2() - 20.f);
+    // Taken before any transition scales the button.
+    _waveButtonCorner = Vec2(button.borderLeft(), button.borderBottom());
     tint(button, _flash ? flashColor : blue);
     _screen->setObjectInteraction(&button, interactionPhase::up, std::move(onPress), SfxItem(), 1.25f);
 }
@@ -102,6 +104,12 @@ std::optional<Vec2> StatusBar::bottomLeft() const {
     if (!_btnBringIt) return Vec2(bar.borderLeft(), bar.borderBottom());
     return Vec2(std::min(_btnBringIt->borderLeft(), bar.borderLeft()),
                 std::min(_btnBringIt->borderBottom(), bar.borderBottom()));
+}
+
+std::optional<Vec2> StatusBar::reachBottomLeft() const {
+    if (!_cashWaveBG) return std::nullopt;
+    const Vec2 bar(_cashWaveBG->borderLeft(), _cashWaveBG->borderBottom());
+    return _waveButtonCorner ? glm::min(bar, *_waveButtonCorner) : bar;
 }
 
 void StatusBar::flashWaveButton() {

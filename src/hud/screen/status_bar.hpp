@@ -23,6 +23,9 @@ public:
     void removeWaveButton();
     /// In world units, the bottom left corner of the bar and its start button; none before the bar is built.
     std::optional<Vec2> bottomLeft() const;
+    /// The same with the wave button wherever it stands when it shows, so that what is laid out beside the bar need
+    /// not move each time the button comes and goes between waves.
+    std::optional<Vec2> reachBottomLeft() const;
 
 private:
     void createWaveButton(QVUIInteraction::Handler onPress);
@@ -35,6 +38,7 @@ private:
     Ref<QVSpriteString> _moneyDisplayObj;
     int _moneyDisplayVal = -1;
     Ref<QVBaseObject> _btnBringIt;
+    std::optional<Vec2> _waveButtonCorner;
     Ref<QVSpriteString> _nextWaveTimeDisplay;
     float _prerollBringItFlashTimer = 0.f;
     bool _flash = false;

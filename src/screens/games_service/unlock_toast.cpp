@@ -27,8 +27,9 @@ constexpr float sideMargin = 12.f;
 constexpr float smallestScale = 0.7f;
 constexpr float titleBarHeight = 60.f;
 
-/// Where the plate rests and how large it is: in the title bar between the screen's title and its purse, no lower
-/// than the bar, where it fits; else just below the bar.
+/// Where the plate rests and how large it is: always at the top centre, in the title bar if the room between the
+/// screen's title and its purse (or, in battle, between the hero cards and the wave button) reaches across the middle
+/// wide enough for it, else just below the bar.
 struct Berth {
     Vec2 centre;
     float scale = 1.f;
@@ -43,14 +44,12 @@ Berth berthFor(const QVBaseObject& plate) {
     const float top = QVUIScreenBase::topBorder() - topMargin;
     const auto room = screen ? screen->freeTitleBar() : std::nullopt;
     if (!room) return {{0.f, top - plate.h2()}};
-    const float scale =
-        std::min({1.f, (room->right - room->left - 2.f * sideMargin) / plate.w(), (top - room->bottom) / plate.h()});
-    // At the top centre if it fits there, else in the middle of the room, clear of what bounds it on either side.
-    const float reach = plate.w2() * scale + sideMargin;
-    const bool centreFits = room->left + reach <= 0.f && 0.f <= room->right - reach;
-    const float x = centreFits ? 0.f : (room->left + room->right) / 2.f;
-    if (scale >= smallestScale) return {{x, top - plate.h2() * scale}, scale};
-    return {{0.f, top - titleBarHeight - plate.h2()}};
+    // The room is measured from the middle, to whichever side is nearer; it may not reach the middle at all.
+    const float halfRoom = std::min(-room->left, room->right) - sideMargin;
+    const float scale = std::min({1.f, halfRoom / plate.w2(), (top - room->bottom) / plate.h()});
+    if (scale >= smallestScale) return {{0.f, top - plate.h2() * scale}, scale};
+    const float below = std::min(top - titleBarHeight, room->bottom - topMargin);
+    return {{0.f, below - plate.h2()}};
 }
 
 /// A popup over the screen has a header of its own at the top, so an unlock waits until it is closed.
