@@ -1,11 +1,15 @@
 #include "battle/map/delayed_deployment.hpp"
 
+#include <algorithm>
+#include <vector>
+
 #include "battle/fx_manager.hpp"
 #include "battle/game_map.hpp"
 #include "data/assets.hpp"
 #include "data/code_names.hpp"
 #include "engine/core/log.hpp"
 #include "engine/core/text.hpp"
+#include "engine/render/camera.hpp"
 #include "engine/render/mesh_renderer.hpp"
 #include "engine/resources/fields.hpp"
 #include "engine/resources/template.hpp"
@@ -38,6 +42,31 @@ constexpr float labelPlateMarginX = 10.f;
 constexpr float labelPlateMarginY = 7.f;
 /// Just under the glyphs, in the label's own space, where -z points into the ground.
 constexpr float labelPlateDepth = -0.5f;
+
+/// However far out the camera stands, a label's plate is never drawn shorter than this, in pixels: its words are then
+/// about as tall as the HUD's smaller texts.
+constexpr float labelLeastHeight = 18.f;
+/// Between the plates of labels that would otherwise touch, in pixels.
+constexpr float labelGap = 4.f;
+
+/// Every deployment that shows a label, so that neighbouring ones can be laid out together.
+std::vector<Ref<GE_DelayedDeployment>> labelledDrops;
+
+/// The part of the screen, in pixels from the bottom left, that a box covers.
+engine::Bounds seenArea(const engine::Bounds& box, const engine::Camera& camera) {
+    const Vec3 first = camera.worldToScreenPoint(box.min) * Vec3(1.f, 1.f, 0.f);
+    engine::Bounds seen{first, first};
+    for (const float x : {box.min.x, box.max.x})
+        for (const float y : {box.min.y, box.max.y})
+            for (const float z : {box.min.z, box.max.z})
+                seen.enclose(camera.worldToScreenPoint({x, y, z}) * Vec3(1.f, 1.f, 0.f));
+    return seen;
+}
+
+bool overlapOnTheScreen(const engine::Bounds& a, const engine::Bounds& b) {
+    return a.min.x < b.max.x + labelGap && b.min.x < a.max.x + labelGap && a.min.y < b.max.y + labelGap &&
+           b.min.y < a.max.y + labelGap;
+}
 
 /// A plate under the label, so that it reads over any ground. It is laid while the label still stands upright.
 void underlay(QVSpriteString& label) {
@@ -108,6 +137,7 @@ void GE_DelayedDeployment::announceDrop() {
     _deploymentName->setString(engine::toUpper(deployMSG), BRAXOAssets::font_heading, white, true);
     underlay(*_deploymentName);
     label.rotate({90.f, 0.f, 0.f});
+    labelledDrops.emplace_back(this);
     // Drawn by the camera of the battle's overlays, over the props that would otherwise hide it.
     label.setLayerRecursively(engine::Layer::HUDOL);
 }
@@ -165,12 +195,68 @@ void GE_DelayedDeployment::TriggerSmokeFx(Vec3 pos) {
         splash->instantiate({pos.x, smokeHeight, pos.z}, Quat());
 }
 
-/// The label lies on the ground, where the HUD's buttons may stand over it as the camera moves.
-void GE_DelayedDeployment::keepLabelInSight() {
-    if (!_deploymentName || !UI_Screen_Gameplay::instance) return;
+/// Puts the label back where it was laid, grown to the least height that reads on this camera. Gives what it covers.
+engine::Bounds GE_DelayedDeployment::fitLabel(const engine::Camera& camera) {
     SceneObject& label = _deploymentName->object();
+    label.setLocalScale(labelScale);
     label.setLocalPosition(labelPosition);
-    label.move(UI_Screen_Gameplay::instance->moveClearOfControls(engine::visibleBounds(label)));
+    // It lies flat, its lines running along the map's x axis, so its plate's height is its extent in z.
+    const engine::Bounds laid = engine::visibleBounds(label);
+    const Vec3 middle = laid.center();
+    const Vec2 foot{camera.worldToScreenPoint({middle.x, middle.y, laid.min.z})};
+    const Vec2 head{camera.worldToScreenPoint({middle.x, middle.y, laid.max.z})};
+    const float shown = glm::distance(foot, head);
+    if (shown > 1e-3f && shown < labelLeastHeight) {
+        label.setLocalScale(labelScale * labelLeastHeight / shown);
+        return engine::visibleBounds(label);
+    }
+    return laid;
+}
+
+/// The labels lie on the ground, where neighbouring ones may cover each other and the HUD's buttons may stand over
+/// them as the camera moves. Each is laid out again from where it was put, so that the order in which they are
+/// updated does not matter.
+void GE_DelayedDeployment::keepLabelInSight() {
+    const GE_GameMap* map = GE_GameMap::instance;
+    if (!_deploymentName || !UI_Screen_Gameplay::instance || !map || !map->mapCamera) return;
+    const engine::Camera& camera = *map->mapCamera;
+    std::erase_if(labelledDrops, [](const Ref<GE_DelayedDeployment>& drop) { return !drop || !drop->_deploymentName; });
+
+    struct Laid {
+        GE_DelayedDeployment* drop;
+        engine::Bounds area;
+        float down = 0.f;
+    };
+    std::vector<Laid> laid;
+    for (const Ref<GE_DelayedDeployment>& drop : labelledDrops)
+        laid.push_back({drop.get(), seenArea(drop->fitLabel(camera), camera)});
+    // The label highest on the screen stays; those below it that would touch it give way downward.
+    std::ranges::stable_sort(laid, std::ranges::greater{}, [](const Laid& one) { return one.area.max.y; });
+    for (std::size_t i = 1; i < laid.size(); ++i) {
+        for (bool moved = true; moved;) {
+            moved = false;
+            for (std::size_t above = 0; above < i; ++above) {
+                if (!overlapOnTheScreen(laid[i].area, laid[above].area)) continue;
+                const float down = laid[i].area.max.y - (laid[above].area.min.y - labelGap);
+                laid[i].area.min.y -= down;
+                laid[i].area.max.y -= down;
+                laid[i].down += down;
+                moved = true;
+            }
+        }
+    }
+    // Fitting put every label back, so each is moved again, whichever of them is updated last.
+    for (const Laid& one : laid) {
+        SceneObject& label = one.drop->_deploymentName->object();
+        if (one.down > 0.f) {
+            // The map's camera looks along its z axis, so a step in z moves the label up the screen.
+            const Vec3 middle = label.position();
+            const float upPerUnit = camera.worldToScreenPoint(middle + Vec3(0.f, 0.f, 1.f)).y -
+                                    camera.worldToScreenPoint(middle).y;
+            if (std::abs(upPerUnit) > 1e-4f) label.move({0.f, 0.f, -one.down / upPerUnit});
+        }
+        label.move(UI_Screen_Gameplay::instance->moveClearOfControls(engine::visibleBounds(label)));
+    }
 }
 
 // Bright for a twelfth of a second, three times a second. The offset keeps the count positive during the fall.

@@ -4,6 +4,10 @@
 #include "framework/base_object.hpp"
 
 class GE_BaseUnit;
+namespace engine {
+class Camera;
+struct Bounds;
+}
 class QVSpriteString;
 
 /// Stands where a unit or turret is about to arrive. After its delay it reveals the unit, or drops it from the sky.
@@ -57,6 +61,7 @@ private:
     void doFallingFx();
     void TriggerSmokeFx(Vec3 pos);
     void FlashText();
+    engine::Bounds fitLabel(const engine::Camera& camera);
     void keepLabelInSight();
     void landTurret();
     void landUnit();
