@@ -3,7 +3,7 @@
 from levelkit import *
 from levels._lands import MOOR
 
-level = Level(MOOR, SMALL, hq=(0, -40), squad=(0, -280), hq_turret_level=2, camera=(-154, 180))
+level = Level(MOOR, SMALL, hq=(0, -40), squad=(0, -250), hq_turret_level=2, camera=(-154, 180))
 level.road((420, 1448), (420, 1130), (100, 980), (-380, 960), (-560, 660), (-280, 480), (0, 380))
 level.road((1024, 700), (760, 660), (560, 380), (690, 20), (640, -380), (390, -430), (230, -230))
 level.road((420, -1448), (400, -1120), (120, -900), (-330, -900), (-660, -620), (-620, -200), (-340, -90))
