@@ -26,7 +26,10 @@ void QVSoundManager::awake() {
 }
 
 void QVSoundManager::update() {
-    for (auto& [soundName, sound] : _soundDictionary) sound.oneShotTimer += engine::clock::delta();
+    const float delta = engine::clock::delta();
+    for (QVSoundObj* sound : _counting) sound->oneShotTimer += delta;
+    std::erase_if(_counting,
+                  [](const QVSoundObj* sound) { return sound->oneShotTimer >= sound->minTimeBetweenOneShots; });
     runCompletionCallbacks();
     if (engine::clock::timeScale() > 0.f) {
         resumePausedLoops();
@@ -40,8 +43,11 @@ std::vector<std::string> QVSoundManager::loadSoundsInFolder(std::string_view fol
     std::vector<std::string> names;
     for (const engine::AudioClipPtr& clip : engine::resources::clipsIn(folder)) {
         names.push_back(clip->name());
-        if (!_soundDictionary.try_emplace(clip->name(), clip).second)
+        const auto [entry, added] = _soundDictionary.try_emplace(clip->name(), clip);
+        if (!added)
             engine::log::warning("duplicate sound with the name: {}", clip->name());
+        else if (!(entry->second.oneShotTimer >= entry->second.minTimeBetweenOneShots))
+            _counting.push_back(&entry->second);
     }
     return names;
 }
@@ -72,6 +78,7 @@ QVSoundObj* QVSoundManager::playSoundObj(QVSoundObj* sound, bool oneShot, float 
     } else if (sound->oneShotTimer >= sound->minTimeBetweenOneShots) {
         sound->aSource.playOneShot(loudness);
         sound->oneShotTimer = 0.f;
+        addOnce(_counting, sound);
     }
     return sound;
 }

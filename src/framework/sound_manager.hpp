@@ -68,6 +68,9 @@ private:
     void resumePausedLoops();
 
     std::map<std::string, QVSoundObj, std::less<>> _soundDictionary;
+    /// The sounds whose one-shot timer is still below their least time between one-shots. Only these count: a timer
+    /// that has reached it decides nothing more until the next one-shot sets it to 0 again.
+    std::vector<QVSoundObj*> _counting;
     std::vector<QVSoundObj*> _callbackList;
     std::vector<QVSoundObj*> _activeLoops;
     /// Stopped by a pause, to start again after it.

@@ -92,6 +92,36 @@ TEST_F(TemplateTest, AnAnimatorStaysInTheSourceStateWhileItFades) {
     EXPECT_EQ(animator.currentState(), stateHash("base.idle"));
 }
 
+// A flag's handle is shared by animators of other graphs, in which the same name holds another bit or none.
+TEST_F(TemplateTest, AFlagHandleFindsItsBitInEachGraphItMeets) {
+    expectError("finds no clip");
+    templates::define(R"(<templates>
+        <animator name="wary"><state name="idle"/><state name="throw" loop="false"/>
+          <transition from="idle" to="throw" when="angry !tired" fade="0"/></animator>
+        <animator name="sleepy"><state name="idle"/><state name="nap" loop="false"/>
+          <transition from="idle" to="nap" when="tired" fade="0"/></animator>
+        <animator name="deaf"><state name="idle"/></animator>
+        <template name="guard"><Animator graph="wary"/></template>
+        <template name="sleeper"><Animator graph="sleepy"/></template>
+        <template name="statue"><Animator graph="deaf"/></template></templates>)");
+    Animator& guard = *templates::find("guard")->instantiate().get<Animator>();
+    Animator& sleeper = *templates::find("sleeper")->instantiate().get<Animator>();
+    Animator& statue = *templates::find("statue")->instantiate().get<Animator>();
+    const AnimatorFlag tired("tired");
+    guard.setFlag("angry", true);
+    guard.setFlag(tired, true);
+    sleeper.setFlag(tired, true);
+    statue.setFlag(tired, true);
+    guard.setFlag(tired, true);
+    wait(0.1f);
+    EXPECT_EQ(guard.currentState(), stateHash("base.idle"));
+    EXPECT_TRUE(guard.flag("angry"));
+    EXPECT_EQ(sleeper.currentState(), stateHash("base.nap"));
+    guard.setFlag(tired, false);
+    wait(0.1f);
+    EXPECT_EQ(guard.currentState(), stateHash("base.throw"));
+}
+
 // A channel keeps its last answer for animators that play in step; asked again, from any key, it must answer as anew,
 // and its rotation as a unit quaternion as the joint would have made it.
 TEST(AnimationChannel, ATimeAskedForAgainGivesTheFreshAnswerAndKey) {

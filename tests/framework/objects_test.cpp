@@ -99,6 +99,33 @@ TEST_F(Sounds, ACompletionIsReportedOnceAndTheEffectsSwitchSparesMusic) {
     EXPECT_FALSE(sounds().getSoundObjByName("music_menu")->aSource.isPlaying());
 }
 
+// A one-shot waits for the least time between one-shots of its sound, counted in game time, which a pause holds.
+TEST_F(Sounds, OneShotsOfASoundAreSpacedByGameTime) {
+    QVSoundObj& sound = *click();
+    const auto playsOnce = [&] {
+        sound.oneShotTimer += 1e-6f;  // a play sets it to 0
+        sounds().playSoundObj(&sound, true);
+        return sound.oneShotTimer == 0.f;
+    };
+    step();
+    ASSERT_TRUE(playsOnce());
+    step();  // a sixtieth of a second, short of the 0.02 between one-shots
+    EXPECT_FALSE(playsOnce());
+    step();
+    GE_Main::instance->pauseTimeScaleMultiplyer = 0.f;
+    step();  // the pause holds from the next frame
+    EXPECT_TRUE(playsOnce());
+    step(10);
+    EXPECT_FALSE(playsOnce());
+    GE_Main::instance->pauseTimeScaleMultiplyer = 1.f;
+    step(3);
+    EXPECT_TRUE(playsOnce());
+    // Long after, as from the start, the next one plays at once, however many frames went by.
+    step(200);
+    EXPECT_TRUE(playsOnce());
+    EXPECT_TRUE(sounds().getSoundObjByName("UI Sounds_2")->oneShotTimer >= 0.02f);
+}
+
 using Tools = EngineTest;
 
 TEST_F(Tools, ChangeTheCaseOfWordsAndSentences) {

@@ -24,6 +24,10 @@ constexpr float cloakRadius = 250.f;
 
 constexpr float crabtaurAimTolerance = 10.f;
 
+// Set on every walker every frame, so each resolves its bit once.
+const engine::AnimatorFlag movingFlag("moving"), attackingFlag("attacking"), aimingFlag("aiming"),
+    firingFlag("firing");
+
 }  // namespace
 
 void GE_Thrower::describe(engine::Fields<GE_Thrower>& fields) {
@@ -45,8 +49,8 @@ void GE_Thrower::update() {
 }
 
 void GE_Thrower::setPose(bool moving, bool attacking, float playbackSpeed) {
-    anim->setFlag("moving", moving);
-    anim->setFlag("attacking", attacking);
+    anim->setFlag(movingFlag, moving);
+    anim->setFlag(attackingFlag, attacking);
     anim->setSpeed(playbackSpeed);
 }
 
@@ -105,14 +109,14 @@ void GE_Crabtaur::update() {
 }
 
 void GE_Crabtaur::takeAim() {
-    anim->setFlag("aiming", true);
-    anim->setFlag("moving", false);
+    anim->setFlag(aimingFlag, true);
+    anim->setFlag(movingFlag, false);
 }
 
 void GE_Crabtaur::lowerWeapon(bool moving, float playbackSpeed) {
-    anim->setFlag("moving", moving);
-    anim->setFlag("aiming", false);
-    anim->setFlag("firing", false);
+    anim->setFlag(movingFlag, moving);
+    anim->setFlag(aimingFlag, false);
+    anim->setFlag(firingFlag, false);
     anim->setSpeed(playbackSpeed);
 }
 
@@ -126,7 +130,7 @@ void GE_Crabtaur::setIdleDisplay() {
 
 void GE_Crabtaur::attackTarget(GE_BaseUnit* target) {
     takeAim();
-    if (_recoverTimer > 0.f) anim->setFlag("firing", false);
+    if (_recoverTimer > 0.f) anim->setFlag(firingFlag, false);
     AnimatedWalker::attackTarget(target);
 }
 
@@ -140,7 +144,7 @@ void GE_Crabtaur::setAttackDisplay(bool rewind) {
     takeAim();
     anim->setSpeed(1.f);
     if (!rewind || !isInState(aimHash)) return;
-    anim->setFlag("firing", true);
+    anim->setFlag(firingFlag, true);
     anim->play(fireHash);
     _recoverTimer = 3.f;
 }

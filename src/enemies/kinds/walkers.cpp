@@ -29,6 +29,9 @@ float phaseAt(Vec3 vertex, float seed) {
     return dot(vertex, Vec3(12.9898f, 78.233f, 37.719f)) + seed;
 }
 
+// Set on every wartoise every frame, so it resolves its bit once.
+const engine::AnimatorFlag movingFlag("moving");
+
 Vec2 turnOf(float radians) {
     return {std::cos(radians), std::sin(radians)};
 }
@@ -153,7 +156,7 @@ void GE_Wartoise::init() {
 void GE_Wartoise::update() {
     GE_BaseEnemy::update();
     if (!anim) return;
-    anim->setFlag("moving", true);
+    anim->setFlag(movingFlag, true);
     anim->setSpeed(animSpeed);
 }
 

@@ -94,6 +94,19 @@ void Animator::setFlag(std::string_view flag, bool value) {
     _flags = value ? _flags | bit : _flags & ~bit;
 }
 
+void Animator::setFlag(const AnimatorFlag& flag, bool value) {
+    const std::uint32_t bit = _graph ? flag.bitIn(*_graph) : 0;
+    _flags = value ? _flags | bit : _flags & ~bit;
+}
+
+std::uint32_t AnimatorFlag::bitIn(const AnimatorGraph& graph) const {
+    if (_graph != graph.serial) {
+        _bit = graph.flagBit(_name);
+        _graph = graph.serial;
+    }
+    return _bit;
+}
+
 bool Animator::flag(std::string_view flag) const {
     return _graph && (_flags & _graph->flagBit(flag));
 }

@@ -15,6 +15,20 @@ constexpr std::uint32_t stateHash(std::string_view name) {
     return hash;
 }
 
+/// A flag's name for a caller that sets it every frame: it remembers its bit in the graph it last met, so that
+/// only a change of graph searches the names again.
+class AnimatorFlag {
+public:
+    explicit constexpr AnimatorFlag(std::string_view name) : _name(name) {}
+    std::uint32_t bitIn(const AnimatorGraph& graph) const;
+
+private:
+    std::string_view _name;
+    /// The serial of the graph last met; 0 for none.
+    mutable std::uint64_t _graph = 0;
+    mutable std::uint32_t _bit = 0;
+};
+
 /// Plays a model's clips on the joints at and below its object, led by a graph of states and flags.
 /// It runs on game time, drawn or not. Flags and state survive deactivation.
 class Animator final : public Component {
@@ -26,6 +40,7 @@ public:
 
     /// A flag that the graph does not mention is ignored.
     void setFlag(std::string_view flag, bool value);
+    void setFlag(const AnimatorFlag& flag, bool value);
     bool flag(std::string_view flag) const;
     float speed() const { return _speed; }
     void setSpeed(float speed) { _speed = speed; }

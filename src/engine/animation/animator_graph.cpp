@@ -53,7 +53,9 @@ AnimatorGraph::Transition readTransition(AnimatorGraph& graph, const XmlFile& fi
 }  // namespace
 
 AnimatorGraph AnimatorGraph::read(const XmlFile& file, pugi::xml_node element) {
+    static std::uint64_t graphsRead = 0;
     AnimatorGraph graph;
+    graph.serial = ++graphsRead;
     for (const pugi::xml_node state : element.children("state")) graph.states.push_back(readState(file, state));
     if (graph.states.empty() || graph.states.size() > mostBits) {
         file.complain(element, "an animator has from 1 to 32 states");

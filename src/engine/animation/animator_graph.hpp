@@ -25,6 +25,8 @@ struct AnimatorGraph {
     std::vector<State> states;
     std::vector<Transition> transitions;
     std::vector<std::string> flags;
+    /// Unique among the graphs read since the program started, unlike an address, which a later graph may reuse.
+    std::uint64_t serial = 0;
 
     static AnimatorGraph read(const XmlFile& file, pugi::xml_node element);
     /// Among the animators of all template files.

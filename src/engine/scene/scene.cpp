@@ -113,7 +113,10 @@ void Scene::runUpdates() {
         if (component->_live && component->_started) guard(*component, [component] { component->update(); });
     };
     if (_controller) update(_controller);
-    for (std::size_t i = 0; i < _updated.size(); ++i) update(_updated[i]);
+    // Those enlisted on the way have not started yet, so the walk ends where the list ended as it began. The list
+    // itself may grow, and move, under the calls.
+    const std::size_t count = _updated.size();
+    for (std::size_t i = 0; i < count; ++i) update(_updated[i]);
 }
 
 void Scene::broadcast(const std::function<void(Component&)>& hook) {
