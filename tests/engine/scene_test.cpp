@@ -188,24 +188,6 @@ TEST_F(SceneTest, EachParticleOfABurstGoesWhenItsOwnLifeIsOver) {
     EXPECT_EQ(counts[11], 0u);
 }
 
-// The drawing culls and sorts particles by the bounds found as their quads are built, which must be the mesh's own.
-TEST_F(SceneTest, ParticleBoundsAreThoseOfTheirQuads) {
-    ParticleSystem& sparks = SceneObject::create("sparks").add<ParticleSystem>();
-    sparks.burst = 30;
-    sparks.startSpeed = 200.f;
-    sparks.gravity = 300.f;
-    sparks.spin = 90.f;
-    sparks.lifetime = 0.5f;
-    const Quat tilted = fromEuler(40.f, 30.f, 0.f);
-    for (int frame = 0; frame < 40; ++frame) {
-        step(1, 1.f / 60.f);
-        const Bounds& fromMesh = sparks.buildQuads(tilted).bounds();
-        EXPECT_EQ(sparks.quadBounds().min, fromMesh.min) << frame;
-        EXPECT_EQ(sparks.quadBounds().max, fromMesh.max) << frame;
-    }
-    EXPECT_TRUE(sparks.buildQuads(tilted).vertices().empty());
-}
-
 Routine countAcrossWaits() {
     co_yield 1;
     co_yield RealSeconds{0.5f};

@@ -43,18 +43,12 @@ struct QuadLists {
     std::vector<Vec2>& uvs;
     std::vector<Color>& colors;
     std::vector<std::uint32_t>& indices;
-    /// Of the vertices so far, as `Mesh::bounds` would find them.
-    Vec3 low, high;
 };
 
 void addQuad(QuadLists& lists, Vec3 center, Vec3 right, Vec3 up, Rect region, Color color) {
     const auto first = static_cast<std::uint32_t>(lists.vertices.size());
     for (const Vec2 corner : {Vec2(0.f, 1.f), Vec2(1.f, 1.f), Vec2(0.f, 0.f), Vec2(1.f, 0.f)}) {
-        const Vec3 vertex = center + right * (corner.x - 0.5f) + up * (corner.y - 0.5f);
-        if (lists.vertices.empty()) lists.low = lists.high = vertex;
-        lists.vertices.push_back(vertex);
-        lists.low = glm::min(lists.low, vertex);
-        lists.high = glm::max(lists.high, vertex);
+        lists.vertices.push_back(center + right * (corner.x - 0.5f) + up * (corner.y - 0.5f));
         lists.uvs.emplace_back(region.x + region.width * corner.x, region.y + region.height * corner.y);
         lists.colors.push_back(color);
     }
@@ -127,7 +121,7 @@ void ParticleSystem::submit(RenderList& list) {
 const Mesh& ParticleSystem::buildQuads(Quat cameraRotation) {
     const Quat plane = facing == Facing::ground ? fromEuler(90.f, 0.f, 0.f) : cameraRotation;
     _quads.clear();
-    QuadLists lists{_quads.editVertices(), _quads.editUvs(), _quads.editColors(), _quads.editIndices(), {}, {}};
+    QuadLists lists{_quads.editVertices(), _quads.editUvs(), _quads.editColors(), _quads.editIndices()};
     for (const Particle& particle : _particles) {
         const float age = _time - particle.birth;
         const float slowing = std::exp(-drag * age);
@@ -145,8 +139,6 @@ const Mesh& ParticleSystem::buildQuads(Quat cameraRotation) {
         const Vec3 up = plane * Vec3(-std::sin(angle), std::cos(angle), 0.f);
         addQuad(lists, center, right * size, up * height, textureRegion, sample(colorOverLife, age / particle.life));
     }
-    // Found on the way rather than by going over the vertices again.
-    _bounds = _particles.empty() ? Bounds() : Bounds{lists.low, lists.high};
     return _quads;
 }
 

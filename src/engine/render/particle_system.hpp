@@ -27,8 +27,6 @@ public:
     void stop() { _emitting = false; }
     /// This frame's quads, in world space.
     const Mesh& buildQuads(Quat cameraRotation);
-    /// Those of the last quads built, the same as their mesh's.
-    const Bounds& quadBounds() const { return _bounds; }
 
     MaterialPtr material;
     Rect textureRegion{0.f, 0.f, 1.f, 1.f};
@@ -63,7 +61,6 @@ private:
     /// No particle dies before this time, so a frame in which none is due looks at none of them.
     float _firstDeath = std::numeric_limits<float>::infinity();
     Mesh _quads;
-    Bounds _bounds;
     float _time = 0.f;
     float _owed = 0.f;
     bool _emitting = false;

@@ -226,7 +226,7 @@ void Renderer::collectVisible(const Camera& camera, const View& view, const Poin
     for (ParticleSystem* system : _list.particleSystems) {
         if (!camera.layers.contains(system->object().layer())) continue;
         const Mesh& quads = system->buildQuads(camera.object().rotation());
-        _particles.push_back({&quads, system->material.get(), &inWorldSpace, system->quadBounds(), system->object().layer()});
+        _particles.push_back({&quads, system->material.get(), &inWorldSpace, quads.bounds(), system->object().layer()});
     }
 
     const Frustum frustum(view.toClip);
