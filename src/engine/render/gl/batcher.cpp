@@ -1,6 +1,8 @@
 #include "engine/render/gl/batcher.hpp"
 
 #include <algorithm>
+#include <array>
+#include <utility>
 #include <glm/matrix.hpp>
 
 #include "engine/render/simplify.hpp"
@@ -40,15 +42,31 @@ struct GpuMesh {
     }
 
 private:
-    /// List by list, so that each list's presence is asked once rather than at every vertex.
-    void pack(const Mesh& mesh, std::size_t count) {
-        const std::span packed = std::span<PackedVertex>(vertices).first(count);
-        for (std::size_t i = 0; i < count; ++i)
-            packed[i] = {{mesh._vertices[i].x, mesh._vertices[i].y, mesh._vertices[i].z},
-                         {0.f, 0.f},
-                         packNormal(axis::up, 0),
-                         {255, 255, 255, 255},
-                         0};
+    /// Each vertex whole in one pass, with the lists that `Lists` names (one bit each, as `withUvs` and the rest) read
+    /// for every vertex and the others left at their blanks, so that no list's presence is asked at every vertex.
+    template <unsigned Lists>
+    static void packWhole(const Mesh& mesh, std::span<PackedVertex> packed) {
+        const std::array<std::int8_t, 4> blankNormal = packNormal(axis::up, 0);
+        for (std::size_t i = 0; i < packed.size(); ++i) {
+            PackedVertex vertex{{mesh._vertices[i].x, mesh._vertices[i].y, mesh._vertices[i].z},
+                                {0.f, 0.f},
+                                blankNormal,
+                                {255, 255, 255, 255},
+                                0};
+            if constexpr ((Lists & withUvs) != 0) vertex.uv = {mesh._uvs[i].x, mesh._uvs[i].y};
+            if constexpr ((Lists & withNormals) != 0) vertex.normalAndGlow = packNormal(mesh._normals[i], 0);
+            if constexpr ((Lists & withGlow) != 0)
+                vertex.normalAndGlow[3] = static_cast<std::int8_t>(clamp01(mesh._glow[i]) * 127.f);
+            if constexpr ((Lists & withColors) != 0) vertex.color = packColor(mesh._colors[i]);
+            packed[i] = vertex;
+        }
+    }
+    static constexpr unsigned withUvs = 1, withNormals = 2, withGlow = 4, withColors = 8;
+
+    /// List by list, for a mesh of which some list is shorter than the vertices, whose rest keeps its blank.
+    static void packByList(const Mesh& mesh, std::span<PackedVertex> packed) {
+        const std::size_t count = packed.size();
+        packWhole<0>(mesh, packed);
         for (std::size_t i = 0; i < std::min(count, mesh._uvs.size()); ++i)
             packed[i].uv = {mesh._uvs[i].x, mesh._uvs[i].y};
         for (std::size_t i = 0; i < std::min(count, mesh._normals.size()); ++i)
@@ -57,6 +75,26 @@ private:
             packed[i].normalAndGlow[3] = static_cast<std::int8_t>(clamp01(mesh._glow[i]) * 127.f);
         for (std::size_t i = 0; i < std::min(count, mesh._colors.size()); ++i)
             packed[i].color = packColor(mesh._colors[i]);
+    }
+
+    void pack(const Mesh& mesh, std::size_t count) {
+        const std::span packed = std::span<PackedVertex>(vertices).first(count);
+        using Packer = void (*)(const Mesh&, std::span<PackedVertex>);
+        static constexpr auto packers = []<unsigned... Lists>(std::integer_sequence<unsigned, Lists...>) {
+            return std::array<Packer, sizeof...(Lists)>{&packWhole<Lists>...};
+        }(std::make_integer_sequence<unsigned, 16>{});
+        unsigned lists = 0;
+        bool shortList = false;
+        const auto ask = [&](std::size_t size, unsigned bit) {
+            if (size >= count) lists |= bit;
+            else if (size > 0) shortList = true;
+        };
+        ask(mesh._uvs.size(), withUvs);
+        ask(mesh._normals.size(), withNormals);
+        ask(mesh._glow.size(), withGlow);
+        ask(mesh._colors.size(), withColors);
+        if (shortList) packByList(mesh, packed);
+        else packers[lists](mesh, packed);
         const auto stray = std::ranges::find_if(mesh._indices, [&](std::uint32_t i) { return i >= vertices.size(); });
         indexCount = (stray - mesh._indices.begin()) / 3 * 3;
         revision = ++packings;
