@@ -12,7 +12,10 @@ level = Level(BEACH, SMALL, hq=(-330, -520), squad=(-20, -640), camera=(0, 0), z
 level.road((-330, 1448), (-330, 1150), (-370, 930), (-360, 760), (-400, 440), (-160, 400), (280, 430), (470, 160),
            (260, -130), (-100, -230))
 
-level.tower((110, 260), "tutorialTower_B", "gatling")
+# The practice tower drops in while the camera still stands where the hero's walk to node A left it, held at the top
+# of its bounds: there the tower's drop and label have to show left of the wave and cash bar, on a square screen too.
+# Further south, the camera that then frames the tower would put the HQ under the message panel.
+level.tower((30, 190), "tutorialTower_B", "gatling")
 level.tower((-220, 590), "deploy_A")
 level.tower((130, 620), "deploy_B")
 level.tower((-560, 330), "deploy_C")
@@ -25,7 +28,7 @@ level.tower((-250, 150), "tutorialTower_A", "gatling")
 for place in ((-150, 1150), (-100, 850), (600, 420), (620, 100), (40, -470)):
     level.tower(place, "tutorialTower_A")
 level.node("A", 150, -170)
-level.node("B", 280, 160)
+level.node("B", 200, 90)
 
 level.water(region((1500, 900), (900, 650), (720, 100), (680, -500), (330, -960), (-300, -1180), (-1000, -1080),
                    (-1500, -1400), (-1200, -2200), (1600, -2200)))
