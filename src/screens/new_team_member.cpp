@@ -133,17 +133,18 @@ float NewTeamMember::createNameAndButtons(const QVBaseObject& frame, float below
     const float tallX = std::max(std::min(middle, frame.w2() - 2.f * side - tallModelRoom - confirm.w2()),
                                  dividerX + side + confirm.w2());
     const bool tall = frame.w2() - 2.f * side - tallX - confirm.w2() >= leastTallModelRoom;
-    const float x = tall ? tallX : nameColumnX(frame, shuffle.w2());
+    const float confirmY = confirm.h2() - frame.h2() + 30.f;
+    const float crossY = confirmY + confirm.h2() + 30.f;
+    const float x = tall ? tallX : nameColumnX(frame, shuffle.w2(), belowLabel - crossY);
 
     _heroNameObj =
         &addText(*this, frame, "heroName", "HERO NAME", centred(subHeading(blue)), {x, -0.125f * frame.h2(), 0.f});
     moveToLocal(shuffle, x, _heroNameObj->ly() - shuffle.h() - 20.f);
     setObjectInteraction(&shuffle, interactionPhase::all, handlerOf(this, &NewTeamMember::randomizeName),
                          sfx().sfx_uiShuffle);
-    moveToLocal(confirm, tall ? x : middle, confirm.h2() - frame.h2() + 30.f);
+    moveToLocal(confirm, tall ? x : middle, confirmY);
     setObjectInteraction(&confirm, interactionPhase::all, handlerOf(this, &NewTeamMember::proceed),
                          sfx().sfx_uiPositive);
-    const float crossY = confirm.lBorderTop() + 30.f;
 
     if (tall) {
         const float left = confirm.lBorderRight() + side;
@@ -151,20 +152,27 @@ float NewTeamMember::createNameAndButtons(const QVBaseObject& frame, float below
         // A shuffled name may be as wide as the lists allow; it keeps to its side of the recruit.
         _nameRoom = 2.f * std::min(x - dividerX - side, left - x);
     } else {
-        // Below the name's line: a shuffled name may reach past the button, as far as the lists allow.
-        createRecruitModel(frame, shuffle.lBorderRight(), _heroNameObj->lBorderBottom(), crossY);
-        _nameRoom = 2.f * (std::min(x - dividerX, frame.w2() - x) - side);
+        // Beside the name and its button, the cell's whole height above the line to CONTINUE.
+        const float left = shuffle.lBorderRight() + side;
+        createRecruitModel(frame, left, belowLabel, crossY);
+        // A shuffled name may be as wide as the lists allow; where he stands, it keeps to its side of him.
+        const float right = _recruitModel ? left : frame.w2();
+        _nameRoom = 2.f * (std::min(x - dividerX, right - x) - side);
     }
     return crossY;
 }
 
-/// The name and its button stand in the middle of their column. Where that leaves the recruit no room beside the
-/// button, as on a 4:3 screen, they step aside for him, as far as the column allows.
-float NewTeamMember::nameColumnX(const QVBaseObject& frame, float buttonHalfWidth) {
+/// The name and its button stand in the middle of their column. Where that leaves the recruit less room beside the
+/// button than the cell's height asks for, as on a 4:3 screen, they step aside for him, as far as the column allows.
+float NewTeamMember::nameColumnX(const QVBaseObject& frame, float buttonHalfWidth, float cellHeight) {
     const float middle = 0.5f * (frame.w2() + dividerX);
-    const float besideModel = frame.w2() - side - leastModelRoom - buttonHalfWidth;
+    const float tallest = std::min(largestModelScale * modelHeight,
+                                   (cellHeight - 2.f * innerVertical) / (1.f + unit_display::plinthDrop));
+    const float wanted = std::max(leastModelRoom, unit_display::plinthWidth * tallest);
+    const float besideModel = frame.w2() - 2.f * side - wanted - buttonHalfWidth;
     const float leftmost = dividerX + side + buttonHalfWidth;
-    return besideModel < leftmost ? middle : std::min(middle, besideModel);
+    if (frame.w2() - 2.f * side - leftmost - buttonHalfWidth < leastModelRoom) return middle;
+    return std::clamp(besideModel, std::min(leftmost, middle), middle);
 }
 
 void NewTeamMember::createRecruitModel(const QVBaseObject& frame, float left, float top, float bottom) {

@@ -23,7 +23,7 @@ private:
     void createClassRow(const QVBaseObject& frame);
     float createClassLabel(const QVBaseObject& frame);
     float createNameAndButtons(const QVBaseObject& frame, float belowLabel);
-    static float nameColumnX(const QVBaseObject& frame, float buttonHalfWidth);
+    static float nameColumnX(const QVBaseObject& frame, float buttonHalfWidth, float cellHeight);
     void createRecruitModel(const QVBaseObject& frame, float left, float top, float bottom);
     void createFirstAbility(const QVBaseObject& frame, float top);
     void drawName(bool isFinal);

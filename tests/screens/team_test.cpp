@@ -138,35 +138,46 @@ TEST_F(TeamScreenTest, RecruitsGetDistinctNamesAndJoinOnlyOnce) {
     EXPECT_NE(GE_GameData::getHeroByTeamIndex(1)->heroName, GE_GameData::getHeroByTeamIndex(2)->heroName);
 }
 
-TEST_F(TeamScreenTest, TheRecruitStandsClearOfHisNameOnAWideScreen) {
-    config.screen = {1920, 1080};
-    restart();
-    boot();
-    saveGame(0, "Annabel", purse);
-    Recruiting::SetPendingUnlock(ENUM_HeroClass::assault);
-    open<Recruiting>("newTeamMember");
-    wait(2.f);
+TEST_F(TeamScreenTest, TheRecruitFillsHisRoomClearOfHisNameAndTheButtons) {
+    // On a wide screen he is given the column's height beside both buttons, not squeezed into the corner above the
+    // line to CONTINUE: of the screen's 768 units, about a quarter. On a 4:3 screen he has the cell above that line,
+    // beside the name and its button.
+    struct Case {
+        engine::Resolution screen;
+        float leastHeight;
+    };
+    for (const Case& size : {Case{{1920, 1080}, 170.f}, Case{{1024, 768}, 120.f}}) {
+        SCOPED_TRACE(size.screen.width);
+        config.screen = size.screen;
+        restart();
+        boot();
+        saveGame(0, "Annabel", purse);
+        Recruiting::SetPendingUnlock(ENUM_HeroClass::assault);
+        open<Recruiting>("newTeamMember");
+        wait(2.f);
 
-    const auto models = engine::scene().findAll<GE_BaseHero>();
-    ASSERT_EQ(models.size(), 1u) << "a wide screen has room for the recruit beside his name";
-    const auto texts = engine::scene().findAll<QVSpriteString>();
-    const auto name = std::ranges::find_if(texts, [](const QVSpriteString* text) {
-        return text->object().name().ends_with("heroName");
-    });
-    ASSERT_NE(name, texts.end());
-    // The name may be as wide as its lists allow, and still keeps to its side of him; nor does he stand over a button.
-    const engine::Bounds model = engine::visibleBounds(models.front()->object());
-    EXPECT_LT(engine::visibleBounds((*name)->object()).max.x, model.min.x);
-    for (const char* button : {"SHUFFLE NAME", "CONTINUE"}) {
-        const auto label = std::ranges::find_if(texts, [&](const QVSpriteString* text) {
-            return engine::trim(text->currentString()) == button;
+        const auto models = engine::scene().findAll<GE_BaseHero>();
+        ASSERT_EQ(models.size(), 1u) << "the screen has room for the recruit beside his name";
+        const auto texts = engine::scene().findAll<QVSpriteString>();
+        const auto name = std::ranges::find_if(texts, [](const QVSpriteString* text) {
+            return text->object().name().ends_with("heroName");
         });
-        ASSERT_NE(label, texts.end()) << button;
-        EXPECT_LT(engine::visibleBounds((*label)->object()).max.x, model.min.x) << button;
+        ASSERT_NE(name, texts.end());
+        // The name may be as wide as its lists allow, and still keeps to its side of him; nor does he stand over a
+        // button, nor touch the frame's edge.
+        const engine::Bounds model = engine::visibleBounds(models.front()->object());
+        EXPECT_LT(engine::visibleBounds((*name)->object()).max.x, model.min.x);
+        for (const char* button : {"SHUFFLE NAME", "CONTINUE"}) {
+            const auto label = std::ranges::find_if(texts, [&](const QVSpriteString* text) {
+                return engine::trim(text->currentString()) == button;
+            });
+            ASSERT_NE(label, texts.end()) << button;
+            EXPECT_LT(engine::visibleBounds((*label)->object()).max.x, model.min.x) << button;
+        }
+        EXPECT_LT(model.max.x, 0.5f * static_cast<float>(size.screen.width) / static_cast<float>(size.screen.height) *
+                                   768.f - 20.f);
+        EXPECT_GT(model.size().y, size.leastHeight);
     }
-    // He is given the column's height, not squeezed into the corner above the line to CONTINUE: of the screen's 768
-    // units, about a quarter.
-    EXPECT_GT(model.size().y, 170.f);
 }
 
 TEST_F(TeamScreenTest, TheSizeOfTheScreenLeavesTheGamesChanceAlone) {
