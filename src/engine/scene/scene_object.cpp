@@ -208,9 +208,12 @@ std::uint32_t SceneObject::poseVersion() const {
     return _poseVersion;
 }
 
-void SceneObject::makeTreeStale() {
+void SceneObject::invalidateWorld() {
+    // Below a stale object everything is stale already.
+    if (_worldStale && _rotationStale) return;
     _worldStale = _rotationStale = true;
-    for (SceneObject* child : _children) child->invalidateWorld();
+    for (SceneObject* child : _children)
+        if (!child->_worldStale || !child->_rotationStale) child->invalidateWorld();
 }
 
 void SceneObject::updateRotation() const {
