@@ -229,6 +229,7 @@ private:
     void helpDamagedHQ();
     void runSoldierDown();
     void showerGibs();
+    void revealLessonMarkers();
     void countUnlockTap(Vec3 screenPoint);
 
     // Mission scripting
@@ -265,6 +266,8 @@ private:
     std::vector<Ref<GE_DelayedDeployment>> _delayedTowerPlacements;
     std::vector<std::string> _handHoldDeployments;
     std::vector<Ref<UIO_HUDMapMarker>> _mapMarkers;
+    /// A lesson's markers, hidden until the camera has come to rest where the lesson framed it.
+    std::vector<Ref<UIO_HUDMapMarker>> _lessonMarkersAwaitingCamera;
     Ref<QVBaseObject> _panDragHint;
 
     int _buildMoney = 0;

@@ -56,5 +56,58 @@ TEST_P(LessonFraming, TheHeroToBeMovedAndHisDestinationStandClearOfTheMessagePan
     EXPECT_LT(towerY, height * 0.75f);
 }
 
+/// A lesson, and what it asks the player to touch.
+struct Lesson {
+    std::string_view label;
+    std::string_view touched;
+    /// How the pupil then does what it asks.
+    std::string_view done;
+};
+
+constexpr Lesson lessons[] = {
+    {"TAP UNIT TO SELECT", "hero_engineer", "tap hero_engineer"},
+    {"MOVE UNIT TO THIS LOCATION", "gGroundTipRing", "tap gGroundTipRing"},
+    {"STAND NEAR TOWER TO REPAIR IT", "gGroundTipRing",
+     "tap gGroundTipRing\n until text \"TAP ABILITY TO READY IT\" 60\n tap gSkillIconUltratower"},
+    {"TARGET THE ABILITY ON THIS TOWER", "gGroundTipRing",
+     "tap gGroundTipRing\n until text \"NEW TOWER\" 90\n wait 1\n key back"},
+    {"BUILD A GATLING TOWER HERE", "gGroundTipRing", "tap gGroundTipRing\n tap gTowerBtnGatlingLVL1"},
+};
+
+// A player sees the label, looks for the thing, and touches it where he saw it: the camera must not still be on its
+// way, nor the message that comes with the label lie over it.
+TEST_P(LessonFraming, WhatALessonAsksToTouchStaysWhereItFirstShows) {
+    config.screen = GetParam();
+    restart();
+    boot();
+    play("mission 0\n wait 1\n drag 500 200 500 600\n drag 500 600 500 200\n drag 500 600 500 200");
+    for (const Lesson& lesson : lessons) {
+        play(fmt::format("until text \"{}\" 90", lesson.label));
+        const auto seen = playtest::findByName(lesson.touched);
+        ASSERT_FALSE(seen.empty()) << lesson.touched << " is out of sight as \"" << lesson.label << "\" shows";
+        const Vec2 first = seen.front().point;
+        play("wait 2");
+        const Vec2 later = playtest::findByName(lesson.touched).front().point;
+        EXPECT_LT(glm::distance(first, later), 2.f)
+            << lesson.touched << fmt::format(" moved from {:.0f},{:.0f} to {:.0f},{:.0f}", first.x, first.y, later.x,
+                                             later.y)
+            << " after \"" << lesson.label << "\" showed";
+        for (const playtest::InterfacePiece& piece : playtest::interfacePieces())
+            EXPECT_FALSE(piece.area.contains(later)) << lesson.touched << " for \"" << lesson.label << "\" lies under "
+                                                     << piece.name;
+        play(lesson.done);
+    }
+
+    // The build points that the next wave reveals land in the picture as the player left it, nearer than the lessons
+    // keep it: a zoom then would move the ground under a finger that is about to touch one of them.
+    play("wheel 500 400 3\n until text \"More build points\" 120");
+    // Off the middle, which a zoom alone leaves in place.
+    const Vec2 aside = Vec2(engine::display::width(), engine::display::height()) * 0.25f;
+    const auto groundAside = [&] { return GE_GameMap::instance->camera().groundUnder(aside).value_or(Vec3(0.f)); };
+    const Vec3 before = groundAside();
+    play("wait 1");
+    EXPECT_LT(glm::distance(before, groundAside()), 1.f) << "the camera moved as the build points came";
+}
+
 INSTANTIATE_TEST_SUITE_P(WideAndSquare, LessonFraming,
                          testing::Values(engine::Resolution{1280, 720}, engine::Resolution{1024, 768}));

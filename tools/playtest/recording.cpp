@@ -255,6 +255,8 @@ public:
         _driver.afterFrame = [this] { compareDigests(); };
         for (const Entry& entry : _entries) {
             while (frame() < entry.frame) _driver.step();
+            // A digest that fell within an input was recorded as it is compared, after its frame.
+            if (frame() > entry.frame && entry.kind == "digest") continue;
             if (frame() > entry.frame)
                 throw Failure(fmt::format("frame {}: the \"{} {}\" came while an input was still going on",
                                           entry.frame, entry.kind, entry.rest));

@@ -22,6 +22,8 @@ constexpr float pickDistance = 10000.f;
 constexpr float easePerSecond = 15.f;
 
 constexpr float centredFocusDecay = 0.9f;
+/// Within this many world units of its goal the camera's remaining glide is below a pixel at any zoom.
+constexpr float restingDistance = 1.f;
 
 constexpr float faintestShake = 0.01f;
 constexpr float shakeDecay = 0.1f;
@@ -105,6 +107,7 @@ void BattleCamera::update(bool easeOverride) {
     const Vec3 goal = _targetCamPosition + Vec3(0.f, distance, -distance);
     const float ease = easeOverride ? 1.f : std::min(QVTime::deltaTime * easePerSecond, 1.f);
     _currentCamPosition += (goal - _currentCamPosition) * ease;
+    _goalDistance = glm::distance(goal, _currentCamPosition);
     advanceShake();
     place();
 
@@ -113,6 +116,10 @@ void BattleCamera::update(bool easeOverride) {
     setOptics();
     if (std::exchange(_applyCorrectionForZoomCentroid, false) && ease > 0.f) correctForZoomCentroid(ease);
     mirrorOverlay();
+}
+
+bool BattleCamera::atRest() const {
+    return !_panMap && _focusValX <= 0.f && _focusValY <= 0.f && _goalDistance < restingDistance;
 }
 
 void BattleCamera::pan() {

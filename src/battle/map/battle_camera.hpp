@@ -51,6 +51,8 @@ public:
     /// the way to the edge.
     void focusOn(QVBaseObject* object, float seconds, float centredShare = 0.75f);
     void shake(float amplitude) { _camShakeAmp = amplitude; }
+    /// Nothing moves the camera: no finger pans it, no focus pulls it, and it has come up to its target and zoom.
+    bool atRest() const;
 
     const CameraLimits& limits() const { return _limits; }
     Vec3 target() const { return _targetCamPosition; }
@@ -73,6 +75,8 @@ private:
     CameraLimits _limits;
     Vec3 _targetCamPosition{0.f};
     Vec3 _currentCamPosition{0.f};
+    /// How far the eased position still had to go after the last update.
+    float _goalDistance = 0.f;
     float _cameraZoomLevel = 0.f;
 
     bool _panMap = false;

@@ -101,6 +101,7 @@ void GE_GameMap::clearMap() {
     _identifiableTowers.clear();
     _delayedTowerPlacements.clear();
     _mapMarkers.clear();
+    _lessonMarkersAwaitingCamera.clear();
     _buildMoneyMultiplyer = 1.f;
     _levelCheatGibNum = 0.f;
     // A mission that is retried from the pause panel must not inherit the last one's slow motion.

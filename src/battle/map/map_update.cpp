@@ -1,4 +1,5 @@
 #include <limits>
+#include <utility>
 
 #include "battle/fx_manager.hpp"
 #include "battle/game_controller.hpp"
@@ -18,6 +19,7 @@
 #include "framework/tools.hpp"
 #include "heroes/hero.hpp"
 #include "hud/gameplay_screen.hpp"
+#include "hud/map_markers.hpp"
 #include "units/hq.hpp"
 
 namespace {
@@ -46,6 +48,7 @@ void GE_GameMap::update() {
     if (_missionManager->missionIsRunning()) helpDamagedHQ();
     _rings.update(*this, _unitManager->getSelectedUnits());
     updateCamera(false);
+    if (!_lessonMarkersAwaitingCamera.empty() && _camera.atRest()) revealLessonMarkers();
     _ground.renderGibs();
     if (_missionManager->missionIsRunning() && _soldierDownSeq > 0.f) runSoldierDown();
 
@@ -60,6 +63,11 @@ void GE_GameMap::update() {
 void GE_GameMap::flickerDragHint() {
     const bool blue = engine::truncToInt(timeSig * 120.f) % 120 < 30 && engine::truncToInt(timeSig * 80.f) % 20 > 10;
     QVMeshUtil::setMeshColorOnObject(_panDragHint->object(), blue ? BRAXOAssets::gcol_btnBlue : engine::colors::white);
+}
+
+void GE_GameMap::revealLessonMarkers() {
+    for (const auto& marker : std::exchange(_lessonMarkersAwaitingCamera, {}))
+        if (marker) marker->object().setActive(true);
 }
 
 void GE_GameMap::killOffSurvivors() {
