@@ -208,6 +208,24 @@ TEST_F(HudTest, ADropLabelOnTheGroundMovesOutFromUnderTheButtons) {
     EXPECT_EQ(hud().moveClearOfControls(label(groundUnder(besideCard))), Vec3(0.f));
 }
 
+TEST_F(HudTest, TheCornerButtonsAreSeenAsTheDiscsTheyAre) {
+    hud().activateHQHealthBar();
+    step(1);
+    const std::vector<playtest::InterfacePiece> pieces = playtest::interfacePieces();
+    const playtest::Sighting icon = playtest::findByName("gFastForwardIcon").at(0);
+    const auto fastForward =
+        std::ranges::find_if(pieces, [&](const auto& piece) { return piece.area.contains(icon.point); });
+    ASSERT_NE(fastForward, pieces.end());
+    EXPECT_TRUE(fastForward->round);
+    const engine::Rect& area = fastForward->area;
+    EXPECT_NEAR(area.width, area.height, 1.f);
+    const Vec2 centre = area.center(), corner{area.x + 3.f, area.y + 3.f}, rim{area.x + 3.f, centre.y};
+    EXPECT_TRUE(fastForward->covers(centre));
+    EXPECT_TRUE(fastForward->covers(rim));
+    EXPECT_FALSE(fastForward->covers(corner)) << "the corner of its square is the battlefield";
+    EXPECT_EQ(std::ranges::count_if(pieces, &playtest::InterfacePiece::round), 2) << "the HQ's and fast forward's";
+}
+
 TEST_F(HudTest, APanelThatComesUpUnderAFingerWaitsForItToLift) {
     GE_BaseHero& assault = hero(ENUM_HeroClass::assault);
     const struct {
