@@ -172,8 +172,8 @@ Vec2 UI_Screen_Gameplay::shiftOntoScreen(Vec2 ringPlace) const {
             if (area.x < screen.x || area.y < screen.y || area.x + area.width > screen.x + screen.width ||
                 area.y + area.height > screen.y + screen.height)
                 return false;
-            if (std::ranges::any_of(panels, [&](const engine::Rect& panel) { return overlap(area, panel, menuMargin); }))
-                return false;
+            const auto crowds = [&](const engine::Rect& panel) { return overlap(area, panel, menuMargin); };
+            if (std::ranges::any_of(panels, crowds)) return false;
             if (shift != Vec2(0.f) && overlap(area, point, 0.f)) return false;
         }
         return true;
