@@ -131,6 +131,7 @@ inline constexpr Entry table[] = {
     sprite("gRectangularBtnOrange"),
     sprite("gRectangularBtnTrain"),
     sprite("gRocketTrailMini"),
+    sprite("gSelectionRing"),
     sprite("gShopItemBottom"),
     sprite("gShopItemGlass"),
     sprite("gShopItemSide"),

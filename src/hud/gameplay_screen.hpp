@@ -142,7 +142,13 @@ private:
     void followSelection();
     /// How far the radial menu around that point must move to lie whole on the screen and clear of the HUD.
     Vec2 shiftOntoScreen(Vec2 ringPlace) const;
-    static void liftAboveOverlays(SceneObject& ring);
+    /// Where no panel could be stepped around by a shift within reach: onto the screen, then out of each panel.
+    Vec2 pushOntoScreen(const std::vector<engine::Rect>& cards, const std::vector<engine::Rect>& panels) const;
+    void markTheSelectedPoint(Vec2 menuShift);
+    /// In interface units, what each card of the open radial menu will cover once the ring has grown around that point.
+    std::vector<engine::Rect> radialCardAreas(Vec2 ringPlace) const;
+    std::vector<engine::Rect> panelsBesideTheMenu() const;
+    void liftAboveOverlays(SceneObject& ring);
     void growSelectionRing();
     void closeSelectionRing();
     void updateUnitDisplayPanel();
@@ -199,6 +205,8 @@ private:
     /// The unit for which the selection's interface was built.
     Ref<QVBaseObject> _unitTargetForSelectionUI;
     Ref<UIO_SelectionRing> _selRing;
+    /// Around the selected point while the menu has had to move away from it.
+    Ref<QVBaseObject> _selectedPointMark;
     std::vector<QVUILayoutItem> _selectionItems;
     std::vector<Ref<UIO_RadialMenuItem_Base>> _towerCards;
 

@@ -208,6 +208,47 @@ TEST_F(HudTest, ADropLabelOnTheGroundMovesOutFromUnderTheButtons) {
     EXPECT_EQ(hud().moveClearOfControls(label(groundUnder(besideCard))), Vec3(0.f));
 }
 
+TEST_F(HudTest, ADropLabelAtTheEdgeOfTheViewIsReadWhole) {
+    const engine::Camera& camera = *GE_GameMap::instance->mapCamera;
+    const Vec2 screen{static_cast<float>(engine::display::width()), static_cast<float>(engine::display::height())};
+    for (const Vec2 pixel : {Vec2(screen.x - 8.f, screen.y * 0.5f), Vec2(8.f, screen.y * 0.3f)}) {
+        SCOPED_TRACE(fmt::format("a tower built at {:.0f} {:.0f}", pixel.x, pixel.y));
+        const engine::Ray ray = camera.screenPointToRay(pixel);
+        GE_BaseTower& point = *units().spawnTowerFromPrefab(BRAXOAssets::instance->tower_installPoint);
+        point.object().setPosition(ray.origin - ray.direction * (ray.origin.y / ray.direction.y));
+        GE_GameMap::instance->setTowerInstallationInMotion(&point, "gatling", false, false, 0);
+        step(2);
+
+        const auto labels = engine::scene().findAll<QVSpriteString>();
+        const auto label =
+            std::ranges::find_if(labels, [](auto* text) { return text->currentString() == "TOWER INBOUND"; });
+        ASSERT_NE(label, labels.end());
+        const engine::Bounds laid = engine::visibleBounds((*label)->object());
+        const engine::Rect seen = screenAreaOf(laid);
+        EXPECT_GE(seen.x, 0.f);
+        EXPECT_LE(seen.x + seen.width, screen.x);
+        EXPECT_TRUE(waitUntil([&] { return !point.pendingDeployment; }));
+    }
+}
+
+TEST_F(HudTest, TheCornerButtonsAreSeenAsTheDiscsTheyAre) {
+    hud().activateHQHealthBar();
+    step(1);
+    const std::vector<playtest::InterfacePiece> pieces = playtest::interfacePieces();
+    const playtest::Sighting icon = playtest::findByName("gFastForwardIcon").at(0);
+    const auto fastForward =
+        std::ranges::find_if(pieces, [&](const auto& piece) { return piece.area.contains(icon.point); });
+    ASSERT_NE(fastForward, pieces.end());
+    EXPECT_TRUE(fastForward->round);
+    const engine::Rect& area = fastForward->area;
+    EXPECT_NEAR(area.width, area.height, 1.f);
+    const Vec2 centre = area.center(), corner{area.x + 3.f, area.y + 3.f}, rim{area.x + 3.f, centre.y};
+    EXPECT_TRUE(fastForward->covers(centre));
+    EXPECT_TRUE(fastForward->covers(rim));
+    EXPECT_FALSE(fastForward->covers(corner)) << "the corner of its square is the battlefield";
+    EXPECT_EQ(std::ranges::count_if(pieces, &playtest::InterfacePiece::round), 2) << "the HQ's and fast forward's";
+}
+
 TEST_F(HudTest, APanelThatComesUpUnderAFingerWaitsForItToLift) {
     GE_BaseHero& assault = hero(ENUM_HeroClass::assault);
     const struct {

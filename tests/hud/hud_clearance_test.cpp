@@ -138,7 +138,7 @@ struct HudClearance : GameTest, testing::WithParamInterface<Battlefield> {
                 touchAreas.push_back({"the touch area of " + seen.name, seen.area});
         const auto expectUncovered = [&](std::string_view what, Vec2 point, bool tapped = false) {
             const auto expectOutside = [&](const playtest::InterfacePiece& piece) {
-                EXPECT_FALSE(piece.area.contains(point))
+                EXPECT_FALSE(piece.covers(point))
                     << GE_Main::instance->getCurrentMap() << ", " << moment << ": " << what
                     << fmt::format(" at {:.0f},{:.0f}", point.x, point.y) << " lies under " << piece.name << " "
                     << describe(piece.area);
@@ -165,7 +165,7 @@ struct HudClearance : GameTest, testing::WithParamInterface<Battlefield> {
         const auto expectPadClear = [&](std::string_view what, const std::vector<Vec2>& outline,
                                         const std::vector<playtest::InterfacePiece>& over) {
             for (const playtest::InterfacePiece& piece : over) {
-                const auto under = std::ranges::find_if(outline, [&piece](Vec2 p) { return piece.area.contains(p); });
+                const auto under = std::ranges::find_if(outline, [&piece](Vec2 p) { return piece.covers(p); });
                 EXPECT_EQ(under, outline.end())
                     << GE_Main::instance->getCurrentMap() << ", " << moment << ": " << what << " at "
                     << fmt::format("{:.0f},{:.0f}", outline.front().x, outline.front().y)
@@ -199,7 +199,7 @@ struct HudClearance : GameTest, testing::WithParamInterface<Battlefield> {
         for (const WaypointPath& path : GE_SubSys_UnitManager::instance->getMapPaths()) {
             const std::vector<Vec2> entrance = entranceOf(*path, camera, screen);
             const auto covered = [&](Vec2 point) {
-                return std::ranges::any_of(pieces, [point](const auto& piece) { return piece.area.contains(point); });
+                return std::ranges::any_of(pieces, [point](const auto& piece) { return piece.covers(point); });
             };
             if (const auto hidden = std::ranges::find_if(entrance, covered); hidden != entrance.end())
                 expectUncovered(fmt::format("the entrance of path {}", path->front().pathID), *hidden);

@@ -11,6 +11,7 @@
 #include "engine/render/mesh_renderer.hpp"
 #include "engine/render/texture.hpp"
 #include "engine/scene/scene.hpp"
+#include "framework/atlas_loader.hpp"
 #include "hud/radial/radial_items.hpp"
 #include "menu/menu_system.hpp"
 #include "playtest/headless.hpp"
@@ -129,11 +130,26 @@ TEST_F(RadialMenuAtTheEdges, IsWholeOnScreenAndNothingOfTheBattleOrTheHudShowsOv
         ASSERT_FALSE(cards().empty());
 
         const engine::Camera& interface = *UI_MenuSystem::instance->uiCam;
+        const Vec2 point = onScreen(*tower);
         for (UIO_RadialMenuItem_Base* card : cards()) {
             const engine::Bounds bounds = engine::visibleBounds(card->object());
             const Vec2 low(interface.worldToScreenPoint(bounds.min)), high(interface.worldToScreenPoint(bounds.max));
             EXPECT_TRUE(low.x >= 0.f && low.y >= 0.f && high.x <= screenSize().x && high.y <= screenSize().y)
                 << "a card reaches from " << low.x << ' ' << low.y << " to " << high.x << ' ' << high.y;
+            EXPECT_FALSE(point.x > low.x && point.x < high.x && point.y > low.y && point.y < high.y)
+                << "a card hides the point that the menu is for";
+        }
+        // A menu that had to move off its point leaves a ring around it, or it would pass for the menu of whatever
+        // lies under its middle.
+        const std::vector<UIO_SelectionRing*> rings = engine::scene().findAll<UIO_SelectionRing>();
+        ASSERT_EQ(rings.size(), 1u);
+        const Vec2 middle(interface.worldToScreenPoint(rings.front()->object().position()));
+        if (glm::distance(middle, point) > 8.f) {
+            const auto marks = rings.front()->object().findAllInChildren<QVBaseObject>();
+            EXPECT_TRUE(std::ranges::any_of(marks, [&](const QVBaseObject* mark) {
+                return mark->spriteData() && mark->spriteData()->spriteName == "gSelectionRing" &&
+                       glm::distance(Vec2(interface.worldToScreenPoint(mark->object().position())), point) < 3.f;
+            })) << "the menu stands " << glm::distance(middle, point) << " pixels from its point, which is not marked";
         }
 
         // Where the cards cover the picture whole, it must show them as they are alone; where they let the battle

@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <cmath>
 
 #include "battle/game_controller.hpp"
 #include "battle/game_map.hpp"
@@ -18,6 +19,7 @@
 #include "framework/atlas_loader.hpp"
 #include "framework/screen_base.hpp"
 #include "framework/sprite_string.hpp"
+#include "hud/screen/hq_corner.hpp"
 #include "menu/menu_system.hpp"
 #include "screens/games_service/unlock_toast.hpp"
 #include "units/hq.hpp"
@@ -81,7 +83,10 @@ void addPiecesBelow(SceneObject* root, std::vector<InterfacePiece>& pieces) {
         const std::optional<engine::Bounds> drawn = drawnBounds(*child);
         if (!drawn) continue;
         const engine::Rect area = areaOf(*drawn, camera);
-        if (area.width > 0.f && area.height > 0.f) pieces.push_back({child->name(), area});
+        // Cut by the screen's edge, it is no longer the disc that fills its rectangle.
+        const bool whole = std::abs(area.width - area.height) < 1.f;
+        if (area.width > 0.f && area.height > 0.f)
+            pieces.push_back({child->name(), area, whole && HQCorner::isRoundButton(*child)});
     }
 }
 
@@ -139,6 +144,12 @@ std::string describeBattle() {
 }
 
 }  // namespace
+
+bool InterfacePiece::covers(Vec2 point) const {
+    if (!round) return area.contains(point);
+    const Vec2 offset = (point - area.center()) / (Vec2(area.width, area.height) * 0.5f);
+    return glm::dot(offset, offset) <= 1.f;
+}
 
 std::string currentScreenKey() {
     const UI_MenuSystem* menus = UI_MenuSystem::instance;
@@ -205,7 +216,8 @@ std::string describeScreen() {
         if (kind == Kind::text) report += " " + corners(area);
         report += reachable ? "\n" : " (covered)\n";
     }
-    for (const auto& [name, area] : interfacePieces()) report += fmt::format("hud \"{}\" {}\n", name, corners(area));
+    for (const InterfacePiece& piece : interfacePieces())
+        report += fmt::format("hud \"{}\" {}{}\n", piece.name, corners(piece.area), piece.round ? " round" : "");
     for (const auto& [path, point] : pathStarts())
         report += fmt::format("path {} {:.0f} {:.0f}\n", path, point.x, height - point.y);
     return report;

@@ -28,6 +28,10 @@ struct Sighting {
 struct InterfacePiece {
     std::string name;
     engine::Rect area;
+    /// A round button: it covers the disc that fills `area`, not the corners of it.
+    bool round = false;
+
+    bool covers(engine::Vec2 point) const;
 };
 
 /// Empty while a switch of screens is pending.

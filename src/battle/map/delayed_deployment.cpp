@@ -9,6 +9,7 @@
 #include "data/code_names.hpp"
 #include "engine/core/log.hpp"
 #include "engine/core/text.hpp"
+#include "engine/platform/display.hpp"
 #include "engine/render/camera.hpp"
 #include "engine/render/mesh_renderer.hpp"
 #include "engine/resources/fields.hpp"
@@ -48,6 +49,8 @@ constexpr float labelPlateDepth = -0.5f;
 constexpr float labelLeastHeight = 18.f;
 /// Between the plates of labels that would otherwise touch, in pixels.
 constexpr float labelGap = 4.f;
+/// Between a label's plate and the edge of the screen, in pixels.
+constexpr float labelScreenMargin = 6.f;
 
 /// Every deployment that shows a label, so that neighbouring ones can be laid out together.
 std::vector<Ref<GE_DelayedDeployment>> labelledDrops;
@@ -61,6 +64,19 @@ engine::Bounds seenArea(const engine::Bounds& box, const engine::Camera& camera)
             for (const float z : {box.min.z, box.max.z})
                 seen.enclose(camera.worldToScreenPoint({x, y, z}) * Vec3(1.f, 1.f, 0.f));
     return seen;
+}
+
+/// How far, in pixels, a label that the screen's edge would cut must move to be read whole. A point near the edge keeps
+/// its label over the ground in front of the edge.
+Vec2 ontoTheScreen(const engine::Bounds& seen) {
+    const Vec2 screen{static_cast<float>(engine::display::width()), static_cast<float>(engine::display::height())};
+    const auto fit = [](float low, float high, float limit) {
+        if (high - low > limit - 2.f * labelScreenMargin) return (limit - low - high) * 0.5f;
+        if (low < labelScreenMargin) return labelScreenMargin - low;
+        if (high > limit - labelScreenMargin) return limit - labelScreenMargin - high;
+        return 0.f;
+    };
+    return {fit(seen.min.x, seen.max.x, screen.x), fit(seen.min.y, seen.max.y, screen.y)};
 }
 
 bool overlapOnTheScreen(const engine::Bounds& a, const engine::Bounds& b) {
@@ -225,11 +241,17 @@ void GE_DelayedDeployment::keepLabelInSight() {
     struct Laid {
         GE_DelayedDeployment* drop;
         engine::Bounds area;
+        Vec2 onto{0.f};
         float down = 0.f;
     };
     std::vector<Laid> laid;
-    for (const Ref<GE_DelayedDeployment>& drop : labelledDrops)
-        laid.push_back({drop.get(), seenArea(drop->fitLabel(camera), camera)});
+    for (const Ref<GE_DelayedDeployment>& drop : labelledDrops) {
+        Laid one{drop.get(), seenArea(drop->fitLabel(camera), camera)};
+        one.onto = ontoTheScreen(one.area);
+        one.area.min += Vec3(one.onto, 0.f);
+        one.area.max += Vec3(one.onto, 0.f);
+        laid.push_back(one);
+    }
     // The label highest on the screen stays; those below it that would touch it give way downward.
     std::ranges::stable_sort(laid, std::ranges::greater{}, [](const Laid& one) { return one.area.max.y; });
     for (std::size_t i = 1; i < laid.size(); ++i) {
@@ -248,12 +270,16 @@ void GE_DelayedDeployment::keepLabelInSight() {
     // Fitting put every label back, so each is moved again, whichever of them is updated last.
     for (const Laid& one : laid) {
         SceneObject& label = one.drop->_deploymentName->object();
-        if (one.down > 0.f) {
-            // The map's camera looks along its z axis, so a step in z moves the label up the screen.
+        const Vec2 shift = one.onto - Vec2(0.f, one.down);
+        if (shift != Vec2(0.f)) {
+            // The map's camera looks along its z axis, so a step in x moves the label across the screen, and one in
+            // z up it.
             const Vec3 middle = label.position();
-            const float upPerUnit = camera.worldToScreenPoint(middle + Vec3(0.f, 0.f, 1.f)).y -
-                                    camera.worldToScreenPoint(middle).y;
-            if (std::abs(upPerUnit) > 1e-4f) label.move({0.f, 0.f, -one.down / upPerUnit});
+            const Vec3 here = camera.worldToScreenPoint(middle);
+            const float acrossPerUnit = camera.worldToScreenPoint(middle + Vec3(1.f, 0.f, 0.f)).x - here.x;
+            const float upPerUnit = camera.worldToScreenPoint(middle + Vec3(0.f, 0.f, 1.f)).y - here.y;
+            if (std::abs(acrossPerUnit) > 1e-4f) label.move({shift.x / acrossPerUnit, 0.f, 0.f});
+            if (std::abs(upPerUnit) > 1e-4f) label.move({0.f, 0.f, shift.y / upPerUnit});
         }
         label.move(UI_Screen_Gameplay::instance->moveClearOfControls(engine::visibleBounds(label)));
     }

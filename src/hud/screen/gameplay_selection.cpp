@@ -38,6 +38,17 @@ constexpr float repairAngle = 0.29f;
 constexpr std::string_view lockIcon = names::sprite("gIconInGameLock");
 /// Between the open menu and the edge of the screen or of a panel of the HUD.
 constexpr float menuMargin = 6.f;
+/// The menu is tried this many steps of this many interface units away from its point in each direction.
+constexpr int menuShiftSteps = 150;
+constexpr float menuShiftStep = 2.f;
+/// A menu that has moved away from its point leaves this much of it, in interface units, free of its cards.
+constexpr float selectedPointClearance = 14.f;
+/// Past this many interface units from its point, the menu no longer stands around it.
+constexpr float menuMovedAway = 4.f;
+/// The menu's ring, drawn small enough to close around the pad of a build point.
+constexpr float selectedPointMarkSize = 0.45f;
+/// Behind the cards, which may come down over the point.
+constexpr float selectedPointMarkDepth = 3.f;
 
 /// Angles run clockwise from the right.
 Vec2 onRing(float angle, float distance) {
@@ -77,21 +88,108 @@ void UI_Screen_Gameplay::followSelection() {
     for (const QVUILayoutItem& item : _selectionItems) {
         if (!item.snapTarget || !item.layoutTarget) continue;
         const Vec2 place = screenPlaceOf(item.snapTarget->position());
-        item.layoutTarget->object().setPosition({place + shiftOntoScreen(place), ringDepth});
+        const Vec2 shift = shiftOntoScreen(place);
+        item.layoutTarget->object().setPosition({place + shift, ringDepth});
+        markTheSelectedPoint(shift);
     }
 }
 
-Vec2 UI_Screen_Gameplay::shiftOntoScreen(Vec2 ringPlace) const {
-    if (!_selRing) return Vec2(0.f);
+void UI_Screen_Gameplay::markTheSelectedPoint(Vec2 menuShift) {
+    // A menu that had to move onto the screen would read as the menu of whatever lies under its middle, so a ring is
+    // left around the point that it belongs to.
+    if (!_selRing || !_selectedPointMark) return;
+    const float scale = _selRing->object().localScale().x;
+    const bool moved = glm::length(menuShift) > menuMovedAway && scale > 0.f;
+    _selectedPointMark->object().setActive(moved);
+    if (moved) _selectedPointMark->object().setLocalPosition({-menuShift / scale, selectedPointMarkDepth});
+}
+
+std::vector<engine::Rect> UI_Screen_Gameplay::radialCardAreas(Vec2 ringPlace) const {
+    std::vector<engine::Rect> areas;
     SceneObject& ring = _selRing->object();
     const float scale = ring.localScale().x;
-    if (scale <= 0.f) return Vec2(0.f);
-    // Where the menu will reach once the ring has grown, so that it does not slide about while it grows.
-    const engine::Bounds now = engine::visibleBounds(ring);
+    // Where the cards will reach once the ring has grown, so that the menu does not slide about while it grows.
+    const float growth = _selRingMaxSize / scale;
     const Vec2 centre(ring.position());
-    const Vec2 low = ringPlace + (Vec2(now.min) - centre) * (_selRingMaxSize / scale);
-    const Vec2 high = ringPlace + (Vec2(now.max) - centre) * (_selRingMaxSize / scale);
+    for (const Ref<UIO_RadialMenuItem_Base>& card : _towerCards) {
+        if (!card) continue;
+        const engine::Bounds drawn = engine::visibleBounds(card->object());
+        const Vec2 low = ringPlace + (Vec2(drawn.min) - centre) * growth;
+        const Vec2 high = ringPlace + (Vec2(drawn.max) - centre) * growth;
+        areas.push_back({low.x, low.y, high.x - low.x, high.y - low.y});
+    }
+    return areas;
+}
 
+std::vector<engine::Rect> UI_Screen_Gameplay::panelsBesideTheMenu() const {
+    std::vector<engine::Rect> panels = controlAreas();
+    if (_unitDisplayPanel && _unitDisplayPanel->object().activeInHierarchy() && _unitDisplayPanel->panelBG) {
+        const QVBaseObject& panel = *_unitDisplayPanel->panelBG;
+        panels.push_back({panel.borderLeft(), panel.borderBottom(), panel.w(), panel.h()});
+    }
+    return panels;
+}
+
+namespace {
+
+bool overlap(const engine::Rect& a, const engine::Rect& b, float margin) {
+    return a.x - margin < b.x + b.width && b.x < a.x + a.width + margin && a.y - margin < b.y + b.height &&
+           b.y < a.y + a.height + margin;
+}
+
+engine::Rect moved(engine::Rect area, Vec2 shift) {
+    return {area.x + shift.x, area.y + shift.y, area.width, area.height};
+}
+
+/// Every shift within reach on a fine grid, the shortest first, so that the first that fits moves the menu least.
+const std::vector<Vec2>& shiftsByLength() {
+    static const std::vector<Vec2> shifts = [] {
+        std::vector<Vec2> all;
+        for (int x = -menuShiftSteps; x <= menuShiftSteps; ++x)
+            for (int y = -menuShiftSteps; y <= menuShiftSteps; ++y)
+                all.emplace_back(static_cast<float>(x) * menuShiftStep, static_cast<float>(y) * menuShiftStep);
+        std::ranges::stable_sort(all, {}, [](Vec2 shift) { return glm::dot(shift, shift); });
+        return all;
+    }();
+    return shifts;
+}
+
+}  // namespace
+
+Vec2 UI_Screen_Gameplay::shiftOntoScreen(Vec2 ringPlace) const {
+    if (!_selRing || _selRing->object().localScale().x <= 0.f) return Vec2(0.f);
+    const std::vector<engine::Rect> cards = radialCardAreas(ringPlace);
+    if (cards.empty()) return Vec2(0.f);
+    const std::vector<engine::Rect> panels = panelsBesideTheMenu();
+    const engine::Rect screen{leftBorder() + menuMargin, bottomBorder() + menuMargin,
+                              rightBorder() - leftBorder() - 2.f * menuMargin,
+                              topBorder() - bottomBorder() - 2.f * menuMargin};
+    // Whole on the screen and clear of the HUD, and, if it has to move, with no card over the point that it is for.
+    const engine::Rect point = engine::Rect::around(ringPlace, Vec2(2.f * selectedPointClearance));
+    const auto fits = [&](Vec2 shift) {
+        for (const engine::Rect& card : cards) {
+            const engine::Rect area = moved(card, shift);
+            if (area.x < screen.x || area.y < screen.y || area.x + area.width > screen.x + screen.width ||
+                area.y + area.height > screen.y + screen.height)
+                return false;
+            const auto crowds = [&](const engine::Rect& panel) { return overlap(area, panel, menuMargin); };
+            if (std::ranges::any_of(panels, crowds)) return false;
+            if (shift != Vec2(0.f) && overlap(area, point, 0.f)) return false;
+        }
+        return true;
+    };
+    for (const Vec2 shift : shiftsByLength())
+        if (fits(shift)) return shift;
+    return pushOntoScreen(cards, panels);
+}
+
+Vec2 UI_Screen_Gameplay::pushOntoScreen(const std::vector<engine::Rect>& cards,
+                                         const std::vector<engine::Rect>& panels) const {
+    Vec2 low = Vec2(cards.front().x, cards.front().y), high = low;
+    for (const engine::Rect& card : cards) {
+        low = glm::min(low, Vec2(card.x, card.y));
+        high = glm::max(high, Vec2(card.x + card.width, card.y + card.height));
+    }
     Vec2 shift{0.f};
     const auto fitBetween = [](float from, float to, float lowest, float highest) {
         if (to - from > highest - lowest) return (lowest + highest - from - to) * 0.5f;
@@ -100,11 +198,6 @@ Vec2 UI_Screen_Gameplay::shiftOntoScreen(Vec2 ringPlace) const {
     shift.x = fitBetween(low.x, high.x, leftBorder() + menuMargin, rightBorder() - menuMargin);
     shift.y = fitBetween(low.y, high.y, bottomBorder() + menuMargin, topBorder() - menuMargin);
 
-    std::vector<engine::Rect> panels = controlAreas();
-    if (_unitDisplayPanel && _unitDisplayPanel->object().activeInHierarchy() && _unitDisplayPanel->panelBG) {
-        const QVBaseObject& panel = *_unitDisplayPanel->panelBG;
-        panels.push_back({panel.borderLeft(), panel.borderBottom(), panel.w(), panel.h()});
-    }
     for (const engine::Rect& panel : panels) {
         const Vec2 from = low + shift - menuMargin, to = high + shift + menuMargin;
         if (to.x <= panel.x || from.x >= panel.x + panel.width || to.y <= panel.y || from.y >= panel.y + panel.height)
@@ -189,11 +282,16 @@ void UI_Screen_Gameplay::liftAboveOverlays(SceneObject& ring) {
     // Again each frame: a price shown later is made on the interface layer.
     ring.setLayerRecursively(engine::Layer::QVUIMask);
     UI_MenuSystem::instance->showMaskLayer(true);
+    // It marks a point of the battlefield, which the HUD's panels may stand over.
+    if (_selectedPointMark) _selectedPointMark->object().setLayerRecursively(engine::Layer::QVUI);
 }
 
 void UI_Screen_Gameplay::spawnRadialTowerSelectionFrame(GE_BaseTower& tower) {
     _selRing = createTypedObjectFromPrefab<UIO_SelectionRing>(BRAXOAssets::instance->ui_selectionRing);
     _selectionItems.push_back({.layoutTarget = _selRing, .snapTarget = tower.turretloc});
+    _selectedPointMark = &addSprite(*this, *_selRing, names::sprite("gSelectionRing"));
+    _selectedPointMark->object().setLocalScale(selectedPointMarkSize);
+    _selectedPointMark->object().setActive(false);
 }
 
 template <class Card>
