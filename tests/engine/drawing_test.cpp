@@ -176,6 +176,43 @@ TEST_F(DrawingTest, AJoinedStreamDrawsWhatStaysAndWhatComesBetweenAndAfterMember
     expectRow({false, true, true, true, true});
 }
 
+// A mesh whose lists keep their length while their front changes, as loose triangles have it, is packed again only
+// where it changed: recoloured corners that stayed, and corners that moved, over however many changes between frames.
+TEST_F(DrawingTest, AChangedFrontShowsItsNewColoursAndPlacesOverChangesBetweenFrames) {
+    camera.orthographicSize = 20.f;
+    MeshRenderer& bands = sprite(colors::red, 0.f, "Effect/Opaque");
+    Mesh& mesh = bands.ownMesh();
+    const std::vector<Vec3> quad = mesh.vertices();
+    const std::vector<std::uint32_t> corners = mesh.indices();
+    // Far more vertices than are drawn, so that the mesh is drawn by itself and the front alone is sent.
+    constexpr std::size_t room = 2400;
+    const Vec3 left(-12.f, 0.f, 0.f), right(12.f, 0.f, 0.f), below(0.f, -10.f, 0.f);
+    const auto placeQuad = [&](std::size_t first, Vec3 at) {
+        for (std::size_t i = 0; i < quad.size(); ++i)
+            mesh.editFront().vertices[first + i] = quad[i] + at / bands.object().localScale();
+    };
+    mesh.editVertices().assign(room, Vec3(0.f));
+    mesh.editColors().assign(room, colors::green);
+    std::vector<std::uint32_t>& indices = mesh.editIndices();
+    indices = corners;
+    for (const std::uint32_t corner : corners) indices.push_back(corner + static_cast<std::uint32_t>(quad.size()));
+    placeQuad(0, left);
+    placeQuad(quad.size(), right);
+    std::fill_n(mesh.editFront().colors.begin(), quad.size(), colors::red);
+    mesh.changedFront(2 * quad.size());
+    EXPECT_THAT(colourAt(left), IsNear({1.f, 0.f, 0.f}));
+    EXPECT_THAT(colourAt(right), IsNear({0.f, 1.f, 0.f}));
+
+    // First the second quad moves, then the first is recoloured where it stands: both must show.
+    placeQuad(quad.size(), below);
+    mesh.changedFront(2 * quad.size(), quad.size());
+    std::fill_n(mesh.editFront().colors.begin(), quad.size(), colors::blue);
+    mesh.changedFront(2 * quad.size(), 2 * quad.size());
+    EXPECT_THAT(colourAt(left), IsNear({0.f, 0.f, 1.f}));
+    EXPECT_THAT(colourAt(right), IsNear(Vec3(0.f)));
+    EXPECT_THAT(colourAt(below), IsNear({0.f, 1.f, 0.f}));
+}
+
 TEST_F(DrawingTest, ARenderTextureKeepsWhatWasPaintedIntoIt) {
     camera.target = Texture::renderTarget(16, 16);
     camera.clear = Camera::Clear::nothing;

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <array>
+#include <cstring>
+#include <optional>
 #include <utility>
 #include <glm/matrix.hpp>
 
@@ -24,6 +26,23 @@ std::uint64_t packings = 0;
 
 }  // namespace
 
+/// Packs colours in turn, reusing the last one's bytes where a colour repeats, as the corners of a band often do.
+class ColorPacker {
+public:
+    std::array<std::uint8_t, 4> operator()(const Color& color) {
+        // Bit for bit, so that only what packs alike is reused.
+        if (std::memcmp(&color, &_last, sizeof color) != 0) {
+            _last = color;
+            _packed = packColor(color);
+        }
+        return _packed;
+    }
+
+private:
+    Color _last = colors::clear;
+    std::array<std::uint8_t, 4> _packed = packColor(colors::clear);
+};
+
 /// A mesh in the form in which it is drawn. Changing the mesh drops it.
 struct GpuMesh {
     UnsetList<PackedVertex> vertices;
@@ -37,7 +56,7 @@ struct GpuMesh {
         if (mesh._gpu) return mesh._indicesChanged ? mesh._gpu->takeFront(mesh) : *mesh._gpu;
         GpuMesh& gpu = *(mesh._gpu = std::make_shared<GpuMesh>());
         gpu.vertices.resize(mesh._vertices.size());
-        gpu.pack(mesh, mesh._vertices.size());
+        gpu.pack(mesh, 0, mesh._vertices.size());
         return gpu;
     }
 
@@ -45,44 +64,46 @@ private:
     /// Each vertex whole in one pass, with the lists that `Lists` names (one bit each, as `withUvs` and the rest) read
     /// for every vertex and the others left at their blanks, so that no list's presence is asked at every vertex.
     template <unsigned Lists>
-    static void packWhole(const Mesh& mesh, std::span<PackedVertex> packed) {
+    static void packWhole(const Mesh& mesh, std::span<PackedVertex> packed, std::size_t first) {
         const std::array<std::int8_t, 4> blankNormal = packNormal(axis::up, 0);
-        for (std::size_t i = 0; i < packed.size(); ++i) {
-            PackedVertex vertex{{mesh._vertices[i].x, mesh._vertices[i].y, mesh._vertices[i].z},
+        const Vec3* const positions = mesh._vertices.data();
+        const Vec2* const uvs = mesh._uvs.data();
+        const Vec3* const normals = mesh._normals.data();
+        const float* const glow = mesh._glow.data();
+        const Color* const colors = mesh._colors.data();
+        ColorPacker packColors;
+        for (std::size_t i = first; i < packed.size(); ++i) {
+            PackedVertex vertex{{positions[i].x, positions[i].y, positions[i].z},
                                 {0.f, 0.f},
                                 blankNormal,
                                 {255, 255, 255, 255},
                                 0};
-            if constexpr ((Lists & withUvs) != 0) vertex.uv = {mesh._uvs[i].x, mesh._uvs[i].y};
-            if constexpr ((Lists & withNormals) != 0) vertex.normalAndGlow = packNormal(mesh._normals[i], 0);
+            if constexpr ((Lists & withUvs) != 0) vertex.uv = {uvs[i].x, uvs[i].y};
+            if constexpr ((Lists & withNormals) != 0) vertex.normalAndGlow = packNormal(normals[i], 0);
             if constexpr ((Lists & withGlow) != 0)
-                vertex.normalAndGlow[3] = static_cast<std::int8_t>(clamp01(mesh._glow[i]) * 127.f);
-            if constexpr ((Lists & withColors) != 0) vertex.color = packColor(mesh._colors[i]);
+                vertex.normalAndGlow[3] = static_cast<std::int8_t>(clamp01(glow[i]) * 127.f);
+            if constexpr ((Lists & withColors) != 0) vertex.color = packColors(colors[i]);
             packed[i] = vertex;
         }
     }
     static constexpr unsigned withUvs = 1, withNormals = 2, withGlow = 4, withColors = 8;
 
     /// List by list, for a mesh of which some list is shorter than the vertices, whose rest keeps its blank.
-    static void packByList(const Mesh& mesh, std::span<PackedVertex> packed) {
+    static void packByList(const Mesh& mesh, std::span<PackedVertex> packed, std::size_t first) {
         const std::size_t count = packed.size();
-        packWhole<0>(mesh, packed);
-        for (std::size_t i = 0; i < std::min(count, mesh._uvs.size()); ++i)
+        packWhole<0>(mesh, packed, first);
+        for (std::size_t i = first; i < std::min(count, mesh._uvs.size()); ++i)
             packed[i].uv = {mesh._uvs[i].x, mesh._uvs[i].y};
-        for (std::size_t i = 0; i < std::min(count, mesh._normals.size()); ++i)
+        for (std::size_t i = first; i < std::min(count, mesh._normals.size()); ++i)
             packed[i].normalAndGlow = packNormal(mesh._normals[i], 0);
-        for (std::size_t i = 0; i < std::min(count, mesh._glow.size()); ++i)
+        for (std::size_t i = first; i < std::min(count, mesh._glow.size()); ++i)
             packed[i].normalAndGlow[3] = static_cast<std::int8_t>(clamp01(mesh._glow[i]) * 127.f);
-        for (std::size_t i = 0; i < std::min(count, mesh._colors.size()); ++i)
+        for (std::size_t i = first; i < std::min(count, mesh._colors.size()); ++i)
             packed[i].color = packColor(mesh._colors[i]);
     }
 
-    void pack(const Mesh& mesh, std::size_t count) {
-        const std::span packed = std::span<PackedVertex>(vertices).first(count);
-        using Packer = void (*)(const Mesh&, std::span<PackedVertex>);
-        static constexpr auto packers = []<unsigned... Lists>(std::integer_sequence<unsigned, Lists...>) {
-            return std::array<Packer, sizeof...(Lists)>{&packWhole<Lists>...};
-        }(std::make_integer_sequence<unsigned, 16>{});
+    /// Which lists each vertex up to `count` has, as bits of `withUvs` and the rest; none if some list ends sooner.
+    static std::optional<unsigned> wholeLists(const Mesh& mesh, std::size_t count) {
         unsigned lists = 0;
         bool shortList = false;
         const auto ask = [&](std::size_t size, unsigned bit) {
@@ -93,19 +114,44 @@ private:
         ask(mesh._normals.size(), withNormals);
         ask(mesh._glow.size(), withGlow);
         ask(mesh._colors.size(), withColors);
-        if (shortList) packByList(mesh, packed);
-        else packers[lists](mesh, packed);
+        if (shortList) return std::nullopt;
+        return lists;
+    }
+
+    /// Packs the vertices from `first` to `count`; those before `first` are already packed.
+    void pack(const Mesh& mesh, std::size_t first, std::size_t count) {
+        const std::span packed = std::span<PackedVertex>(vertices).first(count);
+        using Packer = void (*)(const Mesh&, std::span<PackedVertex>, std::size_t);
+        static constexpr auto packers = []<unsigned... Lists>(std::integer_sequence<unsigned, Lists...>) {
+            return std::array<Packer, sizeof...(Lists)>{&packWhole<Lists>...};
+        }(std::make_integer_sequence<unsigned, 16>{});
+        if (const std::optional<unsigned> lists = wholeLists(mesh, count)) packers[*lists](mesh, packed, first);
+        else packByList(mesh, packed, first);
         const auto stray = std::ranges::find_if(mesh._indices, [&](std::uint32_t i) { return i >= vertices.size(); });
         indexCount = (stray - mesh._indices.begin()) / 3 * 3;
         revision = ++packings;
         mesh._changedFront = 0;
+        mesh._unmovedFront = Mesh::wholeList;
         mesh._indicesChanged = false;
+        _packedFront = count;
+    }
+
+    /// Vertices whose positions were packed last time and have not moved since, of which only the colours are packed
+    /// again; none where the colours' list stops short of the front.
+    std::size_t recolor(const Mesh& mesh, std::size_t count) {
+        const std::size_t unmoved = std::min({mesh._unmovedFront, count, _packedFront});
+        if (mesh._colors.size() < count) return 0;
+        const Color* const colors = mesh._colors.data();
+        PackedVertex* const packed = vertices.data();
+        ColorPacker packColors;
+        for (std::size_t i = 0; i < unmoved; ++i) packed[i].color = packColors(colors[i]);
+        return unmoved;
     }
 
     /// Repacks and uploads only the front that changed, and the indices.
     GpuMesh& takeFront(const Mesh& mesh) {
         const std::size_t count = std::min(mesh._changedFront, vertices.size());
-        pack(mesh, count);
+        pack(mesh, recolor(mesh, count), count);
         silhouette.reset();
         if (geometry && geometry->layout.isCurrent()) {
             glBindVertexArray(geometry->layout);
@@ -118,6 +164,9 @@ private:
         }
         return *this;
     }
+
+    /// How many vertices the last packing took.
+    std::size_t _packedFront = 0;
 };
 
 const Mesh& Batcher::silhouetteOf(const Mesh& mesh) {

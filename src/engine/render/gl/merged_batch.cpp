@@ -11,6 +11,8 @@ namespace {
 constexpr std::size_t joinedGapBytes = 4096;
 /// Vertices of members that went, beyond twice those in use, that a stream keeps before it is laid out again.
 constexpr std::size_t unusedVerticesKept = 4096;
+/// How far ahead among those drawn before a member is looked for.
+constexpr std::size_t lookAhead = 8;
 
 }  // namespace
 
@@ -68,7 +70,8 @@ MergedBatch::MergedBatch() {
 void MergedBatch::update(std::span<const MergedMember> members) {
     const std::size_t kept = keepPlaces(members);
     if ((kept < members.size() || kept < _placed.size()) &&
-        (!rearrangeFrom(kept, members) || _vertices.size() > 2 * _usedVertices + unusedVerticesKept))
+        (keepsNoneOf(members) || !rearrangeFrom(kept, members) ||
+         _vertices.size() > 2 * _usedVertices + unusedVerticesKept))
         layOut(members);
     send();
 }
@@ -104,6 +107,16 @@ bool isDrawnAs(const MergedMember& member, const auto& placed) {
 }
 
 }  // namespace
+
+bool MergedBatch::keepsNoneOf(std::span<const MergedMember> members) const {
+    // A stream whose first members are none of those drawn first before holds something else now, as a batch does that
+    // paints another picture into a texture: its room would only go unused, and it is laid out anew at once.
+    const std::size_t ahead = std::min(members.size(), lookAhead), before = std::min(_placed.size(), lookAhead);
+    for (std::size_t i = 0; i < ahead; ++i)
+        for (std::size_t j = 0; j < before; ++j)
+            if (isDrawnAs(members[i], _placed[j])) return false;
+    return true;
+}
 
 std::size_t MergedBatch::keepPlaces(std::span<const MergedMember> members) {
     const std::size_t common = std::min(members.size(), _placed.size());
@@ -147,8 +160,7 @@ MergedBatch::Placed MergedBatch::add(const MergedMember& member, std::uint32_t f
 }
 
 bool MergedBatch::rearrangeFrom(std::size_t first, std::span<const MergedMember> members) {
-    // A member that went shows as one of the next few drawn before that is not there now.
-    constexpr std::size_t lookAhead = 8;
+    // A member that went shows as one of the next `lookAhead` drawn before that is not there now.
     const std::size_t firstIndex = first > 0 ? _placed[first - 1].firstIndex + _placed[first - 1].indexCount : 0;
     _newPlaced.clear();
     _newIndices.clear();
@@ -258,6 +270,16 @@ void MergedBatch::layOut(std::span<const MergedMember> members) {
     _changedPlacements.ranges.clear();
     _changedVertices.ranges.clear();
     _changedIndices.ranges.clear();
+    // Room for the whole stream at once, rather than growing member by member and copying what it held so far.
+    std::size_t vertexTotal = 0, indexTotal = 0;
+    for (const MergedMember& member : members) {
+        vertexTotal += member.vertices.size();
+        indexTotal += member.indices.size();
+    }
+    _vertices.reserve(vertexTotal);
+    _indices.reserve(indexTotal);
+    _placed.reserve(members.size());
+    _placements.reserve(members.size());
     for (const MergedMember& member : members) {
         const Placed& placed = _placed.emplace_back(add(member, static_cast<std::uint32_t>(_indices.size())));
         _indices.resize(_indices.size() + placed.indexCount);

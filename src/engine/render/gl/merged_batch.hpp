@@ -59,6 +59,8 @@ private:
         void send(GLenum target, std::span<const T> list);
     };
 
+    /// Whether none of the first few members is one of the first few drawn before.
+    bool keepsNoneOf(std::span<const MergedMember> members) const;
     /// Brings the members that kept their places up to date, and returns how many did.
     std::size_t keepPlaces(std::span<const MergedMember> members);
     /// Brings a member that comes again up to date; true if its indices must be written again.

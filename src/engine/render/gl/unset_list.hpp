@@ -33,6 +33,10 @@ public:
         _size = size;
     }
     void clear() { _size = 0; }
+    /// Room for `room` items in all, so that growing to as many copies nothing.
+    void reserve(std::size_t room) {
+        if (room > _room) grow(room);
+    }
     /// Copies of items held elsewhere, at the end.
     void append(std::span<const T> items) {
         const std::size_t at = _size;
