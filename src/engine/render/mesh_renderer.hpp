@@ -1,6 +1,7 @@
 #pragma once
 #include "engine/render/material.hpp"
 #include "engine/render/mesh.hpp"
+#include "engine/render/render_list.hpp"
 #include "engine/scene/scene_object.hpp"
 
 namespace engine {
@@ -39,6 +40,7 @@ private:
     const Bounds& submittedBounds();
 
     SubmittedBounds _submitted;
+    DrawMemo _memo;
     MeshPtr _mesh;
     MaterialPtr _material;
     bool _ownsMesh = false;
