@@ -19,20 +19,15 @@ void MeshRenderer::describe(Fields<MeshRenderer>& fields) {
 void MeshRenderer::submit(RenderList& list) {
     if (!_mesh || _mesh->indices().empty() || !_material || !_material->shader) return;
     list.drawables.push_back({_mesh.get(), _material.get(), &object().worldMatrix(), submittedBounds(),
-                              object().layer(), castsShadows && _material->shader->castsShadows, receivesShadows,
-                              Vec3(0.f), false, &_memo});
+                              object().layer(), castsShadows && _material->shader->castsShadows, receivesShadows});
 }
 
 const Bounds& MeshRenderer::submittedBounds() {
     const std::uint32_t pose = object().poseVersion();
     const Bounds& local = _mesh->bounds();
     // Bit for bit, so that the bounds are exactly those that `bounds` gives.
-    if (!_submitted.valid || pose != _submitted.pose || std::memcmp(&local, &_submitted.local, sizeof local) != 0) {
-        const Bounds world = local.transformed(object().worldMatrix());
-        // What the renderer found holds for the bounds it was found with.
-        if (!_submitted.valid || std::memcmp(&world, &_submitted.world, sizeof world) != 0) _memo = {};
-        _submitted = {pose, true, local, world};
-    }
+    if (!_submitted.valid || pose != _submitted.pose || std::memcmp(&local, &_submitted.local, sizeof local) != 0)
+        _submitted = {pose, true, local, local.transformed(object().worldMatrix())};
     return _submitted.world;
 }
 

@@ -1,7 +1,6 @@
 #pragma once
 #include "engine/render/material.hpp"
 #include "engine/render/mesh.hpp"
-#include "engine/render/render_list.hpp"
 #include "engine/scene/scene_object.hpp"
 
 namespace engine {
@@ -40,7 +39,6 @@ private:
     const Bounds& submittedBounds();
 
     SubmittedBounds _submitted;
-    DrawMemo _memo;
     MeshPtr _mesh;
     MaterialPtr _material;
     bool _ownsMesh = false;

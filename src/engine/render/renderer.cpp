@@ -60,55 +60,6 @@ private:
     int _count = 0;
 };
 
-/// Numbers the inputs of a verdict: the same bits get the same stamp as long as they are among the last few met, and
-/// no stamp is ever given to two different inputs, by any renderer, so that a verdict kept under a stamp holds.
-class Stamps {
-public:
-    std::uint32_t of(std::span<const std::byte> inputs) {
-        for (Kept& kept : _kept)
-            if (kept.stamp != 0 && std::ranges::equal(kept.inputs, inputs)) return kept.stamp;
-        Kept& oldest = *std::ranges::min_element(_kept, {}, &Kept::stamp);
-        oldest.inputs.assign(inputs.begin(), inputs.end());
-        return oldest.stamp = ++given;
-    }
-
-private:
-    struct Kept {
-        std::uint32_t stamp = 0;
-        std::vector<std::byte> inputs;
-    };
-    static inline std::uint32_t given = 0;
-    std::array<Kept, 8> _kept;
-};
-
-Stamps& stamps() {
-    static Stamps kept;
-    return kept;
-}
-
-/// What a camera sees of a drawable. For one that has stood still, as found the last time under the same view.
-bool isSeen(Drawable& drawable, const Frustum& frustum, std::uint32_t view) {
-    DrawMemo* memo = drawable.memo;
-    if (!memo) return frustum.sees(drawable.bounds);
-    if (memo->view != view) {
-        memo->view = view;
-        memo->seen = frustum.sees(drawable.bounds);
-    }
-    return memo->seen;
-}
-
-/// What the point lights add to a drawable's ambient light. For one that has stood still, as found the last time
-/// under the same lights.
-Vec3 pointLightOn(Drawable& drawable, const PointLights& lights, std::uint32_t stamp) {
-    DrawMemo* memo = drawable.memo;
-    if (!memo) return lights.on(drawable.bounds);
-    if (memo->lights != stamp) {
-        memo->lights = stamp;
-        memo->pointLight = lights.on(drawable.bounds);
-    }
-    return memo->pointLight;
-}
-
 /// Stable: drawables with equal keys stay in hierarchy order. The three parts of a key, each biased to be unsigned,
 /// and the drawable's place in the list make a key that only it has.
 void sortBy(std::vector<const Drawable*>& drawables, auto keyOf) {
@@ -137,18 +88,6 @@ Bounds withShadow(Bounds bounds, Vec3 toSun) {
     bounds.enclose(Bounds{{bounds.min.x + fall.x, 0.f, bounds.min.z + fall.z},
                           {bounds.max.x + fall.x, 0.f, bounds.max.z + fall.z}});
     return bounds;
-}
-
-/// Whether a drawable's shadow may fall into the view, which the caller has yet to find for what the camera sees.
-/// For one that has stood still, as found the last time under the same shadow view.
-bool castsIntoView(const Drawable& drawable, const Frustum& frustum, Vec3 toSun, std::uint32_t shadowView) {
-    DrawMemo* memo = drawable.memo;
-    if (!memo) return frustum.sees(withShadow(drawable.bounds, toSun));
-    if (memo->shadowView != shadowView) {
-        memo->shadowView = shadowView;
-        memo->castsIntoView = frustum.sees(withShadow(drawable.bounds, toSun));
-    }
-    return memo->castsIntoView;
 }
 
 /// Some drivers offer fewer samples than OpenGL ES promises; asking for more would leave the canvas without storage.
@@ -291,16 +230,14 @@ void Renderer::collectVisible(const Camera& camera, const View& view, const Poin
     }
 
     const Frustum frustum(view.toClip);
-    const std::uint32_t viewStamp = stamps().of(std::as_bytes(std::span(&view.toClip, 1)));
     _visible.clear();
     // The fine finish lights every pixel by itself.
     const bool lightsWholes = _finish == Finish::economy && !lights.brightestFirst().empty();
-    const std::uint32_t lightStamp = lightsWholes ? stamps().of(lights.inputs()) : 0;
     for (std::vector<Drawable>* list : {&_list.drawables, &_particles})
         for (Drawable& drawable : *list) {
-            drawable.seen = camera.layers.contains(drawable.layer) && isSeen(drawable, frustum, viewStamp);
+            drawable.seen = camera.layers.contains(drawable.layer) && frustum.sees(drawable.bounds);
             if (!drawable.seen) continue;
-            drawable.pointLight = lightsWholes ? pointLightOn(drawable, lights, lightStamp) : Vec3(0.f);
+            drawable.pointLight = lightsWholes ? lights.on(drawable.bounds) : Vec3(0.f);
             _visible.push_back(&drawable);
         }
 
@@ -318,14 +255,11 @@ void Renderer::collectVisible(const Camera& camera, const View& view, const Poin
 
 void Renderer::drawShadowMap(const Camera& camera, const View& view) {
     const Frustum frustum(view.toClip);
-    const std::array<glm::vec4, 5> shadowInputs{view.toClip[0], view.toClip[1], view.toClip[2], view.toClip[3],
-                                                view.toSun};
-    const std::uint32_t shadowStamp = stamps().of(std::as_bytes(std::span(shadowInputs)));
     _silhouettes.clear();
     for (const Drawable& drawable : _list.drawables) {
         if (!drawable.castsShadows || !camera.layers.contains(drawable.layer)) continue;
         // What the camera sees casts its shadow into the view, since the box with its shadow holds its own.
-        if (drawable.seen || castsIntoView(drawable, frustum, Vec3(view.toSun), shadowStamp))
+        if (drawable.seen || frustum.sees(withShadow(drawable.bounds, view.toSun)))
             _silhouettes.emplace_back(drawable).mesh = &Batcher::silhouetteOf(*drawable.mesh);
     }
     _casters.clear();

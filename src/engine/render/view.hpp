@@ -33,8 +33,6 @@ public:
     /// What all of them add to the ambient light of a thing in these bounds, each as at the point nearest to it. A
     /// thing much larger than a light's reach takes the share of it that would fall on the part within reach.
     Vec3 on(const Bounds& bounds) const;
-    /// All that `on` reads: where the bits are the same, so is what it gives.
-    std::span<const std::byte> inputs() const { return std::as_bytes(std::span(_reaches)); }
 
 private:
     /// What `on` reads of each light, taken once for the frame rather than at every thing lit.
