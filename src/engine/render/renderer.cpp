@@ -267,20 +267,34 @@ void Renderer::drawShadowMap(const Camera& camera, const View& view) {
     // A depth map is the same whatever order its casters come in. The copies of a mesh that is drawn instanced go
     // first, side by side, and the rest stay in hierarchy order, in which they change little from frame to frame, so
     // that their merged streams are kept rather than rearranged.
-    static Numbering numbers;  // kept, with their room, from frame to frame
-    static std::vector<std::size_t> vertexTotals;
+    // Placed group by group rather than sorted, since only the groups need an order.
+    struct MeshGroup {
+        std::size_t vertices = 0, count = 0, next = 0;
+    };
+    static Numbering numbers;  // these kept, with their room, from frame to frame
+    static std::vector<MeshGroup> groups;
+    static std::vector<std::size_t> groupOf;
+    static std::vector<const Drawable*> placed;
     numbers.clear(_casters.size());
-    vertexTotals.clear();
+    groups.clear();
+    groupOf.clear();
     for (const Drawable* caster : _casters) {
         const auto number = static_cast<std::size_t>(numbers.of(caster->mesh));
-        if (number == vertexTotals.size()) vertexTotals.push_back(0);
-        vertexTotals[number] += caster->mesh->vertices().size();
+        if (number == groups.size()) groups.emplace_back();
+        groups[number].vertices += caster->mesh->vertices().size();
+        ++groups[number].count;
+        groupOf.push_back(number);
     }
-    sortBy(_casters, [&](const Drawable& caster) {
-        const int number = numbers.of(caster.mesh);
-        const bool instanced = vertexTotals[static_cast<std::size_t>(number)] >= Batcher::fewestInstancedVertices;
-        return std::array{instanced ? number : std::numeric_limits<int>::max(), 0, 0};
-    });
+    const auto instanced = [](const MeshGroup& group) { return group.vertices >= Batcher::fewestInstancedVertices; };
+    std::size_t rest = 0;
+    for (MeshGroup& group : groups)
+        if (instanced(group)) group.next = std::exchange(rest, rest + group.count);
+    placed.resize(_casters.size());
+    for (std::size_t i = 0; i < _casters.size(); ++i) {
+        MeshGroup& group = groups[groupOf[i]];
+        placed[instanced(group) ? group.next++ : rest++] = _casters[i];
+    }
+    _casters.swap(placed);
 
     std::optional<ShadowMap>& map = _device->shadowMap;
     if (map->size != shadowMapSize()) map.emplace(shadowMapSize());
