@@ -1,5 +1,6 @@
 #include "engine/render/mesh_renderer.hpp"
 
+#include <array>
 #include <cstring>
 
 #include "engine/render/render_list.hpp"
@@ -26,7 +27,12 @@ const Bounds& MeshRenderer::submittedBounds() {
     const std::uint32_t pose = object().poseVersion();
     const Bounds& local = _mesh->bounds();
     // Bit for bit, so that the bounds are exactly those that `bounds` gives.
-    if (!_submitted.valid || pose != _submitted.pose || std::memcmp(&local, &_submitted.local, sizeof local) != 0)
+    const auto bits = [](const Bounds& bounds) {
+        std::array<std::uint32_t, sizeof bounds / sizeof(std::uint32_t)> words;
+        std::memcpy(words.data(), &bounds, sizeof words);
+        return words;
+    };
+    if (!_submitted.valid || pose != _submitted.pose || bits(local) != bits(_submitted.local))
         _submitted = {pose, true, local, local.transformed(object().worldMatrix())};
     return _submitted.world;
 }

@@ -29,35 +29,45 @@ Renderer* currentRenderer = nullptr;
 int contextsMade = 0;
 
 /// Numbers things in the order in which they are first met, since addresses must not decide any order. A table that
-/// is open to probing and kept from sort to sort, since a frame numbers thousands of things.
+/// is open to probing and kept from sort to sort, since a frame numbers thousands of things: each sort marks its own
+/// entries, so that starting over leaves the table as it is.
 class Numbering {
 public:
     void clear(std::size_t most) {
         std::size_t room = 16;
         while (room < most * 2) room *= 2;
-        _slots.assign(room, {nullptr, 0});
         _count = 0;
+        if (room <= _slots.size() && ++_sort != 0) return;
+        _slots.assign(std::max(room, _slots.size()), {});
+        _sort = 1;
     }
     int of(const void* thing) {
         const std::size_t mask = _slots.size() - 1;
         for (std::size_t at = hash(thing) & mask;; at = (at + 1) & mask) {
-            auto& [key, number] = _slots[at];
-            if (key == thing) return number;
-            if (!key) {
-                key = thing;
-                return number = _count++;
+            Slot& slot = _slots[at];
+            if (slot.sort != _sort) {
+                slot = {thing, _count, _sort};
+                return _count++;
             }
+            if (slot.thing == thing) return slot.number;
         }
     }
 
 private:
+    struct Slot {
+        const void* thing = nullptr;
+        int number = 0;
+        std::uint32_t sort = 0;
+    };
+
     static std::size_t hash(const void* thing) {
         const auto bits = static_cast<std::uint64_t>(reinterpret_cast<std::uintptr_t>(thing));
         return static_cast<std::size_t>((bits * 0x9E3779B97F4A7C15ull) >> 32);
     }
 
-    std::vector<std::pair<const void*, int>> _slots;
+    std::vector<Slot> _slots;
     int _count = 0;
+    std::uint32_t _sort = 0;
 };
 
 /// Stable: drawables with equal keys stay in hierarchy order. The three parts of a key, each biased to be unsigned,
@@ -85,8 +95,12 @@ void sortBy(std::vector<const Drawable*>& drawables, auto keyOf) {
 /// The box around a thing and its shadow on the ground.
 Bounds withShadow(Bounds bounds, Vec3 toSun) {
     const Vec3 fall = toSun * (-std::max(0.f, bounds.max.y) / std::max(0.1f, toSun.y));
-    bounds.enclose(Bounds{{bounds.min.x + fall.x, 0.f, bounds.min.z + fall.z},
-                          {bounds.max.x + fall.x, 0.f, bounds.max.z + fall.z}});
+    // As `Bounds::enclose` takes the shadow's two corners, in registers.
+    for (const Vec3 corner : {Vec3(bounds.min.x + fall.x, 0.f, bounds.min.z + fall.z),
+                              Vec3(bounds.max.x + fall.x, 0.f, bounds.max.z + fall.z)}) {
+        bounds.min = glm::min(bounds.min, corner);
+        bounds.max = glm::max(bounds.max, corner);
+    }
     return bounds;
 }
 
@@ -267,20 +281,34 @@ void Renderer::drawShadowMap(const Camera& camera, const View& view) {
     // A depth map is the same whatever order its casters come in. The copies of a mesh that is drawn instanced go
     // first, side by side, and the rest stay in hierarchy order, in which they change little from frame to frame, so
     // that their merged streams are kept rather than rearranged.
-    static Numbering numbers;  // kept, with their room, from frame to frame
-    static std::vector<std::size_t> vertexTotals;
+    // Placed group by group rather than sorted, since only the groups need an order.
+    struct MeshGroup {
+        std::size_t vertices = 0, count = 0, next = 0;
+    };
+    static Numbering numbers;  // these kept, with their room, from frame to frame
+    static std::vector<MeshGroup> groups;
+    static std::vector<std::size_t> groupOf;
+    static std::vector<const Drawable*> placed;
     numbers.clear(_casters.size());
-    vertexTotals.clear();
+    groups.clear();
+    groupOf.clear();
     for (const Drawable* caster : _casters) {
         const auto number = static_cast<std::size_t>(numbers.of(caster->mesh));
-        if (number == vertexTotals.size()) vertexTotals.push_back(0);
-        vertexTotals[number] += caster->mesh->vertices().size();
+        if (number == groups.size()) groups.emplace_back();
+        groups[number].vertices += caster->mesh->vertices().size();
+        ++groups[number].count;
+        groupOf.push_back(number);
     }
-    sortBy(_casters, [&](const Drawable& caster) {
-        const int number = numbers.of(caster.mesh);
-        const bool instanced = vertexTotals[static_cast<std::size_t>(number)] >= Batcher::fewestInstancedVertices;
-        return std::array{instanced ? number : std::numeric_limits<int>::max(), 0, 0};
-    });
+    const auto instanced = [](const MeshGroup& group) { return group.vertices >= Batcher::fewestInstancedVertices; };
+    std::size_t rest = 0;
+    for (MeshGroup& group : groups)
+        if (instanced(group)) group.next = std::exchange(rest, rest + group.count);
+    placed.resize(_casters.size());
+    for (std::size_t i = 0; i < _casters.size(); ++i) {
+        MeshGroup& group = groups[groupOf[i]];
+        placed[instanced(group) ? group.next++ : rest++] = _casters[i];
+    }
+    _casters.swap(placed);
 
     std::optional<ShadowMap>& map = _device->shadowMap;
     if (map->size != shadowMapSize()) map.emplace(shadowMapSize());

@@ -222,23 +222,33 @@ void SceneObject::updateRotation() const {
 }
 
 void SceneObject::updateWorld() const {
+    // A column to a lane each, so that the sums run on whole columns at once, in the same steps and the same order as
+    // sums over vectors would take; the fourth lanes are set at the end.
+    using Lanes = float __attribute__((vector_size(4 * sizeof(float))));
     const glm::mat3 turn = glm::mat3_cast(_localRotation);
-    // Four lanes wide, so that the sums run on whole columns at once: the first three lanes take the same steps in
-    // the same order as a three-wide sum would, and the fourth is set at the end.
-    glm::vec4 columns[] = {glm::vec4(turn[0] * _localScale.x, 0.f), glm::vec4(turn[1] * _localScale.y, 0.f),
-                           glm::vec4(turn[2] * _localScale.z, 0.f), glm::vec4(_localPosition, 1.f)};
+    Lanes right = Lanes{turn[0].x, turn[0].y, turn[0].z, 0.f} * _localScale.x;
+    Lanes up = Lanes{turn[1].x, turn[1].y, turn[1].z, 0.f} * _localScale.y;
+    Lanes ahead = Lanes{turn[2].x, turn[2].y, turn[2].z, 0.f} * _localScale.z;
+    Lanes place{_localPosition.x, _localPosition.y, _localPosition.z, 1.f};
     if (_parent) {
         const Mat4& above = _parent->worldMatrix();
-        for (glm::vec4& column : columns) {
-            const glm::vec4 local = column;
-            column = above[0] * local.x + above[1] * local.y + above[2] * local.z;
-        }
-        columns[3] += above[3];
+        Lanes x, y, z, w;
+        std::memcpy(&x, &above[0][0], sizeof x);
+        std::memcpy(&y, &above[1][0], sizeof y);
+        std::memcpy(&z, &above[2][0], sizeof z);
+        std::memcpy(&w, &above[3][0], sizeof w);
+        const auto placed = [&](Lanes local) { return x * local[0] + y * local[1] + z * local[2]; };
+        right = placed(right);
+        up = placed(up);
+        ahead = placed(ahead);
+        place = placed(place) + w;
     }
-    for (int i = 0; i < 4; ++i) {
-        columns[i].w = i == 3 ? 1.f : 0.f;
-        _world[i] = columns[i];
-    }
+    right[3] = up[3] = ahead[3] = 0.f;
+    place[3] = 1.f;
+    std::memcpy(&_world[0][0], &right, sizeof right);
+    std::memcpy(&_world[1][0], &up, sizeof up);
+    std::memcpy(&_world[2][0], &ahead, sizeof ahead);
+    std::memcpy(&_world[3][0], &place, sizeof place);
     _plainChain = (!_parent || _parent->_plainChain) && isPlainlyPlaced();
     _worldStale = false;
     ++_poseVersion;
