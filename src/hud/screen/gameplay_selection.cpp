@@ -44,7 +44,7 @@ constexpr float menuShiftStep = 2.f;
 /// A menu that has moved away from its point leaves this much of it, in interface units, free of its cards.
 constexpr float selectedPointClearance = 14.f;
 /// Past this many interface units from its point, the menu no longer stands around it.
-constexpr float menuMovedAway = 4.f;
+constexpr float menuMovedAway = 24.f;
 /// The menu's ring, drawn small enough to close around the pad of a build point.
 constexpr float selectedPointMarkSize = 0.45f;
 /// Behind the cards, which may come down over the point.
