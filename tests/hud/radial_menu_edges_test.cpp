@@ -144,7 +144,7 @@ TEST_F(RadialMenuAtTheEdges, IsWholeOnScreenAndNothingOfTheBattleOrTheHudShowsOv
         const std::vector<UIO_SelectionRing*> rings = engine::scene().findAll<UIO_SelectionRing>();
         ASSERT_EQ(rings.size(), 1u);
         const Vec2 middle(interface.worldToScreenPoint(rings.front()->object().position()));
-        if (glm::distance(middle, point) > 8.f) {
+        if (glm::distance(middle, point) > 40.f) {
             const auto marks = rings.front()->object().findAllInChildren<QVBaseObject>();
             EXPECT_TRUE(std::ranges::any_of(marks, [&](const QVBaseObject* mark) {
                 return mark->spriteData() && mark->spriteData()->spriteName == "gSelectionRing" &&

@@ -38,13 +38,10 @@ constexpr float repairAngle = 0.29f;
 constexpr std::string_view lockIcon = names::sprite("gIconInGameLock");
 /// Between the open menu and the edge of the screen or of a panel of the HUD.
 constexpr float menuMargin = 6.f;
-/// The menu is tried this many steps of this many interface units away from its point in each direction.
-constexpr int menuShiftSteps = 150;
-constexpr float menuShiftStep = 2.f;
 /// A menu that has moved away from its point leaves this much of it, in interface units, free of its cards.
 constexpr float selectedPointClearance = 14.f;
 /// Past this many interface units from its point, the menu no longer stands around it.
-constexpr float menuMovedAway = 4.f;
+constexpr float menuMovedAway = 24.f;
 /// The menu's ring, drawn small enough to close around the pad of a build point.
 constexpr float selectedPointMarkSize = 0.45f;
 /// Behind the cards, which may come down over the point.
@@ -141,16 +138,31 @@ engine::Rect moved(engine::Rect area, Vec2 shift) {
     return {area.x + shift.x, area.y + shift.y, area.width, area.height};
 }
 
-/// Every shift within reach on a fine grid, the shortest first, so that the first that fits moves the menu least.
-const std::vector<Vec2>& shiftsByLength() {
-    static const std::vector<Vec2> shifts = [] {
-        std::vector<Vec2> all;
-        for (int x = -menuShiftSteps; x <= menuShiftSteps; ++x)
-            for (int y = -menuShiftSteps; y <= menuShiftSteps; ++y)
-                all.emplace_back(static_cast<float>(x) * menuShiftStep, static_cast<float>(y) * menuShiftStep);
-        std::ranges::stable_sort(all, {}, [](Vec2 shift) { return glm::dot(shift, shift); });
-        return all;
-    }();
+float lowEdge(const engine::Rect& area, int axis) {
+    return axis == 0 ? area.x : area.y;
+}
+
+float highEdge(const engine::Rect& area, int axis) {
+    return axis == 0 ? area.x + area.width : area.y + area.height;
+}
+
+/// Along one axis, the shifts at which the edge of a card meets the edge of the screen, of a panel (less the margin)
+/// or of the point, a hair to the side where they no longer cross. Whatever else is in the way, the shortest shift that
+/// fits takes one of these or none along each axis.
+std::vector<float> edgeShifts(const std::vector<engine::Rect>& cards, const std::vector<engine::Rect>& panels,
+                              const engine::Rect& point, const engine::Rect& screen, int axis) {
+    constexpr float clear = 0.01f;
+    std::vector<float> shifts{0.f};
+    for (const engine::Rect& card : cards) {
+        shifts.push_back(lowEdge(screen, axis) - lowEdge(card, axis) + clear);
+        shifts.push_back(highEdge(screen, axis) - highEdge(card, axis) - clear);
+        for (const engine::Rect& panel : panels) {
+            shifts.push_back(lowEdge(panel, axis) - highEdge(card, axis) - menuMargin - clear);
+            shifts.push_back(highEdge(panel, axis) - lowEdge(card, axis) + menuMargin + clear);
+        }
+        shifts.push_back(lowEdge(point, axis) - highEdge(card, axis) - clear);
+        shifts.push_back(highEdge(point, axis) - lowEdge(card, axis) + clear);
+    }
     return shifts;
 }
 
@@ -178,9 +190,14 @@ Vec2 UI_Screen_Gameplay::shiftOntoScreen(Vec2 ringPlace) const {
         }
         return true;
     };
-    for (const Vec2 shift : shiftsByLength())
-        if (fits(shift)) return shift;
-    return pushOntoScreen(cards, panels);
+    if (fits(Vec2(0.f))) return Vec2(0.f);
+    std::optional<Vec2> shortest;
+    for (const float across : edgeShifts(cards, panels, point, screen, 0))
+        for (const float up : edgeShifts(cards, panels, point, screen, 1)) {
+            const Vec2 shift{across, up};
+            if ((!shortest || glm::dot(shift, shift) < glm::dot(*shortest, *shortest)) && fits(shift)) shortest = shift;
+        }
+    return shortest ? *shortest : pushOntoScreen(cards, panels);
 }
 
 Vec2 UI_Screen_Gameplay::pushOntoScreen(const std::vector<engine::Rect>& cards,
