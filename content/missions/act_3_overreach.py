@@ -97,7 +97,7 @@ MISSIONS = {
         wave(0.9, send("cultist", 0, 1, share=0.6), send("sentientEntrails", 0, 1)),
         wave(1.7, say("The garden is in full bloom."), send("flyingSkull", 0, packs=5, share=1.3), send("ghostTrain", 1),
              send("blobElder", 1, share=0.6), rush("exploderWedding", 0, 1, count=2, start=0.8), seconds=30),
-        cash=1300, heroes=2400, pressure=0.7),
+        cash=1300, heroes=2400, pressure=0.8),
 
     "graveyard": Campaign(
         wave(0.7, say("The budget is enormous. So is the cemetery."), send("intern", 0, 1, 2, packs=5)),

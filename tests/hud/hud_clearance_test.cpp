@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 #include <iterator>
+#include <limits>
 #include <numbers>
 #include <set>
 
@@ -15,6 +16,7 @@
 #include "engine/core/text.hpp"
 #include "engine/physics/collider.hpp"
 #include "engine/render/camera.hpp"
+#include "engine/render/mesh_renderer.hpp"
 #include "hud/gameplay_screen.hpp"
 #include "playtest/sight.hpp"
 #include "support/game_test.hpp"
@@ -41,6 +43,14 @@ constexpr float entranceLength = 60.f;
 /// stay clear of the areas that take touches.
 constexpr float padRadius = 54.f;
 constexpr int padRimPoints = 16;
+/// The HQ's shadow lies on the ground round it, as the ground does.
+constexpr std::string_view hqShadow = "hqShadow";
+
+/// Drawn on the ground under a unit or over it, not the unit itself: its shadow and its health ring.
+bool isOverlay(const engine::SceneObject& object) {
+    const auto* sprite = object.get<QVBaseObject>();
+    return object.name() == hqShadow || (sprite && sprite->spriteData());
+}
 
 /// The tutorial's lessons before its first enemies, done by touches as a pupil does them.
 constexpr std::string_view firstLessons =
@@ -77,6 +87,19 @@ bool isNotice(const playtest::InterfacePiece& piece) {
 
 bool overlap(const Rect& a, const Rect& b) {
     return a.x < b.x + b.width && b.x < a.x + a.width && a.y < b.y + b.height && b.y < a.y + a.height;
+}
+
+/// The part of the screen that a box in the world covers, seen through `camera`.
+Rect screenAreaOf(const engine::Bounds& box, const engine::Camera& camera) {
+    Vec2 low(std::numeric_limits<float>::max()), high(std::numeric_limits<float>::lowest());
+    for (const float x : {box.min.x, box.max.x})
+        for (const float y : {box.min.y, box.max.y})
+            for (const float z : {box.min.z, box.max.z}) {
+                const Vec2 point(camera.worldToScreenPoint({x, y, z}));
+                low = glm::min(low, point);
+                high = glm::max(high, point);
+            }
+    return {low.x, low.y, high.x - low.x, high.y - low.y};
 }
 
 std::string describe(const Rect& area) {
@@ -182,8 +205,11 @@ struct HudClearance : GameTest, testing::WithParamInterface<Battlefield> {
             tapped.insert(tapped.end(), notices.begin(), notices.end());
             expectPadClear(what + "'s middle", padOutline(place, 0.5f), tapped);
         }
-        if (GE_DovaVoduHQ* hq = GE_SubSys_UnitManager::instance->getHQ(); hq && hq->object().activeInHierarchy())
+        if (GE_DovaVoduHQ* hq = GE_SubSys_UnitManager::instance->getHQ(); hq && hq->object().activeInHierarchy()) {
             expectUncovered("the HQ", seenAt(*hq), true);
+            // Not yet on the tutorial's beach, whose framing is being mended together with its lessons.
+            if (GE_Main::instance->getCurrentMap() != "tutorial") expectHQClear(*hq, camera, pieces, moment);
+        }
 
         std::vector<Sighting> texts;
         for (const Sighting& seen : sightings)
@@ -203,6 +229,26 @@ struct HudClearance : GameTest, testing::WithParamInterface<Battlefield> {
             };
             if (const auto hidden = std::ranges::find_if(entrance, covered); hidden != entrance.end())
                 expectUncovered(fmt::format("the entrance of path {}", path->front().pathID), *hidden);
+        }
+    }
+
+    /// The HQ as it is drawn, part by part, antennas and turret too, whole on the screen and clear of the interface.
+    void expectHQClear(GE_DovaVoduHQ& hq, const engine::Camera& camera,
+                       const std::vector<playtest::InterfacePiece>& pieces, std::string_view moment) {
+        const Rect screen{0.f, 0.f, static_cast<float>(GetParam().screen.width),
+                          static_cast<float>(GetParam().screen.height)};
+        for (const engine::MeshRenderer* part : hq.object().findAllInChildren<engine::MeshRenderer>()) {
+            if (!part->enabled() || !part->sharedMesh() || isOverlay(part->object())) continue;
+            const Rect drawn = screenAreaOf(part->bounds(), camera);
+            const std::string what =
+                fmt::format("{}, {}: the HQ's {} at {}", GE_Main::instance->getCurrentMap(), moment,
+                            part->object().name(), describe(drawn));
+            EXPECT_TRUE(drawn.x >= screen.x && drawn.y >= screen.y && drawn.x + drawn.width <= screen.width &&
+                        drawn.y + drawn.height <= screen.height)
+                << what << " reaches beyond the screen";
+            for (const playtest::InterfacePiece& piece : pieces)
+                EXPECT_FALSE(piece.overlaps(drawn)) << what << " reaches under " << piece.name << " "
+                                                    << describe(piece.area);
         }
     }
 

@@ -3,7 +3,7 @@
 #include <fmt/format.h>
 
 #include <algorithm>
-#include <cmath>
+#include <array>
 
 #include "battle/game_controller.hpp"
 #include "battle/game_map.hpp"
@@ -19,7 +19,6 @@
 #include "framework/atlas_loader.hpp"
 #include "framework/screen_base.hpp"
 #include "framework/sprite_string.hpp"
-#include "hud/screen/hq_corner.hpp"
 #include "menu/menu_system.hpp"
 #include "screens/games_service/unlock_toast.hpp"
 #include "units/hq.hpp"
@@ -31,6 +30,8 @@ using engine::Layer;
 using Kind = Sighting::Kind;
 
 constexpr engine::LayerMask interfaceLayers = Layer::QVUI | Layer::QVUIMask;
+/// The faces of the round buttons: what they draw is the disc inside their square.
+constexpr std::array roundFaces{std::string_view("gHQLogoOuter")};
 /// A label lies within this depth of the touch area that it belongs to; a popup's wash lies further forward.
 constexpr float depthOfOnePanel = 20.f;
 
@@ -75,18 +76,53 @@ std::optional<engine::Bounds> drawnBounds(SceneObject& root) {
     return total;
 }
 
+/// The face of a round button, when `object` is one.
+const engine::MeshRenderer* roundFace(const SceneObject& object) {
+    const auto* face = object.get<QVBaseObject>();
+    const bool round = face && face->spriteData() &&
+                       std::ranges::find(roundFaces, face->spriteData()->spriteName) != roundFaces.end();
+    const auto* renderer = round ? object.get<engine::MeshRenderer>() : nullptr;
+    return renderer && renderer->enabled() && renderer->sharedMesh() ? renderer : nullptr;
+}
+
+/// A round button's disc holds its face, what is drawn on the face and what is drawn round its middle, such as its
+/// ring; anything set beside it, such as a warning, is a piece of its own.
+void addRoundPieces(SceneObject& button, const engine::MeshRenderer& face, std::vector<InterfacePiece>& pieces) {
+    const engine::Camera& camera = *UI_MenuSystem::instance->uiCam;
+    const engine::Bounds faceBounds = face.bounds();
+    const Vec3 middle = faceBounds.center();
+    const auto within = [](const engine::Bounds& box, Vec2 low, Vec2 high) {
+        return box.min.x >= low.x && box.min.y >= low.y && box.max.x <= high.x && box.max.y <= high.y;
+    };
+    engine::Bounds disc = faceBounds;
+    for (const engine::MeshRenderer* renderer : button.findAllInChildren<engine::MeshRenderer>()) {
+        if (!renderer->enabled() || !renderer->sharedMesh() || renderer == &face) continue;
+        const engine::Bounds drawn = renderer->bounds();
+        const bool onTheFace = within(drawn, Vec2(faceBounds.min), Vec2(faceBounds.max)) ||
+                               within(engine::Bounds{middle, middle}, Vec2(drawn.min), Vec2(drawn.max));
+        if (onTheFace) {
+            disc.enclose(drawn);
+        } else if (const engine::Rect area = areaOf(drawn, camera); area.width > 0.f && area.height > 0.f) {
+            pieces.push_back({renderer->object().name(), area});
+        }
+    }
+    if (const engine::Rect area = areaOf(disc, camera); area.width > 0.f && area.height > 0.f)
+        pieces.push_back({button.name(), area, true});
+}
+
 void addPiecesBelow(SceneObject* root, std::vector<InterfacePiece>& pieces) {
     if (!root || !root->activeInHierarchy()) return;
     const engine::Camera& camera = *UI_MenuSystem::instance->uiCam;
     for (SceneObject* child : root->children()) {
         if (!child->activeInHierarchy() || waitsToGrow(*child)) continue;
+        if (const engine::MeshRenderer* face = roundFace(*child)) {
+            addRoundPieces(*child, *face, pieces);
+            continue;
+        }
         const std::optional<engine::Bounds> drawn = drawnBounds(*child);
         if (!drawn) continue;
         const engine::Rect area = areaOf(*drawn, camera);
-        // Cut by the screen's edge, it is no longer the disc that fills its rectangle.
-        const bool whole = std::abs(area.width - area.height) < 1.f;
-        if (area.width > 0.f && area.height > 0.f)
-            pieces.push_back({child->name(), area, whole && HQCorner::isRoundButton(*child)});
+        if (area.width > 0.f && area.height > 0.f) pieces.push_back({child->name(), area});
     }
 }
 
@@ -146,9 +182,24 @@ std::string describeBattle() {
 }  // namespace
 
 bool InterfacePiece::covers(Vec2 point) const {
-    if (!round) return area.contains(point);
-    const Vec2 offset = (point - area.center()) / (Vec2(area.width, area.height) * 0.5f);
-    return glm::dot(offset, offset) <= 1.f;
+    if (!area.contains(point)) return false;
+    if (!round) return true;
+    const Vec2 radii(area.width * 0.5f, area.height * 0.5f);
+    const Vec2 off = (point - area.center()) / radii;
+    return glm::dot(off, off) <= 1.f;
+}
+
+bool InterfacePiece::overlaps(const engine::Rect& other) const {
+    const bool apart = other.x >= area.x + area.width || area.x >= other.x + other.width ||
+                       other.y >= area.y + area.height || area.y >= other.y + other.height;
+    if (apart) return false;
+    if (!round) return true;
+    // Measured where the oval is a unit circle: the point of the other rectangle nearest its middle.
+    const Vec2 radii(area.width * 0.5f, area.height * 0.5f), middle = area.center();
+    const Vec2 nearest(std::clamp(middle.x, other.x, other.x + other.width),
+                       std::clamp(middle.y, other.y, other.y + other.height));
+    const Vec2 off = (nearest - middle) / radii;
+    return glm::dot(off, off) < 1.f;
 }
 
 std::string currentScreenKey() {
@@ -216,8 +267,8 @@ std::string describeScreen() {
         if (kind == Kind::text) report += " " + corners(area);
         report += reachable ? "\n" : " (covered)\n";
     }
-    for (const InterfacePiece& piece : interfacePieces())
-        report += fmt::format("hud \"{}\" {}{}\n", piece.name, corners(piece.area), piece.round ? " round" : "");
+    for (const auto& [name, area, round] : interfacePieces())
+        report += fmt::format("hud \"{}\" {}{}\n", name, corners(area), round ? " round" : "");
     for (const auto& [path, point] : pathStarts())
         report += fmt::format("path {} {:.0f} {:.0f}\n", path, point.x, height - point.y);
     return report;

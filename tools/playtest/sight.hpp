@@ -28,10 +28,11 @@ struct Sighting {
 struct InterfacePiece {
     std::string name;
     engine::Rect area;
-    /// A round button: it covers the disc that fills `area`, not the corners of it.
+    /// Drawn as the disc (or oval) that fills its area, as the round buttons are: the corners of the area are ground.
     bool round = false;
 
     bool covers(engine::Vec2 point) const;
+    bool overlaps(const engine::Rect& other) const;
 };
 
 /// Empty while a switch of screens is pending.

@@ -3,7 +3,7 @@
 from levelkit import *
 from levels._lands import SEWER
 
-level = Level(SEWER, SMALL, hq=(0, -980), squad=(720, -1000), hq_turret="NONE", camera=(-38, -500))
+level = Level(SEWER, SMALL, hq=(0, -860), squad=(720, -1000), hq_turret="NONE", camera=(-38, -500))
 BRIDGE = [(0, -130), (0, -400), (0, -680)]
 level.road((-1024, 1000), (-700, 960), (-560, 620), (-600, 250), (-330, 20), *BRIDGE)
 level.road((1024, 100), (740, 150), (680, 560), (540, 760), (400, 480), (300, 60), *BRIDGE)

@@ -3,7 +3,7 @@
 from levelkit import *
 from levels._lands import BONE_YARD
 
-level = Level(BONE_YARD, WIDE, hq=(0, -650), squad=(0, -230), hq_turret_level=3, music="music_boss", camera=(-639, -450), zoom=0.1)
+level = Level(BONE_YARD, WIDE, hq=(-70, -620), squad=(0, -230), hq_turret_level=3, music="music_boss", camera=(-639, -450), zoom=0.1)
 WEST = [(-2048, 900), (-1600, 880), (-1150, 700), (-1280, 230), (-1150, -230), (-760, -130), (-620, 280), (-280, 330),
         (-250, -130), (-180, -380)]
 level.road(*WEST)

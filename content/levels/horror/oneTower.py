@@ -3,7 +3,7 @@
 from levelkit import *
 from levels._lands import MOOR
 
-level = Level(MOOR, SMALL, hq=(430, -930), squad=(60, -620), camera=(58, -470))
+level = Level(MOOR, SMALL, hq=(430, -800), squad=(60, -620), camera=(58, -470))
 level.road((-385, -1448), (-450, -960), (-590, -560), (-280, -400), (130, -260), (330, 60), (170, 370), (-170, 370), (-330, 60),
            (-130, -240), (260, -380), (470, -600))
 level.tower((0, -100))

@@ -3,10 +3,12 @@
 from levelkit import *
 from levels._lands import GARDEN
 
-level = Level(GARDEN, WIDE, hq=(1400, 100), squad=(1000, 100), camera=(740, -480), zoom=0.15)
+level = Level(GARDEN, WIDE, hq=(1340, -40), squad=(1000, 100), camera=(740, -480), zoom=0.15)
 NORTH = [(-2048, 380), (-1650, 380), (-1280, 420), (-1100, 800), (-750, 820), (-560, 400), (-200, 330), (20, 760),
          (400, 820), (620, 420), (1000, 380)]
-level.road(*NORTH)
+# The HQ stands below the wave bar, so the north walk swings out east beyond the view and comes back in to it from the
+# right-hand edge, between the pause button and the HQ's.
+level.road(*NORTH, (1500, 200))
 # The south walk comes in by the garden's south gate. It enters the view straight up its bottom edge, in the gap that the
 # battle screen leaves between the hero cards and the message panel, then steps east so that the arch stands whole
 # above the panel and clear of the cards, square to the view, and winds west round the lower beds before it turns back

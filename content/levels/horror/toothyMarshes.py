@@ -3,7 +3,7 @@
 from levelkit import *
 from levels._lands import MARSH
 
-level = Level(MARSH, WIDE, hq=(-1380, -380), squad=(-980, -150), camera=(-806, 0), zoom=0.3)
+level = Level(MARSH, WIDE, hq=(-1330, -260), squad=(-980, -150), camera=(-806, 0), zoom=0.3)
 HOME = [(-420, 130), (-720, 380), (-1130, 380), (-1380, 60)]
 level.road((2048, 850), (1600, 850), (1150, 680), (700, 880), (250, 680), (0, 280), *HOME)
 level.road((2048, -550), (1600, -560), (1200, -330), (750, -560), (300, -620), (-60, -280), *HOME)

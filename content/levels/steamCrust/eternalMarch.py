@@ -3,7 +3,7 @@
 from levelkit import *
 from levels._lands import VILLAGE
 
-level = Level(VILLAGE, WIDE, hq=(1450, -520), squad=(1330, -80), camera=(722, -350), zoom=0.1)
+level = Level(VILLAGE, WIDE, hq=(1380, -400), squad=(1330, -80), camera=(722, -350), zoom=0.1)
 LAST_FOLDS = [(380, 600), (550, 800), (720, 600), (720, 0), (740, -520), (950, -720), (1200, -600)]
 # The widest turn of the queue is the one out of sight beyond the top of the screen, so that the queue first comes
 # into view down a fold, clear of the hero cards.

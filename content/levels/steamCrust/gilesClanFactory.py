@@ -4,7 +4,7 @@ yard, the second out past the factory doors."""
 from levelkit import *
 from levels._lands import WORKS
 
-level = Level(WORKS, WIDE, hq=(1280, -450), squad=(1000, -130), camera=(645, -300), zoom=0.1)
+level = Level(WORKS, WIDE, hq=(1130, -400), squad=(1000, -130), camera=(645, -300), zoom=0.1)
 level.road((-2048, -600), (-1500, -600), (-1050, -600), (-900, -450), (-900, 0), (-900, 350), (-750, 500), (-300, 500),
            (230, 500), (380, 350), (380, 0), (380, -400), (530, -560), (950, -560))
 level.road((-2048, 770), (-1650, 770), (-1200, 770), (-600, 770), (-150, 770), (60, 600), (60, 250), (200, 100),

@@ -3,7 +3,7 @@
 from levelkit import *
 from levels._lands import REEF
 
-level = Level(REEF, WIDE, hq=(1330, -80), squad=(950, 0), camera=(556, -350))
+level = Level(REEF, WIDE, hq=(1240, -80), squad=(950, 0), camera=(556, -350))
 level.road((-2048, 780), (-1600, 800), (-1150, 980), (-650, 800), (-250, 560), (200, 780), (650, 900), (960, 560),
            (1020, 200))
 # The south road comes up off the beach below the view, where the battle screen leaves the bottom edge open, and winds

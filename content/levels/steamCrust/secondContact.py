@@ -3,10 +3,10 @@
 from levelkit import *
 from levels._lands import BEACH
 
-level = Level(BEACH, SMALL, hq=(300, -900), squad=(20, -520), camera=(0, -470))
+level = Level(BEACH, SMALL, hq=(300, -760), squad=(20, -520), camera=(0, -390))
 level.road((-1024, 980), (-640, 980), (-220, 1020), (200, 880), (330, 540), (20, 430), (-400, 370), (-470, 20),
-           (-300, -260), (120, -280), (450, -420), (450, -660))
-level.towers((-300, 1160), (90, 640), (-20, -190), (-60, -500), (260, -40), (270, -500), (-420, -480), (620, -200))
+           (-300, -260), (120, -280), (450, -420), (460, -570))
+level.towers((-300, 1160), (90, 640), (-20, -190), (-60, -500), (260, -40), (240, -430), (-420, -480), (620, -200))
 level.tower((-20, -790), "energyDeploy_handHold", "pulseCannon")
 level.tower((650, -720), "energyDeploy_handHoldB", "pulseCannon")
 

@@ -4,7 +4,7 @@ the east procession leaves the cog after its second tooth and comes down past th
 from levelkit import *
 from levels._lands import SACRED_GROUND
 
-level = Level(SACRED_GROUND, LARGE, hq=(0, -1500), squad=(-380, -1250), camera=(-306, -900))
+level = Level(SACRED_GROUND, LARGE, hq=(0, -1390), squad=(-380, -1250), camera=(-306, -900))
 
 
 def on_cog(radius, heading):

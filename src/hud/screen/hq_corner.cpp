@@ -1,11 +1,8 @@
 #include "hud/screen/hq_corner.hpp"
 
-#include <algorithm>
-
 #include "battle/unit_manager.hpp"
 #include "data/code_names.hpp"
 #include "engine/core/clock.hpp"
-#include "framework/atlas_loader.hpp"
 #include "framework/time.hpp"
 #include "hud/cards/hq_cards.hpp"
 #include "menu/layout.hpp"
@@ -16,7 +13,6 @@ using namespace layout;
 
 namespace {
 
-constexpr std::string_view roundPlate = names::sprite("gHQLogoOuter");
 constexpr float cornerDepth = -300.f;
 constexpr float margin = 10.f;
 constexpr float fastForwardRise = 140.f;
@@ -26,7 +22,7 @@ constexpr float flashFadePerFrame = 0.1f;
 
 QVBaseObject& createRoundButton(QVUIScreenBase& screen, std::string_view symbol, float rise,
                                 QVUIInteraction::Handler onPress) {
-    QVBaseObject& button = *screen.createSpriteNamed(roundPlate);
+    QVBaseObject& button = *screen.createSpriteNamed(names::sprite("gHQLogoOuter"));
     tint(button, deepBlue);
     button.object().setPosition({screen.rightBorder() - button.w2() - margin,
                                  screen.bottomBorder() + button.h2() + margin + rise, cornerDepth});
@@ -68,12 +64,6 @@ std::optional<engine::Rect> HQCorner::area() const {
     const QVBaseObject& low = *_hqLogoOuter;
     const QVBaseObject& high = *_ffLogoOuter;
     return engine::Rect{low.borderLeft(), low.borderBottom(), low.w(), high.borderTop() - low.borderBottom()};
-}
-
-bool HQCorner::isRoundButton(SceneObject& piece) {
-    return std::ranges::any_of(piece.findAllInChildren<QVBaseObject>(), [](const QVBaseObject* part) {
-        return part->spriteData() && part->spriteData()->spriteName == roundPlate;
-    });
 }
 
 void HQCorner::showFastForward(bool held) {

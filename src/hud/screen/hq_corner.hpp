@@ -17,8 +17,6 @@ public:
     void showFastForward(bool held);
     /// In interface units, the two buttons with their rings; none while they are hidden.
     std::optional<engine::Rect> area() const;
-    /// Whether `piece` of the interface is one of the corner's buttons, which are drawn as discs.
-    static bool isRoundButton(SceneObject& piece);
 
     /// Also raises the warning sign when the HQ's health is low.
     void flashDamage();
