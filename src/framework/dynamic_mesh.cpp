@@ -43,16 +43,10 @@ void QVDynamicMesh::update() {
     // The time scale is part of the factor: trails vanish in a pause and flare in fast forward.
     const float timeScale = engine::clock::timeScale();
     const float delta = QVTime::deltaP;
-    // Triangles before the first that expired, and before those added since the last frame, keep their corners.
-    const bool sameMesh = &mesh == m.get() && _indexedMesh == m.get();
-    int unmoved = sameMesh ? std::min(_tNum, static_cast<int>(_indexedCorners / 3)) : 0;
     int survivors = 0;
     for (int j = 0; j < _tNum; ++j) {
         const Slot slot = slots[j];
-        if (!(slot.lifespan > 0.f)) {
-            unmoved = std::min(unmoved, j);
-            continue;
-        }
+        if (!(slot.lifespan > 0.f)) continue;
         // Spelt out corner by corner, as this loop runs for thousands of triangles a frame.
         const std::size_t to = static_cast<std::size_t>(survivors) * 3;
         const Vec3* fromVertex = vertices + static_cast<std::size_t>(j) * 3;
@@ -74,11 +68,11 @@ void QVDynamicMesh::update() {
     // The survivors' corners are indexed in order, which the front of the list already is from earlier frames;
     // entries beyond the survivors stay 0, and so draw nothing.
     const std::size_t indexed = static_cast<std::size_t>(survivors) * 3;
-    const std::size_t inOrder = sameMesh ? std::min(_indexedCorners, indexed) : 0;
+    const std::size_t inOrder = &mesh == m.get() && _indexedMesh == m.get() ? std::min(_indexedCorners, indexed) : 0;
     std::iota(indices + inOrder, indices + indexed, static_cast<std::uint32_t>(inOrder));
     std::fill(indexList.begin() + static_cast<std::ptrdiff_t>(indexed), indexList.end(), 0u);
     _indexedMesh = &mesh;
     _indexedCorners = indexed;
     _tNum = survivors;
-    mesh.changedFront(static_cast<std::size_t>(survivors) * 3, static_cast<std::size_t>(unmoved) * 3);
+    mesh.changedFront(static_cast<std::size_t>(survivors) * 3);
 }

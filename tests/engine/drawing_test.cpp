@@ -176,8 +176,8 @@ TEST_F(DrawingTest, AJoinedStreamDrawsWhatStaysAndWhatComesBetweenAndAfterMember
     expectRow({false, true, true, true, true});
 }
 
-// A mesh whose lists keep their length while their front changes, as loose triangles have it, is packed again only
-// where it changed: recoloured corners that stayed, and corners that moved, over however many changes between frames.
+// A mesh whose lists keep their length while their front changes, as loose triangles have it, shows its recoloured
+// corners and those that moved, over however many changes between frames.
 TEST_F(DrawingTest, AChangedFrontShowsItsNewColoursAndPlacesOverChangesBetweenFrames) {
     camera.orthographicSize = 20.f;
     MeshRenderer& bands = sprite(colors::red, 0.f, "Effect/Opaque");
@@ -205,9 +205,9 @@ TEST_F(DrawingTest, AChangedFrontShowsItsNewColoursAndPlacesOverChangesBetweenFr
 
     // First the second quad moves, then the first is recoloured where it stands: both must show.
     placeQuad(quad.size(), below);
-    mesh.changedFront(2 * quad.size(), quad.size());
+    mesh.changedFront(2 * quad.size());
     std::fill_n(mesh.editFront().colors.begin(), quad.size(), colors::blue);
-    mesh.changedFront(2 * quad.size(), 2 * quad.size());
+    mesh.changedFront(2 * quad.size());
     EXPECT_THAT(colourAt(left), IsNear({0.f, 0.f, 1.f}));
     EXPECT_THAT(colourAt(right), IsNear(Vec3(0.f)));
     EXPECT_THAT(colourAt(below), IsNear({0.f, 1.f, 0.f}));

@@ -50,11 +50,10 @@ void Mesh::append(const Mesh& other, const Mat4& placement) {
         for (std::size_t i = firstIndex; i + 2 < _indices.size(); i += 3) std::swap(_indices[i + 1], _indices[i + 2]);
 }
 
-void Mesh::changedFront(std::size_t count, std::size_t unmoved) {
+void Mesh::changedFront(std::size_t count) {
     _boundsStale = true;
     _boundedVertices = std::min(count, _vertices.size());
     _changedFront = std::max(_changedFront, _boundedVertices);
-    _unmovedFront = std::min(_unmovedFront, unmoved);
     _indicesChanged = true;
     // A copy of a mesh shares the drawn form until one of them changes.
     if (_gpu.use_count() > 1) _gpu.reset();

@@ -42,10 +42,8 @@ public:
         std::vector<std::uint32_t>& indices;
     };
     Front editFront() { return {_vertices, _colors, _indices}; }
-    /// The first `count` vertices and all the indices are new, and the bounds are those of the first `count`. Of
-    /// those, the first `unmoved` are where they were when the front was last handed over, and only their colours may
-    /// have changed.
-    void changedFront(std::size_t count, std::size_t unmoved = 0);
+    /// The first `count` vertices and all the indices are new, and the bounds are those of the first `count`.
+    void changedFront(std::size_t count);
 
     void setVertices(std::span<const Vec3> list) { editVertices().assign(list.begin(), list.end()); }
     void setUvs(std::span<const Vec2> list) { editUvs().assign(list.begin(), list.end()); }
@@ -67,7 +65,6 @@ private:
         _boundsStale = true;
         _boundedVertices = wholeList;
         _changedFront = 0;
-        _unmovedFront = wholeList;
         _gpu.reset();
         return list;
     }
@@ -84,8 +81,6 @@ private:
     std::size_t _boundedVertices = wholeList;
     /// Vertices at the front that the drawn copy has yet to take, and whether the indices are new too.
     mutable std::size_t _changedFront = 0;
-    /// Vertices at the front whose positions the drawn copy holds, in the calls to `changedFront` since it took them.
-    mutable std::size_t _unmovedFront = wholeList;
     mutable bool _indicesChanged = false;
     mutable std::shared_ptr<GpuMesh> _gpu;
 };

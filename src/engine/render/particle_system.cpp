@@ -122,6 +122,11 @@ const Mesh& ParticleSystem::buildQuads(Quat cameraRotation) {
     const Quat plane = facing == Facing::ground ? fromEuler(90.f, 0.f, 0.f) : cameraRotation;
     _quads.clear();
     QuadLists lists{_quads.editVertices(), _quads.editUvs(), _quads.editColors(), _quads.editIndices()};
+    // Room for all at once: a system that has just started would otherwise grow its lists a few times a frame.
+    lists.vertices.reserve(_particles.size() * 4);
+    lists.uvs.reserve(_particles.size() * 4);
+    lists.colors.reserve(_particles.size() * 4);
+    lists.indices.reserve(_particles.size() * 6);
     for (const Particle& particle : _particles) {
         const float age = _time - particle.birth;
         const float slowing = std::exp(-drag * age);

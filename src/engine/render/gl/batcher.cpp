@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <array>
 #include <cstring>
-#include <optional>
 #include <utility>
 #include <glm/matrix.hpp>
 
@@ -56,7 +55,7 @@ struct GpuMesh {
         if (mesh._gpu) return mesh._indicesChanged ? mesh._gpu->takeFront(mesh) : *mesh._gpu;
         GpuMesh& gpu = *(mesh._gpu = std::make_shared<GpuMesh>());
         gpu.vertices.resize(mesh._vertices.size());
-        gpu.pack(mesh, 0, mesh._vertices.size());
+        gpu.pack(mesh, mesh._vertices.size());
         return gpu;
     }
 
@@ -64,7 +63,7 @@ private:
     /// Each vertex whole in one pass, with the lists that `Lists` names (one bit each, as `withUvs` and the rest) read
     /// for every vertex and the others left at their blanks, so that no list's presence is asked at every vertex.
     template <unsigned Lists>
-    static void packWhole(const Mesh& mesh, std::span<PackedVertex> packed, std::size_t first) {
+    static void packWhole(const Mesh& mesh, std::span<PackedVertex> packed) {
         const std::array<std::int8_t, 4> blankNormal = packNormal(axis::up, 0);
         const Vec3* const positions = mesh._vertices.data();
         const Vec2* const uvs = mesh._uvs.data();
@@ -72,7 +71,7 @@ private:
         const float* const glow = mesh._glow.data();
         const Color* const colors = mesh._colors.data();
         ColorPacker packColors;
-        for (std::size_t i = first; i < packed.size(); ++i) {
+        for (std::size_t i = 0; i < packed.size(); ++i) {
             PackedVertex vertex{{positions[i].x, positions[i].y, positions[i].z},
                                 {0.f, 0.f},
                                 blankNormal,
@@ -89,21 +88,25 @@ private:
     static constexpr unsigned withUvs = 1, withNormals = 2, withGlow = 4, withColors = 8;
 
     /// List by list, for a mesh of which some list is shorter than the vertices, whose rest keeps its blank.
-    static void packByList(const Mesh& mesh, std::span<PackedVertex> packed, std::size_t first) {
+    static void packByList(const Mesh& mesh, std::span<PackedVertex> packed) {
         const std::size_t count = packed.size();
-        packWhole<0>(mesh, packed, first);
-        for (std::size_t i = first; i < std::min(count, mesh._uvs.size()); ++i)
+        packWhole<0>(mesh, packed);
+        for (std::size_t i = 0; i < std::min(count, mesh._uvs.size()); ++i)
             packed[i].uv = {mesh._uvs[i].x, mesh._uvs[i].y};
-        for (std::size_t i = first; i < std::min(count, mesh._normals.size()); ++i)
+        for (std::size_t i = 0; i < std::min(count, mesh._normals.size()); ++i)
             packed[i].normalAndGlow = packNormal(mesh._normals[i], 0);
-        for (std::size_t i = first; i < std::min(count, mesh._glow.size()); ++i)
+        for (std::size_t i = 0; i < std::min(count, mesh._glow.size()); ++i)
             packed[i].normalAndGlow[3] = static_cast<std::int8_t>(clamp01(mesh._glow[i]) * 127.f);
-        for (std::size_t i = first; i < std::min(count, mesh._colors.size()); ++i)
+        for (std::size_t i = 0; i < std::min(count, mesh._colors.size()); ++i)
             packed[i].color = packColor(mesh._colors[i]);
     }
 
-    /// Which lists each vertex up to `count` has, as bits of `withUvs` and the rest; none if some list ends sooner.
-    static std::optional<unsigned> wholeLists(const Mesh& mesh, std::size_t count) {
+    void pack(const Mesh& mesh, std::size_t count) {
+        const std::span packed = std::span<PackedVertex>(vertices).first(count);
+        using Packer = void (*)(const Mesh&, std::span<PackedVertex>);
+        static constexpr auto packers = []<unsigned... Lists>(std::integer_sequence<unsigned, Lists...>) {
+            return std::array<Packer, sizeof...(Lists)>{&packWhole<Lists>...};
+        }(std::make_integer_sequence<unsigned, 16>{});
         unsigned lists = 0;
         bool shortList = false;
         const auto ask = [&](std::size_t size, unsigned bit) {
@@ -114,44 +117,19 @@ private:
         ask(mesh._normals.size(), withNormals);
         ask(mesh._glow.size(), withGlow);
         ask(mesh._colors.size(), withColors);
-        if (shortList) return std::nullopt;
-        return lists;
-    }
-
-    /// Packs the vertices from `first` to `count`; those before `first` are already packed.
-    void pack(const Mesh& mesh, std::size_t first, std::size_t count) {
-        const std::span packed = std::span<PackedVertex>(vertices).first(count);
-        using Packer = void (*)(const Mesh&, std::span<PackedVertex>, std::size_t);
-        static constexpr auto packers = []<unsigned... Lists>(std::integer_sequence<unsigned, Lists...>) {
-            return std::array<Packer, sizeof...(Lists)>{&packWhole<Lists>...};
-        }(std::make_integer_sequence<unsigned, 16>{});
-        if (const std::optional<unsigned> lists = wholeLists(mesh, count)) packers[*lists](mesh, packed, first);
-        else packByList(mesh, packed, first);
+        if (shortList) packByList(mesh, packed);
+        else packers[lists](mesh, packed);
         const auto stray = std::ranges::find_if(mesh._indices, [&](std::uint32_t i) { return i >= vertices.size(); });
         indexCount = (stray - mesh._indices.begin()) / 3 * 3;
         revision = ++packings;
         mesh._changedFront = 0;
-        mesh._unmovedFront = Mesh::wholeList;
         mesh._indicesChanged = false;
-        _packedFront = count;
-    }
-
-    /// Vertices whose positions were packed last time and have not moved since, of which only the colours are packed
-    /// again; none where the colours' list stops short of the front.
-    std::size_t recolor(const Mesh& mesh, std::size_t count) {
-        const std::size_t unmoved = std::min({mesh._unmovedFront, count, _packedFront});
-        if (mesh._colors.size() < count) return 0;
-        const Color* const colors = mesh._colors.data();
-        PackedVertex* const packed = vertices.data();
-        ColorPacker packColors;
-        for (std::size_t i = 0; i < unmoved; ++i) packed[i].color = packColors(colors[i]);
-        return unmoved;
     }
 
     /// Repacks and uploads only the front that changed, and the indices.
     GpuMesh& takeFront(const Mesh& mesh) {
         const std::size_t count = std::min(mesh._changedFront, vertices.size());
-        pack(mesh, recolor(mesh, count), count);
+        pack(mesh, count);
         silhouette.reset();
         if (geometry && geometry->layout.isCurrent()) {
             glBindVertexArray(geometry->layout);
@@ -164,9 +142,6 @@ private:
         }
         return *this;
     }
-
-    /// How many vertices the last packing took.
-    std::size_t _packedFront = 0;
 };
 
 const Mesh& Batcher::silhouetteOf(const Mesh& mesh) {

@@ -35,10 +35,33 @@ void MergedBatch::Changes<T>::send(GLenum target, std::span<const T> list) {
     ranges.clear();
 }
 
+namespace {
+
+/// Whether two placements are equal bit for bit, compared a column of lanes at a time rather than byte by byte.
+bool sameBits(const Mat4& a, const Mat4& b) {
+    using Lanes = std::uint32_t __attribute__((vector_size(4 * sizeof(std::uint32_t))));
+    static_assert(sizeof(Mat4) == 4 * sizeof(Lanes));
+    const auto differ = [&](std::size_t column) {
+        Lanes x, y;
+        std::memcpy(&x, &a[static_cast<glm::length_t>(column)], sizeof x);
+        std::memcpy(&y, &b[static_cast<glm::length_t>(column)], sizeof y);
+        return x ^ y;
+    };
+    const Lanes all = differ(0) | differ(1) | differ(2) | differ(3);
+    return (all[0] | all[1] | all[2] | all[3]) == 0;
+}
+
+std::uint32_t bitsOf(std::array<std::uint8_t, 4> light) {
+    std::uint32_t bits;
+    std::memcpy(&bits, light.data(), sizeof bits);
+    return bits;
+}
+
+}  // namespace
+
 bool MergedBatch::Placed::sameAs(const MergedMember& member, std::array<std::uint8_t, 4> newLight) const {
     // Bit for bit: equal bits give an equal picture, and nothing less needs to.
-    return revision == member.revision && light == newLight &&
-           std::memcmp(&placement, member.placement, sizeof placement) == 0;
+    return revision == member.revision && bitsOf(light) == bitsOf(newLight) && sameBits(placement, *member.placement);
 }
 
 void MergedBatch::Placed::writeVertices(std::span<const PackedVertex> vertices, std::uint32_t member,

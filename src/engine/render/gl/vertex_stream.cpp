@@ -20,12 +20,6 @@ VertexStream::VertexStream() {
                            bufferOffset(offsetof(PackedVertex, member)));
 }
 
-Placement Placement::of(const Mat4& placement, std::array<std::uint8_t, 4> light) {
-    // As a normalised byte attribute would read it.
-    const auto channel = [&](std::size_t i) { return static_cast<float>(light[i]) / 255.f; };
-    return {glm::transpose(placement), {channel(0), channel(1), channel(2), channel(3)}};
-}
-
 std::size_t placementsPerBlock() {
     // A block as large as common drivers allow holds this many; a larger one would only cost room in every batch.
     static constexpr std::size_t most = 1024;

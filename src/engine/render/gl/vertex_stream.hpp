@@ -6,6 +6,7 @@
 #include <type_traits>
 
 #include <glm/mat3x4.hpp>
+#include <glm/matrix.hpp>
 #ifdef __SSE2__
 #include <emmintrin.h>
 #endif
@@ -37,7 +38,11 @@ struct Placement {
     glm::mat3x4 rows;  ///< Transposed.
     glm::vec4 light;
 
-    static Placement of(const Mat4& placement, std::array<std::uint8_t, 4> light);
+    static Placement of(const Mat4& placement, std::array<std::uint8_t, 4> light) {
+        // As a normalised byte attribute would read it.
+        const auto channel = [&](std::size_t i) { return static_cast<float>(light[i]) / 255.f; };
+        return {glm::transpose(placement), {channel(0), channel(1), channel(2), channel(3)}};
+    }
 };
 
 // As in vertex.glsl.
