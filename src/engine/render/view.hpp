@@ -35,17 +35,14 @@ public:
     Vec3 on(const Bounds& bounds) const;
 
 private:
-    /// What `on` reads of the lights, taken once for the frame rather than at every thing lit: four lights at a time,
-    /// each in a lane of its own, so that the processor's vector instructions reach for all four at once.
-    static constexpr std::size_t lanes = 4;
-    using Lanes = float __attribute__((vector_size(lanes * sizeof(float))));
-    struct Reaches {
-        Lanes x{}, y{}, z{}, range{};
-        std::array<Vec3, lanes> colors{};
-        std::size_t count = 0;
+    /// What `on` reads of each light, taken once for the frame rather than at every thing lit.
+    struct Reach {
+        Vec3 place;
+        float range;
+        Vec3 color;
     };
     std::vector<const Light*> _lights;
-    std::vector<Reaches> _reaches;
+    std::vector<Reach> _reaches;
 };
 
 /// One camera's view and lighting, laid out as the uniform block "View" in common.glsl.
