@@ -247,13 +247,20 @@ void Renderer::collectVisible(const Camera& camera, const View& view, const Poin
     _visible.clear();
     // The fine finish lights every pixel by itself.
     const bool lightsWholes = _finish == Finish::economy && !lights.brightestFirst().empty();
-    for (std::vector<Drawable>* list : {&_list.drawables, &_particles})
-        for (Drawable& drawable : *list) {
-            drawable.seen = camera.layers.contains(drawable.layer) && frustum.sees(drawable.bounds);
-            if (!drawable.seen) continue;
-            drawable.pointLight = lightsWholes ? lights.on(drawable.bounds) : Vec3(0.f);
-            _visible.push_back(&drawable);
-        }
+    const auto collect = [&](Drawable& drawable) {
+        drawable.seen = camera.layers.contains(drawable.layer) && frustum.sees(drawable.bounds);
+        if (!drawable.seen) return;
+        drawable.pointLight = lightsWholes ? lights.on(drawable.bounds) : Vec3(0.f);
+        _visible.push_back(&drawable);
+    };
+    for (const DrawableGroup& group : _list.groups) {
+        const std::span members = std::span(_list.drawables).subspan(group.first, group.count);
+        if ((group.layers.bits & camera.layers.bits) == 0 || frustum.missesWhole(group.bounds))
+            for (Drawable& drawable : members) drawable.seen = false;
+        else
+            for (Drawable& drawable : members) collect(drawable);
+    }
+    for (Drawable& drawable : _particles) collect(drawable);
 
     // Kept, with its room, from frame to frame.
     static Numbering numbers;
@@ -270,11 +277,18 @@ void Renderer::collectVisible(const Camera& camera, const View& view, const Poin
 void Renderer::drawShadowMap(const Camera& camera, const View& view) {
     const Frustum frustum(view.toClip);
     _silhouettes.clear();
-    for (const Drawable& drawable : _list.drawables) {
-        if (!drawable.castsShadows || !camera.layers.contains(drawable.layer)) continue;
-        // What the camera sees casts its shadow into the view, since the box with its shadow holds its own.
-        if (drawable.seen || frustum.sees(withShadow(drawable.bounds, view.toSun)))
+    for (const DrawableGroup& group : _list.groups) {
+        // The shadows of a group fall within the shadow of the box around it, found when one is needed.
+        std::optional<bool> groupMissed;
+        for (const Drawable& drawable : std::span(_list.drawables).subspan(group.first, group.count)) {
+            if (!drawable.castsShadows || !camera.layers.contains(drawable.layer)) continue;
+            // What the camera sees casts its shadow into the view, since the box with its shadow holds its own.
+            if (!drawable.seen) {
+                if (!groupMissed) groupMissed = frustum.missesWhole(withShadow(group.bounds, view.toSun));
+                if (*groupMissed || !frustum.sees(withShadow(drawable.bounds, view.toSun))) continue;
+            }
             _silhouettes.emplace_back(drawable).mesh = &Batcher::silhouetteOf(*drawable.mesh);
+        }
     }
     _casters.clear();
     for (const Drawable& silhouette : _silhouettes) _casters.push_back(&silhouette);

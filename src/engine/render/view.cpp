@@ -93,7 +93,7 @@ Frustum::Frustum(const Mat4& toClip) {
         const std::size_t part = i / half, lane = i % half;
         _x[part][lane] = plane.x, _y[part][lane] = plane.y, _z[part][lane] = plane.z, _w[part][lane] = plane.w;
         _reachX[part][lane] = std::abs(plane.x), _reachY[part][lane] = std::abs(plane.y),
-        _reachZ[part][lane] = std::abs(plane.z);
+        _reachZ[part][lane] = std::abs(plane.z), _reachW[part][lane] = std::abs(plane.w);
     }
     for (std::size_t i = 6; i < lanes; ++i) _w[i / half][i % half] = 1.f;
 }
@@ -109,6 +109,23 @@ bool Frustum::sees(const Bounds& bounds) const {
     // All bits set in a lane that passes.
     const auto inside = (reach(0) >= -1e-4f) & (reach(1) >= -1e-4f);
     return (inside[0] & inside[1] & inside[2] & inside[3]) != 0;
+}
+
+bool Frustum::missesWhole(const Bounds& bounds) const {
+    const Vec3 center = bounds.center(), half = bounds.extents();
+    const Vec3 farthest = glm::max(glm::abs(bounds.min), glm::abs(bounds.max));
+    // Far more than the sums of `sees` can be off by, for this box and any within it: a few parts in ten million of the
+    // largest term.
+    constexpr float rounding = 1e-4f;
+    const auto misses = [&](std::size_t part) {
+        const Half reach = _x[part] * center.x + _y[part] * center.y + _z[part] * center.z +
+                           (_reachX[part] * half.x + _reachY[part] * half.y + _reachZ[part] * half.z) + _w[part];
+        const Half size = _reachX[part] * farthest.x + _reachY[part] * farthest.y + _reachZ[part] * farthest.z +
+                          _reachW[part];
+        return reach < -1e-4f - size * rounding;
+    };
+    const auto outside = misses(0) | misses(1);
+    return (outside[0] | outside[1] | outside[2] | outside[3]) != 0;
 }
 
 PointLights::PointLights(const Camera& camera, const RenderList& list) {
