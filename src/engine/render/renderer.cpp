@@ -94,13 +94,17 @@ void sortBy(std::vector<const Drawable*>& drawables, auto keyOf) {
 
 /// The box around a thing and its shadow on the ground.
 Bounds withShadow(Bounds bounds, Vec3 toSun) {
-    const Vec3 fall = toSun * (-std::max(0.f, bounds.max.y) / std::max(0.1f, toSun.y));
-    // As `Bounds::enclose` takes the shadow's two corners, in registers.
-    for (const Vec3 corner : {Vec3(bounds.min.x + fall.x, 0.f, bounds.min.z + fall.z),
-                              Vec3(bounds.max.x + fall.x, 0.f, bounds.max.z + fall.z)}) {
-        bounds.min = glm::min(bounds.min, corner);
-        bounds.max = glm::max(bounds.max, corner);
-    }
+    const float fall = -std::max(0.f, bounds.max.y) / std::max(0.1f, toSun.y);
+    const float fallX = toSun.x * fall, fallZ = toSun.z * fall;
+    // The shadow's two corners on the ground taken in turn, as `Bounds::enclose` takes them.
+    const auto lower = [](float a, float b) { return b < a ? b : a; };
+    const auto higher = [](float a, float b) { return a < b ? b : a; };
+    const float fromX = bounds.min.x + fallX, toX = bounds.max.x + fallX;
+    const float fromZ = bounds.min.z + fallZ, toZ = bounds.max.z + fallZ;
+    bounds.min = {lower(lower(bounds.min.x, fromX), toX), lower(lower(bounds.min.y, 0.f), 0.f),
+                  lower(lower(bounds.min.z, fromZ), toZ)};
+    bounds.max = {higher(higher(bounds.max.x, fromX), toX), higher(higher(bounds.max.y, 0.f), 0.f),
+                  higher(higher(bounds.max.z, fromZ), toZ)};
     return bounds;
 }
 
