@@ -2,6 +2,8 @@
 #include <cmath>
 #include <cstring>
 #include <glm/ext/matrix_clip_space.hpp>
+#include <glm/ext/matrix_transform.hpp>
+#include <random>
 
 #include "engine/core/enum_names.hpp"
 #include "engine/core/text.hpp"
@@ -88,6 +90,36 @@ TEST(Numbers, AViewSeesTheBoxesThatReachIntoIt) {
     EXPECT_FALSE(frustum.sees({Vec3(-1.f, -1.f, -5.f), Vec3(1.f, 1.f, -2.f)}));     // behind the eye
     EXPECT_FALSE(frustum.sees({Vec3(-1.f, -1.f, 101.f), Vec3(1.f, 1.f, 120.f)}));   // beyond the far plane
     EXPECT_FALSE(frustum.sees({Vec3(std::nanf("")), Vec3(std::nanf(""))}));
+}
+
+// A group is passed over whole only where no box within it could be seen, however the sums round at the edges of a
+// view high above a map.
+TEST(Numbers, AViewPassesOverAGroupOnlyWhereNothingInItCanBeSeen) {
+    const Vec3 eye(-650.f, 4773.f, -6030.f);
+    const Mat4 toClip = glm::perspectiveLH_NO(radians(30.f), 1.5f, 100.f, 20000.f) *
+                        glm::lookAtLH(eye, Vec3(-650.f, 0.f, 2000.f), axis::up);
+    const Frustum frustum(toClip);
+    EXPECT_TRUE(frustum.missesWhole({Vec3(-9000.f, 0.f, -9000.f), Vec3(-8000.f, 100.f, -8000.f)}));  // behind
+    EXPECT_FALSE(frustum.missesWhole({Vec3(-700.f, 0.f, 1900.f), Vec3(-600.f, 100.f, 2100.f)}));    // in view
+    EXPECT_FALSE(frustum.missesWhole({Vec3(std::nanf("")), Vec3(std::nanf(""))}));
+
+    std::mt19937 random(7);
+    const auto near = [&](float at) { return std::uniform_real_distribution(at - 3000.f, at + 3000.f)(random); };
+    const auto within = [&](float low, float high) { return std::uniform_real_distribution(low, high)(random); };
+    int missed = 0;
+    for (int group = 0; group < 20000; ++group) {
+        const Vec3 a(near(-650.f), near(0.f), near(2000.f)), b = a + Vec3(within(0.f, 300.f), within(0.f, 300.f),
+                                                                            within(0.f, 300.f));
+        if (!frustum.missesWhole({a, b})) continue;
+        ++missed;
+        for (int part = 0; part < 8; ++part) {
+            const Vec3 low(within(a.x, b.x), within(a.y, b.y), within(a.z, b.z));
+            const Bounds inside{low, Vec3(within(low.x, b.x), within(low.y, b.y), within(low.z, b.z))};
+            ASSERT_FALSE(frustum.sees(inside)) << group;
+        }
+        ASSERT_FALSE(frustum.sees({a, b})) << group;
+    }
+    EXPECT_GT(missed, 1000);
 }
 
 TEST(Text, NumbersAreWrittenAndReadPlainly) {

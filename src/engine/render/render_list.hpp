@@ -24,14 +24,30 @@ struct Drawable {
     bool seen = false;
 };
 
+/// A run of drawables next to each other in hierarchy order, which mostly belong to one thing and stand together, so
+/// that a view can pass over all of them at once where they lie well out of it.
+struct DrawableGroup {
+    static constexpr std::size_t most = 8;
+
+    std::size_t first, count;
+    /// Around all of theirs.
+    Bounds bounds;
+    LayerMask layers;
+};
+
 /// All that is live in the scene at one moment, in hierarchy order.
 struct RenderList {
     std::vector<Drawable> drawables;
+    /// Of all the drawables, in their order.
+    std::vector<DrawableGroup> groups;
     std::vector<ParticleSystem*> particleSystems;
     std::vector<const Camera*> cameras;
     std::vector<const Light*> lights;
 
     void gather();
+
+private:
+    void groupDrawables();
 };
 
 }  // namespace engine

@@ -2,8 +2,9 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <iterator>
 #include <glm/ext/matrix_clip_space.hpp>
-#include <limits>
+#include <tuple>
 
 #include "engine/platform/console.hpp"
 #include "engine/platform/console_overlay.hpp"
@@ -41,6 +42,8 @@ public:
         _slots.assign(std::max(room, _slots.size()), {});
         _sort = 1;
     }
+    /// How many have been numbered since the last `clear`.
+    int count() const { return _count; }
     int of(const void* thing) {
         const std::size_t mask = _slots.size() - 1;
         for (std::size_t at = hash(thing) & mask;; at = (at + 1) & mask) {
@@ -70,37 +73,31 @@ private:
     std::uint32_t _sort = 0;
 };
 
-/// Stable: drawables with equal keys stay in hierarchy order. The three parts of a key, each biased to be unsigned,
-/// and the drawable's place in the list make a key that only it has.
-void sortBy(std::vector<const Drawable*>& drawables, auto keyOf) {
-    struct Keyed {
-        std::uint64_t high, low;
-        const Drawable* drawable;
-    };
-    static std::vector<Keyed> keyed;
-    keyed.clear();
-    keyed.reserve(drawables.size());
-    const auto biased = [](int part) {
-        return static_cast<std::uint64_t>(static_cast<std::uint32_t>(part) ^ 0x80000000u);
-    };
-    for (std::size_t i = 0; i < drawables.size(); ++i) {
-        const std::array<int, 3> key = keyOf(*drawables[i]);
-        keyed.push_back({biased(key[0]) << 32 | biased(key[1]), biased(key[2]) << 32 | i, drawables[i]});
-    }
-    std::ranges::sort(
-        keyed, [](const Keyed& a, const Keyed& b) { return a.high != b.high ? a.high < b.high : a.low < b.low; });
-    std::ranges::transform(keyed, drawables.begin(), &Keyed::drawable);
+/// Sorts stably by a key below `range`, through `spare`.
+template <class Keyed>
+void countingSort(std::vector<Keyed>& list, std::vector<Keyed>& spare, std::size_t range, auto keyOf) {
+    static std::vector<std::size_t> starts;  // kept, with its room, from sort to sort
+    starts.assign(range + 1, 0);
+    for (const Keyed& keyed : list) ++starts[keyOf(keyed) + 1];
+    for (std::size_t key = 1; key <= range; ++key) starts[key] += starts[key - 1];
+    spare.resize(list.size());
+    for (const Keyed& keyed : list) spare[starts[keyOf(keyed)]++] = keyed;
+    list.swap(spare);
 }
 
 /// The box around a thing and its shadow on the ground.
 Bounds withShadow(Bounds bounds, Vec3 toSun) {
-    const Vec3 fall = toSun * (-std::max(0.f, bounds.max.y) / std::max(0.1f, toSun.y));
-    // As `Bounds::enclose` takes the shadow's two corners, in registers.
-    for (const Vec3 corner : {Vec3(bounds.min.x + fall.x, 0.f, bounds.min.z + fall.z),
-                              Vec3(bounds.max.x + fall.x, 0.f, bounds.max.z + fall.z)}) {
-        bounds.min = glm::min(bounds.min, corner);
-        bounds.max = glm::max(bounds.max, corner);
-    }
+    const float fall = -std::max(0.f, bounds.max.y) / std::max(0.1f, toSun.y);
+    const float fallX = toSun.x * fall, fallZ = toSun.z * fall;
+    // The shadow's two corners on the ground taken in turn, as `Bounds::enclose` takes them.
+    const auto lower = [](float a, float b) { return b < a ? b : a; };
+    const auto higher = [](float a, float b) { return a < b ? b : a; };
+    const float fromX = bounds.min.x + fallX, toX = bounds.max.x + fallX;
+    const float fromZ = bounds.min.z + fallZ, toZ = bounds.max.z + fallZ;
+    bounds.min = {lower(lower(bounds.min.x, fromX), toX), lower(lower(bounds.min.y, 0.f), 0.f),
+                  lower(lower(bounds.min.z, fromZ), toZ)};
+    bounds.max = {higher(higher(bounds.max.x, fromX), toX), higher(higher(bounds.max.y, 0.f), 0.f),
+                  higher(higher(bounds.max.z, fromZ), toZ)};
     return bounds;
 }
 
@@ -247,34 +244,83 @@ void Renderer::collectVisible(const Camera& camera, const View& view, const Poin
     _visible.clear();
     // The fine finish lights every pixel by itself.
     const bool lightsWholes = _finish == Finish::economy && !lights.brightestFirst().empty();
-    for (std::vector<Drawable>* list : {&_list.drawables, &_particles})
-        for (Drawable& drawable : *list) {
-            drawable.seen = camera.layers.contains(drawable.layer) && frustum.sees(drawable.bounds);
-            if (!drawable.seen) continue;
-            drawable.pointLight = lightsWholes ? lights.on(drawable.bounds) : Vec3(0.f);
-            _visible.push_back(&drawable);
-        }
+    const auto collect = [&](Drawable& drawable) {
+        drawable.seen = camera.layers.contains(drawable.layer) && frustum.sees(drawable.bounds);
+        if (!drawable.seen) return;
+        drawable.pointLight = lightsWholes ? lights.on(drawable.bounds) : Vec3(0.f);
+        _visible.push_back(&drawable);
+    };
+    for (const DrawableGroup& group : _list.groups) {
+        const std::span members = std::span(_list.drawables).subspan(group.first, group.count);
+        if ((group.layers.bits & camera.layers.bits) == 0 || frustum.missesWhole(group.bounds))
+            for (Drawable& drawable : members) drawable.seen = false;
+        else
+            for (Drawable& drawable : members) collect(drawable);
+    }
+    for (Drawable& drawable : _particles) collect(drawable);
 
-    // Kept, with its room, from frame to frame.
+    sortVisible(camera, view);
+}
+
+void Renderer::sortVisible(const Camera& camera, const View& view) {
+    // These kept, with their room, from frame to frame.
     static Numbering numbers;
+    static std::vector<Keyed> solid, sorted, merged;
     numbers.clear(_visible.size() * 2);
-    sortBy(_visible, [&](const Drawable& drawable) -> std::array<int, 3> {
+    solid.clear();
+    sorted.clear();
+    for (std::size_t i = 0; i < _visible.size(); ++i) {
+        const Drawable& drawable = *_visible[i];
         const int queue = drawable.material->queue();
         // A target has no depth buffer, so there even solid things are painted far to near.
-        if (queue < renderQueue::firstSorted && !camera.target)
-            return {queue, numbers.of(drawable.material), numbers.of(drawable.mesh)};
-        return {queue, roundToInt(dot(drawable.bounds.center(), Vec3(view.toViewer)) * depthStepsPerUnit), 0};
+        if (queue < renderQueue::firstSorted && !camera.target) {
+            const int material = numbers.of(drawable.material);
+            solid.push_back({queue, material, numbers.of(drawable.mesh), i, &drawable});
+        } else {
+            const int depth = roundToInt(dot(drawable.bounds.center(), Vec3(view.toViewer)) * depthStepsPerUnit);
+            sorted.push_back({queue, depth, 0, i, &drawable});
+        }
+    }
+    // Solid things by queue, material and mesh, each numbered from 0 in the order first met: counted into place, mesh
+    // first, since a count keeps the order of equals. The rest by queue and depth, and both by their place in the
+    // list where all that is equal.
+    const auto count = static_cast<std::size_t>(numbers.count());
+    countingSort(solid, merged, count, [](const Keyed& keyed) { return static_cast<std::size_t>(keyed.third); });
+    countingSort(solid, merged, count, [](const Keyed& keyed) { return static_cast<std::size_t>(keyed.second); });
+    static std::vector<int> queues;
+    queues.clear();
+    for (const Keyed& keyed : solid)
+        if (std::ranges::find(queues, keyed.queue) == queues.end()) queues.push_back(keyed.queue);
+    if (queues.size() > 1) {
+        std::ranges::sort(queues);
+        countingSort(solid, merged, queues.size(), [](const Keyed& keyed) {
+            return static_cast<std::size_t>(std::ranges::lower_bound(queues, keyed.queue) - queues.begin());
+        });
+    }
+    std::ranges::sort(sorted, [](const Keyed& a, const Keyed& b) {
+        return std::tie(a.queue, a.second, a.place) < std::tie(b.queue, b.second, b.place);
     });
+    // A queue holds solid things only or sorted things only.
+    merged.clear();
+    std::ranges::merge(solid, sorted, std::back_inserter(merged), {}, &Keyed::queue, &Keyed::queue);
+    std::ranges::transform(merged, _visible.begin(), &Keyed::drawable);
 }
 
 void Renderer::drawShadowMap(const Camera& camera, const View& view) {
     const Frustum frustum(view.toClip);
     _silhouettes.clear();
-    for (const Drawable& drawable : _list.drawables) {
-        if (!drawable.castsShadows || !camera.layers.contains(drawable.layer)) continue;
-        // What the camera sees casts its shadow into the view, since the box with its shadow holds its own.
-        if (drawable.seen || frustum.sees(withShadow(drawable.bounds, view.toSun)))
+    for (const DrawableGroup& group : _list.groups) {
+        // The shadows of a group fall within the shadow of the box around it, found when one is needed.
+        std::optional<bool> groupMissed;
+        for (const Drawable& drawable : std::span(_list.drawables).subspan(group.first, group.count)) {
+            if (!drawable.castsShadows || !camera.layers.contains(drawable.layer)) continue;
+            // What the camera sees casts its shadow into the view, since the box with its shadow holds its own.
+            if (!drawable.seen) {
+                if (!groupMissed) groupMissed = frustum.missesWhole(withShadow(group.bounds, view.toSun));
+                if (*groupMissed || !frustum.sees(withShadow(drawable.bounds, view.toSun))) continue;
+            }
             _silhouettes.emplace_back(drawable).mesh = &Batcher::silhouetteOf(*drawable.mesh);
+        }
     }
     _casters.clear();
     for (const Drawable& silhouette : _silhouettes) _casters.push_back(&silhouette);

@@ -43,12 +43,19 @@ public:
 private:
     struct Device;
     struct Destination;
+    /// A drawable with what it is drawn in the order of.
+    struct Keyed {
+        int queue, second, third;
+        std::size_t place;
+        const Drawable* drawable;
+    };
 
     void drawScreen(const Destination& destination);
     void drawCamera(const Camera& camera, const Destination& destination);
     void drawShadowMap(const Camera& camera, const View& view);
     void drawConsole();
     void collectVisible(const Camera& camera, const View& view, const PointLights& lights);
+    void sortVisible(const Camera& camera, const View& view);
     void drawInOrder(std::span<const Drawable* const> drawables);
     void setView(const View& view);
 

@@ -93,7 +93,7 @@ Frustum::Frustum(const Mat4& toClip) {
         const std::size_t part = i / half, lane = i % half;
         _x[part][lane] = plane.x, _y[part][lane] = plane.y, _z[part][lane] = plane.z, _w[part][lane] = plane.w;
         _reachX[part][lane] = std::abs(plane.x), _reachY[part][lane] = std::abs(plane.y),
-        _reachZ[part][lane] = std::abs(plane.z);
+        _reachZ[part][lane] = std::abs(plane.z), _reachW[part][lane] = std::abs(plane.w);
     }
     for (std::size_t i = 6; i < lanes; ++i) _w[i / half][i % half] = 1.f;
 }
@@ -111,6 +111,23 @@ bool Frustum::sees(const Bounds& bounds) const {
     return (inside[0] & inside[1] & inside[2] & inside[3]) != 0;
 }
 
+bool Frustum::missesWhole(const Bounds& bounds) const {
+    const Vec3 center = bounds.center(), half = bounds.extents();
+    const Vec3 farthest = glm::max(glm::abs(bounds.min), glm::abs(bounds.max));
+    // Far more than the sums of `sees` can be off by, for this box and any within it: a few parts in ten million of the
+    // largest term.
+    constexpr float rounding = 1e-4f;
+    const auto misses = [&](std::size_t part) {
+        const Half reach = _x[part] * center.x + _y[part] * center.y + _z[part] * center.z +
+                           (_reachX[part] * half.x + _reachY[part] * half.y + _reachZ[part] * half.z) + _w[part];
+        const Half size = _reachX[part] * farthest.x + _reachY[part] * farthest.y + _reachZ[part] * farthest.z +
+                          _reachW[part];
+        return reach < -1e-4f - size * rounding;
+    };
+    const auto outside = misses(0) | misses(1);
+    return (outside[0] | outside[1] | outside[2] | outside[3]) != 0;
+}
+
 PointLights::PointLights(const Camera& camera, const RenderList& list) {
     if (!sunOf(camera, list)) return;
     const Frustum frustum(camera.projectionMatrix() * camera.viewMatrix());
@@ -120,38 +137,19 @@ PointLights::PointLights(const Camera& camera, const RenderList& list) {
             _lights.push_back(light);
     std::ranges::stable_sort(_lights, std::greater(),
                              [](const Light* light) { return light->intensity * light->range; });
-    for (std::size_t i = 0; i < _lights.size(); ++i) {
-        // Lanes past the last light reach nowhere, and are not summed.
-        if (i % lanes == 0) _reaches.emplace_back().range = Lanes{} + 1.f;
-        Reaches& reaches = _reaches.back();
-        const Vec3 place = _lights[i]->object().position();
-        const std::size_t lane = reaches.count++;
-        reaches.x[lane] = place.x, reaches.y[lane] = place.y, reaches.z[lane] = place.z;
-        reaches.range[lane] = _lights[i]->range;
-        reaches.colors[lane] = Vec3(toVector(_lights[i]->color, _lights[i]->intensity));
-    }
+    _reaches.reserve(_lights.size());
+    for (const Light* light : _lights)
+        _reaches.push_back({light->object().position(), light->range, toVector(light->color, light->intensity)});
 }
 
 Vec3 PointLights::on(const Bounds& bounds) const {
     Vec3 sum(0.f);
     const float widest = std::max(bounds.size().x, bounds.size().z);
-    const float spread = std::max(widest, 1e-3f);
-    // Each light as at the point of the box nearest to it, its lane's comparisons as `glm::clamp`, `std::max` and
-    // `std::min` make them, so that a NaN goes the same way.
-    const auto offset = [](Lanes place, float low, float high, Lanes range) {
-        const Lanes raised = place < low ? Lanes{} + low : place;
-        return (place - (high < raised ? Lanes{} + high : raised)) / range;
-    };
-    for (const Reaches& reaches : _reaches) {
-        const Lanes x = offset(reaches.x, bounds.min.x, bounds.max.x, reaches.range);
-        const Lanes y = offset(reaches.y, bounds.min.y, bounds.max.y, reaches.range);
-        const Lanes z = offset(reaches.z, bounds.min.z, bounds.max.z, reaches.range);
-        const Lanes left = 1.f - (x * x + y * y + z * z);
-        const Lanes nearness = 0.f < left ? left : Lanes{};
-        const Lanes wide = 2.f * reaches.range / spread;
-        const Lanes share = wide < 1.f ? wide : Lanes{} + 1.f;
-        const Lanes weight = nearness * nearness * share * share;
-        for (std::size_t lane = 0; lane < reaches.count; ++lane) sum += reaches.colors[lane] * weight[lane];
+    for (const Reach& light : _reaches) {
+        const Vec3 offset = (light.place - glm::clamp(light.place, bounds.min, bounds.max)) / light.range;
+        const float nearness = std::max(0.f, 1.f - dot(offset, offset));
+        const float share = std::min(1.f, 2.f * light.range / std::max(widest, 1e-3f));
+        sum += light.color * (nearness * nearness * share * share);
     }
     // As the shaders do: however many guns flash at once, a thing keeps its colour.
     return 0.7f * sum / (1.f + sum);

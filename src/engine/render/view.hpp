@@ -11,6 +11,9 @@ class Frustum {
 public:
     explicit Frustum(const Mat4& toClip);
     bool sees(const Bounds& bounds) const;
+    /// True only where the box lies so far outside that `sees` is false for every box within it, however the sums
+    /// round: a cheap test for a whole group of things. False for a box that is not finite.
+    bool missesWhole(const Bounds& bounds) const;
 
 private:
     /// Six planes and two that pass everything, each part of them in a lane of its own, so that all are tested at once
@@ -22,6 +25,8 @@ private:
     Row _x{}, _y{}, _z{}, _w{};
     /// The size of each plane's normal along each axis, with which a box's extents reach across it.
     Row _reachX{}, _reachY{}, _reachZ{};
+    /// The size of each plane's distance.
+    Row _reachW{};
 };
 
 /// The point lights in a camera's view, brightest first. Orthographic cameras and scenes without a sun have none.
@@ -35,17 +40,14 @@ public:
     Vec3 on(const Bounds& bounds) const;
 
 private:
-    /// What `on` reads of the lights, taken once for the frame rather than at every thing lit: four lights at a time,
-    /// each in a lane of its own, so that the processor's vector instructions reach for all four at once.
-    static constexpr std::size_t lanes = 4;
-    using Lanes = float __attribute__((vector_size(lanes * sizeof(float))));
-    struct Reaches {
-        Lanes x{}, y{}, z{}, range{};
-        std::array<Vec3, lanes> colors{};
-        std::size_t count = 0;
+    /// What `on` reads of each light, taken once for the frame rather than at every thing lit.
+    struct Reach {
+        Vec3 place;
+        float range;
+        Vec3 color;
     };
     std::vector<const Light*> _lights;
-    std::vector<Reaches> _reaches;
+    std::vector<Reach> _reaches;
 };
 
 /// One camera's view and lighting, laid out as the uniform block "View" in common.glsl.

@@ -103,6 +103,9 @@ Programs::Program& Programs::programFor(const Shader& shader, bool textured) {
     glUniform1i(program.uniform("mainTexture"), mainTextureUnit);
     glUniform1i(program.uniform("detailTexture"), detailTextureUnit);
     glUniform1i(program.uniform("shadowMap"), shadowMapUnit);
+    program.tint = program.uniform("tint");
+    program.textureMapping = program.uniform("textureMapping");
+    program.receivesShadows = program.uniform("receivesShadows");
     return program;
 }
 
@@ -121,10 +124,10 @@ void Programs::use(const Material& material, bool receivesShadows) {
         glUniform1f(program.uniform(property), value);
         program.materialFloats.push_back(property);
     }
-    glUniform4fv(program.uniform("tint"), 1, &material.color.r);
-    glUniform4f(program.uniform("textureMapping"), material.textureScale.x, material.textureScale.y,
-                material.textureOffset.x, material.textureOffset.y);
-    glUniform1i(program.uniform("receivesShadows"), receivesShadows);
+    glUniform4fv(program.tint, 1, &material.color.r);
+    glUniform4f(program.textureMapping, material.textureScale.x, material.textureScale.y, material.textureOffset.x,
+                material.textureOffset.y);
+    glUniform1i(program.receivesShadows, receivesShadows);
 }
 
 }  // namespace engine

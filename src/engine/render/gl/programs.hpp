@@ -23,6 +23,8 @@ private:
         GLuint name = 0;
         std::map<std::string, GLint, std::less<>> uniforms;
         std::vector<std::string> materialFloats;
+        /// Those that every use sets, found once.
+        GLint tint = -1, textureMapping = -1, receivesShadows = -1;
 
         GLint uniform(std::string_view property);
     };
