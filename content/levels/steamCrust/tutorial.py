@@ -8,7 +8,7 @@
 from levelkit import *
 from levels._lands import BEACH
 
-level = Level(BEACH, SMALL, hq=(-330, -640), squad=(-20, -700), camera=(0, 60), zoom=0.15)
+level = Level(BEACH, SMALL, hq=(-330, -780), squad=(-20, -700), camera=(0, 60), zoom=0.15)
 level.road((-330, 1448), (-330, 1150), (-370, 930), (-360, 760), (-400, 440), (-160, 400), (280, 430), (470, 160),
            (260, -130), (-100, -230))
 
@@ -16,8 +16,9 @@ level.road((-330, 1448), (-330, 1150), (-370, 930), (-360, 760), (-400, 440), (-
 # of its bounds: there the tower's drop and label have to show left of the wave and cash bar, on a square screen too.
 # Further south, the camera that then frames the tower would put the HQ under the message panel.
 level.tower((30, 190), "tutorialTower_B", "gatling")
-# The HQ stands far enough south that the camera which frames the last wave leaves it wholly below the picture rather
-# than half under the message panel, and the start camera looks far enough north to show the drag hint whole.
+# The HQ stands far enough south that the cameras which frame the first and the last wave leave it wholly below the
+# picture rather than half under the message panel, and the start camera looks far enough north to show the drag hint
+# whole.
 level.tower((-220, 590), "deploy_A")
 level.tower((130, 620), "deploy_B")
 level.tower((-560, 330), "deploy_C")
@@ -36,6 +37,6 @@ level.water(region((1500, 900), (900, 650), (720, 100), (680, -500), (330, -960)
                    (-1500, -1400), (-1200, -2200), (1600, -2200)))
 level.hill(oval(-1100, 1350, 500, 380), oval(-1080, 500, 260, 420))
 level.landmark("rift_portal", -700, -130, turn=-25)
-level.wall("sandbags", (-560, -900), (-400, -960), (-240, -950), length=160)
+level.wall("sandbags", (-560, -1020), (-400, -1080), (-240, -1070), length=160)
 level.prop("parasol", (330, -700))
 level.prop("rowboat", (590, -520), turn=40)
