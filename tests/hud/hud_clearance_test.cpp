@@ -195,10 +195,24 @@ struct HudClearance : GameTest, testing::WithParamInterface<Battlefield> {
                     << " reaches under " << piece.name << " " << describe(piece.area);
             }
         };
+        const Rect screen{0.f, 0.f, static_cast<float>(GetParam().screen.width),
+                          static_cast<float>(GetParam().screen.height)};
+        // A pad wholly off the picture waits for the player to drag the view to it; one sliced by the edge looks as
+        // if the map had been laid out carelessly.
+        const auto expectPadWholeOrOut = [&](std::string_view what, const std::vector<Vec2>& outline) {
+            const auto inside = std::ranges::count_if(outline, [&screen](Vec2 p) { return screen.contains(p); });
+            const auto [left, right] = std::ranges::minmax(outline, {}, &Vec2::x);
+            const auto [bottom, top] = std::ranges::minmax(outline, {}, &Vec2::y);
+            EXPECT_TRUE(inside == 0 || inside == std::ssize(outline))
+                << GE_Main::instance->getCurrentMap() << ", " << moment << ": " << what << " spanning "
+                << fmt::format("{:.0f}..{:.0f}, {:.0f}..{:.0f}", left.x, right.x, bottom.y, top.y)
+                << " is cut by the screen's edge";
+        };
         for (GE_BaseUnit* tower : GE_SubSys_UnitManager::instance->getTowers()) {
             if (!tower->object().activeInHierarchy() || static_cast<GE_BaseTower*>(tower)->isHQTower) continue;
             const Vec3 place = tower->object().position();
             const std::string what = fmt::format("the build point at {:.0f}, {:.0f} of the map", place.x, place.z);
+            expectPadWholeOrOut(what + "'s pad", padOutline(place, 1.f));
             expectUncovered(what, seenAt(*tower), true);
             expectPadClear(what + "'s pad", padOutline(place, 1.f), pieces);
             std::vector<playtest::InterfacePiece> tapped = touchAreas;
@@ -220,8 +234,6 @@ struct HudClearance : GameTest, testing::WithParamInterface<Battlefield> {
                     << moment << ": \"" << texts[i].name << "\" " << describe(texts[i].area) << " overlaps \""
                     << texts[j].name << "\" " << describe(texts[j].area);
 
-        const Rect screen{0.f, 0.f, static_cast<float>(GetParam().screen.width),
-                          static_cast<float>(GetParam().screen.height)};
         for (const WaypointPath& path : GE_SubSys_UnitManager::instance->getMapPaths()) {
             const std::vector<Vec2> entrance = entranceOf(*path, camera, screen);
             const auto covered = [&](Vec2 point) {

@@ -11,7 +11,7 @@ level.road(*mirrored(WEST))
 level.shark_circuit(0, 30, 1100, 600)
 for side in (-1, 1):
     level.towers(*[(side * x, z)
-                   for x, z in ((1000, -30), (1010, 250), (460, -30), (520, -330), (450, 540), (950, -420), (1480, 500))])
+                   for x, z in ((1000, -30), (1010, 250), (440, -30), (520, -330), (450, 540), (950, -420), (1492, 470))])
 level.tower((0, 130))
 
 level.landmark("shark_skeleton", 0, 900, scale=1.2)
