@@ -208,11 +208,14 @@ struct HudClearance : GameTest, testing::WithParamInterface<Battlefield> {
                 << fmt::format("{:.0f}..{:.0f}, {:.0f}..{:.0f}", left.x, right.x, bottom.y, top.y)
                 << " is cut by the screen's edge";
         };
+        // The tutorial's lessons take the camera to places of their own, and the beach's build points kept for an
+        // endless run are not laid round all of them.
+        const bool padsLaidForTheView = GE_Main::instance->getCurrentMap() != "tutorial";
         for (GE_BaseUnit* tower : GE_SubSys_UnitManager::instance->getTowers()) {
             if (!tower->object().activeInHierarchy() || static_cast<GE_BaseTower*>(tower)->isHQTower) continue;
             const Vec3 place = tower->object().position();
             const std::string what = fmt::format("the build point at {:.0f}, {:.0f} of the map", place.x, place.z);
-            expectPadWholeOrOut(what + "'s pad", padOutline(place, 1.f));
+            if (padsLaidForTheView) expectPadWholeOrOut(what + "'s pad", padOutline(place, 1.f));
             expectUncovered(what, seenAt(*tower), true);
             expectPadClear(what + "'s pad", padOutline(place, 1.f), pieces);
             std::vector<playtest::InterfacePiece> tapped = touchAreas;
