@@ -138,6 +138,17 @@ TEST_F(Levels, TutorialEventsDoWithoutTheirTowers) {
     EXPECT_FALSE(map().getWaitConditionMet("tutorialCondition_G"));
 }
 
+// Names are matched exactly, and one outside the table holds a wave for good rather than let it through.
+TEST_F(Levels, AnUnknownConditionNeverHoldsAndIsReported) {
+    loadLevelWith("");
+    step(5);
+    ASSERT_TRUE(map().getWaitConditionMet("allEnemiesDead"));
+    for (const std::string name : {"AllEnemiesDead", "allEnemiesDead ", "tutorialCondition_lessonFramed", ""}) {
+        EXPECT_FALSE(map().getWaitConditionMet(name)) << '"' << name << '"';
+        EXPECT_TRUE(logged("unrecognized engine condition: " + name)) << '"' << name << '"';
+    }
+}
+
 TEST_F(Levels, TheTutorialLendsThePriceOfTheTowerThatItAsksFor) {
     startMission(0);
     map().spendAllBuildMoney();

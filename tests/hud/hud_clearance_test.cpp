@@ -224,7 +224,8 @@ struct HudClearance : GameTest, testing::WithParamInterface<Battlefield> {
         }
         if (GE_DovaVoduHQ* hq = GE_SubSys_UnitManager::instance->getHQ(); hq && hq->object().activeInHierarchy()) {
             expectUncovered("the HQ", seenAt(*hq), true);
-            // Not yet on the tutorial's beach, whose framing is being mended together with its lessons.
+            // Not on the tutorial's beach: its HQ stands below the picture while the lessons frame the fights, so it is
+            // not in view to be held whole and clear.
             if (GE_Main::instance->getCurrentMap() != "tutorial") expectHQClear(*hq, camera, pieces, moment);
         }
 

@@ -60,18 +60,21 @@ TEST_P(LessonFraming, TheHeroToBeMovedAndHisDestinationStandClearOfTheMessagePan
 struct Lesson {
     std::string_view label;
     std::string_view touched;
+    /// The start of the message that comes with the label, if one does.
+    std::string_view message;
     /// How the pupil then does what it asks.
     std::string_view done;
 };
 
 constexpr Lesson lessons[] = {
-    {"TAP UNIT TO SELECT", "hero_engineer", "tap hero_engineer"},
-    {"MOVE UNIT TO THIS LOCATION", "gGroundTipRing", "tap gGroundTipRing"},
-    {"STAND NEAR TOWER TO REPAIR IT", "gGroundTipRing",
+    {"TAP UNIT TO SELECT", "hero_engineer", "Your Engineer has arrived", "tap hero_engineer"},
+    {"MOVE UNIT TO THIS LOCATION", "gGroundTipRing", "Now tap the ground", "tap gGroundTipRing"},
+    {"STAND NEAR TOWER TO REPAIR IT", "gGroundTipRing", "They scratched the paint",
      "tap gGroundTipRing\n until text \"TAP ABILITY TO READY IT\" 60\n tap gSkillIconUltratower"},
-    {"TARGET THE ABILITY ON THIS TOWER", "gGroundTipRing",
+    {"TARGET THE ABILITY ON THIS TOWER", "gGroundTipRing", "",
      "tap gGroundTipRing\n until text \"NEW TOWER\" 90\n wait 1\n key back"},
-    {"BUILD A GATLING TOWER HERE", "gGroundTipRing", "tap gGroundTipRing\n tap gTowerBtnGatlingLVL1"},
+    {"BUILD A GATLING TOWER HERE", "gGroundTipRing", "Every kill adds to your budget",
+     "tap gGroundTipRing\n tap gTowerBtnGatlingLVL1"},
 };
 
 // A player sees the label, looks for the thing, and touches it where he saw it: the camera must not still be on its
@@ -86,15 +89,22 @@ TEST_P(LessonFraming, WhatALessonAsksToTouchStaysWhereItFirstShows) {
         const auto seen = playtest::findByName(lesson.touched);
         ASSERT_FALSE(seen.empty()) << lesson.touched << " is out of sight as \"" << lesson.label << "\" shows";
         const Vec2 first = seen.front().point;
+        const auto expectStillAndClear = [&](std::string_view moment) {
+            const Vec2 later = playtest::findByName(lesson.touched).front().point;
+            EXPECT_LT(glm::distance(first, later), 2.f)
+                << lesson.touched
+                << fmt::format(" moved from {:.0f},{:.0f} to {:.0f},{:.0f}", first.x, first.y, later.x, later.y) << ' '
+                << moment << " \"" << lesson.label << "\" showed";
+            for (const playtest::InterfacePiece& piece : playtest::interfacePieces())
+                EXPECT_FALSE(piece.covers(later))
+                    << lesson.touched << " for \"" << lesson.label << "\" lies under " << piece.name << ' ' << moment;
+        };
         play("wait 2");
-        const Vec2 later = playtest::findByName(lesson.touched).front().point;
-        EXPECT_LT(glm::distance(first, later), 2.f)
-            << lesson.touched << fmt::format(" moved from {:.0f},{:.0f} to {:.0f},{:.0f}", first.x, first.y, later.x,
-                                             later.y)
-            << " after \"" << lesson.label << "\" showed";
-        for (const playtest::InterfacePiece& piece : playtest::interfacePieces())
-            EXPECT_FALSE(piece.area.contains(later)) << lesson.touched << " for \"" << lesson.label << "\" lies under "
-                                                     << piece.name;
+        expectStillAndClear("2 s after");
+        if (!lesson.message.empty()) {
+            play(fmt::format("until text \"{}\" 10", lesson.message));
+            expectStillAndClear("once its message came after");
+        }
         play(lesson.done);
     }
 

@@ -69,7 +69,7 @@ struct GE_GameMap::Script {
         bool (Script::*holds)();
     };
     static const std::array<Event, 21> events;
-    static const std::array<Condition, 9> conditions;
+    static const std::array<Condition, 8> conditions;
 
     GE_GameMap& map;
     GE_SubSys_UnitManager& units = *map._unitManager;
@@ -95,7 +95,7 @@ struct GE_GameMap::Script {
     }
 
     /// The marker shows once the camera has come to rest, so that what it asks the player to touch stays where he
-    /// first sees it; the lesson's message waits for that too (the condition below).
+    /// first sees it; the level holds the lesson's message back for as long as the camera takes.
     UIO_HUDMapMarker* pointAt(Vec3 position, std::string_view label) {
         UIO_HUDMapMarker* marker =
             map.createLabelledMapMarker(position, label, noTimer, names::sprite("gTutorialTipbox"), 0.f);
@@ -293,8 +293,6 @@ struct GE_GameMap::Script {
         return true;
     }
 
-    bool lessonIsFramed() { return map._camera.atRest() && map._lessonMarkersAwaitingCamera.empty(); }
-
     bool heroIsSelected() { return !units.getHero(0) || units.getHero(0)->isSelected; }
 
     bool heroHasArrived() {
@@ -344,9 +342,8 @@ const std::array<GE_GameMap::Script::Event, 21> GE_GameMap::Script::events{{
     {"sharkBossDown", &Script::sharkBossDown},
 }};
 
-const std::array<GE_GameMap::Script::Condition, 9> GE_GameMap::Script::conditions{{
+const std::array<GE_GameMap::Script::Condition, 8> GE_GameMap::Script::conditions{{
     {"tutorialCondition_camControl", &Script::cameraWasDragged},
-    {"tutorialCondition_lessonFramed", &Script::lessonIsFramed},
     {"tutorialCondition_A", &Script::heroIsSelected},
     {"tutorialCondition_B", &Script::heroHasArrived},
     {"tutorialCondition_E", &Script::towerIsRepaired},
