@@ -2,6 +2,7 @@
 #include "hud/radial/menu_fit.hpp"
 
 #include <algorithm>
+#include <cmath>
 #include <cstdint>
 
 namespace {
@@ -71,25 +72,41 @@ std::optional<Vec2> MenuFit::shortest() const {
         });
         return kept;
     };
-    const std::vector<float> acrosses = onScreen(0), ups = onScreen(1);
-
-    // Shortest first, and of equally short pairs the one that comes first, so the first that fits is the answer.
-    struct Pair {
-        float length;
-        std::uint32_t across, up;
+    // Each axis by the size of its shifts. The square length of a pair never falls as either shift grows, so a row
+    // ends at the first pair longer than the best so far, and the search ends at the first row that starts so.
+    struct Shift {
+        float value;
+        std::uint32_t order;
     };
-    std::vector<Pair> pairs;
-    pairs.reserve(acrosses.size() * ups.size());
-    for (std::uint32_t a = 0; a < acrosses.size(); ++a)
-        for (std::uint32_t u = 0; u < ups.size(); ++u) {
-            const Vec2 shift{acrosses[a], ups[u]};
-            pairs.push_back({glm::dot(shift, shift), a, u});
+    const auto bySize = [&](int axis) {
+        const std::vector<float> values = onScreen(axis);
+        std::vector<Shift> shifts;
+        for (std::uint32_t order = 0; order < values.size(); ++order) shifts.push_back({values[order], order});
+        std::ranges::stable_sort(shifts, {}, [](const Shift& shift) { return std::abs(shift.value); });
+        return shifts;
+    };
+    const std::vector<Shift> acrosses = bySize(0), ups = bySize(1);
+    if (acrosses.empty() || ups.empty()) return std::nullopt;
+
+    std::optional<Vec2> best;
+    float bestLength = 0.f;
+    std::uint32_t bestAcross = 0, bestUp = 0;
+    const auto lengthOf = [](Vec2 shift) { return glm::dot(shift, shift); };
+    for (const Shift& across : acrosses) {
+        if (best && lengthOf({across.value, ups.front().value}) > bestLength) break;
+        for (const Shift& up : ups) {
+            const Vec2 shift{across.value, up.value};
+            const float length = lengthOf(shift);
+            if (best && length > bestLength) break;
+            // Of equally long pairs, the first in the order of the edge shifts.
+            const bool later = across.order != bestAcross ? across.order > bestAcross : up.order > bestUp;
+            if (best && length == bestLength && later) continue;
+            if (!fits(shift)) continue;
+            best = shift;
+            bestLength = length;
+            bestAcross = across.order;
+            bestUp = up.order;
         }
-    std::ranges::sort(pairs, [](const Pair& l, const Pair& r) {
-        if (l.length != r.length) return l.length < r.length;
-        return l.across != r.across ? l.across < r.across : l.up < r.up;
-    });
-    for (const Pair& pair : pairs)
-        if (const Vec2 shift{acrosses[pair.across], ups[pair.up]}; fits(shift)) return shift;
-    return std::nullopt;
+    }
+    return best;
 }
