@@ -136,12 +136,17 @@ bool same(float a, float b) {
     return std::bit_cast<std::uint32_t>(a) == std::bit_cast<std::uint32_t>(b);
 }
 
+bool same(Vec2 a, Vec2 b) {
+    return same(a.x, b.x) && same(a.y, b.y);
+}
+
 bool same(const engine::Rect& a, const engine::Rect& b) {
     return same(a.x, b.x) && same(a.y, b.y) && same(a.width, b.width) && same(a.height, b.height);
 }
 
-bool same(const std::vector<engine::Rect>& a, const std::vector<engine::Rect>& b) {
-    return std::ranges::equal(a, b, [](const engine::Rect& l, const engine::Rect& r) { return same(l, r); });
+template <std::ranges::range List>
+bool same(const List& a, const List& b) {
+    return std::ranges::equal(a, b, [](const auto& l, const auto& r) { return same(l, r); });
 }
 
 }  // namespace
@@ -154,8 +159,7 @@ Vec2 UI_Screen_Gameplay::shiftOntoScreen(Vec2 ringPlace) const {
     const std::array<float, 4> borders{leftBorder(), bottomBorder(), rightBorder(), topBorder()};
     // The search is long where nothing fits, and an open menu mostly stands still, so its last place is kept while
     // everything that it comes from is the same to the bit.
-    if (_lastMenuPlace && same(_lastMenuPlace->ringPlace.x, ringPlace.x) && same(_lastMenuPlace->ringPlace.y, ringPlace.y) &&
-        std::ranges::equal(_lastMenuPlace->borders, borders, [](float l, float r) { return same(l, r); }) &&
+    if (_lastMenuPlace && same(_lastMenuPlace->ringPlace, ringPlace) && same(_lastMenuPlace->borders, borders) &&
         same(_lastMenuPlace->fit.cards, cards) && same(_lastMenuPlace->fit.panels, panels))
         return _lastMenuPlace->shift;
 
