@@ -1,9 +1,11 @@
 #pragma once
+#include <array>
 #include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "hud/radial/menu_fit.hpp"
 #include "hud/screen/boss_banner.hpp"
 #include "hud/screen/hq_corner.hpp"
 #include "hud/screen/message_panel.hpp"
@@ -145,6 +147,13 @@ private:
     /// Where no panel could be stepped around by a shift within reach: onto the screen, then out of each panel.
     Vec2 pushOntoScreen(const std::vector<engine::Rect>& cards, const std::vector<engine::Rect>& panels) const;
     void markTheSelectedPoint(Vec2 menuShift);
+    /// The last fit of the radial menu, with all that it was worked out from.
+    struct MenuPlace {
+        Vec2 ringPlace{0.f};
+        std::array<float, 4> borders{};  ///< Left, bottom, right, top.
+        MenuFit fit;
+        Vec2 shift{0.f};
+    };
     /// In interface units, what each card of the open radial menu will cover once the ring has grown around that point.
     std::vector<engine::Rect> radialCardAreas(Vec2 ringPlace) const;
     std::vector<engine::Rect> panelsBesideTheMenu() const;
@@ -209,6 +218,7 @@ private:
     Ref<QVBaseObject> _selectedPointMark;
     std::vector<QVUILayoutItem> _selectionItems;
     std::vector<Ref<UIO_RadialMenuItem_Base>> _towerCards;
+    mutable std::optional<MenuPlace> _lastMenuPlace;
 
     std::vector<Ref<UIO_HeroCard>> _heroCards;
     /// The height that the hero cards take so far.

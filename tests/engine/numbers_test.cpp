@@ -9,6 +9,7 @@
 #include "engine/core/text.hpp"
 #include "engine/input/input.hpp"
 #include "engine/math/rotation.hpp"
+#include "engine/render/gl/color_packing.hpp"
 #include "engine/render/gl/vertex_stream.hpp"
 #include "engine/render/view.hpp"
 #include "support/vector_matchers.hpp"

@@ -21,6 +21,9 @@ constexpr float shadowExtentStep = 256.f;
 constexpr float biasUnit = 0.1f;
 /// Shader time starts over before a float gets too coarse for ripples.
 constexpr double timeWrap = 3600;
+/// How far behind a plane of the view a box may reach and still count as reaching into it: room for the rounding of
+/// the plane's sums.
+constexpr float planeSlack = 1e-4f;
 const Vec3 studioSun = normalized(Vec3(-0.45f, 0.65f, -0.62f));
 
 glm::vec4 toVector(Color color, float factor = 1.f) {
@@ -107,7 +110,7 @@ bool Frustum::sees(const Bounds& bounds) const {
                (_reachX[part] * half.x + _reachY[part] * half.y + _reachZ[part] * half.z) + _w[part];
     };
     // All bits set in a lane that passes.
-    const auto inside = (reach(0) >= -1e-4f) & (reach(1) >= -1e-4f);
+    const auto inside = (reach(0) >= -planeSlack) & (reach(1) >= -planeSlack);
     return (inside[0] & inside[1] & inside[2] & inside[3]) != 0;
 }
 
@@ -122,7 +125,7 @@ bool Frustum::missesWhole(const Bounds& bounds) const {
                            (_reachX[part] * half.x + _reachY[part] * half.y + _reachZ[part] * half.z) + _w[part];
         const Half size = _reachX[part] * farthest.x + _reachY[part] * farthest.y + _reachZ[part] * farthest.z +
                           _reachW[part];
-        return reach < -1e-4f - size * rounding;
+        return reach < -planeSlack - size * rounding;
     };
     const auto outside = misses(0) | misses(1);
     return (outside[0] | outside[1] | outside[2] | outside[3]) != 0;

@@ -1,5 +1,8 @@
 // Following the unit manager's selection, and laying out the radial tower menu.
+#include <algorithm>
 #include <array>
+#include <bit>
+#include <cstdint>
 #include <optional>
 
 #include "battle/game_controller.hpp"
@@ -129,75 +132,48 @@ std::vector<engine::Rect> UI_Screen_Gameplay::panelsBesideTheMenu() const {
 
 namespace {
 
-bool overlap(const engine::Rect& a, const engine::Rect& b, float margin) {
-    return a.x - margin < b.x + b.width && b.x < a.x + a.width + margin && a.y - margin < b.y + b.height &&
-           b.y < a.y + a.height + margin;
+bool same(float a, float b) {
+    return std::bit_cast<std::uint32_t>(a) == std::bit_cast<std::uint32_t>(b);
 }
 
-engine::Rect moved(engine::Rect area, Vec2 shift) {
-    return {area.x + shift.x, area.y + shift.y, area.width, area.height};
+bool same(Vec2 a, Vec2 b) {
+    return same(a.x, b.x) && same(a.y, b.y);
 }
 
-float lowEdge(const engine::Rect& area, int axis) {
-    return axis == 0 ? area.x : area.y;
+bool same(const engine::Rect& a, const engine::Rect& b) {
+    return same(a.x, b.x) && same(a.y, b.y) && same(a.width, b.width) && same(a.height, b.height);
 }
 
-float highEdge(const engine::Rect& area, int axis) {
-    return axis == 0 ? area.x + area.width : area.y + area.height;
-}
-
-/// Along one axis, the shifts at which the edge of a card meets the edge of the screen, of a panel (less the margin)
-/// or of the point, a hair to the side where they no longer cross. Whatever else is in the way, the shortest shift that
-/// fits takes one of these or none along each axis.
-std::vector<float> edgeShifts(const std::vector<engine::Rect>& cards, const std::vector<engine::Rect>& panels,
-                              const engine::Rect& point, const engine::Rect& screen, int axis) {
-    constexpr float clear = 0.01f;
-    std::vector<float> shifts{0.f};
-    for (const engine::Rect& card : cards) {
-        shifts.push_back(lowEdge(screen, axis) - lowEdge(card, axis) + clear);
-        shifts.push_back(highEdge(screen, axis) - highEdge(card, axis) - clear);
-        for (const engine::Rect& panel : panels) {
-            shifts.push_back(lowEdge(panel, axis) - highEdge(card, axis) - menuMargin - clear);
-            shifts.push_back(highEdge(panel, axis) - lowEdge(card, axis) + menuMargin + clear);
-        }
-        shifts.push_back(lowEdge(point, axis) - highEdge(card, axis) - clear);
-        shifts.push_back(highEdge(point, axis) - lowEdge(card, axis) + clear);
-    }
-    return shifts;
+template <std::ranges::range List>
+bool same(const List& a, const List& b) {
+    return std::ranges::equal(a, b, [](const auto& l, const auto& r) { return same(l, r); });
 }
 
 }  // namespace
 
 Vec2 UI_Screen_Gameplay::shiftOntoScreen(Vec2 ringPlace) const {
     if (!_selRing || _selRing->object().localScale().x <= 0.f) return Vec2(0.f);
-    const std::vector<engine::Rect> cards = radialCardAreas(ringPlace);
+    std::vector<engine::Rect> cards = radialCardAreas(ringPlace);
     if (cards.empty()) return Vec2(0.f);
-    const std::vector<engine::Rect> panels = panelsBesideTheMenu();
-    const engine::Rect screen{leftBorder() + menuMargin, bottomBorder() + menuMargin,
-                              rightBorder() - leftBorder() - 2.f * menuMargin,
-                              topBorder() - bottomBorder() - 2.f * menuMargin};
+    std::vector<engine::Rect> panels = panelsBesideTheMenu();
+    const std::array<float, 4> borders{leftBorder(), bottomBorder(), rightBorder(), topBorder()};
+    // The search is long where nothing fits, and an open menu mostly stands still, so its last place is kept while
+    // everything that it comes from is the same to the bit.
+    if (_lastMenuPlace && same(_lastMenuPlace->ringPlace, ringPlace) && same(_lastMenuPlace->borders, borders) &&
+        same(_lastMenuPlace->fit.cards, cards) && same(_lastMenuPlace->fit.panels, panels))
+        return _lastMenuPlace->shift;
+
+    const engine::Rect screen{borders[0] + menuMargin, borders[1] + menuMargin,
+                              borders[2] - borders[0] - 2.f * menuMargin, borders[3] - borders[1] - 2.f * menuMargin};
     // Whole on the screen and clear of the HUD, and, if it has to move, with no card over the point that it is for.
     const engine::Rect point = engine::Rect::around(ringPlace, Vec2(2.f * selectedPointClearance));
-    const auto fits = [&](Vec2 shift) {
-        for (const engine::Rect& card : cards) {
-            const engine::Rect area = moved(card, shift);
-            if (area.x < screen.x || area.y < screen.y || area.x + area.width > screen.x + screen.width ||
-                area.y + area.height > screen.y + screen.height)
-                return false;
-            const auto crowds = [&](const engine::Rect& panel) { return overlap(area, panel, menuMargin); };
-            if (std::ranges::any_of(panels, crowds)) return false;
-            if (shift != Vec2(0.f) && overlap(area, point, 0.f)) return false;
-        }
-        return true;
-    };
-    if (fits(Vec2(0.f))) return Vec2(0.f);
-    std::optional<Vec2> shortest;
-    for (const float across : edgeShifts(cards, panels, point, screen, 0))
-        for (const float up : edgeShifts(cards, panels, point, screen, 1)) {
-            const Vec2 shift{across, up};
-            if ((!shortest || glm::dot(shift, shift) < glm::dot(*shortest, *shortest)) && fits(shift)) shortest = shift;
-        }
-    return shortest ? *shortest : pushOntoScreen(cards, panels);
+    MenuPlace place{ringPlace, borders, MenuFit{std::move(cards), std::move(panels), point, screen, menuMargin}, {}};
+    if (!place.fit.fits(Vec2(0.f))) {
+        const std::optional<Vec2> shortest = place.fit.shortest();
+        place.shift = shortest ? *shortest : pushOntoScreen(place.fit.cards, place.fit.panels);
+    }
+    _lastMenuPlace = std::move(place);
+    return _lastMenuPlace->shift;
 }
 
 Vec2 UI_Screen_Gameplay::pushOntoScreen(const std::vector<engine::Rect>& cards,

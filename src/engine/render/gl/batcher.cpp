@@ -6,6 +6,7 @@
 #include <utility>
 #include <glm/matrix.hpp>
 
+#include "engine/render/gl/color_packing.hpp"
 #include "engine/render/simplify.hpp"
 
 namespace engine {

@@ -1,15 +1,11 @@
 #pragma once
 #include <array>
 #include <cstdint>
-#include <cstring>
 #include <span>
 #include <type_traits>
 
 #include <glm/mat3x4.hpp>
 #include <glm/matrix.hpp>
-#ifdef __SSE2__
-#include <emmintrin.h>
-#endif
 
 #include "engine/math/color.hpp"
 #include "engine/math/geometry.hpp"
@@ -57,32 +53,6 @@ inline std::size_t placementBlockBytes() {
 
 inline std::uint8_t toByte(float value) {
     return static_cast<std::uint8_t>(clamp01(value) * 255.f + 0.5f);
-}
-
-/// `toByte` of each part, the four at once.
-inline std::array<std::uint8_t, 4> packColor(Color color) {
-    using Parts = float __attribute__((vector_size(4 * sizeof(float))));
-    using Masks = std::int32_t __attribute__((vector_size(4 * sizeof(std::int32_t))));
-    Parts parts{color.r, color.g, color.b, color.a};
-    // As `clamp01`, so that a NaN gives 0: each part above 0 is kept, else it becomes 0; each below 1 is kept, else 1.
-    parts = reinterpret_cast<Parts>(reinterpret_cast<Masks>(parts) & (parts > 0.f));
-    const Masks below = parts < 1.f;
-    parts = reinterpret_cast<Parts>((reinterpret_cast<Masks>(parts) & below) |
-                                    (reinterpret_cast<Masks>(Parts{1.f, 1.f, 1.f, 1.f}) & ~below));
-    const Masks whole = __builtin_convertvector(parts * 255.f + 0.5f, Masks);
-#ifdef __SSE2__
-    // Each part is 0 to 255 by now, so the saturating packs to 16 and then 8 bits leave it as it is, in two steps
-    // where a conversion would take each part out of its lane alone.
-    const __m128i shorts = _mm_packs_epi32(reinterpret_cast<__m128i>(whole), reinterpret_cast<__m128i>(whole));
-    const auto packed = static_cast<std::uint32_t>(_mm_cvtsi128_si32(_mm_packus_epi16(shorts, shorts)));
-    std::array<std::uint8_t, 4> bytes;
-    std::memcpy(bytes.data(), &packed, sizeof packed);
-    return bytes;
-#else
-    using Bytes = std::uint8_t __attribute__((vector_size(4)));
-    const Bytes bytes = __builtin_convertvector(whole, Bytes);
-    return {bytes[0], bytes[1], bytes[2], bytes[3]};
-#endif
 }
 
 inline std::array<std::uint8_t, 4> packLight(Vec3 light) {

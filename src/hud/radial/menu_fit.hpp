@@ -1,0 +1,23 @@
+#pragma once
+#include <optional>
+#include <vector>
+
+#include "engine/math/geometry.hpp"
+#include "framework/vocabulary.hpp"
+
+/// Where the cards of the radial menu may stand: whole on the screen, clear of the HUD's panels by a margin, and, if
+/// the menu has to move, with no card over the point that it is for.
+struct MenuFit {
+    std::vector<engine::Rect> cards, panels;
+    engine::Rect point, screen;
+    float margin = 0.f;
+
+    bool fits(Vec2 shift) const;
+    /// Along one axis, the shifts at which the edge of a card meets the edge of the screen, of a panel (less the
+    /// margin) or of the point, a hair to the side where they no longer cross. Whatever else is in the way, the
+    /// shortest shift that fits takes one of these or none along each axis.
+    std::vector<float> edgeShifts(int axis) const;
+    /// Of the pairs of edge shifts that fit, the shortest; of equally short ones, the first with the shift across
+    /// taken in the order of `edgeShifts`, then the shift up.
+    std::optional<Vec2> shortest() const;
+};
