@@ -208,12 +208,9 @@ std::uint32_t SceneObject::poseVersion() const {
     return _poseVersion;
 }
 
-void SceneObject::invalidateWorld() {
-    // Below a stale object everything is stale already.
-    if (_worldStale && _rotationStale) return;
+void SceneObject::makeTreeStale() {
     _worldStale = _rotationStale = true;
-    for (SceneObject* child : _children)
-        if (!child->_worldStale || !child->_rotationStale) child->invalidateWorld();
+    for (SceneObject* child : _children) child->invalidateWorld();
 }
 
 void SceneObject::updateRotation() const {
