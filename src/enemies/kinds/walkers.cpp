@@ -83,7 +83,7 @@ void GE_ShanktopusArm::update() {
         const float swing = phase.y * _lags[i].x + phase.x * _lags[i].y;
         const Quat turn = _ripple.at(swing);
         if (const SceneObject* parent = part.parent())
-            part.setLocalRotation(glm::conjugate(parent == above ? aboveTurn : parent->rotation()) * turn);
+            part.setLocalRotation(engine::compose(glm::conjugate(parent == above ? aboveTurn : parent->rotation()), turn));
         else
             part.setLocalRotation(turn);
         above = &part;

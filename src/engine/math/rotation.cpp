@@ -31,7 +31,7 @@ bool clearlyWithin(Quat a, Quat b, float maxAngle) {
         boundFor = maxAngle;
         bound = std::tan(radians(maxAngle) * 0.5f) * margin;
     }
-    const Quat turn = glm::conjugate(a) * b;
+    const Quat turn = compose(glm::conjugate(a), b);
     const float w = std::abs(turn.w);
     const Vec3 axisPart(turn.x, turn.y, turn.z);
     // The half angle's tangent is the axis part's length over w; in squares, to spare the root.
@@ -45,7 +45,7 @@ Quat fromEuler(Vec3 angles) {
     const Quat pitch(std::cos(half.x), std::sin(half.x), 0.f, 0.f);
     const Quat yaw(std::cos(half.y), 0.f, std::sin(half.y), 0.f);
     const Quat roll(std::cos(half.z), 0.f, 0.f, std::sin(half.z));
-    return yaw * pitch * roll;
+    return compose(compose(yaw, pitch), roll);
 }
 
 Vec3 toEuler(Quat rotation) {
@@ -78,7 +78,7 @@ Quat fromToRotation(Vec3 from, Vec3 to) {
 }
 
 float angleBetween(Quat a, Quat b) {
-    const Quat turn = glm::conjugate(a) * b;
+    const Quat turn = compose(glm::conjugate(a), b);
     return degrees(2.f * std::atan2(length(Vec3(turn.x, turn.y, turn.z)), std::abs(turn.w)));
 }
 

@@ -158,12 +158,12 @@ void SceneObject::setLocalScale(Vec3 scale) {
 
 Vec3 SceneObject::inheritedScale() const {
     if (!_parent) return Vec3(1.f);
+    const Vec3 parentScale = _parent->worldScale();
+    if (parentScale.x == parentScale.y && parentScale.y == parentScale.z) return parentScale;
     // How much the parent's world matrix stretches each of this object's own axes.
     const glm::mat3 stretch =
         glm::mat3_cast(glm::conjugate(rotation())) * glm::mat3(_parent->worldMatrix()) * glm::mat3_cast(_localRotation);
-    const Vec3 parentScale = _parent->worldScale();
-    const bool even = parentScale.x == parentScale.y && parentScale.y == parentScale.z;
-    return even ? parentScale : Vec3(stretch[0].x, stretch[1].y, stretch[2].z);
+    return Vec3(stretch[0].x, stretch[1].y, stretch[2].z);
 }
 
 Vec3 SceneObject::worldScale() const {
@@ -175,7 +175,7 @@ void SceneObject::setPosition(Vec3 position) {
 }
 
 void SceneObject::setRotation(Quat rotation) {
-    setLocalRotation(_parent ? glm::conjugate(_parent->rotation()) * rotation : rotation);
+    setLocalRotation(_parent ? compose(glm::conjugate(_parent->rotation()), rotation) : rotation);
 }
 
 void SceneObject::lookAt(Vec3 point, Vec3 worldUp) {
@@ -214,7 +214,7 @@ void SceneObject::makeTreeStale() {
 }
 
 void SceneObject::updateRotation() const {
-    _worldRotation = _parent ? _parent->rotation() * _localRotation : _localRotation;
+    _worldRotation = _parent ? compose(_parent->rotation(), _localRotation) : _localRotation;
     _rotationStale = false;
 }
 
