@@ -47,8 +47,9 @@ TEST(Rotation, TurningTowardsAGoalStopsAtTheMeasuredStep) {
             }
 }
 
-// The lane-wise product is the one that glm works out, to the bit, zeros of either sign and infinities included.
-TEST(Rotation, ComposingInLanesGivesGlmsProduct) {
+// The lane-wise product and unit are the ones that glm works out, to the bit, zeros of either sign, tiny values and
+// infinities included.
+TEST(Rotation, ComposingAndNormalizingInLanesGiveGlmsResults) {
     constexpr float inf = std::numeric_limits<float>::infinity();
     const std::vector<float> parts{0.f, -0.f, 1.f, -1.f, 0.5f, -0.7071068f, 0.3333333f, 1e-30f, -3e-39f, 1e30f, inf};
     std::uint32_t seed = 12345;
@@ -58,11 +59,11 @@ TEST(Rotation, ComposingInLanesGivesGlmsProduct) {
     };
     for (int i = 0; i < 20000; ++i) {
         const Quat a(pick(), pick(), pick(), pick()), b(pick(), pick(), pick(), pick());
-        const Quat lanes = compose(a, b), glms = a * b;
-        for (int part = 0; part < 4; ++part) {
-            if (std::isnan(lanes[part]) && std::isnan(glms[part])) continue;
-            ASSERT_EQ(0, std::memcmp(&lanes[part], &glms[part], sizeof(float))) << i << " part " << part;
-        }
+        for (const auto& [lanes, glms] : {std::pair(compose(a, b), a * b), std::pair(unitOf(a), glm::normalize(a))})
+            for (int part = 0; part < 4; ++part) {
+                if (std::isnan(lanes[part]) && std::isnan(glms[part])) continue;
+                ASSERT_EQ(0, std::memcmp(&lanes[part], &glms[part], sizeof(float))) << i << " part " << part;
+            }
     }
 }
 

@@ -67,7 +67,7 @@ Quat lookRotation(Vec3 forward, Vec3 up) {
     if (forward == Vec3(0.f)) return identity;
     const Vec3 right = normalized(cross(up, forward));
     if (right == Vec3(0.f)) return fromToRotation(axis::forward, forward);
-    return glm::normalize(glm::quat_cast(glm::mat3(right, cross(forward, right), forward)));
+    return unitOf(glm::quat_cast(glm::mat3(right, cross(forward, right), forward)));
 }
 
 Quat fromToRotation(Vec3 from, Vec3 to) {
@@ -84,11 +84,11 @@ float angleBetween(Quat a, Quat b) {
 
 Quat lerpRotation(Quat from, Quat to, float t) {
     t = clamp01(t);
-    return glm::normalize(from * (1.f - t) + to * (dot(from, to) < 0.f ? -t : t));
+    return unitOf(from * (1.f - t) + to * (dot(from, to) < 0.f ? -t : t));
 }
 
 Quat slerpRotation(Quat from, Quat to, float t) {
-    return glm::normalize(glm::slerp(from, to, clamp01(t)));
+    return unitOf(glm::slerp(from, to, clamp01(t)));
 }
 
 Quat rotateTowards(Quat from, Quat to, float maxAngle) {

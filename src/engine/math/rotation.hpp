@@ -46,4 +46,19 @@ inline Quat compose(Quat a, Quat b) {
     return {product[3], product[0], product[1], product[2]};
 }
 
+/// `glm::normalize`, to the bit: the same squares summed in the same pairs, with the four parts scaled at once.
+inline Quat unitOf(Quat rotation) {
+    using Lanes = float __attribute__((vector_size(4 * sizeof(float))));
+    Lanes parts;
+    std::memcpy(&parts, &rotation, sizeof parts);
+    const Lanes squares = parts * parts;
+    // The real part's square with the first, and the other two together.
+    const Lanes pairs = __builtin_shufflevector(squares, squares, 3, 1, 2, 3) +
+                        __builtin_shufflevector(squares, squares, 0, 2, 2, 3);
+    const float size = std::sqrt(pairs[0] + pairs[1]);
+    if (size <= 0.f) return {1.f, 0.f, 0.f, 0.f};
+    const Lanes unit = parts * (1.f / size);
+    return {unit[3], unit[0], unit[1], unit[2]};
+}
+
 }  // namespace engine

@@ -142,7 +142,7 @@ void SceneObject::setLocalPosition(Vec3 position) {
 }
 
 void SceneObject::setLocalRotation(Quat rotation) {
-    const Quat unit = glm::normalize(rotation);
+    const Quat unit = unitOf(rotation);
     if (sameBits(std::exchange(_localRotation, unit), unit)) return;
     invalidateWorld();
 }
