@@ -36,24 +36,22 @@ void QVDynamicMesh::update() {
     engine::Mesh& mesh = mf->ownMesh();
     const auto [vertexList, colorList, indexList] = mesh.editFront();
     indexList.resize(static_cast<std::size_t>(_tNum) * 3);
-    Vec3* const vertices = vertexList.data();
-    Color* const colors = colorList.data();
     std::uint32_t* const indices = indexList.data();
     Slot* const slots = _listA.data();
     // The time scale is part of the factor: trails vanish in a pause and flare in fast forward.
     const float timeScale = engine::clock::timeScale();
     const float delta = QVTime::deltaP;
-    int survivors = 0;
-    for (int j = 0; j < _tNum; ++j) {
-        const Slot slot = slots[j];
+    // Spelt out corner by corner, with a pointer for each list, as this loop runs for thousands of triangles a frame.
+    const Slot* const end = slots + _tNum;
+    Slot* toSlot = slots;
+    Vec3* toVertex = vertexList.data();
+    Color* toColor = colorList.data();
+    const Vec3* fromVertex = toVertex;
+    const Color* fromColor = toColor;
+    for (const Slot* from = slots; from != end; ++from, fromVertex += 3, fromColor += 3) {
+        const Slot slot = *from;
         if (!(slot.lifespan > 0.f)) continue;
-        // Spelt out corner by corner, as this loop runs for thousands of triangles a frame.
-        const std::size_t to = static_cast<std::size_t>(survivors) * 3;
-        const Vec3* fromVertex = vertices + static_cast<std::size_t>(j) * 3;
-        const Color* fromColor = colors + static_cast<std::size_t>(j) * 3;
-        Vec3* toVertex = vertices + to;
-        Color* toColor = colors + to;
-        if (survivors != j) {
+        if (toVertex != fromVertex) {
             const Vec3 a = fromVertex[0], b = fromVertex[1], c = fromVertex[2];
             toVertex[0] = a;
             toVertex[1] = b;
@@ -63,8 +61,11 @@ void QVDynamicMesh::update() {
         toColor[0] = a;
         toColor[1] = b;
         toColor[2] = c;
-        slots[survivors++] = {slot.lifespan - delta, slot.fadeBy, timeScale * slot.fadeBy};
+        *toSlot++ = {slot.lifespan - delta, slot.fadeBy, timeScale * slot.fadeBy};
+        toVertex += 3;
+        toColor += 3;
     }
+    const auto survivors = static_cast<int>(toSlot - slots);
     // The survivors' corners are indexed in order, which the front of the list already is from earlier frames;
     // entries beyond the survivors stay 0, and so draw nothing.
     const std::size_t indexed = static_cast<std::size_t>(survivors) * 3;

@@ -1,6 +1,8 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <limits>
+#include <vector>
 #include <glm/ext/matrix_clip_space.hpp>
 #include <glm/ext/matrix_transform.hpp>
 #include <random>
@@ -46,6 +48,26 @@ TEST(Rotation, TurningTowardsAGoalStopsAtTheMeasuredStep) {
                 const Quat expected = angle <= step || angle == 0.f ? to : slerpRotation(from, to, step / angle);
                 EXPECT_EQ(0, std::memcmp(&turned, &expected, sizeof to)) << step << " " << share;
             }
+}
+
+// The lane-wise product and unit are the ones that glm works out, to the bit, zeros of either sign, tiny values and
+// infinities included.
+TEST(Rotation, ComposingAndNormalizingInLanesGiveGlmsResults) {
+    constexpr float inf = std::numeric_limits<float>::infinity();
+    const std::vector<float> parts{0.f, -0.f, 1.f, -1.f, 0.5f, -0.7071068f, 0.3333333f, 1e-30f, -3e-39f, 1e30f, inf};
+    std::uint32_t seed = 12345;
+    const auto pick = [&] {
+        seed = seed * 1664525u + 1013904223u;
+        return seed >> 28 < parts.size() ? parts[seed >> 28] : static_cast<float>(seed >> 8) / 8388608.f - 1.f;
+    };
+    for (int i = 0; i < 20000; ++i) {
+        const Quat a(pick(), pick(), pick(), pick()), b(pick(), pick(), pick(), pick());
+        for (const auto& [lanes, glms] : {std::pair(compose(a, b), a * b), std::pair(unitOf(a), glm::normalize(a))})
+            for (int part = 0; part < 4; ++part) {
+                if (std::isnan(lanes[part]) && std::isnan(glms[part])) continue;
+                ASSERT_EQ(0, std::memcmp(&lanes[part], &glms[part], sizeof(float))) << i << " part " << part;
+            }
+    }
 }
 
 TEST(Numbers, ConversionsSaturateAndRoundToEven) {

@@ -54,7 +54,8 @@ void GE_DeathCod::update() {
         cruise();
     }
     if (!_isAtTargetPosition)
-        _currentTurnRotation = aroundUp(std::sin(_radianSin) * _radianSinAmp * 5.5f * stroke) * _currentTurnRotation;
+        _currentTurnRotation =
+            engine::compose(aroundUp(std::sin(_radianSin) * _radianSinAmp * 5.5f * stroke), _currentTurnRotation);
     fall();
 }
 

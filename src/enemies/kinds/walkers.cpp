@@ -1,5 +1,7 @@
 #include "enemies/kinds/walkers.hpp"
 
+#include <cstring>
+
 #include "engine/animation/animator.hpp"
 #include "engine/render/mesh_renderer.hpp"
 #include "engine/resources/fields.hpp"
@@ -57,8 +59,13 @@ SwingTurns::SwingTurns(Vec3 rest, Vec3 reach) {
 Quat SwingTurns::at(float swing) const {
     const float place = std::clamp((swing + 1.f) * (0.5f * spans), 0.f, static_cast<float>(spans));
     const auto below = static_cast<std::size_t>(std::min(engine::truncToInt(place), spans - 1));
-    const Quat from = _turns[below], to = _turns[below + 1];
-    return from + (to - from) * (place - static_cast<float>(below));
+    // The four parts at once in the processor's vector lanes, each taking the steps that glm's sum takes.
+    using Lanes = float __attribute__((vector_size(4 * sizeof(float))));
+    Lanes from, to;
+    std::memcpy(&from, &_turns[below], sizeof from);
+    std::memcpy(&to, &_turns[below + 1], sizeof to);
+    const Lanes blend = from + (to - from) * (place - static_cast<float>(below));
+    return {blend[3], blend[0], blend[1], blend[2]};
 }
 
 void GE_ShanktopusArm::start() {
@@ -83,7 +90,7 @@ void GE_ShanktopusArm::update() {
         const float swing = phase.y * _lags[i].x + phase.x * _lags[i].y;
         const Quat turn = _ripple.at(swing);
         if (const SceneObject* parent = part.parent())
-            part.setLocalRotation(glm::conjugate(parent == above ? aboveTurn : parent->rotation()) * turn);
+            part.setLocalRotation(engine::compose(glm::conjugate(parent == above ? aboveTurn : parent->rotation()), turn));
         else
             part.setLocalRotation(turn);
         above = &part;

@@ -31,7 +31,7 @@ bool clearlyWithin(Quat a, Quat b, float maxAngle) {
         boundFor = maxAngle;
         bound = std::tan(radians(maxAngle) * 0.5f) * margin;
     }
-    const Quat turn = glm::conjugate(a) * b;
+    const Quat turn = compose(glm::conjugate(a), b);
     const float w = std::abs(turn.w);
     const Vec3 axisPart(turn.x, turn.y, turn.z);
     // The half angle's tangent is the axis part's length over w; in squares, to spare the root.
@@ -45,7 +45,7 @@ Quat fromEuler(Vec3 angles) {
     const Quat pitch(std::cos(half.x), std::sin(half.x), 0.f, 0.f);
     const Quat yaw(std::cos(half.y), 0.f, std::sin(half.y), 0.f);
     const Quat roll(std::cos(half.z), 0.f, 0.f, std::sin(half.z));
-    return yaw * pitch * roll;
+    return compose(compose(yaw, pitch), roll);
 }
 
 Vec3 toEuler(Quat rotation) {
@@ -67,7 +67,7 @@ Quat lookRotation(Vec3 forward, Vec3 up) {
     if (forward == Vec3(0.f)) return identity;
     const Vec3 right = normalized(cross(up, forward));
     if (right == Vec3(0.f)) return fromToRotation(axis::forward, forward);
-    return glm::normalize(glm::quat_cast(glm::mat3(right, cross(forward, right), forward)));
+    return unitOf(glm::quat_cast(glm::mat3(right, cross(forward, right), forward)));
 }
 
 Quat fromToRotation(Vec3 from, Vec3 to) {
@@ -78,17 +78,17 @@ Quat fromToRotation(Vec3 from, Vec3 to) {
 }
 
 float angleBetween(Quat a, Quat b) {
-    const Quat turn = glm::conjugate(a) * b;
+    const Quat turn = compose(glm::conjugate(a), b);
     return degrees(2.f * std::atan2(length(Vec3(turn.x, turn.y, turn.z)), std::abs(turn.w)));
 }
 
 Quat lerpRotation(Quat from, Quat to, float t) {
     t = clamp01(t);
-    return glm::normalize(from * (1.f - t) + to * (dot(from, to) < 0.f ? -t : t));
+    return unitOf(from * (1.f - t) + to * (dot(from, to) < 0.f ? -t : t));
 }
 
 Quat slerpRotation(Quat from, Quat to, float t) {
-    return glm::normalize(glm::slerp(from, to, clamp01(t)));
+    return unitOf(glm::slerp(from, to, clamp01(t)));
 }
 
 Quat rotateTowards(Quat from, Quat to, float maxAngle) {

@@ -197,7 +197,7 @@ void AnimationChannel::remember(float time, std::uint64_t bits, std::size_t key)
     _last.time = bits;
     _last.key = key;
     _last.value = value;
-    if (property == Property::rotation) _last.unit = glm::normalize(Quat(value.w, value.x, value.y, value.z));
+    if (property == Property::rotation) _last.unit = unitOf(Quat(value.w, value.x, value.y, value.z));
 }
 
 glm::vec4 AnimationChannel::interpolate(float time, std::size_t& key) const {
@@ -211,8 +211,18 @@ glm::vec4 AnimationChannel::interpolate(float time, std::size_t& key) const {
     if (after == 0) return values.front();
     if (after == times.size()) return values.back();
     const float t = (time - times[after - 1]) / (times[after] - times[after - 1]);
-    const bool otherWayRound = property == Property::rotation && dot(values[after - 1], values[after]) < 0.f;
-    return values[after - 1] * (1.f - t) + values[after] * (otherWayRound ? -t : t);
+    // The four parts in the processor's vector lanes, in the steps and the order that glm takes them one by one.
+    using Lanes = float __attribute__((vector_size(4 * sizeof(float))));
+    Lanes from, to;
+    std::memcpy(&from, &values[after - 1], sizeof from);
+    std::memcpy(&to, &values[after], sizeof to);
+    const auto dotOf = [](Lanes a, Lanes b) {
+        const Lanes products = a * b;
+        return (products[0] + products[1]) + (products[2] + products[3]);
+    };
+    const bool otherWayRound = property == Property::rotation && dotOf(from, to) < 0.f;
+    const Lanes blend = from * (1.f - t) + to * (otherWayRound ? -t : t);
+    return {blend[0], blend[1], blend[2], blend[3]};
 }
 
 std::optional<Model> Model::load(const std::filesystem::path& file) {

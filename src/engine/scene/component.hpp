@@ -69,6 +69,8 @@ private:
     bool _live = false;
     bool _awake = false;
     bool _started = false;
+    /// Live and started: what the walk of updates looks at, in one place.
+    bool _running = false;
     bool _doomed = false;
     bool _hasUpdate = false;
 };

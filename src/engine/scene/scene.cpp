@@ -101,7 +101,7 @@ void Scene::runStartHooks() {
         _awaitingStart.erase(next);
         // One that went inactive again joins anew when it becomes live.
         if (component && component->_live && !component->_started) {
-            component->_started = true;
+            component->_started = component->_running = true;
             guard(*component, [component] { component->start(); });
         }
         next = _awaitingStart.upper_bound(enlistment);
@@ -110,7 +110,7 @@ void Scene::runStartHooks() {
 
 void Scene::runUpdates() {
     const auto update = [](Component* component) {
-        if (component->_live && component->_started) guard(*component, [component] { component->update(); });
+        if (component->_running) guard(*component, [component] { component->update(); });
     };
     if (_controller) update(_controller);
     // Those enlisted on the way have not started yet, so the walk ends where the list ended as it began. The list
@@ -154,6 +154,7 @@ void Scene::runRoutines() {
 void Scene::notifyDestroyed(Component& component) {
     if (std::exchange(component._doomed, true)) return;
     guard(component, [&] {
+        component._running = false;
         if (std::exchange(component._live, false)) component.onDisable();
         component._awake = false;
         component.onDestroy();

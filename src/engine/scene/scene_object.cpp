@@ -142,7 +142,7 @@ void SceneObject::setLocalPosition(Vec3 position) {
 }
 
 void SceneObject::setLocalRotation(Quat rotation) {
-    const Quat unit = glm::normalize(rotation);
+    const Quat unit = unitOf(rotation);
     if (sameBits(std::exchange(_localRotation, unit), unit)) return;
     invalidateWorld();
 }
@@ -158,12 +158,12 @@ void SceneObject::setLocalScale(Vec3 scale) {
 
 Vec3 SceneObject::inheritedScale() const {
     if (!_parent) return Vec3(1.f);
+    const Vec3 parentScale = _parent->worldScale();
+    if (parentScale.x == parentScale.y && parentScale.y == parentScale.z) return parentScale;
     // How much the parent's world matrix stretches each of this object's own axes.
     const glm::mat3 stretch =
         glm::mat3_cast(glm::conjugate(rotation())) * glm::mat3(_parent->worldMatrix()) * glm::mat3_cast(_localRotation);
-    const Vec3 parentScale = _parent->worldScale();
-    const bool even = parentScale.x == parentScale.y && parentScale.y == parentScale.z;
-    return even ? parentScale : Vec3(stretch[0].x, stretch[1].y, stretch[2].z);
+    return Vec3(stretch[0].x, stretch[1].y, stretch[2].z);
 }
 
 Vec3 SceneObject::worldScale() const {
@@ -175,7 +175,7 @@ void SceneObject::setPosition(Vec3 position) {
 }
 
 void SceneObject::setRotation(Quat rotation) {
-    setLocalRotation(_parent ? glm::conjugate(_parent->rotation()) * rotation : rotation);
+    setLocalRotation(_parent ? compose(glm::conjugate(_parent->rotation()), rotation) : rotation);
 }
 
 void SceneObject::lookAt(Vec3 point, Vec3 worldUp) {
@@ -208,16 +208,13 @@ std::uint32_t SceneObject::poseVersion() const {
     return _poseVersion;
 }
 
-void SceneObject::invalidateWorld() {
-    // Below a stale object everything is stale already.
-    if (_worldStale && _rotationStale) return;
+void SceneObject::makeTreeStale() {
     _worldStale = _rotationStale = true;
-    for (SceneObject* child : _children)
-        if (!child->_worldStale || !child->_rotationStale) child->invalidateWorld();
+    for (SceneObject* child : _children) child->invalidateWorld();
 }
 
 void SceneObject::updateRotation() const {
-    _worldRotation = _parent ? _parent->rotation() * _localRotation : _localRotation;
+    _worldRotation = _parent ? compose(_parent->rotation(), _localRotation) : _localRotation;
     _rotationStale = false;
 }
 

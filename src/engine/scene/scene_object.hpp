@@ -134,7 +134,11 @@ private:
     Vec3 inheritedScale() const;
     /// At its parent's origin, unturned and unscaled, to the bit.
     bool isPlainlyPlaced() const;
-    void invalidateWorld();
+    /// Below a stale object everything is stale already.
+    void invalidateWorld() {
+        if (!_worldStale || !_rotationStale) makeTreeStale();
+    }
+    void makeTreeStale();
     void updateWorld() const;
     void updateRotation() const;
     /// The world position while the world matrix is stale, without working the matrix out where it can.
