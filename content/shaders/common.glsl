@@ -19,12 +19,6 @@ layout(std140) uniform View {
     int pointLightCount;
 };
 
-// Without a graphics card a model with a front only and no picture is lit at its corners, once in the sun and once in
-// shadow, and each pixel takes the share of the two that its shadow gives: its triangles are a few pixels wide.
-#if defined(LIT_AT_CORNERS) && defined(OPAQUE) && !defined(TEXTURED) && !defined(FINE) && !defined(DEPTH_ONLY)
-#define MODEL_AT_CORNERS
-#endif
-
 #ifndef DEPTH_ONLY
 // The rasteriser interpolates these four at a time, so every value left out of a lit model's set counts.
 VARYING vec3 worldPosition;
@@ -42,10 +36,6 @@ VARYING vec3 nearbyLight;
 #if defined(SUN_PER_VERTEX) && !defined(FINE)
 // Where the light is taken at the vertices, the sun's share of it, for the shadow looked up at each pixel to scale.
 VARYING vec3 sunShare;
-#endif
-#ifdef MODEL_AT_CORNERS
-VARYING vec3 sunlitColor;
-VARYING vec3 shadedColor;
 #endif
 
 // Sun and sky together light level ground at about its own colour.
@@ -73,31 +63,4 @@ vec3 pointLight(vec3 place) {
     // However many guns flash at once, the ground keeps its colour.
     return 0.7 * sum / (1.0 + sum);
 }
-
-#ifdef MODEL_AT_CORNERS
-uniform float EmissiveColor;
-
-/// What lit.glsl works out at each pixel, for a surface that faces the viewer, with the point lights given.
-vec3 modelColor(vec3 surface, vec3 normal, float glow, vec3 nearby, float sun) {
-    vec3 color = surface * (skyLightOn(normal) + nearby + sunLightOn(normal) * sun);
-    float grazing = 1.0 - max(dot(normal, toViewer.xyz), 0.0);
-    float rim = grazing * grazing * grazing * clamp(normal.y + 0.45, 0.0, 1.0);
-#ifdef SCENERY
-    color += skyColor.rgb * surface * rim * 0.35;
-#else
-    color += surface * (1.0 - grazing) * 0.12;
-    float highlight = max(dot(normal, toHighlight.xyz), 0.0);
-    for (int i = 0; i < 5; ++i) highlight *= highlight;
-    color += (skyColor.rgb * rim * 0.55 + sunColor.rgb * highlight * sun * 0.2) * (0.45 + surface);
-    color *= 1.0 - 0.45 * smoothstep(0.72, 0.96, grazing) * clamp(0.35 - normal.y, 0.0, 1.0) * (1.0 - glow);
-#endif
-    color -= 0.6 * max(color - 0.85, 0.0);
-    color = mix(color, surface * 1.1, glow);
-#ifdef HIT_FLASH
-    vec3 struck = color * (1.0 + 0.9 * EmissiveColor) + surface * vec3(0.3, 0.22, 0.08) * EmissiveColor;
-    color = struck / max(1.0, max(struck.r, max(struck.g, struck.b)));
-#endif
-    return color;
-}
-#endif
 #endif

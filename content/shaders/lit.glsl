@@ -1,15 +1,10 @@
 // Painted plastic: a broad highlight, and a rim of sky on the edges that face up.
 uniform float dissolve;
-#ifndef MODEL_AT_CORNERS
 uniform float EmissiveColor;
-#endif
 
 const vec3 emberColor = vec3(0.75, 1.0, 0.35);
 
 void main() {
-#ifdef MODEL_AT_CORNERS
-    pixel = vec4(mix(shadedColor, sunlitColor, sunlight()), 1.0);
-#else
     vec4 surface = surfaceColor();
     float normalLength = length(worldNormal);
     vec3 normal = (gl_FrontFacing ? worldNormal : -worldNormal) / normalLength;
@@ -48,5 +43,4 @@ void main() {
     color = mix(emberColor, color, smoothstep(0.03, 0.1, remaining));
 #endif
     pixel = vec4(color, surface.a);
-#endif
 }

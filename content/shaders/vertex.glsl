@@ -45,11 +45,5 @@ void main() {
     nearbyLight = paint * (skyLightOn(normal) + nearbyLight);
     sunShare = paint * sunLightOn(normal);
 #endif
-#ifdef MODEL_AT_CORNERS
-    vec3 surface = inColor.rgb * tint.rgb;
-    float glow = smoothstep(1.25, 2.0, 1.0 + 3.0 * inNormalAndGlow.w);
-    sunlitColor = modelColor(surface, normal, glow, nearbyLight, 1.0);
-    shadedColor = modelColor(surface, normal, glow, nearbyLight, 0.0);
-#endif
 #endif
 }
