@@ -125,3 +125,20 @@ TEST_F(RadialMenuTest, AMarkerOverTheMenusPlaceStepsAsideWhileTheMenuIsOpen) {
     wait(0.5f);
     EXPECT_TRUE(shows("BUILD HERE")) << "the box comes back once the menu has closed";
 }
+
+TEST_F(RadialMenuTest, AScriptedCameraMoveClosesAnOpenMenuAndLeavesAHeroSelected) {
+    GE_BaseTower& gatling = tower(towerArchType::gatling, {300.f, 0.f, 200.f});
+    select(gatling);
+    ASSERT_FALSE(buttons<UIO_SelectionRing>().empty());
+    // It brings in the squad and glides the camera to the HQ, far off to the left.
+    GE_GameMap::instance->handleEngineEvent("tutorialEvent_spawnHero", 0.f);
+    wait(0.1f);
+    EXPECT_TRUE(buttons<UIO_SelectionRing>().empty()) << "the menu rides away on its tower";
+    EXPECT_FALSE(gatling.isSelected);
+
+    GE_BaseHero& engineer = hero(ENUM_HeroClass::engineer);
+    units().selectUnit(&engineer, false);
+    GE_GameMap::instance->handleEngineEvent("tutorialEvent_spawnHero", 0.f);
+    wait(0.1f);
+    EXPECT_TRUE(engineer.isSelected);
+}

@@ -90,8 +90,14 @@ struct GE_GameMap::Script {
         return false;
     }
 
+    /// A tower's menu that stayed open would ride away on its tower while the camera glides, the ground sliding under
+    /// the finger on its cards; the scripted move closes it. A selected hero stays selected, for the lesson that moves
+    /// him.
     void focusOn(QVBaseObject* object) {
-        if (object) map._camera.focusOn(object, lessonFocusSeconds, lessonCentredShare);
+        if (!object) return;
+        const auto& selection = units.getSelectedUnits();
+        if (selection.size() == 1 && selection.front()->isTower()) units.deselectUnits();
+        map._camera.focusOn(object, lessonFocusSeconds, lessonCentredShare);
     }
 
     /// The marker shows once the camera has come to rest, so that what it asks the player to touch stays where he
