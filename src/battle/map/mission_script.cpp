@@ -38,9 +38,6 @@ constexpr float lessonCentredShare = 0.12f;
 /// under the message panel at the bottom.
 constexpr float walkFraming = 0.3f;
 
-/// Near enough to see the tower, the stretch of road that leads to it and the hero below it all at once.
-constexpr float watchingZoom = 0.5f;
-
 constexpr float arrivalRadius = 100.f;
 constexpr float repairedHealth = 0.96f;
 constexpr float dragToLearn = 800.f;
@@ -68,7 +65,7 @@ struct GE_GameMap::Script {
         std::string_view name;
         bool (Script::*holds)();
     };
-    static const std::array<Event, 21> events;
+    static const std::array<Event, 20> events;
     static const std::array<Condition, 8> conditions;
 
     GE_GameMap& map;
@@ -157,13 +154,6 @@ struct GE_GameMap::Script {
         if (!marker || !hero) return focusOn(marker);
         // The hero who is to walk there must stay in the picture too, clear of the message panel.
         focusOn(lessonView(*marker, engine::lerp(*destination, hero->position(), walkFraming)));
-    }
-
-    /// The practice tower drops in where the road bends round it, and the first enemies are fought there: the lesson
-    /// pulled the camera in and down to the hero, who would leave the tower and the road above the top of the screen.
-    void watchTheRoad() {
-        map._camera.capZoom(watchingZoom);
-        focusOn(practiceTower());
     }
 
     /// Something for the camera to centre that goes when the marker does.
@@ -324,14 +314,13 @@ struct GE_GameMap::Script {
     bool fieldIsClear() { return units.getEnemies().empty(); }
 };
 
-const std::array<GE_GameMap::Script::Event, 21> GE_GameMap::Script::events{{
+const std::array<GE_GameMap::Script::Event, 20> GE_GameMap::Script::events{{
     {"tutorialEvent_dragHint", &Script::showDragHint},
     {"tutorialEvent_HQInbound", &Script::bringInHQ},
     {"tutorialEvent_spawnHero", &Script::bringInSquad},
     {"tutorialEvent_spawnTowers", &Script::bringInTowers},
     {"tutorialEvent_A", &Script::askToSelect},
     {"tutorialEvent_B", &Script::askToMove},
-    {"tutorialEvent_watchRoad", &Script::watchTheRoad},
     {"tutorialEvent_E", &Script::askToRepair},
     {"tutorialEvent_F", &Script::askToReadyAbility},
     {"tutorialEvent_G", &Script::askToUseAbility},
