@@ -314,7 +314,9 @@ void UI_Screen_Gameplay::techUnlocked(std::string_view title, std::string_view b
     discard(_tipBox);
     _tipBox = createCustomObject<UIO_TipBox>("tipBox");
     _tipBox->setTip(title, engine::toUpper(bodyA), bodyB, icon);
-    _tipBox->setZ(tipDepth);
+    // Low on the screen, since the camera keeps what the battle is about in the middle: the tutorial's lessons frame
+    // the tower and the hero that the tip comes after there.
+    _tipBox->object().setPosition({0.f, bottomBorder() + _tipBox->h2() + _innerPaddingVertical, tipDepth});
     QVSoundManager::instance->playSoundByName(names::clip("installPointOpen"), false, 0.75f);
 }
 

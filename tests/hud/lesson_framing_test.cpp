@@ -12,6 +12,7 @@
 #include "heroes/hero.hpp"
 #include "units/towers/tower.hpp"
 #include "menu/menu_system.hpp"
+#include "menu/widgets/tip_box.hpp"
 #include "playtest/sight.hpp"
 #include "support/game_test.hpp"
 
@@ -54,6 +55,30 @@ TEST_P(LessonFraming, TheHeroToBeMovedAndHisDestinationStandClearOfTheMessagePan
     const float towerY = GE_GameMap::instance->mapCamera->worldToScreenPoint(practice->position()).y;
     EXPECT_GT(towerY, height * 0.25f) << "the road to the tower lies above the top of the screen";
     EXPECT_LT(towerY, height * 0.75f);
+}
+
+TEST_P(LessonFraming, TheTipAboutTheFirstTowerToBuildLeavesThePracticeTowerAndTheHeroInSight) {
+    config.screen = GetParam();
+    restart();
+    boot();
+    play("mission 0\n wait 1\n drag 500 200 500 600\n drag 500 600 500 200\n drag 500 600 500 200\n"
+         "until text \"TAP UNIT TO SELECT\"\n tap hero_engineer\n until text \"MOVE UNIT TO THIS LOCATION\"\n"
+         "tap gGroundTipRing\n until text \"STAND NEAR TOWER TO REPAIR IT\" 90\n wait 2\n tap gGroundTipRing\n"
+         "until text \"TAP ABILITY TO READY IT\" 60\n tap gSkillIconUltratower\n"
+         "until text \"TARGET THE ABILITY ON THIS TOWER\"\n tap gGroundTipRing\n until text \"NEW TOWER\" 90\n wait 1");
+
+    const auto tips = engine::scene().findAll<UIO_TipBox>();
+    ASSERT_EQ(tips.size(), 1u);
+    const engine::Camera& ui = *UI_MenuSystem::instance->uiCam;
+    const Vec3 low = ui.worldToScreenPoint({tips[0]->borderLeft(), tips[0]->borderBottom(), tips[0]->z()});
+    const Vec3 high = ui.worldToScreenPoint({tips[0]->borderRight(), tips[0]->borderTop(), tips[0]->z()});
+    const playtest::InterfacePiece tip{"tip", {low.x, low.y, high.x - low.x, high.y - low.y}};
+    const auto sightings = playtest::lookAround();
+    for (const std::string_view name : {"gatling1", "hero_engineer"}) {
+        const auto seen = std::ranges::find(sightings, name, &playtest::Sighting::name);
+        ASSERT_NE(seen, sightings.end()) << name << " is out of the picture";
+        EXPECT_FALSE(tip.overlaps(seen->area)) << "the tip hides " << name;
+    }
 }
 
 /// A lesson, and what it asks the player to touch.

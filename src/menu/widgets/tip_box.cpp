@@ -11,6 +11,9 @@ void UIO_TipBox::setTip(std::string_view inUnlockType, std::string_view inUnlock
     const std::string title = std::string(inUnlockType) + " - ";
     UIO_SlicedPanel& panel =
         pin(&createPopup(*_uiScreen, "Tip Panel", {.title = title, .size = {600.f, 280.f}}), *this);
+    // The frame round the panel counts.
+    _w = panel.w() + QVUIScreenBase::_paddingSide;
+    _h = panel.h() + QVUIScreenBase::_paddingVertical;
 
     QVSpriteString& towerName = addText(*_uiScreen, panel, "tipName", inUnlockName, heading(BRAXOAssets::gcol_uiTeal));
     towerName.setX(panel.objTitle()->borderRight() + 15.f);

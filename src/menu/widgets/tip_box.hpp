@@ -6,7 +6,8 @@
 
 class UIO_SlicedPanel;
 
-/// The popup that introduces a tower during a mission. Closing it resumes the game.
+/// The popup that introduces a tower during a mission. Closing it resumes the game. Its size is its panel's with the
+/// frame round it.
 class UIO_TipBox final : public QVBaseObject {
 public:
     void setTip(std::string_view inUnlockType, std::string_view inUnlockName, std::string_view inBody,
