@@ -208,9 +208,10 @@ struct HudClearance : GameTest, testing::WithParamInterface<Battlefield> {
                 << fmt::format("{:.0f}..{:.0f}, {:.0f}..{:.0f}", left.x, right.x, bottom.y, top.y)
                 << " is cut by the screen's edge";
         };
-        // The tutorial's lessons take the camera to places of their own, and the beach's build points kept for an
-        // endless run are not laid round all of them.
-        const bool padsLaidForTheView = GE_Main::instance->getCurrentMap() != "tutorial";
+        // An endless run on the tutorial's beach looks from where its lessons did, and the build points that it alone
+        // uses are not laid round all of those views.
+        const bool padsLaidForTheView =
+            GE_Main::instance->getCurrentMap() != "tutorial" || !GE_Main::instance->endlessMode;
         for (GE_BaseUnit* tower : GE_SubSys_UnitManager::instance->getTowers()) {
             if (!tower->object().activeInHierarchy() || static_cast<GE_BaseTower*>(tower)->isHQTower) continue;
             const Vec3 place = tower->object().position();

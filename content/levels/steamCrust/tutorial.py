@@ -26,9 +26,10 @@ level.tower((420, 660), "deploy_D")
 # An endless run calls only the two tutorialTower tags, so all its other build points share this one. The camera
 # frames it for the last wave and for an endless run's first, so it stands high enough in the S that the bend where
 # the enemies come down is in the middle of the picture, below the notice of an unlock at the top. The others keep to the right of the road's top, clear of the hero cards, and off the lower
-# right, where the buttons stand.
+# right, where the buttons stand; the one in the bend stays inside it, since east of the road the right edge of a wide
+# screen would cut it in half.
 level.tower((-250, 240), "tutorialTower_A", "gatling")
-for place in ((-150, 1150), (-100, 850), (600, 420), (620, 100), (40, -470)):
+for place in ((-150, 1150), (-100, 850), (600, 420), (310, 170), (40, -470)):
     level.tower(place, "tutorialTower_A")
 level.node("A", 150, -170)
 level.node("B", 200, 90)
