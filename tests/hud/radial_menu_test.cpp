@@ -2,9 +2,12 @@
 #include "data/assets.hpp"
 #include "engine/platform/display.hpp"
 #include "engine/render/camera.hpp"
+#include "engine/render/mesh_renderer.hpp"
+#include "framework/sprite_string.hpp"
 #include "hud/hud_fixture.hpp"
 #include "hud/map_markers.hpp"
 #include "hud/radial/radial_items.hpp"
+#include "menu/layout.hpp"
 #include "units/towers/tower.hpp"
 
 class RadialMenuTest : public HudTest {
@@ -87,6 +90,44 @@ TEST_F(RadialMenuTest, APartPaymentRepairsItsShareAndKeepsTheMenuOpen) {
     EXPECT_EQ(money(), 0);
     EXPECT_NEAR(gatling.getHealthP(), before + 5.f / cost, 0.01f);
     EXPECT_FALSE(buttons<UIO_TowerRepairBtn>().at(0)->btnEnabled);
+}
+
+TEST_F(RadialMenuTest, AGreyedOutButtonGreysItsPriceWithIt) {
+    GE_GameData::setTechLevel(1, true);
+    GE_BaseTower& gatling = tower(towerArchType::gatling, {-500.f, 0.f, 0.f});
+    GE_BaseTower& point = *units().spawnTowerFromPrefab(BRAXOAssets::instance->tower_installPoint);
+    setMoney(0);
+    // A mesh without vertex colours draws white.
+    const auto colourOf = [](const engine::MeshRenderer& renderer) {
+        const std::vector<Color>& colours = renderer.sharedMesh()->colors();
+        return colours.empty() ? layout::white : colours.front();
+    };
+    const Color grey = BRAXOAssets::gcol_transparency50;
+    // The repair button learns that it is greyed out before it makes its capsule; a build button never redraws its
+    // price, so that keeps white digits on a grey capsule.
+    const struct {
+        GE_BaseTower* opened;
+        std::string_view icon;
+        Color digits;
+    } cases[] = {{&gatling, "gIconUpgrade", grey},
+                 {&gatling, "gTowerBuildRepairIcon", grey},
+                 {&point, "gTowerBtnGatlingLVL1", layout::white}};
+    for (const auto& [opened, icon, digits] : cases) {
+        select(*opened);
+        const auto buttons = RadialMenuTest::buttons<UIO_RadialMenuItem_Base>();
+        const auto button = std::ranges::find_if(buttons, [&](const UIO_RadialMenuItem_Base* button) {
+            return button->btnIcon->object().name().find(icon) != std::string::npos;
+        });
+        ASSERT_NE(button, buttons.end()) << icon;
+        ASSERT_FALSE((*button)->btnEnabled) << icon;
+        SceneObject* capsule = (*button)->object().findNamed("gameSprite_gMoneyCapsuleFrame");
+        ASSERT_TRUE(capsule) << icon;
+        EXPECT_EQ(colourOf(*capsule->get<engine::MeshRenderer>()), grey) << icon;
+        const auto glyphs =
+            capsule->findInChildren<QVSpriteString>()->object().findAllInChildren<engine::MeshRenderer>();
+        ASSERT_FALSE(glyphs.empty()) << icon;
+        for (const engine::MeshRenderer* glyph : glyphs) EXPECT_EQ(colourOf(*glyph), digits) << icon;
+    }
 }
 
 TEST_F(RadialMenuTest, TheBackKeyClosesATipThenTheRingAndOnlyThenPauses) {

@@ -105,17 +105,25 @@ TEST_F(UnlockToastTest, AnUnlockLeavesTheScreensTitleAndPurseInSight) {
 }
 
 TEST_F(GamesServiceScreenTest, InBattleAnUnlockLeavesTheStartButtonInSight) {
-    play("mission 12\n wait 2");
+    // Starting the mission unlocks one of its own.
+    play("mission 12\n until no text \"ACHIEVEMENT UNLOCKED\" 10");
     KLD_ScoresAndAchievements::AchievementUnlock(AchievementManager::definitions()[3].id);
-    wait(1.f);
+    step();
     const auto sprites = engine::scene().findAll<QVBaseObject>();
     const auto button = std::ranges::find_if(sprites, [](const QVBaseObject* sprite) {
         return sprite->spriteData() && sprite->spriteData()->spriteName == "gBringIt";
     });
     ASSERT_NE(button, sprites.end());
     const engine::Bounds start = engine::visibleBounds((*button)->object());
-    const engine::Bounds plate = boundsOfText("ACHIEVEMENT UNLOCKED", 1);
-    // The button takes the middle of the top bar, so the plate keeps to the top centre just below the bar.
-    EXPECT_LT(plate.max.y, start.min.y);
-    EXPECT_NEAR(plate.min.x + plate.max.x, 0.f, 2.f);
+    // The button takes the middle of the top bar, so the plate keeps to the top centre just below the bar, also on
+    // its way in and out.
+    int shown = 0;
+    for (int frame = 0; frame < 240; ++frame, step()) {
+        if (!showsText("ACHIEVEMENT UNLOCKED")) continue;
+        ++shown;
+        const engine::Bounds plate = boundsOfText("ACHIEVEMENT UNLOCKED", 1);
+        EXPECT_LT(plate.max.y, start.min.y) << "frame " << frame;
+        EXPECT_NEAR(plate.min.x + plate.max.x, 0.f, 2.f) << "frame " << frame;
+    }
+    EXPECT_GT(shown, 180);
 }

@@ -25,7 +25,7 @@ def empty_socket(y):
 
 def hero_card_trim():
     sockets = "".join(empty_socket(y) for y in (40, 117))
-    return svg(90, 245, radial("socket", "#1C4C92", "#0C2458", centre=(0.5, 0.3), radius=0.7),
+    return svg(90, 245, radial("socket", "#0E2850", "#081430", centre=(0.5, 0.3), radius=0.7),
                path("M1 200V14L14 1H76L89 14V200", "none", CYAN, 1.6, opacity=0.9), sockets,
                path("M1.5 22V14L14 1.5H22M88.5 22V14L76 1.5H68", "none", CYAN, 3))
 
@@ -54,8 +54,10 @@ def warning(size):
 
 
 def ability_disc():
-    return svg(62, 62, radial("face", "#3C9CF0", "#123C96", centre=(0.5, 0.25), radius=0.8),
-               circle(31, 31, 29.2, "url(#face)", "#8CE8FF", 3))
+    """The lit lens of a ready ability. Its face lets the unlit socket under it show through, so where the dial has
+    not yet swept round, the card stays dark."""
+    return svg(62, 62, radial("face", ("#8CDCFF", 0.5), ("#2A70E8", 0.34), centre=(0.5, 0.25), radius=0.8),
+               circle(31, 31, 29.2, "url(#face)", "#8CE8FF", 3, stroke_opacity=0.6))
 
 
 def wind_on_arrows():

@@ -68,14 +68,18 @@ void UIO_RadialMenuItem_Base::addBacking(QVBaseObject& sprite, std::string_view 
 }
 
 void UIO_RadialMenuItem_Base::setCost(float inCost) {
+    const Color look = btnEnabled ? white : BRAXOAssets::gcol_transparency50;
     if (!_costBG) {
         _costBG = &addSprite(*_uiScreen, *this, names::sprite("gMoneyCapsuleFrame"), {0.f, capsuleYOffset, -2.f});
+        // A button greys itself out only when its state changes, so a capsule that comes later takes the look now.
+        tint(*_costBG, look);
         addBacking(*_costBG, names::sprite("gMoneyCapsuleFrame"));
         _costDisplay = &addText(*_uiScreen, *_costBG, "tower cost", "", centred(body()));
         _costDisplay->object().setLocalScale(priceScale);
     }
-    _costDisplay->SetDigitSequence(inCost, BRAXOAssets::font_body,
-                                   btnEnabled ? white : BRAXOAssets::gcol_transparency50, 0, highestShownCost);
+    _costDisplay->SetDigitSequence(inCost, BRAXOAssets::font_body, look, 0, highestShownCost);
+    // The same price again lays out nothing, and so would keep the colour of the last one.
+    _costDisplay->setColor(look);
 }
 
 void UIO_RadialMenuItem_Base::hideCost() {

@@ -33,6 +33,8 @@ constexpr float titleBarHeight = 60.f;
 struct Berth {
     Vec2 centre;
     float scale = 1.f;
+    /// Below the bar it unrolls downward from the bar's edge, since sliding in from the top would cross the bar.
+    bool belowBar = false;
 };
 
 const UI_Screen_BaseBRAXOMenuScreen* currentScreen() {
@@ -43,13 +45,13 @@ Berth berthFor(const QVBaseObject& plate) {
     const UI_Screen_BaseBRAXOMenuScreen* screen = currentScreen();
     const float top = QVUIScreenBase::topBorder() - topMargin;
     const auto room = screen ? screen->freeTitleBar() : std::nullopt;
-    if (!room) return {{0.f, top - plate.h2()}};
+    if (!room) return {{0.f, top - plate.h2()}, 1.f};
     // The room is measured from the middle, to whichever side is nearer; it may not reach the middle at all.
     const float halfRoom = std::min(-room->left, room->right) - sideMargin;
     const float scale = std::min({1.f, halfRoom / plate.w2(), (top - room->bottom) / plate.h()});
     if (scale >= smallestScale) return {{0.f, top - plate.h2() * scale}, scale};
     const float below = std::min(top - titleBarHeight, room->bottom - topMargin);
-    return {{0.f, below - plate.h2()}};
+    return {{0.f, below - plate.h2()}, 1.f, true};
 }
 
 /// A popup over the screen has a header of its own at the top, so an unlock waits until it is closed.
@@ -74,9 +76,16 @@ void UnlockToast::update() {
     const float hidden = 1.f - engine::clamp01(std::min(_age, shownSeconds - _age) / slideSeconds);
     _plate->object().setLocalScale(1.f);
     const Berth berth = berthFor(*_plate);
-    const float rise = QVUIScreenBase::topBorder() - berth.centre.y + _plate->h2() * berth.scale;
-    _plate->object().setPosition({berth.centre.x, berth.centre.y + hidden * hidden * rise, toastDepth});
-    _plate->object().setLocalScale(berth.scale);
+    if (berth.belowBar) {
+        const float shown = 1.f - hidden * hidden;
+        const float top = berth.centre.y + _plate->h2() * berth.scale;
+        _plate->object().setPosition({berth.centre.x, top - _plate->h2() * berth.scale * shown, toastDepth});
+        _plate->object().setLocalScale({berth.scale, berth.scale * shown, berth.scale});
+    } else {
+        const float rise = QVUIScreenBase::topBorder() - berth.centre.y + _plate->h2() * berth.scale;
+        _plate->object().setPosition({berth.centre.x, berth.centre.y + hidden * hidden * rise, toastDepth});
+        _plate->object().setLocalScale(berth.scale);
+    }
     // On whichever layer is drawn last.
     const bool masked = UI_MenuSystem::instance->uiCam_maskLayers->isLive();
     _plate->object().setLayerRecursively(masked ? engine::Layer::QVUIMask : engine::Layer::QVUI);
