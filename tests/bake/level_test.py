@@ -99,6 +99,21 @@ class LevelKit(unittest.TestCase):
             self.assertGreater(distance_to(level.road_points(), trees + (0, rise)).min(), ROAD_HALF_WIDTH)
             self.assertGreater(distance_to([level.build_points[0].place], trees + (0, rise)).min(), 70)
 
+    def test_a_thicket_adds_scenery_and_moves_none_that_stood_there(self):
+        def planted(thicket):
+            level = crossing()
+            level.grove(oval(-400, 0, 600))
+            if thicket:
+                level.thicket(oval(-450, -550, 330))
+            scatter, _ = lay_out(level)
+            return [(prop.model, tuple(prop.place), prop.heading, prop.scale) for prop in scatter.props]
+
+        before, after = planted(False), planted(True)
+        self.assertEqual(after[:len(before)], before)
+        added = np.array([place for _, place, _, _ in after[len(before):]])
+        self.assertGreater(len(added), 3)
+        self.assertLess(np.linalg.norm(added - (-450, -550), axis=1).max(), 380, "it keeps to its area")
+
     def test_a_layout_that_would_play_badly_is_refused(self):
         mistakes = {
             "out of reach": lambda level: level.tower((-400, 900)),

@@ -10,6 +10,7 @@
 #include "framework/atlas_loader.hpp"
 #include "framework/base_object.hpp"
 #include "heroes/hero.hpp"
+#include "units/hq.hpp"
 #include "units/towers/tower.hpp"
 #include "menu/menu_system.hpp"
 #include "menu/widgets/tip_box.hpp"
@@ -40,6 +41,20 @@ TEST_P(LessonFraming, TheHeroToBeMovedAndHisDestinationStandClearOfTheMessagePan
     EXPECT_GT(hero.y, message.y + message.height) << "the hero stands under the message panel";
     EXPECT_LT(hero.y + hero.height, static_cast<float>(engine::display::height()));
     EXPECT_FALSE(playtest::findByName("gGroundTipRing").empty()) << "the place to send him to is out of sight";
+    // The HQ beside him stays clear of the panel, its health ring and shadow aside.
+    const playtest::InterfacePiece messagePanel{"the message panel", message};
+    for (const engine::MeshRenderer* part :
+         GE_SubSys_UnitManager::instance->getHQ()->object().findAllInChildren<engine::MeshRenderer>()) {
+        if (!part->enabled() || !part->object().activeInHierarchy() || !part->sharedMesh() ||
+            part->object().name() == "hqShadow")
+            continue;
+        if (const auto* sprite = part->object().get<QVBaseObject>(); sprite && sprite->spriteData()) continue;
+        const engine::Rect drawn = GE_GameMap::instance->mapCamera->worldToScreenRect(part->bounds());
+        EXPECT_FALSE(messagePanel.overlaps(drawn))
+            << "the HQ's " << part->object().name()
+            << fmt::format(" at {:.0f},{:.0f} {:.0f}x{:.0f}", drawn.x, drawn.y, drawn.width, drawn.height)
+            << " lies under the message panel";
+    }
 
     const GE_BaseHero& engineer = *GE_SubSys_UnitManager::instance->getHero(0);
     const Vec3 before = engineer.position();

@@ -16,3 +16,6 @@ level.landmark("crashed_saucer", 80, 1020, turn=20)
 level.plaza(oval(80, 1000, 360, 260))
 level.prop("pylon", (-400, 1050), (560, 1080))
 level.prop("radar_dish", (1400, 900))
+# Clusters on the moor south of the river, which the start view looks down on.
+for pocket in (oval(700, -830, 200, 110), oval(1120, -880, 170, 100), oval(-350, -800, 180, 100), oval(120, -1030, 170, 90)):
+    level.thicket(pocket, "dead_tree_b crag_c crystal crag_b crag_b crystal")

@@ -33,3 +33,6 @@ for pocket in (oval(440, -720, 150, 120), oval(-440, -680, 150, 120), oval(-160,
                oval(640, -1160, 150, 120), oval(-880, 240, 70, 56), oval(880, 240, 70, 56), oval(-1160, -640, 150, 120),
                oval(1080, -680, 140, 110)):
     level.grove(pocket, "spire_b crag_c crag_b ribcage tooth_b bones crag_b")
+# And on the west flank, between the pool and the graves and below them.
+for pocket in (oval(-1180, -660, 160, 100), oval(-560, -960, 170, 90), oval(-300, -900, 110, 70)):
+    level.thicket(pocket, "spire_b crag_c crag_b ribcage tooth_b bones crag_b")

@@ -13,3 +13,6 @@ level.hill(oval(-1130, 350, 430, 800), oval(1130, 400, 380, 750), oval(150, -156
 level.water(oval(380, 1060, 480, 300), oval(-900, -1050, 260, 220))
 level.island(oval(380, 960, 210, 150))
 level.landmark("giant_mushroom", 380, 960)
+# Mushrooms and crystals on the flat ground between the HQ and the southern hill, which the start view looks down on.
+for pocket in (oval(120, -1020, 230, 100), oval(570, -1020, 200, 100), oval(-130, -1090, 120, 70)):
+    level.thicket(pocket, "mushroom_a crystal crag_b mushroom_b toadstools crystal crag_a")

@@ -16,3 +16,6 @@ level.hill(oval(1080, 500, 380, 700), height=100)
 for pocket in (oval(780, -160, 150, 120), oval(-820, -80, 150, 120), oval(780, 320, 150, 120),
                oval(-820, 320, 150, 120), oval(380, 720, 150, 120), oval(-340, 720, 150, 120), oval(20, -1120, 150, 110)):
     level.grove(pocket, "crag_c crag_b crag_b dead_tree_c thorn_bush stump eye_plant")
+# And on the moor beside the HQ and in the west, which the start view looks down on.
+for pocket in (oval(700, -430, 130, 100), oval(660, -980, 130, 80), oval(-700, -300, 120, 90)):
+    level.thicket(pocket, "dead_tree_a crag_c crag_b thorn_bush crag_b stump")

@@ -37,6 +37,9 @@ constexpr float lessonCentredShare = 0.12f;
 /// from about 0.4 the label over the place reaches the bar at the top of the screen, and below about 0.2 he stays
 /// under the message panel at the bottom.
 constexpr float walkFraming = 0.3f;
+/// How far to the side of the HQ the camera centres the walk, so that the HQ he came from keeps to the edge of the
+/// picture rather than under the message panel in the middle of its bottom.
+constexpr float hqAside = 720.f;
 
 constexpr float arrivalRadius = 100.f;
 constexpr float repairedHealth = 0.96f;
@@ -153,7 +156,12 @@ struct GE_GameMap::Script {
         const GE_BaseHero* hero = units.getHero(0);
         if (!marker || !hero) return focusOn(marker);
         // The hero who is to walk there must stay in the picture too, clear of the message panel.
-        focusOn(lessonView(*marker, engine::lerp(*destination, hero->position(), walkFraming)));
+        Vec3 view = engine::lerp(*destination, hero->position(), walkFraming);
+        if (const GE_DovaVoduHQ* hq = units.getHQ()) {
+            const float hqX = hq->position().x;
+            view.x = view.x < hqX ? std::min(view.x, hqX - hqAside) : std::max(view.x, hqX + hqAside);
+        }
+        focusOn(lessonView(*marker, view));
     }
 
     /// Something for the camera to centre that goes when the marker does.

@@ -101,6 +101,7 @@ class Level:
         self.waters, self.pits, self.hills, self.islands = [], [], [], []
         self.shores = []
         self.covers, self.plazas, self.groves, self.clearings = [], [], [], []
+        self.thickets = []
         self.stripes = []
 
     # Paths get their ids in the order in which they are given, from 0. Each ends at the HQ by itself, and one that
@@ -214,6 +215,11 @@ class Level:
     def grove(self, area, models=None):
         """Fills an area with the land's tall scenery, or with the named models."""
         self.groves.append((area, models))
+
+    def thicket(self, area, models=None):
+        """A grove that is planted after all other scenery, from a draw of its own, so that adding one to a level moves
+        nothing that stood there before, and with it nothing that walkers steer round."""
+        self.thickets.append((area, models))
 
     def clearing(self, *areas):
         """Keeps scattered scenery out."""

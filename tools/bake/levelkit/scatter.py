@@ -60,6 +60,7 @@ class Scatter:
         self._strew(self.land.small, (self._clumps(0.25) + 0.08) * (0.25 + aside), 0.3, scales=SMALL_SCALES)
         # Last, so that it moves nothing else.
         self._dress_camp()
+        self._plant_thickets()
 
     def size_of(self, prop):
         if prop.model not in self.sizes:
@@ -144,6 +145,13 @@ class Scatter:
         frame = ramp(terrain.edge + terrain.noise(300) * 70, 260, 110)
         woods = np.maximum(frame, self._clumps(self.land.wildness))
         self._strew(self.land.tall, woods, 0.35 + self.land.wildness * 1.2, companions=2)
+
+    def _plant_thickets(self):
+        terrain, shared = self.terrain, self.random
+        for index, (area, models) in enumerate(self.level.thickets):
+            self.random = np.random.RandomState((terrain.seed + 1 + index) % 2 ** 32)
+            self._strew(models or self.land.tall, ramp(terrain.within([area], 25), 20, -20), 1.6, companions=1)
+        self.random = shared
 
     def _face_cliffs(self):
         terrain = self.terrain

@@ -27,7 +27,8 @@ class Terrain:
 
     def __init__(self, level, name):
         self.level = level
-        self.random = np.random.RandomState(zlib.crc32(name.encode()))
+        self.seed = zlib.crc32(name.encode())
+        self.random = np.random.RandomState(self.seed)
         self.half_size = level.grid.half_size
         self.shape = (level.grid.rows * CELLS_PER_TILE, level.grid.columns * CELLS_PER_TILE)
         rows, columns = np.indices(self.shape) + 0.5
