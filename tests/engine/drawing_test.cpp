@@ -1,11 +1,16 @@
 #include "engine/platform/display.hpp"
 #include "engine/render/camera.hpp"
+#include "engine/render/light.hpp"
 #include "engine/render/mesh_renderer.hpp"
+#include "engine/render/view.hpp"
 #include "engine/resources/resources.hpp"
 #include "engine/resources/template.hpp"
 #include "playtest/headless.hpp"
 #include "support/engine_test.hpp"
 #include "support/vector_matchers.hpp"
+
+#include <bit>
+#include <random>
 
 namespace {
 
@@ -271,6 +276,64 @@ TEST_F(DrawingTest, TheSunCastsATintedShadowWhereScreenRaysSay) {
         EXPECT_TRUE(at.x >= box.x - 0.01f && at.x <= box.x + box.width + 0.01f && at.y >= box.y - 0.01f &&
                     at.y <= box.y + box.height + 0.01f);
     }
+}
+
+// Lights out of reach are passed over, which must leave the sum of the others exactly as it was, at the very edge of
+// each light's reach and for a box that is not finite too.
+TEST_F(EngineTest, PointLightsOnAThingAddUpAsTheyDidWhenEachWasSummed) {
+    templates::define(R"(<template name="set">
+        <object name="eye" position="0 2000 -2000" rotation="45 0 0"><Camera fieldOfView="30" nearClip="500" farClip="6000"/></object>
+        <object name="sun" rotation="45 90 0"><Light type="directional"/></object></template>)")
+        ->instantiate();
+    std::mt19937 random(3);
+    const auto within = [&](float low, float high) { return std::uniform_real_distribution(low, high)(random); };
+    for (int i = 0; i < 12; ++i) {
+        Light& light = SceneObject::create("lamp").add<Light>();
+        light.object().setPosition({within(-200.f, 200.f), within(0.f, 60.f), within(-200.f, 200.f)});
+        light.range = within(10.f, 120.f);
+        light.intensity = within(0.5f, 3.f);
+        light.color = {within(0.f, 1.f), within(0.f, 1.f), within(0.f, 1.f)};
+    }
+    RenderList list;
+    list.gather();
+    const PointLights lights(*list.cameras.front(), list);
+    ASSERT_EQ(lights.brightestFirst().size(), 12u);
+    const auto summed = [&](const Bounds& bounds) {
+        Vec3 sum(0.f);
+        const float widest = std::max(bounds.size().x, bounds.size().z);
+        for (const Light* light : lights.brightestFirst()) {
+            const Vec3 place = light->object().position(), color = Vec3(light->color.r, light->color.g,
+                                                                            light->color.b) * light->intensity;
+            const Vec3 offset = (place - glm::clamp(place, bounds.min, bounds.max)) / light->range;
+            const float nearness = std::max(0.f, 1.f - dot(offset, offset));
+            const float share = std::min(1.f, 2.f * light->range / std::max(widest, 1e-3f));
+            sum += color * (nearness * nearness * share * share);
+        }
+        return 0.7f * sum / (1.f + sum);
+    };
+    const auto bits = [](Vec3 v) {
+        return std::array{std::bit_cast<std::uint32_t>(v.x), std::bit_cast<std::uint32_t>(v.y),
+                          std::bit_cast<std::uint32_t>(v.z)};
+    };
+    std::vector<Bounds> boxes{{Vec3(std::nanf("")), Vec3(std::nanf(""))}, {Vec3(-1e9f), Vec3(1e9f)}};
+    for (const Light* light : lights.brightestFirst()) {
+        // Touching the edge of its reach from each side, just within it and just beyond it.
+        const Vec3 place = light->object().position();
+        for (const float gap : {light->range, std::nextafter(light->range, 0.f), std::nextafter(light->range, 1e9f)})
+            boxes.push_back({place + Vec3(gap, 0.f, 0.f), place + Vec3(gap + 5.f, 1.f, 1.f)});
+    }
+    for (int i = 0; i < 2000; ++i) {
+        const Vec3 low(within(-300.f, 300.f), within(-20.f, 80.f), within(-300.f, 300.f));
+        boxes.push_back({low, low + Vec3(within(0.f, 60.f), within(0.f, 60.f), within(0.f, 60.f))});
+    }
+    int lit = 0;
+    for (const Bounds& box : boxes) {
+        const Vec3 light = lights.on(box);
+        ASSERT_EQ(bits(light), bits(summed(box))) << box.min.x << " " << box.min.y << " " << box.min.z;
+        lit += light != Vec3(0.f);
+    }
+    EXPECT_GT(lit, 100);
+    EXPECT_LT(lit, 1900);
 }
 
 /// Without a graphics card point lights shine on a model as a whole, whether it is merged with others or instanced.
