@@ -273,6 +273,42 @@ TEST_F(DrawingTest, TheSunCastsATintedShadowWhereScreenRaysSay) {
     }
 }
 
+// The shadow map draws its casters in any order: one that went leaves a hole that draws nothing, and one that came
+// takes room in a hole or after the rest, so that each picture is that of the casters there are now.
+TEST_F(DrawingTest, ShadowsFollowCastersThatGoComeIntoTheirHolesAndComeBack) {
+    camera.object().destroy();
+    SceneObject& set = templates::define(R"(<template name="casters">
+        <object name="eye" position="0 2000 -2000" rotation="45 0 0"><Camera fieldOfView="12" nearClip="500" farClip="6000"/></object>
+        <object name="sun" rotation="45 90 0"><Light type="directional"/></object>
+        <object name="floor" mesh="plane" material="mat_scenery" scale="4000"/>
+        <object name="a" mesh="cube" material="mat_unit" position="-300 60 -150" scale="60"/>
+        <object name="b" mesh="cube" material="mat_unit" position="-100 60 0" scale="60"/>
+        <object name="c" mesh="cube" material="mat_unit" position="100 60 150" scale="60"/>
+        <object name="wall" mesh="quad" material="mat_unit" position="300 80 0" rotation="0 90 0" scale="120"/></template>)")
+                           ->instantiate();
+    SceneObject &b = *set.findChild("b"), &wall = *set.findChild("wall");
+    const auto picture = [&] { return drawing.renderer.screenshot({128, 96}).pixels; };
+    wall.setActive(false);
+    b.setActive(false);
+    step();
+    const std::vector withoutB = picture();
+    b.setActive(true);
+    const std::vector withB = picture();
+    EXPECT_NE(withB, withoutB);
+    b.setActive(false);
+    EXPECT_EQ(picture(), withoutB);
+    // Fewer indices than the hole that the block left.
+    wall.setActive(true);
+    EXPECT_NE(picture(), withoutB);
+    wall.setActive(false);
+    b.setActive(true);
+    EXPECT_EQ(picture(), withB);
+    set.findChild("a")->setActive(false);
+    EXPECT_NE(picture(), withB);
+    set.findChild("a")->setActive(true);
+    EXPECT_EQ(picture(), withB);
+}
+
 /// Without a graphics card point lights shine on a model as a whole, whether it is merged with others or instanced.
 class EconomyLightTest : public EngineTest, public testing::WithParamInterface<int> {
 protected:

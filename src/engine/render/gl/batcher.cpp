@@ -170,13 +170,15 @@ void Batcher::startFrame() {
     _batchesOfMaterial.clear();
 }
 
-void Batcher::startPass() {
+void Batcher::startPass(MemberOrder order) {
     ++_pass;
+    _order = order;
     _batchesOfMaterial.clear();
 }
 
 void Batcher::startTexture() {
     _pass = firstTexturePass;
+    _order = MemberOrder::kept;
 }
 
 void Batcher::draw(std::span<const Drawable* const> drawables) {
@@ -207,7 +209,7 @@ void Batcher::merge(const Drawable& drawable) {
 void Batcher::drawMerged() {
     if (_merging.empty()) return;
     MergedBatch& batch = batchFor(_mergingMaterial);
-    batch.update(_merging);
+    batch.update(_merging, _order);
     _merging.clear();
     if (batch.triangles() == 0) return;
     batch.draw();

@@ -13,6 +13,9 @@ constexpr std::size_t joinedGapBytes = 4096;
 constexpr std::size_t unusedVerticesKept = 4096;
 /// How far ahead among those drawn before a member is looked for.
 constexpr std::size_t lookAhead = 8;
+/// Indices in holes, beyond those in use, that a stream drawn in any order keeps before it is laid out again.
+constexpr std::size_t unusedIndicesKept = 8192;
+constexpr std::uint32_t notMatched = ~std::uint32_t{0};
 
 }  // namespace
 
@@ -90,12 +93,17 @@ MergedBatch::MergedBatch() {
     glBufferData(GL_UNIFORM_BUFFER, static_cast<GLsizeiptr>(placementBlockBytes()), nullptr, GL_DYNAMIC_DRAW);
 }
 
-void MergedBatch::update(std::span<const MergedMember> members) {
-    const std::size_t kept = keepPlaces(members);
-    if ((kept < members.size() || kept < _placed.size()) &&
-        (keepsNoneOf(members) || !rearrangeFrom(kept, members) ||
-         _vertices.size() > 2 * _usedVertices + unusedVerticesKept))
+void MergedBatch::update(std::span<const MergedMember> members, MemberOrder order) {
+    // Indices matched in any order no longer follow their members, as a stream drawn in order needs them to.
+    if (order == MemberOrder::kept && _outOfOrder) {
         layOut(members);
+    } else if (const std::size_t kept = keepPlaces(members); kept < members.size() || kept < _placed.size()) {
+        const bool matched = !keepsNoneOf(members) &&
+                             (order == MemberOrder::any ? matchFrom(kept, members) : rearrangeFrom(kept, members));
+        if (!matched || _vertices.size() > 2 * _usedVertices + unusedVerticesKept ||
+            2 * _holeIndices > _indices.size() + unusedIndicesKept)
+            layOut(members);
+    }
     send();
 }
 
@@ -283,8 +291,77 @@ void MergedBatch::keepRun(std::size_t first, std::size_t firstIndex, std::size_t
     }
 }
 
+std::uint32_t MergedBatch::roomForIndices(std::size_t count) {
+    const auto hole = std::ranges::find_if(_holes, [&](const Hole& h) { return h.count >= count; });
+    if (hole == _holes.end()) {
+        const auto at = static_cast<std::uint32_t>(_indices.size());
+        _indices.resize(_indices.size() + count);
+        return at;
+    }
+    const std::uint32_t at = hole->first;
+    // What the member leaves of the hole stays one.
+    hole->first += static_cast<std::uint32_t>(count);
+    hole->count -= static_cast<std::uint32_t>(count);
+    _holeIndices -= count;
+    if (hole->count == 0) _holes.erase(hole);
+    return at;
+}
+
+bool MergedBatch::matchFrom(std::size_t first, std::span<const MergedMember> members) {
+    // Each member is looked for among the next few of those drawn before, from the last one found on, since the
+    // members mostly come in the order of the frame before.
+    _outOfOrder = true;
+    _matchOf.assign(members.size() - first, notMatched);
+    _taken.assign(_placed.size(), 0);
+    std::size_t next = first;
+    for (std::size_t i = first; i < members.size(); ++i) {
+        const std::size_t end = std::min(_placed.size(), next + lookAhead);
+        std::size_t match = next;
+        while (match < end && !isDrawnAs(members[i], _placed[match])) ++match;
+        if (match == end) continue;
+        _matchOf[i - first] = static_cast<std::uint32_t>(match);
+        _taken[match] = 1;
+        next = match + 1;
+    }
+    // Those that went first, so that their slots and holes serve those that came.
+    for (std::size_t j = first; j < _placed.size(); ++j) {
+        if (_taken[j]) continue;
+        const Placed& gone = _placed[j];
+        _freeSlots.push_back(gone.slot);
+        _usedVertices -= gone.vertexCount;
+        if (gone.indexCount == 0) continue;
+        std::fill_n(_indices.begin() + gone.firstIndex, gone.indexCount, 0u);
+        _changedIndices.add(gone.firstIndex, gone.firstIndex + gone.indexCount);
+        _holes.push_back({gone.firstIndex, gone.indexCount});
+        _holeIndices += gone.indexCount;
+    }
+    _newPlaced.clear();
+    for (std::size_t i = first; i < members.size(); ++i) {
+        const MergedMember& member = members[i];
+        if (const std::uint32_t match = _matchOf[i - first]; match != notMatched) {
+            Placed& placed = _newPlaced.emplace_back(_placed[match]);
+            if (!refresh(placed, member)) continue;
+            placed.writeIndices(member.indices,
+                                std::span<std::uint32_t>(_indices).subspan(placed.firstIndex, placed.indexCount));
+            _changedIndices.add(placed.firstIndex, placed.firstIndex + placed.indexCount);
+            continue;
+        }
+        if (_freeSlots.empty() && _placements.size() == placementsPerBlock()) return false;
+        const Placed& added = _newPlaced.emplace_back(add(member, roomForIndices(member.indices.size())));
+        added.writeIndices(member.indices,
+                           std::span<std::uint32_t>(_indices).subspan(added.firstIndex, added.indexCount));
+        _changedIndices.add(added.firstIndex, added.firstIndex + added.indexCount);
+    }
+    _placed.resize(first);
+    _placed.insert(_placed.end(), _newPlaced.begin(), _newPlaced.end());
+    return true;
+}
+
 void MergedBatch::layOut(std::span<const MergedMember> members) {
     _placed.clear();
+    _holes.clear();
+    _holeIndices = 0;
+    _outOfOrder = false;
     _placements.clear();
     _freeSlots.clear();
     _vertices.clear();

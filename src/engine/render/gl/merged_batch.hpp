@@ -5,6 +5,10 @@
 
 namespace engine {
 
+/// Whether a stream must draw its members in the order they are given, or may draw them in any order, as a depth map
+/// comes out the same whatever order its casters are drawn in.
+enum class MemberOrder { kept, any };
+
 /// One drawable of a merged batch, with its mesh in the form in which it is drawn.
 struct MergedMember {
     /// Also tells the same drawable apart from frame to frame.
@@ -24,13 +28,17 @@ struct MergedMember {
 /// the members' order, and are moved up or down from the first member that came or went on. When the unused room
 /// outgrows what is used, or the slots run out, the stream is laid out again. It holds at most `placementsPerBlock`
 /// members.
+///
+/// A stream whose members may come in any order moves no indices: one that went leaves a hole of indices that all
+/// name vertex 0, and so draw nothing, and one that came takes a hole as large as its own indices or goes at the end.
 class MergedBatch {
 public:
     MergedBatch();
-    /// The stream becomes these members, in this order.
-    void update(std::span<const MergedMember> members);
+    /// The stream becomes these members, in this order unless it may be any.
+    void update(std::span<const MergedMember> members, MemberOrder order = MemberOrder::kept);
     void draw() const;
-    std::size_t triangles() const { return _indices.size() / 3; }
+    /// Those drawn, holes left out.
+    std::size_t triangles() const { return (_indices.size() - _holeIndices) / 3; }
 
 private:
     /// What a member was drawn with, and where its part of the stream lies.
@@ -71,6 +79,11 @@ private:
     /// Ends a rearrangement whose last members, from `next` of those drawn before on, are `run`, the same in the same
     /// order.
     void keepRun(std::size_t first, std::size_t firstIndex, std::size_t next, std::span<const MergedMember> run);
+    /// Matches the members from `first` on with those drawn before wherever their indices lie, leaves holes where
+    /// members went and fills them with those that came. False if it ran out of slots.
+    bool matchFrom(std::size_t first, std::span<const MergedMember> members);
+    /// Where `count` new indices go: into the first hole that has room for them, or at the end.
+    std::uint32_t roomForIndices(std::size_t count);
     void layOut(std::span<const MergedMember> members);
     /// A new member's vertices and slot, at the ends.
     Placed add(const MergedMember& member, std::uint32_t firstIndex);
@@ -87,6 +100,18 @@ private:
     /// Where in the whole list the new indices start: 0 when they begin with a copy of those before the first change.
     std::size_t _newFrom = 0;
     std::vector<Placed> _newPlaced;
+    /// Holes among the indices, of members that went from a stream that may draw in any order.
+    struct Hole {
+        std::uint32_t first, count;
+    };
+    std::vector<Hole> _holes;
+    std::size_t _holeIndices = 0;
+    /// Whether the indices may lie in another order than their members.
+    bool _outOfOrder = false;
+    /// While members are matched in any order: which of those drawn before each member is, or `notMatched`, and
+    /// whether each of those drawn before was taken.
+    std::vector<std::uint32_t> _matchOf;
+    std::vector<std::uint8_t> _taken;
     Changes<PackedVertex> _changedVertices;
     Changes<Placement> _changedPlacements;
     Changes<std::uint32_t> _changedIndices;
