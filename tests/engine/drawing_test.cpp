@@ -176,6 +176,32 @@ TEST_F(DrawingTest, AJoinedStreamDrawsWhatStaysAndWhatComesBetweenAndAfterMember
     expectRow({false, true, true, true, true});
 }
 
+// See-through members of one stream at one depth are drawn in their order, however they come and go: one that comes
+// into the hole that another left is drawn between its neighbours, not after them.
+TEST_F(DrawingTest, AJoinedStreamKeepsTheOrderOfMembersThatComeIntoTheHolesOfOthers) {
+    const MaterialPtr shared = Material::create("", resources::shader("Effect/Blended"));
+    const auto member = [&](Color color, SceneObject* parent = nullptr) -> SceneObject& {
+        MeshRenderer& renderer = sprite(color, 0.f, "Effect/Blended", parent);
+        renderer.setSharedMaterial(shared);
+        return renderer.object();
+    };
+    const auto over = [](Vec3 below, Vec3 color) { return 0.5f * color + 0.5f * below; };
+    const Vec3 red(1.f, 0.f, 0.f), green(0.f, 1.f, 0.f), blue(0.f, 0.f, 1.f), white(1.f);
+    SceneObject& first = member({1.f, 0.f, 0.f, 0.5f});
+    SceneObject& second = member({0.f, 1.f, 0.f, 0.5f});
+    member({0.f, 0.f, 1.f, 0.5f});
+    const Vec3 all = over(over(over(Vec3(0.f), red), green), blue);
+    EXPECT_THAT(middleOfScreen(), IsNear(all, 0.03f));
+    second.setActive(false);
+    EXPECT_THAT(middleOfScreen(), IsNear(over(over(Vec3(0.f), red), blue), 0.03f));
+    second.setActive(true);
+    EXPECT_THAT(middleOfScreen(), IsNear(all, 0.03f));
+    // A child of the first comes right after it.
+    second.setActive(false);
+    member({1.f, 1.f, 1.f, 0.5f}, &first);
+    EXPECT_THAT(middleOfScreen(), IsNear(over(over(over(Vec3(0.f), red), white), blue), 0.03f));
+}
+
 // A mesh whose lists keep their length while their front changes, as loose triangles have it, shows its recoloured
 // corners and those that moved, over however many changes between frames.
 TEST_F(DrawingTest, AChangedFrontShowsItsNewColoursAndPlacesOverChangesBetweenFrames) {

@@ -184,8 +184,16 @@ void Batcher::startTexture() {
 void Batcher::draw(std::span<const Drawable* const> drawables) {
     while (!drawables.empty()) {
         const Mesh* mesh = drawables.front()->mesh;
-        const auto end = std::ranges::find_if(
-            drawables, [mesh](const Drawable* d) { return d->mesh != mesh || mirrors(*d->placement); });
+        const auto sameMesh = [mesh](const Drawable* d) { return d->mesh == mesh; };
+        const auto run = static_cast<std::size_t>(std::ranges::find_if_not(drawables, sameMesh) - drawables.begin());
+        // Copies that would be too few to instance even with no mirror among them are merged without asking.
+        if (run * mesh->vertices().size() < fewestInstancedVertices) {
+            for (const Drawable* drawable : drawables.first(run)) merge(*drawable);
+            drawables = drawables.subspan(run);
+            continue;
+        }
+        const auto end =
+            std::ranges::find_if(drawables.first(run), [](const Drawable* d) { return mirrors(*d->placement); });
         const auto copies = static_cast<std::size_t>(end - drawables.begin());
         if (copies * mesh->vertices().size() >= fewestInstancedVertices) {
             drawMerged();
