@@ -176,6 +176,44 @@ TEST_F(DrawingTest, AJoinedStreamDrawsWhatStaysAndWhatComesBetweenAndAfterMember
     expectRow({false, true, true, true, true});
 }
 
+// Drawables of one mesh that come as others of it go are drawn where they are, in their own light, whether they take
+// the room that those left or their own.
+TEST_F(DrawingTest, AJoinedStreamDrawsCopiesOfAMeshThatComeAsOthersGoWhereTheyAre) {
+    camera.orthographicSize = 20.f;
+    const MaterialPtr shared = Material::create("", resources::shader("Effect/Opaque"));
+    const std::array places{Vec3(-12.f, 0.f, 0.f), Vec3(0.f, 8.f, 0.f), Vec3(12.f, 0.f, 0.f), Vec3(0.f, -8.f, 0.f)};
+    std::vector<SceneObject*> copies;
+    MeshPtr mesh;
+    for (const Vec3 place : places) {
+        MeshRenderer& copy = sprite(colors::green, 0.f, "Effect/Opaque");
+        if (!mesh) mesh = copy.sharedMesh();
+        copy.setSharedMesh(mesh);
+        copy.setSharedMaterial(shared);
+        copy.object().setPosition(place);
+        copy.object().setLocalScale({-3.f, 3.f, 1.f});
+        copies.push_back(&copy.object());
+    }
+    const auto expectShown = [&](std::initializer_list<bool> shown) {
+        std::size_t i = 0;
+        for (const bool on : shown) {
+            EXPECT_THAT(colourAt(places[i]), IsNear(on ? Vec3(0.f, 1.f, 0.f) : Vec3(0.f))) << "at " << i;
+            ++i;
+        }
+    };
+    copies[2]->setActive(false);
+    copies[3]->setActive(false);
+    expectShown({true, true, false, false});
+    copies[0]->setActive(false);
+    copies[2]->setActive(true);
+    expectShown({false, true, true, false});
+    copies[1]->setActive(false);
+    copies[0]->setActive(true);
+    copies[3]->setActive(true);
+    expectShown({true, false, true, true});
+    copies[1]->setActive(true);
+    expectShown({true, true, true, true});
+}
+
 // See-through members of one stream at one depth are drawn in their order, however they come and go: one that comes
 // into the hole that another left is drawn between its neighbours, not after them.
 TEST_F(DrawingTest, AJoinedStreamKeepsTheOrderOfMembersThatComeIntoTheHolesOfOthers) {

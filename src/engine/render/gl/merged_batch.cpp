@@ -16,6 +16,8 @@ constexpr std::size_t lookAhead = 8;
 /// Indices in holes, beyond those in use, that a stream drawn in any order keeps before it is laid out again.
 constexpr std::size_t unusedIndicesKept = 8192;
 constexpr std::uint32_t notMatched = ~std::uint32_t{0};
+/// How many updates a member that went keeps its vertices and slot, in case it or another of its mesh comes.
+constexpr std::uint32_t restingUpdates = 30;
 
 }  // namespace
 
@@ -94,6 +96,8 @@ MergedBatch::MergedBatch() {
 }
 
 void MergedBatch::update(std::span<const MergedMember> members, MemberOrder order) {
+    ++_updates;
+    if (!_resting.empty() && _updates > restingUpdates) wake(_updates - restingUpdates);
     // Indices matched in any order no longer follow their members, as a stream drawn in order needs them to.
     if (order == MemberOrder::kept && _outOfOrder) {
         layOut(members);
@@ -163,7 +167,47 @@ std::size_t MergedBatch::keepPlaces(std::span<const MergedMember> members) {
     return common;
 }
 
+void MergedBatch::rest(const Placed& gone) {
+    _resting.push_back({gone.revision, gone.firstVertex, gone.vertexCount, gone.slot, _updates});
+    _usedVertices -= gone.vertexCount;
+}
+
+void MergedBatch::wake(std::uint32_t restedSince) {
+    std::erase_if(_resting, [&](const Resting& resting) {
+        if (resting.since > restedSince) return false;
+        _freeSlots.push_back(resting.slot);
+        return true;
+    });
+}
+
+bool MergedBatch::hasFreeSlot() {
+    if (!_freeSlots.empty() || _placements.size() < placementsPerBlock()) return true;
+    wake(_updates);
+    return !_freeSlots.empty();
+}
+
 MergedBatch::Placed MergedBatch::add(const MergedMember& member, std::uint32_t firstIndex) {
+    // One that went a little while ago with the same packing of the same mesh, this drawable or another, left the
+    // vertices that this one needs, numbered by the slot that it also leaves.
+    const auto resting = std::ranges::find_if(_resting, [&](const Resting& r) {
+        return r.revision == member.revision && r.vertexCount == member.vertices.size();
+    });
+    if (resting != _resting.end()) {
+        const Placed placed{member.placement,
+                            member.revision,
+                            *member.placement,
+                            packLight(member.pointLight),
+                            resting->firstVertex,
+                            resting->vertexCount,
+                            firstIndex,
+                            static_cast<std::uint32_t>(member.indices.size()),
+                            resting->slot};
+        _resting.erase(resting);
+        _placements[placed.slot] = Placement::of(placed.placement, placed.light);
+        _changedPlacements.add(placed.slot, placed.slot + 1);
+        _usedVertices += placed.vertexCount;
+        return placed;
+    }
     std::uint32_t slot = 0;
     if (_freeSlots.empty()) {
         slot = static_cast<std::uint32_t>(_placements.size());
@@ -200,10 +244,7 @@ bool MergedBatch::rearrangeFrom(std::size_t first, std::span<const MergedMember>
     // old one's place whole; otherwise it holds only what follows, which is then copied back.
     _newFrom = firstIndex < _indices.size() - firstIndex ? 0 : firstIndex;
     if (_newFrom == 0) _newIndices.append(std::span<const std::uint32_t>(_indices).first(firstIndex));
-    const auto drop = [this](const Placed& gone) {
-        _freeSlots.push_back(gone.slot);
-        _usedVertices -= gone.vertexCount;
-    };
+    const auto drop = [this](const Placed& gone) { rest(gone); };
     std::size_t next = first;          // the first of those drawn before that is yet to be matched
     std::size_t checkedUntil = first;  // in members: no run of the same members to the end starts before it
     for (std::size_t i = first; i < members.size(); ++i) {
@@ -223,7 +264,7 @@ bool MergedBatch::rearrangeFrom(std::size_t first, std::span<const MergedMember>
         std::size_t match = next;
         while (match < end && !isDrawnAs(member, _placed[match])) ++match;
         if (match == end) {
-            if (_freeSlots.empty() && _placements.size() == placementsPerBlock()) return false;
+            if (!hasFreeSlot()) return false;
             const Placed& added = _newPlaced.emplace_back(add(member, at));
             _newIndices.resize(_newIndices.size() + added.indexCount);
             added.writeIndices(member.indices, std::span<std::uint32_t>(_newIndices).subspan(at - _newFrom));
@@ -327,8 +368,7 @@ bool MergedBatch::matchFrom(std::size_t first, std::span<const MergedMember> mem
     for (std::size_t j = first; j < _placed.size(); ++j) {
         if (_taken[j]) continue;
         const Placed& gone = _placed[j];
-        _freeSlots.push_back(gone.slot);
-        _usedVertices -= gone.vertexCount;
+        rest(gone);
         if (gone.indexCount == 0) continue;
         std::fill_n(_indices.begin() + gone.firstIndex, gone.indexCount, 0u);
         _changedIndices.add(gone.firstIndex, gone.firstIndex + gone.indexCount);
@@ -346,7 +386,7 @@ bool MergedBatch::matchFrom(std::size_t first, std::span<const MergedMember> mem
             _changedIndices.add(placed.firstIndex, placed.firstIndex + placed.indexCount);
             continue;
         }
-        if (_freeSlots.empty() && _placements.size() == placementsPerBlock()) return false;
+        if (!hasFreeSlot()) return false;
         const Placed& added = _newPlaced.emplace_back(add(member, roomForIndices(member.indices.size())));
         added.writeIndices(member.indices,
                            std::span<std::uint32_t>(_indices).subspan(added.firstIndex, added.indexCount));
@@ -364,6 +404,7 @@ void MergedBatch::layOut(std::span<const MergedMember> members) {
     _outOfOrder = false;
     _placements.clear();
     _freeSlots.clear();
+    _resting.clear();
     _vertices.clear();
     _indices.clear();
     _usedVertices = 0;

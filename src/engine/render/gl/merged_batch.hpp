@@ -24,7 +24,8 @@ struct MergedMember {
 /// Small meshes joined into one stream, in which every vertex names its member's slot, whose placement and light a
 /// uniform block holds for the vertex stage to apply. The stream is kept from frame to frame: a member that comes
 /// again keeps its vertices and its slot, and only what changed of it is written and sent; one that comes new is added
-/// at the end of the vertices and in a free slot, and one that went leaves its room unused. Only the indices are in
+/// at the end of the vertices and in a free slot, and one that went leaves its room unused, though for a few updates
+/// its vertices and slot serve one of the same mesh that comes, as if it had come again. Only the indices are in
 /// the members' order, and are moved up or down from the first member that came or went on. When the unused room
 /// outgrows what is used, or the slots run out, the stream is laid out again. It holds at most `placementsPerBlock`
 /// members.
@@ -85,14 +86,29 @@ private:
     /// Where `count` new indices go: into the first hole that has room for them, or at the end.
     std::uint32_t roomForIndices(std::size_t count);
     void layOut(std::span<const MergedMember> members);
-    /// A new member's vertices and slot, at the ends.
+    /// A new member's vertices and slot, at the ends, or those it had if it rests.
     Placed add(const MergedMember& member, std::uint32_t firstIndex);
+    /// Keeps the vertices and slot of a member that went.
+    void rest(const Placed& gone);
+    /// Frees the slots of the members that went in update `restedSince` or before.
+    void wake(std::uint32_t restedSince);
+    /// Whether a member can be added, once the resting have given up their slots if need be.
+    bool hasFreeSlot();
     void send();
 
     std::vector<Placed> _placed;
     UnsetList<PackedVertex> _vertices;
     std::vector<Placement> _placements;  ///< One for each slot.
     std::vector<std::uint32_t> _freeSlots;
+    /// A member that went, whose vertices and slot are kept for a few updates in case it, or another of the same mesh,
+    /// comes: a thing is drawn in another material for a moment when it is hit, and one of a kind replaces another.
+    struct Resting {
+        std::uint64_t revision;
+        std::uint32_t firstVertex, vertexCount, slot;
+        std::uint32_t since;  ///< The update in which it went.
+    };
+    std::vector<Resting> _resting;
+    std::uint32_t _updates = 0;
     std::size_t _usedVertices = 0;
     UnsetList<std::uint32_t> _indices;
     /// Where the indices from the first change on are put together, with those before it when they are fewer.
