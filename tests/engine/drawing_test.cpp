@@ -214,6 +214,29 @@ TEST_F(DrawingTest, AJoinedStreamDrawsCopiesOfAMeshThatComeAsOthersGoWhereTheyAr
     expectShown({true, true, true, true});
 }
 
+// Triangles are drawn up to the first that names a vertex the mesh does not have, and none from it on.
+TEST_F(DrawingTest, AMeshIsDrawnUpToItsFirstTriangleThatNamesAMissingVertex) {
+    camera.orthographicSize = 10.f;
+    MeshRenderer& quad = sprite(colors::green, 0.f, "Effect/Opaque");
+    const auto lit = [&] {
+        const Image image = drawing.renderer.screenshot({64, 48});
+        int count = 0;
+        for (std::size_t i = 1; i < image.pixels.size(); i += 4) count += image.pixels[i] > 128 ? 1 : 0;
+        return count;
+    };
+    const int whole = lit();
+    ASSERT_GT(whole, 100);
+    const struct {
+        std::vector<std::uint32_t> indices;
+        double share;
+    } cases[] = {{{0, 1, 2, 1, 3, 2}, 1.0}, {{0, 1, 2, 1, 3, 9}, 0.5}, {{0, 1, 2, 1, 3, 4, 0, 1, 2}, 0.5},
+                 {{0, 1, 4, 1, 3, 2}, 0.0}, {{0, 1, 2, 1, 3, 2, 0, 1}, 1.0}};
+    for (const auto& [indices, share] : cases) {
+        quad.ownMesh().setIndices(indices);
+        EXPECT_NEAR(lit(), share * whole, 0.1 * whole) << indices.size() << " indices";
+    }
+}
+
 // See-through members of one stream at one depth are drawn in their order, however they come and go: one that comes
 // into the hole that another left is drawn between its neighbours, not after them.
 TEST_F(DrawingTest, AJoinedStreamKeepsTheOrderOfMembersThatComeIntoTheHolesOfOthers) {

@@ -120,11 +120,29 @@ private:
         ask(mesh._colors.size(), withColors);
         if (shortList) packByList(mesh, packed);
         else packers[lists](mesh, packed);
-        const auto stray = std::ranges::find_if(mesh._indices, [&](std::uint32_t i) { return i >= vertices.size(); });
-        indexCount = (stray - mesh._indices.begin()) / 3 * 3;
+        indexCount = wholeTriangles(mesh._indices, vertices.size());
         revision = ++packings;
         mesh._changedFront = 0;
         mesh._indicesChanged = false;
+    }
+
+    /// How many indices, in whole triangles, come before the first that names no vertex. The largest is found first, a
+    /// few lanes at a time, as nearly always none is astray.
+    static std::size_t wholeTriangles(std::span<const std::uint32_t> indices, std::size_t vertexCount) {
+        using Lanes = std::uint32_t __attribute__((vector_size(4 * sizeof(std::uint32_t))));
+        Lanes largest{};
+        std::size_t i = 0;
+        for (; i + 4 <= indices.size(); i += 4) {
+            Lanes four;
+            std::memcpy(&four, indices.data() + i, sizeof four);
+            const auto more = reinterpret_cast<Lanes>(four > largest);
+            largest = (four & more) | (largest & ~more);
+        }
+        std::uint32_t most = std::max({largest[0], largest[1], largest[2], largest[3]});
+        for (; i < indices.size(); ++i) most = std::max(most, indices[i]);
+        if (indices.empty() || most < vertexCount) return indices.size() / 3 * 3;
+        const auto stray = std::ranges::find_if(indices, [&](std::uint32_t index) { return index >= vertexCount; });
+        return static_cast<std::size_t>(stray - indices.begin()) / 3 * 3;
     }
 
     /// Repacks and uploads only the front that changed, and the indices.

@@ -81,7 +81,7 @@ void MergedBatch::Placed::writeVertices(std::span<const PackedVertex> vertices, 
 
 void MergedBatch::Placed::writeIndices(std::span<const std::uint32_t> indices, std::span<std::uint32_t> out) const {
     // The vertex stage cannot see that a placement mirrors, so the winding is turned back here.
-    const std::size_t swap = mirrors(placement) ? 1 : 0;
+    const std::size_t swap = mirrored ? 1 : 0;
     for (std::size_t i = 0; i < indices.size(); i += 3) {
         out[i] = firstVertex + indices[i];
         out[i + 1] = firstVertex + indices[i + 1 + swap];
@@ -120,9 +120,10 @@ void MergedBatch::draw() const {
 bool MergedBatch::refresh(Placed& placed, const MergedMember& member) {
     const std::array light = packLight(member.pointLight);
     if (placed.sameAs(member, light)) return false;
-    const bool remeshed = member.revision != placed.revision, mirrored = mirrors(placed.placement);
+    const bool remeshed = member.revision != placed.revision, wasMirrored = placed.mirrored;
     placed.revision = member.revision;
     placed.placement = *member.placement;
+    placed.mirrored = mirrors(placed.placement);
     placed.light = light;
     _placements[placed.slot] = Placement::of(placed.placement, light);
     _changedPlacements.add(placed.slot, placed.slot + 1);
@@ -131,7 +132,7 @@ bool MergedBatch::refresh(Placed& placed, const MergedMember& member) {
                              std::span<PackedVertex>(_vertices).subspan(placed.firstVertex));
         _changedVertices.add(placed.firstVertex, placed.firstVertex + placed.vertexCount);
     }
-    return remeshed || mirrors(placed.placement) != mirrored;
+    return remeshed || placed.mirrored != wasMirrored;
 }
 
 namespace {
@@ -201,7 +202,8 @@ MergedBatch::Placed MergedBatch::add(const MergedMember& member, std::uint32_t f
                             resting->vertexCount,
                             firstIndex,
                             static_cast<std::uint32_t>(member.indices.size()),
-                            resting->slot};
+                            resting->slot,
+                            mirrors(*member.placement)};
         _resting.erase(resting);
         _placements[placed.slot] = Placement::of(placed.placement, placed.light);
         _changedPlacements.add(placed.slot, placed.slot + 1);
@@ -224,7 +226,8 @@ MergedBatch::Placed MergedBatch::add(const MergedMember& member, std::uint32_t f
                         static_cast<std::uint32_t>(member.vertices.size()),
                         firstIndex,
                         static_cast<std::uint32_t>(member.indices.size()),
-                        slot};
+                        slot,
+                        mirrors(*member.placement)};
     _placements[slot] = Placement::of(placed.placement, placed.light);
     _changedPlacements.add(slot, slot + 1);
     _vertices.resize(_vertices.size() + placed.vertexCount);

@@ -50,6 +50,8 @@ private:
         std::array<std::uint8_t, 4> light;
         std::uint32_t firstVertex, vertexCount, firstIndex, indexCount;
         std::uint32_t slot;
+        /// Whether the placement mirrors, which turns the winding of its indices.
+        bool mirrored;
 
         bool sameAs(const MergedMember& member, std::array<std::uint8_t, 4> newLight) const;
         void writeVertices(std::span<const PackedVertex> vertices, std::uint32_t member,
