@@ -1,11 +1,16 @@
 #include "engine/platform/display.hpp"
 #include "engine/render/camera.hpp"
+#include "engine/render/light.hpp"
 #include "engine/render/mesh_renderer.hpp"
+#include "engine/render/view.hpp"
 #include "engine/resources/resources.hpp"
 #include "engine/resources/template.hpp"
 #include "playtest/headless.hpp"
 #include "support/engine_test.hpp"
 #include "support/vector_matchers.hpp"
+
+#include <bit>
+#include <random>
 
 namespace {
 
@@ -176,6 +181,93 @@ TEST_F(DrawingTest, AJoinedStreamDrawsWhatStaysAndWhatComesBetweenAndAfterMember
     expectRow({false, true, true, true, true});
 }
 
+// Drawables of one mesh that come as others of it go are drawn where they are, in their own light, whether they take
+// the room that those left or their own.
+TEST_F(DrawingTest, AJoinedStreamDrawsCopiesOfAMeshThatComeAsOthersGoWhereTheyAre) {
+    camera.orthographicSize = 20.f;
+    const MaterialPtr shared = Material::create("", resources::shader("Effect/Opaque"));
+    const std::array places{Vec3(-12.f, 0.f, 0.f), Vec3(0.f, 8.f, 0.f), Vec3(12.f, 0.f, 0.f), Vec3(0.f, -8.f, 0.f)};
+    std::vector<SceneObject*> copies;
+    MeshPtr mesh;
+    for (const Vec3 place : places) {
+        MeshRenderer& copy = sprite(colors::green, 0.f, "Effect/Opaque");
+        if (!mesh) mesh = copy.sharedMesh();
+        copy.setSharedMesh(mesh);
+        copy.setSharedMaterial(shared);
+        copy.object().setPosition(place);
+        copy.object().setLocalScale({-3.f, 3.f, 1.f});
+        copies.push_back(&copy.object());
+    }
+    const auto expectShown = [&](std::initializer_list<bool> shown) {
+        std::size_t i = 0;
+        for (const bool on : shown) {
+            EXPECT_THAT(colourAt(places[i]), IsNear(on ? Vec3(0.f, 1.f, 0.f) : Vec3(0.f))) << "at " << i;
+            ++i;
+        }
+    };
+    copies[2]->setActive(false);
+    copies[3]->setActive(false);
+    expectShown({true, true, false, false});
+    copies[0]->setActive(false);
+    copies[2]->setActive(true);
+    expectShown({false, true, true, false});
+    copies[1]->setActive(false);
+    copies[0]->setActive(true);
+    copies[3]->setActive(true);
+    expectShown({true, false, true, true});
+    copies[1]->setActive(true);
+    expectShown({true, true, true, true});
+}
+
+// Triangles are drawn up to the first that names a vertex the mesh does not have, and none from it on.
+TEST_F(DrawingTest, AMeshIsDrawnUpToItsFirstTriangleThatNamesAMissingVertex) {
+    camera.orthographicSize = 10.f;
+    MeshRenderer& quad = sprite(colors::green, 0.f, "Effect/Opaque");
+    const auto lit = [&] {
+        const Image image = drawing.renderer.screenshot({64, 48});
+        int count = 0;
+        for (std::size_t i = 1; i < image.pixels.size(); i += 4) count += image.pixels[i] > 128 ? 1 : 0;
+        return count;
+    };
+    const int whole = lit();
+    ASSERT_GT(whole, 100);
+    const struct {
+        std::vector<std::uint32_t> indices;
+        double share;
+    } cases[] = {{{0, 1, 2, 1, 3, 2}, 1.0}, {{0, 1, 2, 1, 3, 9}, 0.5}, {{0, 1, 2, 1, 3, 4, 0, 1, 2}, 0.5},
+                 {{0, 1, 4, 1, 3, 2}, 0.0}, {{0, 1, 2, 1, 3, 2, 0, 1}, 1.0}};
+    for (const auto& [indices, share] : cases) {
+        quad.ownMesh().setIndices(indices);
+        EXPECT_NEAR(lit(), share * whole, 0.1 * whole) << indices.size() << " indices";
+    }
+}
+
+// See-through members of one stream at one depth are drawn in their order, however they come and go: one that comes
+// into the hole that another left is drawn between its neighbours, not after them.
+TEST_F(DrawingTest, AJoinedStreamKeepsTheOrderOfMembersThatComeIntoTheHolesOfOthers) {
+    const MaterialPtr shared = Material::create("", resources::shader("Effect/Blended"));
+    const auto member = [&](Color color, SceneObject* parent = nullptr) -> SceneObject& {
+        MeshRenderer& renderer = sprite(color, 0.f, "Effect/Blended", parent);
+        renderer.setSharedMaterial(shared);
+        return renderer.object();
+    };
+    const auto over = [](Vec3 below, Vec3 color) { return 0.5f * color + 0.5f * below; };
+    const Vec3 red(1.f, 0.f, 0.f), green(0.f, 1.f, 0.f), blue(0.f, 0.f, 1.f), white(1.f);
+    SceneObject& first = member({1.f, 0.f, 0.f, 0.5f});
+    SceneObject& second = member({0.f, 1.f, 0.f, 0.5f});
+    member({0.f, 0.f, 1.f, 0.5f});
+    const Vec3 all = over(over(over(Vec3(0.f), red), green), blue);
+    EXPECT_THAT(middleOfScreen(), IsNear(all, 0.03f));
+    second.setActive(false);
+    EXPECT_THAT(middleOfScreen(), IsNear(over(over(Vec3(0.f), red), blue), 0.03f));
+    second.setActive(true);
+    EXPECT_THAT(middleOfScreen(), IsNear(all, 0.03f));
+    // A child of the first comes right after it.
+    second.setActive(false);
+    member({1.f, 1.f, 1.f, 0.5f}, &first);
+    EXPECT_THAT(middleOfScreen(), IsNear(over(over(over(Vec3(0.f), red), white), blue), 0.03f));
+}
+
 // A mesh whose lists keep their length while their front changes, as loose triangles have it, shows its recoloured
 // corners and those that moved, over however many changes between frames.
 TEST_F(DrawingTest, AChangedFrontShowsItsNewColoursAndPlacesOverChangesBetweenFrames) {
@@ -271,6 +363,100 @@ TEST_F(DrawingTest, TheSunCastsATintedShadowWhereScreenRaysSay) {
         EXPECT_TRUE(at.x >= box.x - 0.01f && at.x <= box.x + box.width + 0.01f && at.y >= box.y - 0.01f &&
                     at.y <= box.y + box.height + 0.01f);
     }
+}
+
+// Lights out of reach are passed over, which must leave the sum of the others exactly as it was, at the very edge of
+// each light's reach and for a box that is not finite too.
+TEST_F(EngineTest, PointLightsOnAThingAddUpAsTheyDidWhenEachWasSummed) {
+    templates::define(R"(<template name="set">
+        <object name="eye" position="0 2000 -2000" rotation="45 0 0"><Camera fieldOfView="30" nearClip="500" farClip="6000"/></object>
+        <object name="sun" rotation="45 90 0"><Light type="directional"/></object></template>)")
+        ->instantiate();
+    std::mt19937 random(3);
+    const auto within = [&](float low, float high) { return std::uniform_real_distribution(low, high)(random); };
+    for (int i = 0; i < 12; ++i) {
+        Light& light = SceneObject::create("lamp").add<Light>();
+        light.object().setPosition({within(-200.f, 200.f), within(0.f, 60.f), within(-200.f, 200.f)});
+        light.range = within(10.f, 120.f);
+        light.intensity = within(0.5f, 3.f);
+        light.color = {within(0.f, 1.f), within(0.f, 1.f), within(0.f, 1.f)};
+    }
+    RenderList list;
+    list.gather();
+    const PointLights lights(*list.cameras.front(), list);
+    ASSERT_EQ(lights.brightestFirst().size(), 12u);
+    const auto summed = [&](const Bounds& bounds) {
+        Vec3 sum(0.f);
+        const float widest = std::max(bounds.size().x, bounds.size().z);
+        for (const Light* light : lights.brightestFirst()) {
+            const Vec3 place = light->object().position(), color = Vec3(light->color.r, light->color.g,
+                                                                            light->color.b) * light->intensity;
+            const Vec3 offset = (place - glm::clamp(place, bounds.min, bounds.max)) / light->range;
+            const float nearness = std::max(0.f, 1.f - dot(offset, offset));
+            const float share = std::min(1.f, 2.f * light->range / std::max(widest, 1e-3f));
+            sum += color * (nearness * nearness * share * share);
+        }
+        return 0.7f * sum / (1.f + sum);
+    };
+    const auto bits = [](Vec3 v) {
+        return std::array{std::bit_cast<std::uint32_t>(v.x), std::bit_cast<std::uint32_t>(v.y),
+                          std::bit_cast<std::uint32_t>(v.z)};
+    };
+    std::vector<Bounds> boxes{{Vec3(std::nanf("")), Vec3(std::nanf(""))}, {Vec3(-1e9f), Vec3(1e9f)}};
+    for (const Light* light : lights.brightestFirst()) {
+        // Touching the edge of its reach from each side, just within it and just beyond it.
+        const Vec3 place = light->object().position();
+        for (const float gap : {light->range, std::nextafter(light->range, 0.f), std::nextafter(light->range, 1e9f)})
+            boxes.push_back({place + Vec3(gap, 0.f, 0.f), place + Vec3(gap + 5.f, 1.f, 1.f)});
+    }
+    for (int i = 0; i < 2000; ++i) {
+        const Vec3 low(within(-300.f, 300.f), within(-20.f, 80.f), within(-300.f, 300.f));
+        boxes.push_back({low, low + Vec3(within(0.f, 60.f), within(0.f, 60.f), within(0.f, 60.f))});
+    }
+    int lit = 0;
+    for (const Bounds& box : boxes) {
+        const Vec3 light = lights.on(box);
+        ASSERT_EQ(bits(light), bits(summed(box))) << box.min.x << " " << box.min.y << " " << box.min.z;
+        lit += light != Vec3(0.f);
+    }
+    EXPECT_GT(lit, 100);
+    EXPECT_LT(lit, 1900);
+}
+
+// The shadow map draws its casters in any order: one that went leaves a hole that draws nothing, and one that came
+// takes room in a hole or after the rest, so that each picture is that of the casters there are now.
+TEST_F(DrawingTest, ShadowsFollowCastersThatGoComeIntoTheirHolesAndComeBack) {
+    camera.object().destroy();
+    SceneObject& set = templates::define(R"(<template name="casters">
+        <object name="eye" position="0 2000 -2000" rotation="45 0 0"><Camera fieldOfView="12" nearClip="500" farClip="6000"/></object>
+        <object name="sun" rotation="45 90 0"><Light type="directional"/></object>
+        <object name="floor" mesh="plane" material="mat_scenery" scale="4000"/>
+        <object name="a" mesh="cube" material="mat_unit" position="-300 60 -150" scale="60"/>
+        <object name="b" mesh="cube" material="mat_unit" position="-100 60 0" scale="60"/>
+        <object name="c" mesh="cube" material="mat_unit" position="100 60 150" scale="60"/>
+        <object name="wall" mesh="quad" material="mat_unit" position="300 80 0" rotation="0 90 0" scale="120"/></template>)")
+                           ->instantiate();
+    SceneObject &b = *set.findChild("b"), &wall = *set.findChild("wall");
+    const auto picture = [&] { return drawing.renderer.screenshot({128, 96}).pixels; };
+    wall.setActive(false);
+    b.setActive(false);
+    step();
+    const std::vector withoutB = picture();
+    b.setActive(true);
+    const std::vector withB = picture();
+    EXPECT_NE(withB, withoutB);
+    b.setActive(false);
+    EXPECT_EQ(picture(), withoutB);
+    // Fewer indices than the hole that the block left.
+    wall.setActive(true);
+    EXPECT_NE(picture(), withoutB);
+    wall.setActive(false);
+    b.setActive(true);
+    EXPECT_EQ(picture(), withB);
+    set.findChild("a")->setActive(false);
+    EXPECT_NE(picture(), withB);
+    set.findChild("a")->setActive(true);
+    EXPECT_EQ(picture(), withB);
 }
 
 /// Without a graphics card point lights shine on a model as a whole, whether it is merged with others or instanced.

@@ -3,10 +3,12 @@
 #include <gmock/gmock.h>
 
 #include <bit>
+#include <random>
 
 #include "engine/animation/tween.hpp"
 #include "engine/core/clock.hpp"
 #include "engine/render/particle_system.hpp"
+#include "engine/render/render_list.hpp"
 #include "support/engine_test.hpp"
 #include "support/vector_matchers.hpp"
 
@@ -92,6 +94,81 @@ TEST_F(SceneTest, AnInactiveAncestorStopsUpdatesAndSearches) {
     leaf.object().setParent(&parent);
     step();
     EXPECT_THAT(journal, ElementsAre("leaf start", "leaf update"));
+}
+
+struct Drawer final : Component {
+    void submit(RenderList& /*list*/) override {}
+};
+struct Quiet final : Component {};
+
+/// What the renderer used to find by walking the tree: every live drawer below active objects, parents first, each
+/// object's components in their order.
+std::vector<const Component*> drawersByWalk() {
+    std::vector<const Component*> found;
+    for (SceneObject* root : scene().roots())
+        if (root->activeSelf())
+            root->forEachInTree(
+                [&](const SceneObject& object) {
+                    for (const auto& component : object.components())
+                        if (component->isLive() && dynamic_cast<const Drawer*>(component.get()))
+                            found.push_back(component.get());
+                },
+                Search::activeOnly);
+    return found;
+}
+
+std::vector<const Component*> listedDrawers() {
+    std::vector<const Component*> listed;
+    scene().forEachSubmitter([&](const Component& component) {
+        if (dynamic_cast<const Drawer*>(&component)) listed.push_back(&component);
+    });
+    return listed;
+}
+
+TEST_F(SceneTest, TheListOfSubmittersKeepsHierarchyOrderThroughEveryChange) {
+    std::mt19937 random(25);
+    const auto below = [&](std::size_t count) { return static_cast<std::size_t>(random() % count); };
+    std::vector<Ref<SceneObject>> objects;
+    std::vector<Ref<Component>> components;
+    const auto anyObject = [&]() -> SceneObject* {
+        std::erase_if(objects, [](const Ref<SceneObject>& object) { return !object; });
+        return objects.empty() || below(8) == 0 ? nullptr : objects[below(objects.size())].get();
+    };
+    for (int change = 0; change < 4000; ++change) {
+        SceneObject* object = anyObject();
+        switch (below(20)) {
+            case 0: case 1: case 2: case 3: case 4:
+                objects.emplace_back(&SceneObject::create("o", object));
+                break;
+            case 5: case 6: case 7: case 8:
+                if (object)
+                    components.emplace_back(below(3) ? static_cast<Component*>(&object->add<Drawer>())
+                                                     : static_cast<Component*>(&object->add<Quiet>()));
+                break;
+            case 9: case 10: case 11:
+                if (object) object->setActive(below(3) != 0);
+                break;
+            case 12: case 13: case 14:
+                std::erase_if(components, [](const Ref<Component>& component) { return !component; });
+                if (!components.empty()) components[below(components.size())]->setEnabled(below(3) != 0);
+                break;
+            case 15: case 16:
+                if (SceneObject* parent = anyObject(); object && !(parent && (parent == object || parent->isDescendantOf(*object))))
+                    below(2) ? object->setParent(parent) : object->setParentKeepingLocal(parent);
+                break;
+            case 17:
+                if (object) object->destroy();
+                break;
+            case 18:
+                std::erase_if(components, [](const Ref<Component>& component) { return !component; });
+                if (!components.empty()) components[below(components.size())]->destroyComponent();
+                break;
+            default:
+                scene().destroyDoomed();
+        }
+        ASSERT_EQ(listedDrawers(), drawersByWalk()) << "after change " << change;
+    }
+    EXPECT_GT(drawersByWalk().size(), 20u);
 }
 
 TEST_F(SceneTest, ReparentingKeepsTheWorldPose) {

@@ -17,3 +17,6 @@ level.water(oval(-1010, 300, 200, 300))
 for pocket in (oval(-180, 770, 180, 80), oval(400, 580, 150, 120), oval(30, -470, 170, 110), oval(-540, -520, 110, 110),
                oval(-330, -560, 90, 80)):
     level.grove(pocket, "crag_c crag_b crag_b dead_tree_c thorn_bush stump eye_plant")
+# And on the moor further out, beyond the heroes' ways between the roads.
+for pocket in (oval(-800, -900, 150, 100), oval(800, 300, 100, 80), oval(-800, 700, 120, 90)):
+    level.thicket(pocket, "crag_c crag_b dead_tree_c thorn_bush crag_b eye_plant")

@@ -11,12 +11,7 @@ void RenderList::gather() {
     particleSystems.clear();
     cameras.clear();
     lights.clear();
-    const auto submit = [this](const SceneObject& object) {
-        for (const auto& component : object.components())
-            if (component->isLive()) component->submit(*this);
-    };
-    for (SceneObject* root : scene().roots())
-        if (root->activeSelf()) root->forEachInTree(submit, Search::activeOnly);
+    scene().forEachSubmitter([this](Component& component) { component.submit(*this); });
     groupDrawables();
 }
 

@@ -362,7 +362,7 @@ void Renderer::drawShadowMap(const Camera& camera, const View& view) {
     clear(GL_DEPTH_BUFFER_BIT, {});
     setView({.toClip = view.toShadowClip});
     _device->programs.use(_device->shadowCaster, false);
-    _device->batcher.startPass();
+    _device->batcher.startPass(MemberOrder::any);
     _device->batcher.draw(_casters);
 }
 

@@ -1,6 +1,7 @@
 #include "engine/render/view.hpp"
 
 #include <algorithm>
+#include <cmath>
 #include <glm/ext/matrix_clip_space.hpp>
 #include <glm/matrix.hpp>
 #include <optional>
@@ -143,13 +144,22 @@ PointLights::PointLights(const Camera& camera, const RenderList& list) {
     _reaches.reserve(_lights.size());
     for (const Light* light : _lights)
         _reaches.push_back({light->object().position(), light->range, toVector(light->color, light->intensity)});
+    _finiteColors = std::ranges::all_of(_reaches, [](const Reach& reach) {
+        return std::isfinite(reach.color.x) && std::isfinite(reach.color.y) && std::isfinite(reach.color.z);
+    });
 }
 
 Vec3 PointLights::on(const Bounds& bounds) const {
     Vec3 sum(0.f);
     const float widest = std::max(bounds.size().x, bounds.size().z);
     for (const Reach& light : _reaches) {
-        const Vec3 offset = (light.place - glm::clamp(light.place, bounds.min, bounds.max)) / light.range;
+        const Vec3 gap = light.place - glm::clamp(light.place, bounds.min, bounds.max);
+        // A light as far as its range along any axis is out of reach, and adds a zero that leaves the sum as it is,
+        // so long as its colour is finite.
+        if (_finiteColors &&
+            (std::abs(gap.x) >= light.range || std::abs(gap.z) >= light.range || std::abs(gap.y) >= light.range))
+            continue;
+        const Vec3 offset = gap / light.range;
         const float nearness = std::max(0.f, 1.f - dot(offset, offset));
         const float share = std::min(1.f, 2.f * light.range / std::max(widest, 1e-3f));
         sum += light.color * (nearness * nearness * share * share);

@@ -48,6 +48,7 @@ private:
     };
     std::vector<const Light*> _lights;
     std::vector<Reach> _reaches;
+    bool _finiteColors = true;
 };
 
 /// One camera's view and lighting, laid out as the uniform block "View" in common.glsl.

@@ -29,6 +29,7 @@ void Component::setEnabled(bool enabled) {
 void Component::refreshLive() {
     const bool live = _awake && _enabled && _object->activeInHierarchy();
     if (std::exchange(_live, live) == live) return;
+    if (_submits) live ? scene().listSubmitter(*this) : scene().unlistSubmitter(*this);
     _running = live && _started;
     if (live && !_started) scene().awaitStart(*this);
     live ? onEnable() : onDisable();

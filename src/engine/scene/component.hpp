@@ -73,6 +73,12 @@ private:
     bool _running = false;
     bool _doomed = false;
     bool _hasUpdate = false;
+    /// Overrides `submit`. The scene keeps such components, while they are live, in a list of their own.
+    bool _submits = false;
+    bool _listed = false;
+    /// Neighbours in that list, which is in hierarchy order.
+    Component* _previousSubmitter = nullptr;
+    Component* _nextSubmitter = nullptr;
 };
 
 }  // namespace engine

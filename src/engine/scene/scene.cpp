@@ -62,6 +62,106 @@ void Scene::unlink(SceneObject& object) {
     siblings.erase(std::find(siblings.rbegin(), siblings.rend(), &object).base() - 1);
 }
 
+void Scene::move(SceneObject& object, SceneObject* parent) {
+    const Submitters moved = takeSubmitters(object);
+    unlink(object);
+    link(object, parent);
+    putSubmitters(object, moved);
+}
+
+void Scene::listSubmitter(Component& component) {
+    SceneObject& object = *component._object;
+    const auto& own = object._components;
+    const auto index = static_cast<std::size_t>(
+        std::find_if(own.begin(), own.end(), [&](const auto& mine) { return mine.get() == &component; }) - own.begin());
+    spliceAfter(submitterBefore(object, index), {&component, &component});
+    component._listed = true;
+    for (SceneObject* above = &object; above; above = above->_parent) ++above->_submittersBelow;
+}
+
+void Scene::unlistSubmitter(Component& component) {
+    if (!std::exchange(component._listed, false)) return;
+    cut({&component, &component});
+    for (SceneObject* above = component._object; above; above = above->_parent) --above->_submittersBelow;
+}
+
+Scene::Submitters Scene::takeSubmitters(SceneObject& root) {
+    if (root._submittersBelow == 0) return {};
+    const Submitters run{firstSubmitterIn(root), lastSubmitterIn(root)};
+    cut(run);
+    for (SceneObject* above = root._parent; above; above = above->_parent)
+        above->_submittersBelow -= root._submittersBelow;
+    return run;
+}
+
+void Scene::putSubmitters(SceneObject& root, Submitters run) {
+    if (!run.first) return;
+    for (SceneObject* above = root._parent; above; above = above->_parent)
+        above->_submittersBelow += root._submittersBelow;
+    spliceAfter(submitterBefore(root, 0), run);
+}
+
+Component* Scene::submitterBefore(const SceneObject& object, std::size_t componentIndex) const {
+    const auto lastListed = [](const SceneObject& holder, std::size_t end) -> Component* {
+        for (std::size_t i = end; i-- > 0;)
+            if (holder._components[i]->_listed) return holder._components[i].get();
+        return nullptr;
+    };
+    if (Component* own = lastListed(object, std::min(componentIndex, object._components.size()))) return own;
+    // Then the subtrees of the earlier siblings, then the parent itself, and so on up. The counts show at once which
+    // subtrees hold none.
+    for (const SceneObject* at = &object;;) {
+        const SceneObject* parent = at->_parent;
+        const std::vector<SceneObject*>& siblings = parent ? parent->_children : _roots;
+        auto sibling = std::find(siblings.rbegin(), siblings.rend(), at);
+        if (sibling != siblings.rend())
+            for (++sibling; sibling != siblings.rend(); ++sibling)
+                if ((*sibling)->_submittersBelow > 0) return lastSubmitterIn(**sibling);
+        if (!parent) return nullptr;
+        if (Component* own = lastListed(*parent, parent->_components.size())) return own;
+        at = parent;
+    }
+}
+
+Component* Scene::firstSubmitterIn(const SceneObject& object) {
+    for (const SceneObject* at = &object;;) {
+        for (const auto& component : at->_components)
+            if (component->_listed) return component.get();
+        const auto child = std::ranges::find_if(at->_children, [](const SceneObject* c) { return c->_submittersBelow > 0; });
+        if (child == at->_children.end()) return nullptr;
+        at = *child;
+    }
+}
+
+Component* Scene::lastSubmitterIn(const SceneObject& object) {
+    const SceneObject* at = &object;
+    for (;;) {
+        const auto child = std::find_if(at->_children.rbegin(), at->_children.rend(),
+                                        [](const SceneObject* c) { return c->_submittersBelow > 0; });
+        if (child == at->_children.rend()) break;
+        at = *child;
+    }
+    for (auto component = at->_components.rbegin(); component != at->_components.rend(); ++component)
+        if ((*component)->_listed) return component->get();
+    return nullptr;
+}
+
+void Scene::cut(Submitters run) {
+    Component* before = run.first->_previousSubmitter;
+    Component* after = run.last->_nextSubmitter;
+    (before ? before->_nextSubmitter : _firstSubmitter) = after;
+    (after ? after->_previousSubmitter : _lastSubmitter) = before;
+    run.first->_previousSubmitter = run.last->_nextSubmitter = nullptr;
+}
+
+void Scene::spliceAfter(Component* before, Submitters run) {
+    Component* after = before ? before->_nextSubmitter : _firstSubmitter;
+    run.first->_previousSubmitter = before;
+    run.last->_nextSubmitter = after;
+    (before ? before->_nextSubmitter : _firstSubmitter) = run.first;
+    (after ? after->_previousSubmitter : _lastSubmitter) = run.last;
+}
+
 void Scene::enlist(Component& component) {
     component._enlistment = ++_enlisted;
     if (component.updatesFirst())
@@ -155,7 +255,10 @@ void Scene::notifyDestroyed(Component& component) {
     if (std::exchange(component._doomed, true)) return;
     guard(component, [&] {
         component._running = false;
-        if (std::exchange(component._live, false)) component.onDisable();
+        if (std::exchange(component._live, false)) {
+            scene().unlistSubmitter(component);
+            component.onDisable();
+        }
         component._awake = false;
         component.onDestroy();
     });
@@ -196,6 +299,9 @@ void Scene::destroyDoomed() {
 }
 
 void Scene::remove(SceneObject& root) {
+    const Submitters gone = takeSubmitters(root);
+    for (Component* component = gone.first; component; component = component->_nextSubmitter)
+        component->_listed = false;
     unlink(root);
     // Refs empty first, so that no destructor reaches a half-deleted neighbour.
     root.forEachInTree([this](SceneObject& object) {

@@ -19,6 +19,11 @@ public:
     /// Every component of the type on an active object, in hierarchy order.
     template <class T>
     std::vector<T*> findAll() const;
+    /// Calls `visit(Component&)` on every live component that overrides `Component::submit`, in hierarchy order.
+    template <class Visitor>
+    void forEachSubmitter(Visitor&& visit) const {
+        for (Component* component = _firstSubmitter; component; component = component->_nextSubmitter) visit(*component);
+    }
 
     // The stages of a frame.
     void runPostedCalls();
@@ -53,6 +58,28 @@ private:
     void adopt(SceneObject& root, SceneObject* parent);
     void link(SceneObject& object, SceneObject* parent);
     void unlink(SceneObject& object);
+    /// Makes the object the last child of `parent`, or the last root, with the listed submitters below it.
+    void move(SceneObject& object, SceneObject* parent);
+
+    /// A run of listed submitters, next to each other in the list.
+    struct Submitters {
+        Component* first = nullptr;
+        Component* last = nullptr;
+    };
+    /// Into the list of submitters, where the component stands in hierarchy order.
+    void listSubmitter(Component& component);
+    void unlistSubmitter(Component& component);
+    /// Those on and below `root`, which stand together, out of the list.
+    Submitters takeSubmitters(SceneObject& root);
+    /// Back into the list, where `root` now stands.
+    void putSubmitters(SceneObject& root, Submitters run);
+    /// The last listed submitter before the component of the object at `componentIndex` in hierarchy order; none when
+    /// there is none.
+    Component* submitterBefore(const SceneObject& object, std::size_t componentIndex) const;
+    static Component* firstSubmitterIn(const SceneObject& object);
+    static Component* lastSubmitterIn(const SceneObject& object);
+    void cut(Submitters run);
+    void spliceAfter(Component* before, Submitters run);
     void enlist(Component& component);
     /// A component that became live before its start hook ran.
     void awaitStart(Component& component);
@@ -62,6 +89,10 @@ private:
     static void notifyDestroyed(Component& component);
 
     std::vector<SceneObject*> _roots;  ///< Owned.
+    /// The live components that override `Component::submit`, in hierarchy order: the renderer's standing list, kept
+    /// as things change rather than found by a walk of the tree each frame.
+    Component* _firstSubmitter = nullptr;
+    Component* _lastSubmitter = nullptr;
     int _objectCount = 0;
     /// Live components whose start hook is still to run, in the order they were enlisted. Those waiting on an
     /// inactive object join it only when they become live, so the list stays short with full pools.

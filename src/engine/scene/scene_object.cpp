@@ -73,9 +73,10 @@ void SceneObject::refreshActivity() {
     for (std::size_t i = 0; i < _children.size(); ++i) _children[i]->refreshActivity();
 }
 
-void SceneObject::attach(std::unique_ptr<Component> component, bool hasUpdate) {
+void SceneObject::attach(std::unique_ptr<Component> component, bool hasUpdate, bool submits) {
     component->_object = this;
     component->_hasUpdate = hasUpdate;
+    component->_submits = submits;
     _components.push_back(std::move(component));
 }
 
@@ -92,8 +93,7 @@ bool SceneObject::relink(SceneObject* parent) {
         log::error("{} cannot become a child of its own descendant {}", _name, parent->_name);
         return false;
     }
-    scene().unlink(*this);
-    scene().link(*this, parent);
+    scene().move(*this, parent);
     return true;
 }
 

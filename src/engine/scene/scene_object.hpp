@@ -127,7 +127,7 @@ private:
     /// Attaches without waking, so that a template can fill in the fields first.
     template <class T>
     T& attach();
-    void attach(std::unique_ptr<Component> component, bool hasUpdate);
+    void attach(std::unique_ptr<Component> component, bool hasUpdate, bool submits);
     void wake(Component& component);
     bool relink(SceneObject* parent);
     void refreshActivity();
@@ -162,6 +162,8 @@ private:
     bool _activeInHierarchy = true;
     bool _doomed = false;
     Layer _layer = Layer::standard;
+    /// How many of the scene's listed submitters are on this object and below it.
+    int _submittersBelow = 0;
     SceneObject* _parent = nullptr;
     std::vector<SceneObject*> _children;  ///< Owned.
     std::vector<std::unique_ptr<Component>> _components;
@@ -180,9 +182,12 @@ T& SceneObject::attach() {
     constexpr bool inheritsEmptyUpdate = requires {
         requires std::is_same_v<decltype(&T::update), void (Component::*)()>;
     };
+    constexpr bool inheritsEmptySubmit = requires {
+        requires std::is_same_v<decltype(&T::submit), void (Component::*)(RenderList&)>;
+    };
     auto component = std::make_unique<T>();
     T& attached = *component;
-    attach(std::move(component), !inheritsEmptyUpdate);
+    attach(std::move(component), !inheritsEmptyUpdate, !inheritsEmptySubmit);
     return attached;
 }
 

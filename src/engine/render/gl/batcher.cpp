@@ -120,11 +120,29 @@ private:
         ask(mesh._colors.size(), withColors);
         if (shortList) packByList(mesh, packed);
         else packers[lists](mesh, packed);
-        const auto stray = std::ranges::find_if(mesh._indices, [&](std::uint32_t i) { return i >= vertices.size(); });
-        indexCount = (stray - mesh._indices.begin()) / 3 * 3;
+        indexCount = wholeTriangles(mesh._indices, vertices.size());
         revision = ++packings;
         mesh._changedFront = 0;
         mesh._indicesChanged = false;
+    }
+
+    /// How many indices, in whole triangles, come before the first that names no vertex. The largest is found first, a
+    /// few lanes at a time, as nearly always none is astray.
+    static std::size_t wholeTriangles(std::span<const std::uint32_t> indices, std::size_t vertexCount) {
+        using Lanes = std::uint32_t __attribute__((vector_size(4 * sizeof(std::uint32_t))));
+        Lanes largest{};
+        std::size_t i = 0;
+        for (; i + 4 <= indices.size(); i += 4) {
+            Lanes four;
+            std::memcpy(&four, indices.data() + i, sizeof four);
+            const auto more = reinterpret_cast<Lanes>(four > largest);
+            largest = (four & more) | (largest & ~more);
+        }
+        std::uint32_t most = std::max({largest[0], largest[1], largest[2], largest[3]});
+        for (; i < indices.size(); ++i) most = std::max(most, indices[i]);
+        if (indices.empty() || most < vertexCount) return indices.size() / 3 * 3;
+        const auto stray = std::ranges::find_if(indices, [&](std::uint32_t index) { return index >= vertexCount; });
+        return static_cast<std::size_t>(stray - indices.begin()) / 3 * 3;
     }
 
     /// Repacks and uploads only the front that changed, and the indices.
@@ -170,20 +188,30 @@ void Batcher::startFrame() {
     _batchesOfMaterial.clear();
 }
 
-void Batcher::startPass() {
+void Batcher::startPass(MemberOrder order) {
     ++_pass;
+    _order = order;
     _batchesOfMaterial.clear();
 }
 
 void Batcher::startTexture() {
     _pass = firstTexturePass;
+    _order = MemberOrder::kept;
 }
 
 void Batcher::draw(std::span<const Drawable* const> drawables) {
     while (!drawables.empty()) {
         const Mesh* mesh = drawables.front()->mesh;
-        const auto end = std::ranges::find_if(
-            drawables, [mesh](const Drawable* d) { return d->mesh != mesh || mirrors(*d->placement); });
+        const auto sameMesh = [mesh](const Drawable* d) { return d->mesh == mesh; };
+        const auto run = static_cast<std::size_t>(std::ranges::find_if_not(drawables, sameMesh) - drawables.begin());
+        // Copies that would be too few to instance even with no mirror among them are merged without asking.
+        if (run * mesh->vertices().size() < fewestInstancedVertices) {
+            for (const Drawable* drawable : drawables.first(run)) merge(*drawable);
+            drawables = drawables.subspan(run);
+            continue;
+        }
+        const auto end =
+            std::ranges::find_if(drawables.first(run), [](const Drawable* d) { return mirrors(*d->placement); });
         const auto copies = static_cast<std::size_t>(end - drawables.begin());
         if (copies * mesh->vertices().size() >= fewestInstancedVertices) {
             drawMerged();
@@ -207,7 +235,7 @@ void Batcher::merge(const Drawable& drawable) {
 void Batcher::drawMerged() {
     if (_merging.empty()) return;
     MergedBatch& batch = batchFor(_mergingMaterial);
-    batch.update(_merging);
+    batch.update(_merging, _order);
     _merging.clear();
     if (batch.triangles() == 0) return;
     batch.draw();

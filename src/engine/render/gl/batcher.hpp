@@ -16,8 +16,9 @@ public:
 
     /// Forgets the batches that the last frame did not draw, and starts the counts again.
     void startFrame();
-    /// Before the drawing into each target: the shadow map, or the view of one camera.
-    void startPass();
+    /// Before the drawing into each target: the shadow map, whose merged members may be drawn in any order, or the view
+    /// of one camera.
+    void startPass(MemberOrder order = MemberOrder::kept);
     /// Before a camera draws into a texture, which may happen many times between two frames: its passes are numbered
     /// apart from the screen's and alike each time, so that those drawings share their batches rather than each
     /// keeping its own until the next frame.
@@ -67,6 +68,7 @@ private:
     /// Batches begun so far in this pass, by their first member's material.
     std::unordered_map<const Material*, int> _batchesOfMaterial;
     int _frame = 0, _pass = 0;
+    MemberOrder _order = MemberOrder::kept;
     int _unflushed = 0;
 };
 

@@ -13,6 +13,11 @@ constexpr std::size_t joinedGapBytes = 4096;
 constexpr std::size_t unusedVerticesKept = 4096;
 /// How far ahead among those drawn before a member is looked for.
 constexpr std::size_t lookAhead = 8;
+/// Indices in holes, beyond those in use, that a stream drawn in any order keeps before it is laid out again.
+constexpr std::size_t unusedIndicesKept = 8192;
+constexpr std::uint32_t notMatched = ~std::uint32_t{0};
+/// How many updates a member that went keeps its vertices and slot, in case it or another of its mesh comes.
+constexpr std::uint32_t restingUpdates = 30;
 
 }  // namespace
 
@@ -76,7 +81,7 @@ void MergedBatch::Placed::writeVertices(std::span<const PackedVertex> vertices, 
 
 void MergedBatch::Placed::writeIndices(std::span<const std::uint32_t> indices, std::span<std::uint32_t> out) const {
     // The vertex stage cannot see that a placement mirrors, so the winding is turned back here.
-    const std::size_t swap = mirrors(placement) ? 1 : 0;
+    const std::size_t swap = mirrored ? 1 : 0;
     for (std::size_t i = 0; i < indices.size(); i += 3) {
         out[i] = firstVertex + indices[i];
         out[i + 1] = firstVertex + indices[i + 1 + swap];
@@ -90,12 +95,19 @@ MergedBatch::MergedBatch() {
     glBufferData(GL_UNIFORM_BUFFER, static_cast<GLsizeiptr>(placementBlockBytes()), nullptr, GL_DYNAMIC_DRAW);
 }
 
-void MergedBatch::update(std::span<const MergedMember> members) {
-    const std::size_t kept = keepPlaces(members);
-    if ((kept < members.size() || kept < _placed.size()) &&
-        (keepsNoneOf(members) || !rearrangeFrom(kept, members) ||
-         _vertices.size() > 2 * _usedVertices + unusedVerticesKept))
+void MergedBatch::update(std::span<const MergedMember> members, MemberOrder order) {
+    ++_updates;
+    if (!_resting.empty() && _updates > restingUpdates) wake(_updates - restingUpdates);
+    // Indices matched in any order no longer follow their members, as a stream drawn in order needs them to.
+    if (order == MemberOrder::kept && _outOfOrder) {
         layOut(members);
+    } else if (const std::size_t kept = keepPlaces(members); kept < members.size() || kept < _placed.size()) {
+        const bool matched = !keepsNoneOf(members) &&
+                             (order == MemberOrder::any ? matchFrom(kept, members) : rearrangeFrom(kept, members));
+        if (!matched || _vertices.size() > 2 * _usedVertices + unusedVerticesKept ||
+            2 * _holeIndices > _indices.size() + unusedIndicesKept)
+            layOut(members);
+    }
     send();
 }
 
@@ -108,9 +120,10 @@ void MergedBatch::draw() const {
 bool MergedBatch::refresh(Placed& placed, const MergedMember& member) {
     const std::array light = packLight(member.pointLight);
     if (placed.sameAs(member, light)) return false;
-    const bool remeshed = member.revision != placed.revision, mirrored = mirrors(placed.placement);
+    const bool remeshed = member.revision != placed.revision, wasMirrored = placed.mirrored;
     placed.revision = member.revision;
     placed.placement = *member.placement;
+    placed.mirrored = mirrors(placed.placement);
     placed.light = light;
     _placements[placed.slot] = Placement::of(placed.placement, light);
     _changedPlacements.add(placed.slot, placed.slot + 1);
@@ -119,7 +132,7 @@ bool MergedBatch::refresh(Placed& placed, const MergedMember& member) {
                              std::span<PackedVertex>(_vertices).subspan(placed.firstVertex));
         _changedVertices.add(placed.firstVertex, placed.firstVertex + placed.vertexCount);
     }
-    return remeshed || mirrors(placed.placement) != mirrored;
+    return remeshed || placed.mirrored != wasMirrored;
 }
 
 namespace {
@@ -155,7 +168,48 @@ std::size_t MergedBatch::keepPlaces(std::span<const MergedMember> members) {
     return common;
 }
 
+void MergedBatch::rest(const Placed& gone) {
+    _resting.push_back({gone.revision, gone.firstVertex, gone.vertexCount, gone.slot, _updates});
+    _usedVertices -= gone.vertexCount;
+}
+
+void MergedBatch::wake(std::uint32_t restedSince) {
+    std::erase_if(_resting, [&](const Resting& resting) {
+        if (resting.since > restedSince) return false;
+        _freeSlots.push_back(resting.slot);
+        return true;
+    });
+}
+
+bool MergedBatch::hasFreeSlot() {
+    if (!_freeSlots.empty() || _placements.size() < placementsPerBlock()) return true;
+    wake(_updates);
+    return !_freeSlots.empty();
+}
+
 MergedBatch::Placed MergedBatch::add(const MergedMember& member, std::uint32_t firstIndex) {
+    // One that went a little while ago with the same packing of the same mesh, this drawable or another, left the
+    // vertices that this one needs, numbered by the slot that it also leaves.
+    const auto resting = std::ranges::find_if(_resting, [&](const Resting& r) {
+        return r.revision == member.revision && r.vertexCount == member.vertices.size();
+    });
+    if (resting != _resting.end()) {
+        const Placed placed{member.placement,
+                            member.revision,
+                            *member.placement,
+                            packLight(member.pointLight),
+                            resting->firstVertex,
+                            resting->vertexCount,
+                            firstIndex,
+                            static_cast<std::uint32_t>(member.indices.size()),
+                            resting->slot,
+                            mirrors(*member.placement)};
+        _resting.erase(resting);
+        _placements[placed.slot] = Placement::of(placed.placement, placed.light);
+        _changedPlacements.add(placed.slot, placed.slot + 1);
+        _usedVertices += placed.vertexCount;
+        return placed;
+    }
     std::uint32_t slot = 0;
     if (_freeSlots.empty()) {
         slot = static_cast<std::uint32_t>(_placements.size());
@@ -172,7 +226,8 @@ MergedBatch::Placed MergedBatch::add(const MergedMember& member, std::uint32_t f
                         static_cast<std::uint32_t>(member.vertices.size()),
                         firstIndex,
                         static_cast<std::uint32_t>(member.indices.size()),
-                        slot};
+                        slot,
+                        mirrors(*member.placement)};
     _placements[slot] = Placement::of(placed.placement, placed.light);
     _changedPlacements.add(slot, slot + 1);
     _vertices.resize(_vertices.size() + placed.vertexCount);
@@ -192,10 +247,7 @@ bool MergedBatch::rearrangeFrom(std::size_t first, std::span<const MergedMember>
     // old one's place whole; otherwise it holds only what follows, which is then copied back.
     _newFrom = firstIndex < _indices.size() - firstIndex ? 0 : firstIndex;
     if (_newFrom == 0) _newIndices.append(std::span<const std::uint32_t>(_indices).first(firstIndex));
-    const auto drop = [this](const Placed& gone) {
-        _freeSlots.push_back(gone.slot);
-        _usedVertices -= gone.vertexCount;
-    };
+    const auto drop = [this](const Placed& gone) { rest(gone); };
     std::size_t next = first;          // the first of those drawn before that is yet to be matched
     std::size_t checkedUntil = first;  // in members: no run of the same members to the end starts before it
     for (std::size_t i = first; i < members.size(); ++i) {
@@ -215,7 +267,7 @@ bool MergedBatch::rearrangeFrom(std::size_t first, std::span<const MergedMember>
         std::size_t match = next;
         while (match < end && !isDrawnAs(member, _placed[match])) ++match;
         if (match == end) {
-            if (_freeSlots.empty() && _placements.size() == placementsPerBlock()) return false;
+            if (!hasFreeSlot()) return false;
             const Placed& added = _newPlaced.emplace_back(add(member, at));
             _newIndices.resize(_newIndices.size() + added.indexCount);
             added.writeIndices(member.indices, std::span<std::uint32_t>(_newIndices).subspan(at - _newFrom));
@@ -283,10 +335,79 @@ void MergedBatch::keepRun(std::size_t first, std::size_t firstIndex, std::size_t
     }
 }
 
+std::uint32_t MergedBatch::roomForIndices(std::size_t count) {
+    const auto hole = std::ranges::find_if(_holes, [&](const Hole& h) { return h.count >= count; });
+    if (hole == _holes.end()) {
+        const auto at = static_cast<std::uint32_t>(_indices.size());
+        _indices.resize(_indices.size() + count);
+        return at;
+    }
+    const std::uint32_t at = hole->first;
+    // What the member leaves of the hole stays one.
+    hole->first += static_cast<std::uint32_t>(count);
+    hole->count -= static_cast<std::uint32_t>(count);
+    _holeIndices -= count;
+    if (hole->count == 0) _holes.erase(hole);
+    return at;
+}
+
+bool MergedBatch::matchFrom(std::size_t first, std::span<const MergedMember> members) {
+    // Each member is looked for among the next few of those drawn before, from the last one found on, since the
+    // members mostly come in the order of the frame before.
+    _outOfOrder = true;
+    _matchOf.assign(members.size() - first, notMatched);
+    _taken.assign(_placed.size(), 0);
+    std::size_t next = first;
+    for (std::size_t i = first; i < members.size(); ++i) {
+        const std::size_t end = std::min(_placed.size(), next + lookAhead);
+        std::size_t match = next;
+        while (match < end && !isDrawnAs(members[i], _placed[match])) ++match;
+        if (match == end) continue;
+        _matchOf[i - first] = static_cast<std::uint32_t>(match);
+        _taken[match] = 1;
+        next = match + 1;
+    }
+    // Those that went first, so that their slots and holes serve those that came.
+    for (std::size_t j = first; j < _placed.size(); ++j) {
+        if (_taken[j]) continue;
+        const Placed& gone = _placed[j];
+        rest(gone);
+        if (gone.indexCount == 0) continue;
+        std::fill_n(_indices.begin() + gone.firstIndex, gone.indexCount, 0u);
+        _changedIndices.add(gone.firstIndex, gone.firstIndex + gone.indexCount);
+        _holes.push_back({gone.firstIndex, gone.indexCount});
+        _holeIndices += gone.indexCount;
+    }
+    _newPlaced.clear();
+    for (std::size_t i = first; i < members.size(); ++i) {
+        const MergedMember& member = members[i];
+        if (const std::uint32_t match = _matchOf[i - first]; match != notMatched) {
+            Placed& placed = _newPlaced.emplace_back(_placed[match]);
+            if (!refresh(placed, member)) continue;
+            placed.writeIndices(member.indices,
+                                std::span<std::uint32_t>(_indices).subspan(placed.firstIndex, placed.indexCount));
+            _changedIndices.add(placed.firstIndex, placed.firstIndex + placed.indexCount);
+            continue;
+        }
+        if (!hasFreeSlot()) return false;
+        const Placed& added = _newPlaced.emplace_back(add(member, roomForIndices(member.indices.size())));
+        added.writeIndices(member.indices,
+                           std::span<std::uint32_t>(_indices).subspan(added.firstIndex, added.indexCount));
+        _changedIndices.add(added.firstIndex, added.firstIndex + added.indexCount);
+    }
+    _placed.resize(first);
+    _placed.insert(_placed.end(), _newPlaced.begin(), _newPlaced.end());
+    return true;
+}
+
 void MergedBatch::layOut(std::span<const MergedMember> members) {
     _placed.clear();
+    _holes.clear();
+    _holeIndices = 0;
+    _outOfOrder = false;
     _placements.clear();
     _freeSlots.clear();
+    _resting.clear();
     _vertices.clear();
     _indices.clear();
     _usedVertices = 0;
