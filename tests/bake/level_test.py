@@ -39,9 +39,9 @@ def crossing():
     return level
 
 
-def lay_out(level):
+def lay_out(level, sizes=None):
     terrain = Terrain(level, "test")
-    scatter = Scatter(terrain, EveryModelIsATree())
+    scatter = Scatter(terrain, sizes or EveryModelIsATree())
     checks.check(terrain, scatter)
     scatter.run()
     return scatter, ElementTree.fromstring(template.write("test", terrain, scatter))
@@ -113,6 +113,20 @@ class LevelKit(unittest.TestCase):
         added = np.array([place for _, place, _, _ in after[len(before):]])
         self.assertGreater(len(added), 3)
         self.assertLess(np.linalg.norm(added - (-450, -550), axis=1).max(), 380, "it keeps to its area")
+
+    def test_an_underfoot_thicket_gives_walkers_nothing_to_steer_round(self):
+        def planted(thicket):
+            level = crossing()
+            if thicket:
+                level.thicket(oval(-450, -550, 330), "toadstools pine_a", underfoot=True)
+            return lay_out(level, EveryModelIsATree({"toadstools": (30, 30, 40, 30)}))
+
+        before, after = planted(False), planted(True)
+        added = after[0].props[len(before[0].props):]
+        self.assertGreater(len(added), 3)
+        self.assertEqual({prop.model for prop in added}, {"toadstools"})
+        self.assertEqual(len(after[1].findall(".//object[@name='blocker']")),
+                         len(before[1].findall(".//object[@name='blocker']")))
 
     def test_a_layout_that_would_play_badly_is_refused(self):
         mistakes = {

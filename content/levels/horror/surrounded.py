@@ -20,3 +20,6 @@ for pocket in (oval(-180, 770, 180, 80), oval(400, 580, 150, 120), oval(30, -470
 # And on the moor further out, beyond the heroes' ways between the roads.
 for pocket in (oval(-800, -900, 150, 100), oval(800, 300, 100, 80), oval(-800, 700, 120, 90)):
     level.thicket(pocket, "crag_c crag_b dead_tree_c thorn_bush crag_b eye_plant")
+# Between the roads, where the heroes walk, only what they step over.
+for pocket in (oval(480, -260, 100, 80), oval(-200, -450, 120, 80), oval(150, -390, 90, 60), oval(-560, 330, 110, 80)):
+    level.thicket(pocket, "crag_a crag_a toadstools thorn_bush bones skull", underfoot=True)

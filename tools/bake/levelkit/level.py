@@ -8,6 +8,8 @@ import numpy as np
 from kit.space import polar
 from levelkit.areas import distance_to, resampled, smooth_line
 
+#: Lower than this, a walker steps over a thing rather than steering round it.
+LOWEST_OBSTACLE = 60
 TILE = np.array([1024, 1024 * math.sqrt(2)])
 ROAD_HALF_WIDTH = 66
 HQ_RADIUS = 215
@@ -216,10 +218,11 @@ class Level:
         """Fills an area with the land's tall scenery, or with the named models."""
         self.groves.append((area, models))
 
-    def thicket(self, area, models=None):
+    def thicket(self, area, models=None, underfoot=False):
         """A grove that is planted after all other scenery, from a draw of its own, so that adding one to a level moves
-        nothing that stood there before, and with it nothing that walkers steer round."""
-        self.thickets.append((area, models))
+        nothing that stood there before, and with it nothing that walkers steer round. An `underfoot` one holds only the
+        named models, at sizes that walkers step over, so that it may lie on the heroes' ways."""
+        self.thickets.append((area, models, underfoot))
 
     def clearing(self, *areas):
         """Keeps scattered scenery out."""

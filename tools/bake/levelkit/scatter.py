@@ -7,7 +7,7 @@ import numpy as np
 
 from kit.space import polar
 from levelkit.areas import resampled
-from levelkit.level import ROAD_HALF_WIDTH, Prop
+from levelkit.level import LOWEST_OBSTACLE, ROAD_HALF_WIDTH, Prop
 from levelkit.terrain import ramp
 
 #: How far scenery and ground reach beyond the map, for the widest screens.
@@ -89,9 +89,10 @@ class Scatter:
                     heading = math.copysign(120, heading)
                 yield Prop(self.land.gate, route.entrance, heading)
 
-    def _fits(self, prop, needs_footing=True):
+    def _fits(self, prop, needs_footing=True, underfoot=False):
         size = self.size_of(prop)
-        return not (self._crowds(prop, size) or self._hides_play(prop, size)
+        return not (underfoot and size.height > LOWEST_OBSTACLE
+                    or self._crowds(prop, size) or self._hides_play(prop, size)
                     or any(self._stands_before(prop, size, other) for other in self.level.props if other.blocks_sight)
                     or needs_footing and not self._has_footing(prop, size))
 
@@ -148,9 +149,10 @@ class Scatter:
 
     def _plant_thickets(self):
         terrain, shared = self.terrain, self.random
-        for index, (area, models) in enumerate(self.level.thickets):
+        for index, (area, models, underfoot) in enumerate(self.level.thickets):
             self.random = np.random.RandomState((terrain.seed + 1 + index) % 2 ** 32)
-            self._strew(models or self.land.tall, ramp(terrain.within([area], 25), 20, -20), 1.6, companions=1)
+            self._strew(models or self.land.tall, ramp(terrain.within([area], 25), 20, -20), 1.6,
+                        companions=0 if underfoot else 1, underfoot=underfoot)
         self.random = shared
 
     def _face_cliffs(self):

@@ -7,6 +7,7 @@ import numpy as np
 
 from kit.space import polar
 from levelkit.areas import resampled
+from levelkit.level import LOWEST_OBSTACLE
 from levelkit.meshes import tile_name
 from levelkit.scatter import APRON
 
@@ -19,7 +20,6 @@ SQUAD_SPREAD = 62
 BLOCKER_CELL = 48
 LARGEST_BLOCKER = 4
 BLOCKER_HEIGHT = 300
-LOWEST_OBSTACLE = 60
 
 
 def _numbers(*values):
