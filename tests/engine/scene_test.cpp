@@ -153,7 +153,8 @@ TEST_F(SceneTest, TheListOfSubmittersKeepsHierarchyOrderThroughEveryChange) {
                 if (!components.empty()) components[below(components.size())]->setEnabled(below(3) != 0);
                 break;
             case 15: case 16:
-                if (SceneObject* parent = anyObject(); object && !(parent && (parent == object || parent->isDescendantOf(*object))))
+                if (SceneObject* parent = anyObject();
+                    object && !(parent && (parent == object || parent->isDescendantOf(*object))))
                     below(2) ? object->setParent(parent) : object->setParentKeepingLocal(parent);
                 break;
             case 17:
