@@ -136,36 +136,33 @@ TEST_F(SceneTest, TheListOfSubmittersKeepsHierarchyOrderThroughEveryChange) {
     };
     for (int change = 0; change < 4000; ++change) {
         SceneObject* object = anyObject();
-        switch (below(20)) {
-            case 0: case 1: case 2: case 3: case 4:
-                objects.emplace_back(&SceneObject::create("o", object));
-                break;
-            case 5: case 6: case 7: case 8:
-                if (object)
-                    components.emplace_back(below(3) ? static_cast<Component*>(&object->add<Drawer>())
-                                                     : static_cast<Component*>(&object->add<Quiet>()));
-                break;
-            case 9: case 10: case 11:
-                if (object) object->setActive(below(3) != 0);
-                break;
-            case 12: case 13: case 14:
-                std::erase_if(components, [](const Ref<Component>& component) { return !component; });
-                if (!components.empty()) components[below(components.size())]->setEnabled(below(3) != 0);
-                break;
-            case 15: case 16:
-                if (SceneObject* parent = anyObject();
-                    object && !(parent && (parent == object || parent->isDescendantOf(*object))))
-                    below(2) ? object->setParent(parent) : object->setParentKeepingLocal(parent);
-                break;
-            case 17:
-                if (object) object->destroy();
-                break;
-            case 18:
-                std::erase_if(components, [](const Ref<Component>& component) { return !component; });
-                if (!components.empty()) components[below(components.size())]->destroyComponent();
-                break;
-            default:
-                scene().destroyDoomed();
+        // Of twenty: five new objects, four new components, three switches of activity, three of components, two
+        // moves, one destruction of each kind, and the end of a frame.
+        const std::size_t roll = below(20);
+        const auto someComponent = [&]() -> Component* {
+            std::erase_if(components, [](const Ref<Component>& component) { return !component; });
+            return components.empty() ? nullptr : components[below(components.size())].get();
+        };
+        if (roll < 5) {
+            objects.emplace_back(&SceneObject::create("o", object));
+        } else if (roll < 9) {
+            if (object)
+                components.emplace_back(below(3) ? static_cast<Component*>(&object->add<Drawer>())
+                                                 : static_cast<Component*>(&object->add<Quiet>()));
+        } else if (roll < 12) {
+            if (object) object->setActive(below(3) != 0);
+        } else if (roll < 15) {
+            if (Component* component = someComponent()) component->setEnabled(below(3) != 0);
+        } else if (roll < 17) {
+            SceneObject* parent = anyObject();
+            if (object && !(parent && (parent == object || parent->isDescendantOf(*object))))
+                below(2) ? object->setParent(parent) : object->setParentKeepingLocal(parent);
+        } else if (roll == 17) {
+            if (object) object->destroy();
+        } else if (roll == 18) {
+            if (Component* component = someComponent()) component->destroyComponent();
+        } else {
+            scene().destroyDoomed();
         }
         ASSERT_EQ(listedDrawers(), drawersByWalk()) << "after change " << change;
     }

@@ -244,18 +244,30 @@ void Renderer::collectVisible(const Camera& camera, const View& view, const Poin
     _visible.clear();
     // The fine finish lights every pixel by itself.
     const bool lightsWholes = _finish == Finish::economy && !lights.brightestFirst().empty();
-    const auto collect = [&](Drawable& drawable) {
-        drawable.seen = camera.layers.contains(drawable.layer) && frustum.sees(drawable.bounds);
-        if (!drawable.seen) return;
+    const auto take = [&](Drawable& drawable, bool seen) {
+        drawable.seen = seen;
+        if (!seen) return;
         drawable.pointLight = lightsWholes ? lights.on(drawable.bounds) : Vec3(0.f);
         _visible.push_back(&drawable);
     };
+    const auto collect = [&](Drawable& drawable) {
+        take(drawable, camera.layers.contains(drawable.layer) && frustum.sees(drawable.bounds));
+    };
     for (const DrawableGroup& group : _list.groups) {
         const std::span members = std::span(_list.drawables).subspan(group.first, group.count);
-        if ((group.layers.bits & camera.layers.bits) == 0 || frustum.missesWhole(group.bounds))
+        if ((group.layers.bits & camera.layers.bits) == 0 || frustum.missesWhole(group.bounds)) {
             for (Drawable& drawable : members) drawable.seen = false;
-        else
+        } else if (frustum.holdsWhole(group.bounds)) {
+            // The group's box is finite and around all of its members that hold no NaN, so those are all seen, and the
+            // rest, as a NaN is, by no view.
+            for (Drawable& drawable : members) {
+                const Bounds& box = drawable.bounds;
+                const bool holdsNaN = glm::any(glm::isnan(box.min)) || glm::any(glm::isnan(box.max));
+                take(drawable, camera.layers.contains(drawable.layer) && !holdsNaN);
+            }
+        } else {
             for (Drawable& drawable : members) collect(drawable);
+        }
     }
     for (Drawable& drawable : _particles) collect(drawable);
 
