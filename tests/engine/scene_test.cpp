@@ -188,6 +188,44 @@ TEST_F(SceneTest, EachParticleOfABurstGoesWhenItsOwnLifeIsOver) {
     EXPECT_EQ(counts[11], 0u);
 }
 
+// However their number rises and falls, and whatever region of the texture they show, the quads of a system each have
+// that region's corners and indices of their own corners.
+TEST_F(SceneTest, EveryParticleQuadHasItsTextureCornersAndItsOwnIndicesAsTheirNumberChanges) {
+    ParticleSystem& sparks = SceneObject::create("sparks").add<ParticleSystem>();
+    sparks.burst = 30;
+    sparks.rate = 20.f;
+    sparks.duration = 0.5f;
+    sparks.lifetime = 0.6f;
+    sparks.variation = 0.8f;
+    std::vector<std::size_t> counts;
+    const auto check = [&] {
+        const Mesh& quads = sparks.buildQuads(Quat(1.f, 0.f, 0.f, 0.f));
+        const std::size_t count = quads.vertices().size() / 4;
+        ASSERT_EQ(quads.vertices().size(), count * 4);
+        ASSERT_EQ(quads.uvs().size(), count * 4);
+        ASSERT_EQ(quads.colors().size(), count * 4);
+        ASSERT_EQ(quads.indices().size(), count * 6);
+        const Rect region = sparks.textureRegion;
+        const std::array corners{Vec2(region.x, region.y + region.height),
+                                 Vec2(region.x + region.width, region.y + region.height), Vec2(region.x, region.y),
+                                 Vec2(region.x + region.width, region.y)};
+        for (std::size_t quad = 0; quad < count; ++quad) {
+            for (std::size_t i = 0; i < 4; ++i) EXPECT_EQ(quads.uvs()[quad * 4 + i], corners[i]) << quad;
+            const auto first = static_cast<std::uint32_t>(quad * 4);
+            EXPECT_THAT(std::span(quads.indices()).subspan(quad * 6, 6),
+                        testing::ElementsAre(first, first + 1, first + 2, first + 1, first + 3, first + 2));
+        }
+        counts.push_back(count);
+    };
+    for (int frame = 0; frame < 60; ++frame) {
+        if (frame == 20) sparks.textureRegion = {0.5f, 0.f, 0.5f, 0.25f};
+        check();
+        step(1, 1.f / 60.f);
+    }
+    EXPECT_GT(std::ranges::max(counts), counts[1]);
+    EXPECT_LT(counts.back(), std::ranges::max(counts));
+}
+
 Routine countAcrossWaits() {
     co_yield 1;
     co_yield RealSeconds{0.5f};
