@@ -157,6 +157,8 @@ private:
     /// In interface units, what each card of the open radial menu will cover once the ring has grown around that point.
     std::vector<engine::Rect> radialCardAreas(Vec2 ringPlace) const;
     std::vector<engine::Rect> panelsBesideTheMenu() const;
+    /// In interface units, the pads of the other build points near that point.
+    std::vector<engine::Rect> neighbouringPads(Vec2 ringPlace) const;
     void liftAboveOverlays(SceneObject& ring);
     void growSelectionRing();
     void closeSelectionRing();

@@ -145,6 +145,41 @@ TEST(Numbers, AViewPassesOverAGroupOnlyWhereNothingInItCanBeSeen) {
     EXPECT_GT(missed, 1000);
 }
 
+// And a group is taken as seen whole only where every finite box within it is seen.
+TEST(Numbers, AViewHoldsAGroupWholeOnlyWhereAllInItIsSeen) {
+    const Vec3 eye(-650.f, 4773.f, -6030.f);
+    const Mat4 toClip = glm::perspectiveLH_NO(radians(30.f), 1.5f, 100.f, 20000.f) *
+                        glm::lookAtLH(eye, Vec3(-650.f, 0.f, 2000.f), axis::up);
+    const Frustum frustum(toClip);
+    EXPECT_TRUE(frustum.holdsWhole({Vec3(-700.f, 0.f, 1900.f), Vec3(-600.f, 100.f, 2100.f)}));     // in view
+    EXPECT_FALSE(frustum.holdsWhole({Vec3(-9000.f, 0.f, -9000.f), Vec3(-8000.f, 100.f, -8000.f)}));  // behind
+    EXPECT_FALSE(frustum.holdsWhole({Vec3(std::nanf("")), Vec3(std::nanf(""))}));
+    EXPECT_FALSE(frustum.holdsWhole({Vec3(-700.f, 0.f, 1900.f), Vec3(std::numeric_limits<float>::infinity())}));
+
+    std::mt19937 random(8);
+    const auto near = [&](float at) { return std::uniform_real_distribution(at - 6000.f, at + 6000.f)(random); };
+    const auto within = [&](float low, float high) { return std::uniform_real_distribution(low, high)(random); };
+    int held = 0, across = 0;
+    for (int group = 0; group < 20000; ++group) {
+        const Vec3 a(near(-650.f), near(0.f), near(4000.f)), b = a + Vec3(within(0.f, 1500.f), within(0.f, 1500.f),
+                                                                            within(0.f, 1500.f));
+        const bool whole = frustum.holdsWhole({a, b});
+        held += whole;
+        across += !whole && frustum.sees({a, b}) && !frustum.missesWhole({a, b});
+        if (!whole) continue;
+        ASSERT_TRUE(frustum.sees({a, b})) << group;
+        // Within it, its very corners too.
+        for (const Bounds& inside : {Bounds{a, a}, Bounds{b, b}, Bounds{Vec3(a.x, b.y, a.z), Vec3(a.x, b.y, a.z)}})
+            ASSERT_TRUE(frustum.sees(inside)) << group;
+        for (int part = 0; part < 8; ++part) {
+            const Vec3 low(within(a.x, b.x), within(a.y, b.y), within(a.z, b.z));
+            ASSERT_TRUE(frustum.sees({low, Vec3(within(low.x, b.x), within(low.y, b.y), within(low.z, b.z))})) << group;
+        }
+    }
+    EXPECT_GT(held, 1000);
+    EXPECT_GT(across, 1000);
+}
+
 TEST(Text, NumbersAreWrittenAndReadPlainly) {
     for (const auto& [value, text] : {std::pair{3.f, "3"}, {0.1f, "0.1"}, {-0.f, "0"}, {1234.5678f, "1234.568"}})
         EXPECT_EQ(toText(value), text);

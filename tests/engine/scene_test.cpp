@@ -136,35 +136,33 @@ TEST_F(SceneTest, TheListOfSubmittersKeepsHierarchyOrderThroughEveryChange) {
     };
     for (int change = 0; change < 4000; ++change) {
         SceneObject* object = anyObject();
-        switch (below(20)) {
-            case 0: case 1: case 2: case 3: case 4:
-                objects.emplace_back(&SceneObject::create("o", object));
-                break;
-            case 5: case 6: case 7: case 8:
-                if (object)
-                    components.emplace_back(below(3) ? static_cast<Component*>(&object->add<Drawer>())
-                                                     : static_cast<Component*>(&object->add<Quiet>()));
-                break;
-            case 9: case 10: case 11:
-                if (object) object->setActive(below(3) != 0);
-                break;
-            case 12: case 13: case 14:
-                std::erase_if(components, [](const Ref<Component>& component) { return !component; });
-                if (!components.empty()) components[below(components.size())]->setEnabled(below(3) != 0);
-                break;
-            case 15: case 16:
-                if (SceneObject* parent = anyObject(); object && !(parent && (parent == object || parent->isDescendantOf(*object))))
-                    below(2) ? object->setParent(parent) : object->setParentKeepingLocal(parent);
-                break;
-            case 17:
-                if (object) object->destroy();
-                break;
-            case 18:
-                std::erase_if(components, [](const Ref<Component>& component) { return !component; });
-                if (!components.empty()) components[below(components.size())]->destroyComponent();
-                break;
-            default:
-                scene().destroyDoomed();
+        // Of twenty: five new objects, four new components, three switches of activity, three of components, two
+        // moves, one destruction of each kind, and the end of a frame.
+        const std::size_t roll = below(20);
+        const auto someComponent = [&]() -> Component* {
+            std::erase_if(components, [](const Ref<Component>& component) { return !component; });
+            return components.empty() ? nullptr : components[below(components.size())].get();
+        };
+        if (roll < 5) {
+            objects.emplace_back(&SceneObject::create("o", object));
+        } else if (roll < 9) {
+            if (object)
+                components.emplace_back(below(3) ? static_cast<Component*>(&object->add<Drawer>())
+                                                 : static_cast<Component*>(&object->add<Quiet>()));
+        } else if (roll < 12) {
+            if (object) object->setActive(below(3) != 0);
+        } else if (roll < 15) {
+            if (Component* component = someComponent()) component->setEnabled(below(3) != 0);
+        } else if (roll < 17) {
+            SceneObject* parent = anyObject();
+            if (object && !(parent && (parent == object || parent->isDescendantOf(*object))))
+                below(2) ? object->setParent(parent) : object->setParentKeepingLocal(parent);
+        } else if (roll == 17) {
+            if (object) object->destroy();
+        } else if (roll == 18) {
+            if (Component* component = someComponent()) component->destroyComponent();
+        } else {
+            scene().destroyDoomed();
         }
         ASSERT_EQ(listedDrawers(), drawersByWalk()) << "after change " << change;
     }
@@ -263,6 +261,44 @@ TEST_F(SceneTest, EachParticleOfABurstGoesWhenItsOwnLifeIsOver) {
     EXPECT_GT(counts[8], counts[9]);
     EXPECT_GT(counts[9], 0u);
     EXPECT_EQ(counts[11], 0u);
+}
+
+// However their number rises and falls, and whatever region of the texture they show, the quads of a system each have
+// that region's corners and indices of their own corners.
+TEST_F(SceneTest, EveryParticleQuadHasItsTextureCornersAndItsOwnIndicesAsTheirNumberChanges) {
+    ParticleSystem& sparks = SceneObject::create("sparks").add<ParticleSystem>();
+    sparks.burst = 30;
+    sparks.rate = 20.f;
+    sparks.duration = 0.5f;
+    sparks.lifetime = 0.6f;
+    sparks.variation = 0.8f;
+    std::vector<std::size_t> counts;
+    const auto check = [&] {
+        const Mesh& quads = sparks.buildQuads(Quat(1.f, 0.f, 0.f, 0.f));
+        const std::size_t count = quads.vertices().size() / 4;
+        ASSERT_EQ(quads.vertices().size(), count * 4);
+        ASSERT_EQ(quads.uvs().size(), count * 4);
+        ASSERT_EQ(quads.colors().size(), count * 4);
+        ASSERT_EQ(quads.indices().size(), count * 6);
+        const Rect region = sparks.textureRegion;
+        const std::array corners{Vec2(region.x, region.y + region.height),
+                                 Vec2(region.x + region.width, region.y + region.height), Vec2(region.x, region.y),
+                                 Vec2(region.x + region.width, region.y)};
+        for (std::size_t quad = 0; quad < count; ++quad) {
+            for (std::size_t i = 0; i < 4; ++i) EXPECT_EQ(quads.uvs()[quad * 4 + i], corners[i]) << quad;
+            const auto first = static_cast<std::uint32_t>(quad * 4);
+            EXPECT_THAT(std::span(quads.indices()).subspan(quad * 6, 6),
+                        testing::ElementsAre(first, first + 1, first + 2, first + 1, first + 3, first + 2));
+        }
+        counts.push_back(count);
+    };
+    for (int frame = 0; frame < 60; ++frame) {
+        if (frame == 20) sparks.textureRegion = {0.5f, 0.f, 0.5f, 0.25f};
+        check();
+        step(1, 1.f / 60.f);
+    }
+    EXPECT_GT(std::ranges::max(counts), counts[1]);
+    EXPECT_LT(counts.back(), std::ranges::max(counts));
 }
 
 Routine countAcrossWaits() {

@@ -1,3 +1,4 @@
+#include "battle/map/delayed_deployment.hpp"
 #include "data/assets.hpp"
 #include "engine/platform/display.hpp"
 #include "engine/render/camera.hpp"
@@ -228,6 +229,36 @@ TEST_F(HudTest, ADropLabelAtTheEdgeOfTheViewIsReadWhole) {
         EXPECT_GE(seen.x, 0.f);
         EXPECT_LE(seen.x + seen.width, screen.x);
         EXPECT_TRUE(waitUntil([&] { return !point.pendingDeployment; }));
+    }
+}
+
+TEST_F(HudTest, ADropLabelKeepsOffTheRingOfTheNeighbouringDrop) {
+    // Two towers built side by side, the second a little further up the map: the first one's label, laid on its own
+    // ring, would reach over the second one's.
+    const engine::Camera& camera = *GE_GameMap::instance->mapCamera;
+    const Vec2 middle{static_cast<float>(engine::display::width()) * 0.5f,
+                      static_cast<float>(engine::display::height()) * 0.5f};
+    const engine::Ray ray = camera.screenPointToRay(middle);
+    const Vec3 ground = ray.origin - ray.direction * (ray.origin.y / ray.direction.y);
+    std::vector<GE_DelayedDeployment*> drops;
+    for (const Vec3 place : {ground, ground + Vec3(140.f, 0.f, 40.f)}) {
+        GE_BaseTower& point = *units().spawnTowerFromPrefab(BRAXOAssets::instance->tower_installPoint);
+        point.object().setPosition(place);
+        drops.push_back(GE_GameMap::instance->setTowerInstallationInMotion(&point, "gatling", false, false, 0));
+    }
+    step(2);
+    const auto ringOf = [](const GE_DelayedDeployment& drop) {
+        engine::Bounds ring = engine::visibleBounds(*drop.marker());
+        ring.max.y = ring.min.y;
+        return screenAreaOf(ring);
+    };
+    for (const GE_DelayedDeployment* drop : drops) {
+        ASSERT_TRUE(drop->label() && drop->marker());
+        const engine::Rect label = screenAreaOf(engine::visibleBounds(drop->label()->object()));
+        for (const GE_DelayedDeployment* other : drops)
+            if (other != drop) {
+                EXPECT_FALSE(overlap(label, ringOf(*other)));
+            }
     }
 }
 

@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <iterator>
 #include <limits>
@@ -34,6 +35,8 @@ constexpr float settledSeconds = 6.f;
 /// Long enough for the first enemies to walk from the edge into the picture.
 constexpr float enteringSeconds = 4.f;
 constexpr float firstEnemyLimit = 90.f;
+/// The longest a wave may take to begin, send its first enemies or send its last.
+constexpr float waveLimit = 120.f;
 /// Paths are followed in steps of this many world units to find where they come into the picture.
 constexpr float pathStep = 10.f;
 /// How far along the path, in pixels from the edge, an enemy walking in must be seen: about its own height.
@@ -43,6 +46,7 @@ constexpr float entranceLength = 60.f;
 /// stay clear of the areas that take touches.
 constexpr float padRadius = 54.f;
 constexpr int padRimPoints = 16;
+
 /// The HQ's shadow lies on the ground round it, as the ground does.
 constexpr std::string_view hqShadow = "hqShadow";
 
@@ -83,6 +87,11 @@ std::string fieldName(const testing::TestParamInfo<Battlefield>& info) {
 
 bool isNotice(const playtest::InterfacePiece& piece) {
     return engine::contains(piece.name, "UnlockToast");
+}
+
+/// The mark over an enemy that has turned on the HQ goes with the enemy over the map, as its health bar does.
+bool marksAnEnemy(const playtest::InterfacePiece& piece) {
+    return piece.name == "gameSprite_gHQWarning";
 }
 
 bool overlap(const Rect& a, const Rect& b) {
@@ -139,10 +148,10 @@ struct HudClearance : GameTest, testing::WithParamInterface<Battlefield> {
 
     void settle(float seconds) {
         for (float waited = 0.f; waited < seconds; waited += 0.5f) {
-            dismissTips();
+            keepTheHQStanding();
             wait(0.5f);
         }
-        dismissTips();
+        keepTheHQStanding();
     }
 
     void expectClear(std::string_view moment) {
@@ -153,6 +162,7 @@ struct HudClearance : GameTest, testing::WithParamInterface<Battlefield> {
         std::vector<playtest::InterfacePiece> notices;
         std::ranges::copy_if(pieces, std::back_inserter(notices), isNotice);
         std::erase_if(pieces, isNotice);
+        std::erase_if(pieces, marksAnEnemy);
         // A button takes touches a little beyond what it draws, and a tap there meant for a build point presses it.
         const std::vector<Sighting> sightings = playtest::lookAround();
         std::vector<playtest::InterfacePiece> touchAreas = pieces;
@@ -278,6 +288,70 @@ struct HudClearance : GameTest, testing::WithParamInterface<Battlefield> {
             firstEnemyLimit));
         settle(enteringSeconds);
     }
+
+    /// A later wave may come in on another road, under a message of its own, or while the button that calls the next
+    /// wave is up; so each wave is held to what the first one is, as it comes in and while its last enemies walk in.
+    /// Gives false where the wave never came, which a level may hold back until the player has done something, such as
+    /// beating a boss; where `mustCome`, that fails the test.
+    bool expectWaveClear(int wave, bool mustCome = true) {
+        const GE_SubSys_MissionManager& missions = *GE_SubSys_MissionManager::instance;
+        if (!waitUntil(
+                [&] {
+                    keepTheHQStanding();
+                    return missions.currentWave() >= wave;
+                },
+                waveLimit)) {
+            EXPECT_FALSE(mustCome) << "wave " << wave + 1 << " never began";
+            return false;
+        }
+        const auto enemies = [] {
+            std::set<const GE_BaseUnit*> alive;
+            for (const auto& enemy : GE_SubSys_UnitManager::instance->getEnemies()) alive.insert(enemy.get());
+            return alive;
+        };
+        const std::set<const GE_BaseUnit*> earlier = enemies();
+        if (!waitUntil(
+                [&] {
+                    keepTheHQStanding();
+                    return std::ranges::any_of(enemies(),
+                                               [&](const GE_BaseUnit* enemy) { return !earlier.contains(enemy); });
+                },
+                waveLimit)) {
+            EXPECT_FALSE(mustCome) << "wave " << wave + 1 << " sent nobody";
+            return false;
+        }
+        settle(enteringSeconds);
+        expectClear(fmt::format("as wave {} comes in", wave + 1));
+
+        // Once it has sent everyone, the button that calls the next wave comes up at the top while the last of them
+        // are still walking in.
+        if (wave + 1 >= missions.totalWaves()) return true;
+        const auto offersTheNext = [] {
+            return std::ranges::any_of(playtest::interfacePieces(), [](const playtest::InterfacePiece& piece) {
+                return engine::contains(piece.name, "gBringIt");
+            });
+        };
+        const bool offered = waitUntil(
+            [&] {
+                keepTheHQStanding();
+                return offersTheNext() || GE_SubSys_UnitManager::instance->getEnemies().empty();
+            },
+            waveLimit);
+        EXPECT_TRUE(offered || !mustCome) << "wave " << wave + 1 << " never let the next be called";
+        if (offersTheNext()) expectClear(fmt::format("as the last of wave {} come in", wave + 1));
+        return offered;
+    }
+
+    /// Nothing is built, so the enemies reach the HQ and the squad; they are mended as they go, for the battle to last
+    /// all its waves with the camera where the player left it, as a hero's death would take it to the hero. The
+    /// tutorial's pupil builds what its lessons ask, and its battle is left as they leave it.
+    void keepTheHQStanding() {
+        dismissTips();
+        if (GE_Main::instance->getCurrentMap() == "tutorial") return;
+        if (GE_DovaVoduHQ* hq = GE_SubSys_UnitManager::instance->getHQ()) hq->heal(1.f);
+        for (GE_BaseUnit* hero : GE_SubSys_UnitManager::instance->getHeroes())
+            if (hero->getHealth() > 0.f) hero->heal(1.f);
+    }
 };
 
 TEST_P(HudClearance, ShowsBuildPointsHQAndEntrancesClearOfTheInterface) {
@@ -297,54 +371,14 @@ TEST_P(HudClearance, ShowsBuildPointsHQAndEntrancesClearOfTheInterface) {
     }
     waitForTheFirstEnemies();
     expectClear("once the first enemies have come in");
+    // The tutorial's later lessons are walked through below; an endless run's waves all come in on every road at once.
+    if (field.endless() || field.level() == 0) return;
+    for (int wave = 0; wave < GE_SubSys_MissionManager::instance->totalWaves(); ++wave)
+        if (!expectWaveClear(wave, false)) break;
 }
 
-/// The tutorial moves the camera for each lesson and each wave, so every one of its waves is held to what the first
-/// wave of any other level is.
-struct TutorialWaves : HudClearance {
-    void expectWaveClear(int wave) {
-        const GE_SubSys_MissionManager& missions = *GE_SubSys_MissionManager::instance;
-        ASSERT_TRUE(waitUntil(
-            [&] {
-                dismissTips();
-                return missions.currentWave() >= wave;
-            },
-            firstEnemyLimit))
-            << "wave " << wave + 1 << " never began";
-        const auto enemies = [] {
-            std::set<const GE_BaseUnit*> alive;
-            for (const auto& enemy : GE_SubSys_UnitManager::instance->getEnemies()) alive.insert(enemy.get());
-            return alive;
-        };
-        const std::set<const GE_BaseUnit*> earlier = enemies();
-        ASSERT_TRUE(waitUntil(
-            [&] {
-                dismissTips();
-                return std::ranges::any_of(enemies(),
-                                           [&](const GE_BaseUnit* enemy) { return !earlier.contains(enemy); });
-            },
-            firstEnemyLimit))
-            << "wave " << wave + 1 << " sent nobody";
-        settle(enteringSeconds);
-        expectClear(fmt::format("as wave {} comes in", wave + 1));
-
-        // Once it has sent everyone, the button that calls the next wave comes up at the top while the last of them
-        // are still walking in.
-        if (wave + 1 >= missions.totalWaves()) return;
-        const auto offersTheNext = [] {
-            return std::ranges::any_of(playtest::interfacePieces(), [](const playtest::InterfacePiece& piece) {
-                return engine::contains(piece.name, "gBringIt");
-            });
-        };
-        ASSERT_TRUE(waitUntil(
-            [&] {
-                dismissTips();
-                return offersTheNext() || GE_SubSys_UnitManager::instance->getEnemies().empty();
-            },
-            firstEnemyLimit));
-        if (offersTheNext()) expectClear(fmt::format("as the last of wave {} come in", wave + 1));
-    }
-};
+/// The tutorial moves the camera for each lesson and each wave, and its lessons must be done for its waves to come.
+struct TutorialWaves : HudClearance {};
 
 TEST_P(TutorialWaves, EveryWaveComesInClearOfTheInterface) {
     startMission(0);

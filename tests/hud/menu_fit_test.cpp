@@ -1,6 +1,7 @@
 // The search for the radial menu's place against trying every pair of edge shifts.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <bit>
 #include <cmath>
 #include <cstdint>
@@ -49,6 +50,7 @@ struct Layout {
     const char* name;
     Vec2 screen;
     std::vector<Rect> panels;
+    std::vector<Rect> neighbours = {};
 };
 
 TEST(MenuFit, FindsWhatTryingEveryPairFindsAllOverTheScreen) {
@@ -61,13 +63,17 @@ TEST(MenuFit, FindsWhatTryingEveryPairFindsAllOverTheScreen) {
         {"small", {300.f, 240.f}, {{0.f, 0.f, 60.f, 60.f}}},
         // The same way left and right: equally short shifts.
         {"even", {1000.f, 1000.f}, {{450.f, 0.f, 100.f, 1000.f}}},
+        // Build points laid about as a level lays them, which a menu that moves steps around.
+        {"pads", {1024.f, 768.f}, {{0.f, 708.f, 1024.f, 60.f}, {0.f, 0.f, 110.f, 500.f}},
+         {{150.f, 300.f, 70.f, 44.f}, {420.f, 520.f, 70.f, 44.f}, {700.f, 650.f, 70.f, 44.f}, {880.f, 90.f, 70.f, 44.f}}},
     };
     int nothingFits = 0, moved = 0, stays = 0;
     for (const Layout& layout : layouts)
         for (float x = 0.f; x <= layout.screen.x; x += layout.screen.x / 16.f)
             for (float y = 0.f; y <= layout.screen.y; y += layout.screen.y / 12.f) {
                 SCOPED_TRACE(testing::Message() << layout.name << " at " << x << ' ' << y);
-                const MenuFit fit = menuAround({x, y}, layout.screen, layout.panels);
+                MenuFit fit = menuAround({x, y}, layout.screen, layout.panels);
+                fit.neighbours = layout.neighbours;
                 const std::optional<Vec2> expected = everyPair(fit);
                 expectSame(expected, fit.shortest());
                 nothingFits += !expected;
@@ -78,6 +84,32 @@ TEST(MenuFit, FindsWhatTryingEveryPairFindsAllOverTheScreen) {
     EXPECT_GT(nothingFits, 20);
     EXPECT_GT(moved, 100);
     EXPECT_GT(stays, 20);
+}
+
+TEST(MenuFit, AMovedMenuKeepsOffTheNeighbouringPads) {
+    // Pushed in from the left edge, the shortest way puts the lower left card on the pad beside the point.
+    MenuFit fit = menuAround({40.f, 400.f}, {1024.f, 768.f}, {});
+    const std::optional<Vec2> blind = fit.shortest();
+    ASSERT_TRUE(blind);
+    const Rect pad = Rect::around({200.f, 300.f}, Vec2(70.f, 44.f));
+    const auto onThePad = [&](Vec2 shift) {
+        return std::ranges::any_of(fit.cards, [&](const Rect& card) {
+            const Rect moved{card.x + shift.x, card.y + shift.y, card.width, card.height};
+            return moved.x < pad.x + pad.width && pad.x < moved.x + moved.width && moved.y < pad.y + pad.height &&
+                   pad.y < moved.y + moved.height;
+        });
+    };
+    ASSERT_TRUE(onThePad(*blind));
+
+    fit.neighbours = {pad};
+    const std::optional<Vec2> shift = fit.shortest();
+    ASSERT_TRUE(shift);
+    EXPECT_FALSE(onThePad(*shift));
+    EXPECT_TRUE(fit.fits(*shift));
+    // A menu that fits where it stands covers its neighbours as it must: they ring every point.
+    fit = menuAround({500.f, 400.f}, {1024.f, 768.f}, {});
+    fit.neighbours = {Rect::around({600.f, 400.f}, Vec2(70.f, 44.f))};
+    EXPECT_TRUE(fit.fits(Vec2(0.f)));
 }
 
 }  // namespace

@@ -4,7 +4,7 @@ and they cross on the last stretch to the HQ."""
 from levelkit import *
 from levels._lands import WOODS
 
-level = Level(WOODS, SMALL, hq=(0, -930), squad=(0, -330), camera=(-80, -550))
+level = Level(WOODS, SMALL, hq=(0, -895), squad=(0, -330), camera=(-80, -550))
 # The east road comes in through the right-hand edge of the view, below the wave bar.
 level.road((1024, -330), (800, -250), (600, -30), (330, -380), (-120, -560), (-330, -740))
 level.road((1024, 1060), (650, 1040), (230, 900), (-230, 730), (-560, 400), (-590, -30), (-330, -380), (120, -560),

@@ -3,10 +3,10 @@
 from levelkit import *
 from levels._lands import HEADLAND
 
-level = Level(HEADLAND, SMALL, hq=(-420, -930), squad=(60, -600), camera=(-154, -400))
+level = Level(HEADLAND, SMALL, hq=(-430, -690), squad=(60, -600), camera=(-154, -360))
 ABOVE, BELOW = [(-150, 1448), (-150, 1130), (0, 880)], [(30, -330), (330, -520), (330, -830), (-20, -900)]
 level.road(*ABOVE, (-380, 720), (-610, 380), (-560, -10), (-280, -230), *BELOW)
-level.road(*ABOVE, (420, 840), (960, 680), (1010, 170), (740, 0), (230, -150), *BELOW)
+level.road(*ABOVE, (420, 840), (980, 520), (1010, 170), (740, 0), (230, -150), *BELOW)
 level.towers((-390, 930), (230, 1020), (-420, 130), (-730, 660), (400, 100), (740, -130), (-30, -120), (-190, -430),
              (150, -710), (490, -330))
 

@@ -3,7 +3,7 @@
 from levelkit import *
 from levels._lands import CINDER_COAST
 
-level = Level(CINDER_COAST, SMALL, hq=(-480, -950), squad=(-230, -560), camera=(-100, -560))
+level = Level(CINDER_COAST, SMALL, hq=(-480, -870), squad=(-230, -560), camera=(-100, -560))
 level.road((-1024, 900), (-640, 880), (-200, 700), (330, 700), (620, 470), (400, 220), (-150, 200), (-430, 30),
            (-340, -300), (80, -330), (520, -480), (460, -830), (20, -930))
 level.towers((400, 460), (-420, 600), (-380, 310), (-170, -160), (-600, -200), (340, -630), (560, -300), (-200, -720),

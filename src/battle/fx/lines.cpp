@@ -56,6 +56,9 @@ void GE_SubSys_FXManager::addGradientGeometryLine(blendMode inBlendMode, Vec3 in
             mesh->addTriangle({{a.position, b.position, c.position}, {a.color, b.color, c.color}, inLinger, inFadeBy});
         }
     };
+    // The band is laid across the line's heading on the ground. An upright line has no heading: its band has no width
+    // that the battle camera could see, and drawn at all it would show only as a hairline down the screen.
+    if (inFrom.x == inTo.x && inFrom.z == inTo.z) return;
     const Vec3 side = along(MathLib::getXZVec3DiffRadians(inFrom, inTo) + MathLib::R90, inLineWidth);
     if (!useFeatheredEdge)
         return addBand({inTo + side, lineColorA}, {inFrom + side, lineColorB}, {inTo - side, lineColorA},

@@ -143,6 +143,7 @@ void GE_DelayedDeployment::announceDrop() {
     marker.setParent(&object());
     marker.setLocalPosition({0.f, markerHeight, 0.f});
     marker.setLocalScale(markerScale);
+    _marker = &marker;
 
     _deploymentName = map.createCustomObject<QVSpriteString>("deploymentName");
     SceneObject& label = _deploymentName->object();
@@ -252,17 +253,38 @@ void GE_DelayedDeployment::keepLabelInSight() {
         one.area.max += Vec3(one.onto, 0.f);
         laid.push_back(one);
     }
-    // The label highest on the screen stays; those below it that would touch it give way downward.
+    // The rings that neighbouring drops lay on the ground, seen flat: a label over one would read as its label.
+    struct Ring {
+        const GE_DelayedDeployment* drop;
+        engine::Bounds area;
+    };
+    std::vector<Ring> rings;
+    for (const Ref<GE_DelayedDeployment>& drop : labelledDrops) {
+        if (!drop->_marker || !drop->_marker->activeInHierarchy()) continue;
+        engine::Bounds ground = engine::visibleBounds(*drop->_marker);
+        ground.max.y = ground.min.y;
+        rings.push_back({drop.get(), seenArea(ground, camera)});
+    }
+    // The label highest on the screen stays; those below it that would touch it, or any label that would lie on the
+    // ring of another drop, give way downward.
     std::ranges::stable_sort(laid, std::ranges::greater{}, [](const Laid& one) { return one.area.max.y; });
-    for (std::size_t i = 1; i < laid.size(); ++i) {
+    const auto giveWay = [](Laid& one, const engine::Bounds& over) {
+        const float down = one.area.max.y - (over.min.y - labelGap);
+        one.area.min.y -= down;
+        one.area.max.y -= down;
+        one.down += down;
+    };
+    for (std::size_t i = 0; i < laid.size(); ++i) {
         for (bool moved = true; moved;) {
             moved = false;
             for (std::size_t above = 0; above < i; ++above) {
                 if (!overlapOnTheScreen(laid[i].area, laid[above].area)) continue;
-                const float down = laid[i].area.max.y - (laid[above].area.min.y - labelGap);
-                laid[i].area.min.y -= down;
-                laid[i].area.max.y -= down;
-                laid[i].down += down;
+                giveWay(laid[i], laid[above].area);
+                moved = true;
+            }
+            for (const Ring& ring : rings) {
+                if (ring.drop == laid[i].drop || !overlapOnTheScreen(laid[i].area, ring.area)) continue;
+                giveWay(laid[i], ring.area);
                 moved = true;
             }
         }

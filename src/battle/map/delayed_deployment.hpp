@@ -28,6 +28,9 @@ public:
 
     void setMode(ENUM_DelayMode inMode, float inDelay);
     void initateDeployment();
+    /// The label and the ground marker of a drop on its way; none before it is announced or after it lands.
+    QVSpriteString* label() const { return _deploymentName.get(); }
+    SceneObject* marker() const { return _marker.get(); }
 
     ENUM_DelayMode delayMode = ENUM_DelayMode::inactive;
     Ref<GE_BaseUnit> unit;
@@ -70,4 +73,6 @@ private:
     bool _isDeploying = false;
     bool _textFlash = false;
     Ref<QVSpriteString> _deploymentName;
+    /// The marker that rings the place of the drop on the ground while it is on its way.
+    Ref<SceneObject> _marker;
 };

@@ -1,7 +1,9 @@
 #include "engine/render/particle_system.hpp"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
+#include <cstring>
 
 #include "engine/core/clock.hpp"
 #include "engine/core/random.hpp"
@@ -37,22 +39,30 @@ Color sample(const std::vector<Color>& gradient, float t) {
                 place - static_cast<float>(before));
 }
 
-/// The lists of a mesh of quads, handed out once for all of them.
-struct QuadLists {
-    std::vector<Vec3>& vertices;
-    std::vector<Vec2>& uvs;
-    std::vector<Color>& colors;
-    std::vector<std::uint32_t>& indices;
-};
+constexpr std::array<Vec2, 4> quadCorners{Vec2(0.f, 1.f), Vec2(1.f, 1.f), Vec2(0.f, 0.f), Vec2(1.f, 0.f)};
 
-void addQuad(QuadLists& lists, Vec3 center, Vec3 right, Vec3 up, Rect region, Color color) {
-    const auto first = static_cast<std::uint32_t>(lists.vertices.size());
-    for (const Vec2 corner : {Vec2(0.f, 1.f), Vec2(1.f, 1.f), Vec2(0.f, 0.f), Vec2(1.f, 0.f)}) {
-        lists.vertices.push_back(center + right * (corner.x - 0.5f) + up * (corner.y - 0.5f));
-        lists.uvs.emplace_back(region.x + region.width * corner.x, region.y + region.height * corner.y);
-        lists.colors.push_back(color);
+/// The corners of a quad, and their colour, from `at` on.
+void placeQuad(Vec3* at, Color* colorAt, Vec3 center, Vec3 right, Vec3 up, Color color) {
+    for (const Vec2 corner : quadCorners) {
+        *at++ = center + right * (corner.x - 0.5f) + up * (corner.y - 0.5f);
+        *colorAt++ = color;
     }
-    for (const std::uint32_t corner : {0, 1, 2, 1, 3, 2}) lists.indices.push_back(first + corner);
+}
+
+/// What every quad of a system has alike, its texture's corners and the order of its own corners, for quads `from` to
+/// `to`.
+void frameQuads(Mesh& quads, std::size_t from, std::size_t to, Rect region) {
+    std::vector<Vec2>& uvs = quads.editUvs();
+    std::vector<std::uint32_t>& indices = quads.editIndices();
+    uvs.resize(to * 4);
+    indices.resize(to * 6);
+    for (std::size_t quad = from; quad < to; ++quad) {
+        for (std::size_t i = 0; i < 4; ++i)
+            uvs[quad * 4 + i] = {region.x + region.width * quadCorners[i].x,
+                                 region.y + region.height * quadCorners[i].y};
+        const auto first = static_cast<std::uint32_t>(quad * 4);
+        for (std::size_t i = 0; const std::uint32_t corner : {0, 1, 2, 1, 3, 2}) indices[quad * 6 + i++] = first + corner;
+    }
 }
 
 }  // namespace
@@ -120,13 +130,18 @@ void ParticleSystem::submit(RenderList& list) {
 /// Motion is a function of age, so particles that nobody looks at cost nothing.
 const Mesh& ParticleSystem::buildQuads(Quat cameraRotation) {
     const Quat plane = facing == Facing::ground ? fromEuler(90.f, 0.f, 0.f) : cameraRotation;
-    _quads.clear();
-    QuadLists lists{_quads.editVertices(), _quads.editUvs(), _quads.editColors(), _quads.editIndices()};
-    // Room for all at once: a system that has just started would otherwise grow its lists a few times a frame.
-    lists.vertices.reserve(_particles.size() * 4);
-    lists.uvs.reserve(_particles.size() * 4);
-    lists.colors.reserve(_particles.size() * 4);
-    lists.indices.reserve(_particles.size() * 6);
+    // The texture's corners and the indices stay as they were for the quads there were before, as long as the
+    // texture's region does.
+    const std::size_t count = _particles.size();
+    const bool sameRegion = std::memcmp(&textureRegion, &_framedRegion, sizeof textureRegion) == 0;
+    frameQuads(_quads, sameRegion ? std::min(count, _quads.uvs().size() / 4) : 0, count, textureRegion);
+    _framedRegion = textureRegion;
+    std::vector<Vec3>& vertices = _quads.editVertices();
+    std::vector<Color>& colors = _quads.editColors();
+    vertices.resize(count * 4);
+    colors.resize(count * 4);
+    Vec3* corner = vertices.data();
+    Color* cornerColor = colors.data();
     for (const Particle& particle : _particles) {
         const float age = _time - particle.birth;
         const float slowing = std::exp(-drag * age);
@@ -142,7 +157,9 @@ const Mesh& ParticleSystem::buildQuads(Quat cameraRotation) {
         }
         const Vec3 right = plane * Vec3(std::cos(angle), std::sin(angle), 0.f);
         const Vec3 up = plane * Vec3(-std::sin(angle), std::cos(angle), 0.f);
-        addQuad(lists, center, right * size, up * height, textureRegion, sample(colorOverLife, age / particle.life));
+        placeQuad(corner, cornerColor, center, right * size, up * height, sample(colorOverLife, age / particle.life));
+        corner += 4;
+        cornerColor += 4;
     }
     return _quads;
 }

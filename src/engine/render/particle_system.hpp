@@ -61,6 +61,8 @@ private:
     /// No particle dies before this time, so a frame in which none is due looks at none of them.
     float _firstDeath = std::numeric_limits<float>::infinity();
     Mesh _quads;
+    /// The texture region that the quads' texture corners were last worked out for.
+    Rect _framedRegion{0.f, 0.f, 0.f, 0.f};
     float _time = 0.f;
     float _owed = 0.f;
     bool _emitting = false;

@@ -244,18 +244,30 @@ void Renderer::collectVisible(const Camera& camera, const View& view, const Poin
     _visible.clear();
     // The fine finish lights every pixel by itself.
     const bool lightsWholes = _finish == Finish::economy && !lights.brightestFirst().empty();
-    const auto collect = [&](Drawable& drawable) {
-        drawable.seen = camera.layers.contains(drawable.layer) && frustum.sees(drawable.bounds);
-        if (!drawable.seen) return;
+    const auto take = [&](Drawable& drawable, bool seen) {
+        drawable.seen = seen;
+        if (!seen) return;
         drawable.pointLight = lightsWholes ? lights.on(drawable.bounds) : Vec3(0.f);
         _visible.push_back(&drawable);
     };
+    const auto collect = [&](Drawable& drawable) {
+        take(drawable, camera.layers.contains(drawable.layer) && frustum.sees(drawable.bounds));
+    };
     for (const DrawableGroup& group : _list.groups) {
         const std::span members = std::span(_list.drawables).subspan(group.first, group.count);
-        if ((group.layers.bits & camera.layers.bits) == 0 || frustum.missesWhole(group.bounds))
+        if ((group.layers.bits & camera.layers.bits) == 0 || frustum.missesWhole(group.bounds)) {
             for (Drawable& drawable : members) drawable.seen = false;
-        else
+        } else if (frustum.holdsWhole(group.bounds)) {
+            // The group's box is finite and around all of its members that hold no NaN, so those are all seen, and the
+            // rest, as a NaN is, by no view.
+            for (Drawable& drawable : members) {
+                const Bounds& box = drawable.bounds;
+                const bool holdsNaN = glm::any(glm::isnan(box.min)) || glm::any(glm::isnan(box.max));
+                take(drawable, camera.layers.contains(drawable.layer) && !holdsNaN);
+            }
+        } else {
             for (Drawable& drawable : members) collect(drawable);
+        }
     }
     for (Drawable& drawable : _particles) collect(drawable);
 
@@ -269,13 +281,20 @@ void Renderer::sortVisible(const Camera& camera, const View& view) {
     numbers.clear(_visible.size() * 2);
     solid.clear();
     sorted.clear();
+    // Neighbours in hierarchy order mostly share their material and often their mesh, which then keep their numbers.
+    const Material *lastMaterial = nullptr, *queueOf = nullptr;
+    const Mesh* lastMesh = nullptr;
+    int lastMaterialNumber = 0, lastMeshNumber = 0, queue = 0;
     for (std::size_t i = 0; i < _visible.size(); ++i) {
         const Drawable& drawable = *_visible[i];
-        const int queue = drawable.material->queue();
+        if (drawable.material != queueOf) queue = (queueOf = drawable.material)->queue();
         // A target has no depth buffer, so there even solid things are painted far to near.
         if (queue < renderQueue::firstSorted && !camera.target) {
-            const int material = numbers.of(drawable.material);
-            solid.push_back({queue, material, numbers.of(drawable.mesh), i, &drawable});
+            if (drawable.material != lastMaterial) lastMaterialNumber = numbers.of(drawable.material);
+            if (drawable.mesh != lastMesh) lastMeshNumber = numbers.of(drawable.mesh);
+            lastMaterial = drawable.material;
+            lastMesh = drawable.mesh;
+            solid.push_back({queue, lastMaterialNumber, lastMeshNumber, i, &drawable});
         } else {
             const int depth = roundToInt(dot(drawable.bounds.center(), Vec3(view.toViewer)) * depthStepsPerUnit);
             sorted.push_back({queue, depth, 0, i, &drawable});
@@ -293,9 +312,11 @@ void Renderer::sortVisible(const Camera& camera, const View& view) {
         if (std::ranges::find(queues, keyed.queue) == queues.end()) queues.push_back(keyed.queue);
     if (queues.size() > 1) {
         std::ranges::sort(queues);
-        countingSort(solid, merged, queues.size(), [](const Keyed& keyed) {
-            return static_cast<std::size_t>(std::ranges::lower_bound(queues, keyed.queue) - queues.begin());
-        });
+        // The mesh's number has served: the place of the queue among them takes its field, found once for each.
+        for (Keyed& keyed : solid)
+            keyed.third = static_cast<int>(std::ranges::lower_bound(queues, keyed.queue) - queues.begin());
+        countingSort(solid, merged, queues.size(),
+                     [](const Keyed& keyed) { return static_cast<std::size_t>(keyed.third); });
     }
     std::ranges::sort(sorted, [](const Keyed& a, const Keyed& b) {
         return std::tie(a.queue, a.second, a.place) < std::tie(b.queue, b.second, b.place);
@@ -338,8 +359,11 @@ void Renderer::drawShadowMap(const Camera& camera, const View& view) {
     numbers.clear(_casters.size());
     groups.clear();
     groupOf.clear();
+    const Mesh* lastMesh = nullptr;
+    std::size_t number = 0;
     for (const Drawable* caster : _casters) {
-        const auto number = static_cast<std::size_t>(numbers.of(caster->mesh));
+        // Neighbours often share their mesh, and so its number.
+        if (caster->mesh != lastMesh) number = static_cast<std::size_t>(numbers.of(lastMesh = caster->mesh));
         if (number == groups.size()) groups.emplace_back();
         groups[number].vertices += caster->mesh->vertices().size();
         ++groups[number].count;

@@ -132,6 +132,22 @@ bool Frustum::missesWhole(const Bounds& bounds) const {
     return (outside[0] | outside[1] | outside[2] | outside[3]) != 0;
 }
 
+bool Frustum::holdsWhole(const Bounds& bounds) const {
+    const Vec3 center = bounds.center(), half = bounds.extents();
+    const Vec3 farthest = glm::max(glm::abs(bounds.min), glm::abs(bounds.max));
+    // The same room for rounding as `missesWhole` leaves, on the inner side of each plane.
+    constexpr float rounding = 1e-4f;
+    const auto holds = [&](std::size_t part) {
+        const Half least = _x[part] * center.x + _y[part] * center.y + _z[part] * center.z -
+                           (_reachX[part] * half.x + _reachY[part] * half.y + _reachZ[part] * half.z) + _w[part];
+        const Half size = _reachX[part] * farthest.x + _reachY[part] * farthest.y + _reachZ[part] * farthest.z +
+                          _reachW[part];
+        return least > size * rounding;
+    };
+    const auto inside = holds(0) & holds(1);
+    return (inside[0] & inside[1] & inside[2] & inside[3]) != 0;
+}
+
 PointLights::PointLights(const Camera& camera, const RenderList& list) {
     if (!sunOf(camera, list)) return;
     const Frustum frustum(camera.projectionMatrix() * camera.viewMatrix());

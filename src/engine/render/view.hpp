@@ -14,6 +14,9 @@ public:
     /// True only where the box lies so far outside that `sees` is false for every box within it, however the sums
     /// round: a cheap test for a whole group of things. False for a box that is not finite.
     bool missesWhole(const Bounds& bounds) const;
+    /// True only where the box lies so far inside that `sees` is true for every finite box within it, however the sums
+    /// round. False for a box that is not finite.
+    bool holdsWhole(const Bounds& bounds) const;
 
 private:
     /// Six planes and two that pass everything, each part of them in a lane of its own, so that all are tested at once

@@ -127,7 +127,8 @@ Component* Scene::firstSubmitterIn(const SceneObject& object) {
     for (const SceneObject* at = &object;;) {
         for (const auto& component : at->_components)
             if (component->_listed) return component.get();
-        const auto child = std::ranges::find_if(at->_children, [](const SceneObject* c) { return c->_submittersBelow > 0; });
+        const auto child =
+            std::ranges::find_if(at->_children, [](const SceneObject* c) { return c->_submittersBelow > 0; });
         if (child == at->_children.end()) return nullptr;
         at = *child;
     }

@@ -22,7 +22,8 @@ public:
     /// Calls `visit(Component&)` on every live component that overrides `Component::submit`, in hierarchy order.
     template <class Visitor>
     void forEachSubmitter(Visitor&& visit) const {
-        for (Component* component = _firstSubmitter; component; component = component->_nextSubmitter) visit(*component);
+        for (Component* component = _firstSubmitter; component; component = component->_nextSubmitter)
+            visit(*component);
     }
 
     // The stages of a frame.

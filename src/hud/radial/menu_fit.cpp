@@ -38,7 +38,10 @@ bool MenuFit::fits(Vec2 shift) const {
             return false;
         const auto crowds = [&](const engine::Rect& panel) { return overlap(area, panel, margin); };
         if (std::ranges::any_of(panels, crowds)) return false;
-        if (shift != Vec2(0.f) && overlap(area, point, 0.f)) return false;
+        if (shift == Vec2(0.f)) continue;
+        if (overlap(area, point, 0.f)) return false;
+        if (std::ranges::any_of(neighbours, [&](const engine::Rect& pad) { return overlap(area, pad, 0.f); }))
+            return false;
     }
     return true;
 }
@@ -55,6 +58,10 @@ std::vector<float> MenuFit::edgeShifts(int axis) const {
         }
         shifts.push_back(lowEdge(point, axis) - highEdge(card, axis) - clear);
         shifts.push_back(highEdge(point, axis) - lowEdge(card, axis) + clear);
+        for (const engine::Rect& pad : neighbours) {
+            shifts.push_back(lowEdge(pad, axis) - highEdge(card, axis) - clear);
+            shifts.push_back(highEdge(pad, axis) - lowEdge(card, axis) + clear);
+        }
     }
     return shifts;
 }

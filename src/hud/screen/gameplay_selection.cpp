@@ -45,6 +45,10 @@ constexpr float menuMargin = 6.f;
 constexpr float selectedPointClearance = 14.f;
 /// Past this many interface units from its point, the menu no longer stands around it.
 constexpr float menuMovedAway = 24.f;
+/// The pad of a build point, in map units from its middle.
+constexpr float padRadius = 54.f;
+/// Pads further than this from the menu's point, in interface units, lie beyond any card that a shift could bring.
+constexpr float neighbourReach = 420.f;
 /// The menu's ring, drawn small enough to close around the pad of a build point.
 constexpr float selectedPointMarkSize = 0.45f;
 /// Behind the cards, which may come down over the point.
@@ -121,6 +125,26 @@ std::vector<engine::Rect> UI_Screen_Gameplay::radialCardAreas(Vec2 ringPlace) co
     return areas;
 }
 
+std::vector<engine::Rect> UI_Screen_Gameplay::neighbouringPads(Vec2 ringPlace) const {
+    std::vector<engine::Rect> pads;
+    for (GE_BaseUnit* unit : GE_SubSys_UnitManager::instance->getTowers()) {
+        const auto* tower = static_cast<const GE_BaseTower*>(unit);
+        if (unit == _unitTargetForSelectionUI.get() || tower->isHQTower || !unit->object().activeInHierarchy())
+            continue;
+        const Vec3 middle = unit->position();
+        Vec2 low = screenPlaceOf(middle), high = low;
+        for (const Vec3 rim : {Vec3(padRadius, 0.f, 0.f), Vec3(-padRadius, 0.f, 0.f), Vec3(0.f, 0.f, padRadius),
+                               Vec3(0.f, 0.f, -padRadius)}) {
+            const Vec2 place = screenPlaceOf(middle + rim);
+            low = glm::min(low, place);
+            high = glm::max(high, place);
+        }
+        if (glm::distance((low + high) * 0.5f, ringPlace) < neighbourReach)
+            pads.push_back({low.x, low.y, high.x - low.x, high.y - low.y});
+    }
+    return pads;
+}
+
 std::vector<engine::Rect> UI_Screen_Gameplay::panelsBesideTheMenu() const {
     std::vector<engine::Rect> panels = controlAreas();
     if (_unitDisplayPanel && _unitDisplayPanel->object().activeInHierarchy() && _unitDisplayPanel->panelBG) {
@@ -160,16 +184,25 @@ Vec2 UI_Screen_Gameplay::shiftOntoScreen(Vec2 ringPlace) const {
     // The search is long where nothing fits, and an open menu mostly stands still, so its last place is kept while
     // everything that it comes from is the same to the bit.
     if (_lastMenuPlace && same(_lastMenuPlace->ringPlace, ringPlace) && same(_lastMenuPlace->borders, borders) &&
-        same(_lastMenuPlace->fit.cards, cards) && same(_lastMenuPlace->fit.panels, panels))
+        same(_lastMenuPlace->fit.cards, cards) && same(_lastMenuPlace->fit.panels, panels) &&
+        same(_lastMenuPlace->fit.neighbours, neighbouringPads(ringPlace)))
         return _lastMenuPlace->shift;
 
     const engine::Rect screen{borders[0] + menuMargin, borders[1] + menuMargin,
                               borders[2] - borders[0] - 2.f * menuMargin, borders[3] - borders[1] - 2.f * menuMargin};
-    // Whole on the screen and clear of the HUD, and, if it has to move, with no card over the point that it is for.
+    // Whole on the screen and clear of the HUD, and, if it has to move, with no card over the point that it is for,
+    // nor, where there is room for that, over a neighbouring one.
     const engine::Rect point = engine::Rect::around(ringPlace, Vec2(2.f * selectedPointClearance));
-    MenuPlace place{ringPlace, borders, MenuFit{std::move(cards), std::move(panels), point, screen, menuMargin}, {}};
+    MenuPlace place{ringPlace, borders,
+                    MenuFit{std::move(cards), std::move(panels), neighbouringPads(ringPlace), point, screen, menuMargin},
+                    {}};
     if (!place.fit.fits(Vec2(0.f))) {
-        const std::optional<Vec2> shortest = place.fit.shortest();
+        std::optional<Vec2> shortest = place.fit.shortest();
+        if (!shortest && !place.fit.neighbours.empty()) {
+            MenuFit crowded = place.fit;
+            crowded.neighbours.clear();
+            shortest = crowded.shortest();
+        }
         place.shift = shortest ? *shortest : pushOntoScreen(place.fit.cards, place.fit.panels);
     }
     _lastMenuPlace = std::move(place);

@@ -72,18 +72,20 @@ private:
         const float* const glow = mesh._glow.data();
         const Color* const colors = mesh._colors.data();
         ColorPacker packColors;
+        // Each part written once where it goes, rather than the whole put together aside and then copied.
         for (std::size_t i = 0; i < packed.size(); ++i) {
-            PackedVertex vertex{{positions[i].x, positions[i].y, positions[i].z},
-                                {0.f, 0.f},
-                                blankNormal,
-                                {255, 255, 255, 255},
-                                0};
+            PackedVertex& vertex = packed[i];
+            vertex.position = {positions[i].x, positions[i].y, positions[i].z};
             if constexpr ((Lists & withUvs) != 0) vertex.uv = {uvs[i].x, uvs[i].y};
-            if constexpr ((Lists & withNormals) != 0) vertex.normalAndGlow = packNormal(normals[i], 0);
+            else vertex.uv = {0.f, 0.f};
+            std::array<std::int8_t, 4> normalAndGlow = blankNormal;
+            if constexpr ((Lists & withNormals) != 0) normalAndGlow = packNormal(normals[i], 0);
             if constexpr ((Lists & withGlow) != 0)
-                vertex.normalAndGlow[3] = static_cast<std::int8_t>(clamp01(glow[i]) * 127.f);
+                normalAndGlow[3] = static_cast<std::int8_t>(clamp01(glow[i]) * 127.f);
+            vertex.normalAndGlow = normalAndGlow;
             if constexpr ((Lists & withColors) != 0) vertex.color = packColors(colors[i]);
-            packed[i] = vertex;
+            else vertex.color = {255, 255, 255, 255};
+            vertex.member = 0;
         }
     }
     static constexpr unsigned withUvs = 1, withNormals = 2, withGlow = 4, withColors = 8;

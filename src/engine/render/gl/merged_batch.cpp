@@ -80,12 +80,24 @@ void MergedBatch::Placed::writeVertices(std::span<const PackedVertex> vertices, 
 }
 
 void MergedBatch::Placed::writeIndices(std::span<const std::uint32_t> indices, std::span<std::uint32_t> out) const {
+    if (!mirrored) {
+        // In their order, a few lanes at a time.
+        using Lanes = std::uint32_t __attribute__((vector_size(4 * sizeof(std::uint32_t))));
+        std::size_t i = 0;
+        for (; i + 4 <= indices.size(); i += 4) {
+            Lanes four;
+            std::memcpy(&four, indices.data() + i, sizeof four);
+            four += firstVertex;
+            std::memcpy(out.data() + i, &four, sizeof four);
+        }
+        for (; i < indices.size(); ++i) out[i] = firstVertex + indices[i];
+        return;
+    }
     // The vertex stage cannot see that a placement mirrors, so the winding is turned back here.
-    const std::size_t swap = mirrored ? 1 : 0;
     for (std::size_t i = 0; i < indices.size(); i += 3) {
         out[i] = firstVertex + indices[i];
-        out[i + 1] = firstVertex + indices[i + 1 + swap];
-        out[i + 2] = firstVertex + indices[i + 2 - swap];
+        out[i + 1] = firstVertex + indices[i + 2];
+        out[i + 2] = firstVertex + indices[i + 1];
     }
 }
 
