@@ -6,6 +6,7 @@
 #include "engine/core/random.hpp"
 #include "engine/core/reset_hook.hpp"
 #include "engine/core/text.hpp"
+#include "engine/render/mesh_renderer.hpp"
 #include "framework/local_storage.hpp"
 #include "framework/sound_manager.hpp"
 #include "framework/time.hpp"
@@ -152,8 +153,9 @@ float NewTeamMember::createNameAndButtons(const QVBaseObject& frame, float below
         // A shuffled name may be as wide as the lists allow; it keeps to its side of the recruit.
         _nameRoom = 2.f * std::min(x - dividerX - side, left - x);
     } else {
-        // Beside the name and its button, the cell's whole height above the line to CONTINUE.
-        const float left = shuffle.lBorderRight() + side;
+        // Beside the name and its button, the cell's whole height above the line to CONTINUE. His glow may come
+        // nearer the button than the frame's edge comes to him.
+        const float left = shuffle.lBorderRight() + QVUIScreenBase::_innerPaddingSide;
         createRecruitModel(frame, left, belowLabel, crossY);
         // A shuffled name may be as wide as the lists allow; where he stands, it keeps to its side of him.
         const float right = _recruitModel ? left : frame.w2();
@@ -176,7 +178,8 @@ float NewTeamMember::nameColumnX(const QVBaseObject& frame, float buttonHalfWidt
 }
 
 void NewTeamMember::createRecruitModel(const QVBaseObject& frame, float left, float top, float bottom) {
-    const float right = frame.w2() - side;
+    // Clear of the frame by a little more than the frame is clear of the screen.
+    const float right = frame.w2() - side - QVUIScreenBase::_innerPaddingSide;
     const float room = top - bottom - 2.f * innerVertical;
     if (right - left < leastModelRoom || room < leastModelRoom) return;
     // Only a wide screen has room for the model, so making it must draw nothing from the game's chance.
@@ -206,6 +209,20 @@ void NewTeamMember::createRecruitModel(const QVBaseObject& frame, float left, fl
     unit_display::exhibit(model, unit_display::restingTurn);
     model.update();
     keepBelow(model, frame.y() + top - innerVertical);
+    // A hero with his gear stands taller and wider than the height that he was sized by, and his disc, which grows
+    // with what is drawn of him, would then reach past his room to the frame's edge: he is made as small as his room
+    // asks, and stood in its middle again with his disc.
+    const engine::Bounds drawn = engine::visibleBounds(model.object());
+    const float height = drawn.max.y - drawn.min.y;
+    const float width = std::max(unit_display::plinthWidth * height, drawn.max.x - drawn.min.x);
+    const float total = (1.f + unit_display::plinthDrop) * height;
+    if (height > 0.f && (width > right - left || total > room)) {
+        const float shrink = std::min((right - left) / width, room / total);
+        model.object().setLocalScale(model.object().localScale() * shrink);
+        const float lower = model.y() - (model.y() - drawn.min.y) * shrink;
+        const float wanted = frame.y() + 0.5f * (top + bottom - total * shrink) + unit_display::plinthDrop * height * shrink;
+        model.object().setLocalPosition(model.object().localPosition() + Vec3(0.f, wanted - lower, 0.f));
+    }
     unit_display::standOnPlinth(*this, frame, model);
 }
 

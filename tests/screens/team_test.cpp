@@ -1,3 +1,5 @@
+#include <fmt/format.h>
+
 #include <algorithm>
 #include <vector>
 
@@ -5,6 +7,7 @@
 #include "engine/core/text.hpp"
 #include "engine/render/mesh_renderer.hpp"
 #include "engine/scene/scene.hpp"
+#include "framework/atlas_loader.hpp"
 #include "framework/sprite_string.hpp"
 #include "heroes/hero.hpp"
 #include "menu/lists/list_item.hpp"
@@ -177,6 +180,38 @@ TEST_F(TeamScreenTest, TheRecruitFillsHisRoomClearOfHisNameAndTheButtons) {
         EXPECT_LT(model.max.x, 0.5f * static_cast<float>(size.screen.width) / static_cast<float>(size.screen.height) *
                                    768.f - 20.f);
         EXPECT_GT(model.size().y, size.leastHeight);
+    }
+}
+
+TEST_F(TeamScreenTest, TheRecruitAndHisDiscStandInsideTheFrameWithRoomToSpare) {
+    // Neither pressed against the frame's edge nor against the lines of his cell, on a wide screen, a 4:3 one and a
+    // window a little larger than that.
+    constexpr float margin = QVUIScreenBase::_paddingSide;
+    for (const engine::Resolution screen : {engine::Resolution{1280, 720}, engine::Resolution{1024, 768},
+                                            engine::Resolution{1032, 774}}) {
+        SCOPED_TRACE(fmt::format("{}x{}", screen.width, screen.height));
+        config.screen = screen;
+        restart();
+        boot();
+        saveGame(0, "Annabel", purse);
+        Recruiting::SetPendingUnlock(ENUM_HeroClass::engineer);
+        open<Recruiting>("newTeamMember");
+        wait(2.f);
+
+        const auto models = engine::scene().findAll<GE_BaseHero>();
+        ASSERT_EQ(models.size(), 1u);
+        engine::Bounds shown = engine::visibleBounds(models.front()->object());
+        const QVBaseObject* frame = nullptr;
+        for (QVBaseObject* thing : engine::scene().findAll<QVBaseObject>()) {
+            if (thing->object().name().ends_with("ScreenFrame")) frame = thing;
+            if (thing->spriteData() && thing->spriteData()->spriteName.ends_with("gHeroPlinth")) {
+                shown.enclose({thing->borderLeft(), thing->borderBottom(), shown.min.z});
+                shown.enclose({thing->borderRight(), thing->borderTop(), shown.min.z});
+            }
+        }
+        ASSERT_NE(frame, nullptr);
+        EXPECT_LT(shown.max.x, frame->borderRight() - margin);
+        EXPECT_GT(shown.min.y, frame->borderBottom() + margin);
     }
 }
 
