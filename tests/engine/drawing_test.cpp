@@ -47,6 +47,18 @@ struct DrawingTest : EngineTest {
         return Vec3(at[0], at[1], at[2]) / 255.f;
     }
 
+    /// A wide floor in sunlight, seen from high above by a camera of its own in place of the flat one, with `things`
+    /// on it.
+    SceneObject& sunlitFloorWith(std::string_view things) {
+        camera.object().destroy();
+        const std::string xml = R"(<template name="sunlit">
+        <object name="eye" position="0 2000 -2000" rotation="45 0 0"><Camera fieldOfView="12" nearClip="500" farClip="6000"/></object>
+        <object name="sun" rotation="45 90 0"><Light type="directional"/></object>
+        <object name="floor" mesh="plane" material="mat_scenery" scale="4000"/>)" +
+                                std::string(things) + "</template>";
+        return templates::define(xml)->instantiate();
+    }
+
     playtest::OffscreenDrawing drawing;
     Camera& camera = SceneObject::create("camera").add<Camera>();
 };
@@ -333,13 +345,8 @@ TEST_F(DrawingTest, PaintingsIntoATextureBetweenFramesShareTheirKeptBatches) {
 }
 
 TEST_F(DrawingTest, TheSunCastsATintedShadowWhereScreenRaysSay) {
-    camera.object().destroy();
-    SceneObject& set = templates::define(R"(<template name="set">
-        <object name="eye" position="0 2000 -2000" rotation="45 0 0"><Camera fieldOfView="12" nearClip="500" farClip="6000"/></object>
-        <object name="sun" rotation="45 90 0"><Light type="directional"/></object>
-        <object name="floor" mesh="plane" material="mat_scenery" scale="4000"/>
-        <object name="block" mesh="cube" material="mat_unit" position="-200 200 0" scale="60"/></template>)")
-                           ->instantiate();
+    SceneObject& set =
+        sunlitFloorWith(R"(<object name="block" mesh="cube" material="mat_unit" position="-200 200 0" scale="60"/>)");
     step();
     const Vec3 shaded = middleOfScreen();
     set.findChild("block")->setActive(false);
@@ -426,16 +433,11 @@ TEST_F(EngineTest, PointLightsOnAThingAddUpAsTheyDidWhenEachWasSummed) {
 // The shadow map draws its casters in any order: one that went leaves a hole that draws nothing, and one that came
 // takes room in a hole or after the rest, so that each picture is that of the casters there are now.
 TEST_F(DrawingTest, ShadowsFollowCastersThatGoComeIntoTheirHolesAndComeBack) {
-    camera.object().destroy();
-    SceneObject& set = templates::define(R"(<template name="casters">
-        <object name="eye" position="0 2000 -2000" rotation="45 0 0"><Camera fieldOfView="12" nearClip="500" farClip="6000"/></object>
-        <object name="sun" rotation="45 90 0"><Light type="directional"/></object>
-        <object name="floor" mesh="plane" material="mat_scenery" scale="4000"/>
+    SceneObject& set = sunlitFloorWith(R"(
         <object name="a" mesh="cube" material="mat_unit" position="-300 60 -150" scale="60"/>
         <object name="b" mesh="cube" material="mat_unit" position="-100 60 0" scale="60"/>
         <object name="c" mesh="cube" material="mat_unit" position="100 60 150" scale="60"/>
-        <object name="wall" mesh="quad" material="mat_unit" position="300 80 0" rotation="0 90 0" scale="120"/></template>)")
-                           ->instantiate();
+        <object name="wall" mesh="quad" material="mat_unit" position="300 80 0" rotation="0 90 0" scale="120"/>)");
     SceneObject &b = *set.findChild("b"), &wall = *set.findChild("wall");
     const auto picture = [&] { return drawing.renderer.screenshot({128, 96}).pixels; };
     wall.setActive(false);

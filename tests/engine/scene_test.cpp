@@ -186,6 +186,23 @@ TEST_F(SceneTest, ReparentingKeepsTheWorldPose) {
     EXPECT_THAT(child.position(), IsNear({1.f, 3.f, 3.f}));
 }
 
+/// Comes back as soon as it is switched off.
+struct Stubborn final : Component {
+    void submit(RenderList& /*list*/) override {}
+    void onDisable() override { setEnabled(true); }
+};
+
+TEST_F(SceneTest, AComponentThatAHookBringsBackAsItIsDestroyedLeavesTheListOfSubmitters) {
+    SceneObject& holder = SceneObject::create("holder");
+    const Drawer& kept = holder.add<Drawer>();
+    holder.add<Stubborn>().destroyComponent();
+    scene().destroyDoomed();
+    // Only the addresses: anything else listed is already gone.
+    std::vector<const Component*> listed;
+    scene().forEachSubmitter([&](const Component& component) { listed.push_back(&component); });
+    EXPECT_THAT(listed, ElementsAre(&kept));
+}
+
 TEST_F(SceneTest, AParentOfNoSizeGivesNoNaN) {
     SceneObject& parent = SceneObject::create("flat");
     parent.setLocalScale({2.f, 2.f, 0.f});

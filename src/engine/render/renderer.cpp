@@ -244,14 +244,11 @@ void Renderer::collectVisible(const Camera& camera, const View& view, const Poin
     _visible.clear();
     // The fine finish lights every pixel by itself.
     const bool lightsWholes = _finish == Finish::economy && !lights.brightestFirst().empty();
-    const auto take = [&](Drawable& drawable, bool seen) {
-        drawable.seen = seen;
-        if (!seen) return;
+    const auto collect = [&](Drawable& drawable) {
+        drawable.seen = camera.layers.contains(drawable.layer) && frustum.sees(drawable.bounds);
+        if (!drawable.seen) return;
         drawable.pointLight = lightsWholes ? lights.on(drawable.bounds) : Vec3(0.f);
         _visible.push_back(&drawable);
-    };
-    const auto collect = [&](Drawable& drawable) {
-        take(drawable, camera.layers.contains(drawable.layer) && frustum.sees(drawable.bounds));
     };
     for (const DrawableGroup& group : _list.groups) {
         const std::span members = std::span(_list.drawables).subspan(group.first, group.count);
@@ -261,9 +258,13 @@ void Renderer::collectVisible(const Camera& camera, const View& view, const Poin
             // The group's box is finite and around all of its members that hold no NaN, so those are all seen, and the
             // rest, as a NaN is, by no view.
             for (Drawable& drawable : members) {
-                const Bounds& box = drawable.bounds;
-                const bool holdsNaN = glm::any(glm::isnan(box.min)) || glm::any(glm::isnan(box.max));
-                take(drawable, camera.layers.contains(drawable.layer) && !holdsNaN);
+                const Vec3 low = drawable.bounds.min, high = drawable.bounds.max;
+                const bool holdsNaN = low.x != low.x || low.y != low.y || low.z != low.z || high.x != high.x ||
+                                      high.y != high.y || high.z != high.z;
+                drawable.seen = camera.layers.contains(drawable.layer) && !holdsNaN;
+                if (!drawable.seen) continue;
+                drawable.pointLight = lightsWholes ? lights.on(drawable.bounds) : Vec3(0.f);
+                _visible.push_back(&drawable);
             }
         } else {
             for (Drawable& drawable : members) collect(drawable);

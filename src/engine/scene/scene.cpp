@@ -289,8 +289,12 @@ void Scene::destroyDoomed() {
                 });
         std::erase_if(_updated, [](const Component* component) { return component->_doomed; });
     }
-    for (Component* component : std::exchange(_doomedComponents, {}))
-        if (component) std::erase_if(component->_object->_components, [&](auto& c) { return c.get() == component; });
+    for (Component* component : std::exchange(_doomedComponents, {})) {
+        if (!component) continue;
+        // A hook may have brought it back to life after it was told that it goes, which put it in the list again.
+        unlistSubmitter(*component);
+        std::erase_if(component->_object->_components, [&](auto& c) { return c.get() == component; });
+    }
     for (SceneObject* root : std::exchange(_doomedObjects, {}))
         if (root) remove(*root);
     std::erase_if(_routines, [](const auto& running) {
