@@ -131,6 +131,12 @@ private:
     Vec2 screenPlaceOf(Vec3 mapPosition) const;
     /// In interface units: the status bar, the hero column and the corner with the HQ, where they are shown.
     std::vector<engine::Rect> controlAreas() const;
+    /// In interface units: what a box in the battlefield covers on the screen.
+    engine::Bounds shownArea(const engine::Bounds& box) const;
+    /// In interface units: the HQ, the heroes, the towers and where the squad is landing.
+    std::vector<engine::Bounds> squadAreas() const;
+    /// Where the open tip stands, clear of the squad where it can be; it stays `now` unless elsewhere hides less.
+    Vec2 placeForTip(std::optional<Vec2> now) const;
 
     static void reportMissionEvent(std::string_view event, std::vector<std::string> details = {});
 
