@@ -245,12 +245,12 @@ engine::Bounds UI_Screen_Gameplay::shownArea(const engine::Bounds& box) const {
     return shown;
 }
 
-std::vector<engine::Bounds> UI_Screen_Gameplay::squadAreas() const {
-    std::vector<engine::Bounds> areas;
+UI_Screen_Gameplay::SquadAreas UI_Screen_Gameplay::squadAreas() const {
+    SquadAreas areas;
     const auto add = [&](engine::SceneObject& object) {
         if (!object.activeInHierarchy()) return;
         const engine::Bounds box = engine::visibleBounds(object);
-        if (box.size() != Vec3(0.f)) areas.push_back(shownArea(box));
+        if (box.size() != Vec3(0.f)) areas.shown.push_back(shownArea(box));
     };
     if (const GE_SubSys_UnitManager* units = GE_SubSys_UnitManager::instance) {
         if (GE_DovaVoduHQ* hq = units->getHQ()) add(hq->object());
@@ -266,8 +266,8 @@ std::vector<engine::Bounds> UI_Screen_Gameplay::squadAreas() const {
         const Vec3 place = drop->object().position();
         for (QVSpriteString* label : drop->object().findAllInChildren<QVSpriteString>()) {
             if (!label->object().activeInHierarchy()) continue;
-            areas.push_back(shownArea({place, place}));
-            areas.push_back(shownArea(engine::visibleBounds(label->object())));
+            areas.landing.push_back(shownArea({place, place}));
+            areas.shown.push_back(shownArea(engine::visibleBounds(label->object())));
         }
     }
     return areas;
@@ -282,24 +282,26 @@ Vec2 UI_Screen_Gameplay::placeForTip(std::optional<Vec2> now) const {
     const float side = std::max(0.f, rightBorder() - _innerPaddingVertical - half.x);
     // A little room round each, so that the tip does not touch what it leaves in sight.
     constexpr float room = 8.f;
-    std::vector<engine::Bounds> squad = squadAreas();
-    for (engine::Bounds& area : squad) {
-        area.min -= Vec3(room, room, 0.f);
-        area.max += Vec3(room, room, 0.f);
-    }
+    SquadAreas squad = squadAreas();
+    for (std::vector<engine::Bounds>* areas : {&squad.shown, &squad.landing})
+        for (engine::Bounds& area : *areas) {
+            area.min -= Vec3(room, room, 0.f);
+            area.max += Vec3(room, room, 0.f);
+        }
     // Low in the middle first: the camera keeps what the battle is about in the middle, and the tutorial's lessons
     // frame the tower and the hero that the tip comes after there. Elsewhere the HQ and the squad landing round it
     // may lie there, and then the tip stands beside them, above or below, as near that place as it can.
     std::vector<float> across{0.f, -side, side}, up{low, high};
-    for (const engine::Bounds& area : squad) {
-        across.push_back(std::clamp(area.min.x - half.x, -side, side));
-        across.push_back(std::clamp(area.max.x + half.x, -side, side));
-        up.push_back(std::clamp(area.min.y - half.y, low, high));
-        up.push_back(std::clamp(area.max.y + half.y, low, high));
-    }
-    const auto hidden = [&](Vec2 place) {
+    for (const std::vector<engine::Bounds>* areas : {&squad.shown, &squad.landing})
+        for (const engine::Bounds& area : *areas) {
+            across.push_back(std::clamp(area.min.x - half.x, -side, side));
+            across.push_back(std::clamp(area.max.x + half.x, -side, side));
+            up.push_back(std::clamp(area.min.y - half.y, low, high));
+            up.push_back(std::clamp(area.max.y + half.y, low, high));
+        }
+    const auto hiddenOf = [&](const std::vector<engine::Bounds>& areas, Vec2 place) {
         float covered = 0.f;
-        for (const engine::Bounds& area : squad) {
+        for (const engine::Bounds& area : areas) {
             const Vec2 from = glm::max(Vec2(area.min), place - half), to = glm::min(Vec2(area.max), place + half);
             // By the share of each that it hides: the end of a label cut off is better than a whole label gone.
             const Vec2 size = Vec2(area.size());
@@ -307,14 +309,19 @@ Vec2 UI_Screen_Gameplay::placeForTip(std::optional<Vec2> now) const {
         }
         return covered;
     };
+    // A label gives way downward from the rings of the drops round it, so it may lie well below its own: where the
+    // tip cannot leave every label and every landing place in sight, the labels, which say what is coming, go first.
+    const auto hidden = [&](Vec2 place) {
+        return std::pair{hiddenOf(squad.shown, place), hiddenOf(squad.landing, place)};
+    };
     // Where it stands stays while no other place hides less, so that it does not wander over a still picture.
     const Vec2 first{0.f, low};
     Vec2 best = now.value_or(first);
-    float leastHidden = hidden(best);
+    std::pair<float, float> leastHidden = hidden(best);
     for (const float y : up)
         for (const float x : across) {
             const Vec2 place{x, y};
-            const float covered = hidden(place);
+            const std::pair<float, float> covered = hidden(place);
             const bool nearer = !now && glm::distance(place, first) < glm::distance(best, first);
             if (covered < leastHidden || (covered == leastHidden && nearer)) {
                 best = place;
@@ -322,6 +329,14 @@ Vec2 UI_Screen_Gameplay::placeForTip(std::optional<Vec2> now) const {
             }
         }
     return best;
+}
+
+std::optional<engine::Bounds> UI_Screen_Gameplay::tipOnTheScreen() const {
+    if (!_tipBox || !_tipBox->object().activeInHierarchy()) return std::nullopt;
+    const Vec2 corner{rightBorder(), topBorder()};
+    const Vec2 low = (Vec2(_tipBox->borderLeft(), _tipBox->borderBottom()) + corner) * uiScale();
+    const Vec2 high = (Vec2(_tipBox->borderRight(), _tipBox->borderTop()) + corner) * uiScale();
+    return engine::Bounds{Vec3(low, 0.f), Vec3(high, 0.f)};
 }
 
 Vec3 UI_Screen_Gameplay::moveClearOfControls(const engine::Bounds& label) const {
