@@ -3,6 +3,7 @@
 #include "battle/game_controller.hpp"
 #include "battle/game_map.hpp"
 #include "battle/mission_manager.hpp"
+#include "battle/map/delayed_deployment.hpp"
 #include "battle/unit_manager.hpp"
 #include "data/code_names.hpp"
 #include "data/game_data.hpp"
@@ -10,8 +11,11 @@
 #include "engine/core/text.hpp"
 #include "engine/input/input.hpp"
 #include "engine/render/camera.hpp"
+#include "engine/render/mesh_renderer.hpp"
+#include "engine/scene/scene.hpp"
 #include "framework/device_data.hpp"
 #include "framework/sound_manager.hpp"
+#include "framework/sprite_string.hpp"
 #include "framework/time.hpp"
 #include "hud/cards/ability_card.hpp"
 #include "hud/cards/hero_card.hpp"
@@ -24,6 +28,7 @@
 #include "menu/widgets/tip_box.hpp"
 #include "services/ads.hpp"
 #include "services/analytics.hpp"
+#include "units/hq.hpp"
 
 using namespace layout;
 
@@ -158,6 +163,8 @@ void UI_Screen_Gameplay::update() {
     if (!screenOpen()) return;
 
     growSelectionRing();
+    // The squad's labels settle on the ground after the tip that opens with the mission has come.
+    if (_tipBox) _tipBox->object().setPosition({placeForTip(Vec2(_tipBox->object().position())), tipDepth});
     _bossBanner.update();
     _hqCorner.fadeDamageFlash();
     _statusBar.flashWaveButton();
@@ -229,6 +236,109 @@ std::vector<engine::Rect> UI_Screen_Gameplay::controlAreas() const {
     return areas;
 }
 
+engine::Bounds UI_Screen_Gameplay::shownArea(const engine::Bounds& box) const {
+    const Vec3 corner{screenPlaceOf(box.min), 0.f};
+    engine::Bounds shown{corner, corner};
+    for (const float x : {box.min.x, box.max.x})
+        for (const float y : {box.min.y, box.max.y})
+            for (const float z : {box.min.z, box.max.z}) shown.enclose(Vec3(screenPlaceOf({x, y, z}), 0.f));
+    return shown;
+}
+
+UI_Screen_Gameplay::SquadAreas UI_Screen_Gameplay::squadAreas() const {
+    SquadAreas areas;
+    const auto add = [&](engine::SceneObject& object) {
+        if (!object.activeInHierarchy()) return;
+        const engine::Bounds box = engine::visibleBounds(object);
+        if (box.size() != Vec3(0.f)) areas.shown.push_back(shownArea(box));
+    };
+    if (const GE_SubSys_UnitManager* units = GE_SubSys_UnitManager::instance) {
+        if (GE_DovaVoduHQ* hq = units->getHQ()) add(hq->object());
+        for (GE_BaseUnit* hero : units->getHeroes()) add(hero->object());
+        // An empty build point is ground to build on, not a tower.
+        for (GE_BaseUnit* tower : units->getTowers())
+            if (tower->getWPN()) add(tower->object());
+    }
+    // Where the squad is about to land, with its label.
+    for (const GE_DelayedDeployment* drop : engine::scene().findAll<GE_DelayedDeployment>()) {
+        if (!drop->object().activeInHierarchy() || drop->delayMode == GE_DelayedDeployment::ENUM_DelayMode::inactive)
+            continue;
+        const Vec3 place = drop->object().position();
+        for (QVSpriteString* label : drop->object().findAllInChildren<QVSpriteString>()) {
+            if (!label->object().activeInHierarchy()) continue;
+            areas.landing.push_back(shownArea({place, place}));
+            areas.shown.push_back(shownArea(engine::visibleBounds(label->object())));
+        }
+    }
+    return areas;
+}
+
+Vec2 UI_Screen_Gameplay::placeForTip(std::optional<Vec2> now) const {
+    const Vec2 half{_tipBox->w2(), _tipBox->h2()};
+    const float low = bottomBorder() + half.y + _innerPaddingVertical;
+    float top = topBorder();
+    if (const auto corner = _statusBar.bottomLeft()) top = std::min(top, corner->y);
+    const float high = std::max(low, top - _innerPaddingVertical - half.y);
+    const float side = std::max(0.f, rightBorder() - _innerPaddingVertical - half.x);
+    // A little room round each, so that the tip does not touch what it leaves in sight.
+    constexpr float room = 8.f;
+    SquadAreas squad = squadAreas();
+    for (std::vector<engine::Bounds>* areas : {&squad.shown, &squad.landing})
+        for (engine::Bounds& area : *areas) {
+            area.min -= Vec3(room, room, 0.f);
+            area.max += Vec3(room, room, 0.f);
+        }
+    // Low in the middle first: the camera keeps what the battle is about in the middle, and the tutorial's lessons
+    // frame the tower and the hero that the tip comes after there. Elsewhere the HQ and the squad landing round it
+    // may lie there, and then the tip stands beside them, above or below, as near that place as it can.
+    std::vector<float> across{0.f, -side, side}, up{low, high};
+    for (const std::vector<engine::Bounds>* areas : {&squad.shown, &squad.landing})
+        for (const engine::Bounds& area : *areas) {
+            across.push_back(std::clamp(area.min.x - half.x, -side, side));
+            across.push_back(std::clamp(area.max.x + half.x, -side, side));
+            up.push_back(std::clamp(area.min.y - half.y, low, high));
+            up.push_back(std::clamp(area.max.y + half.y, low, high));
+        }
+    const auto hiddenOf = [&](const std::vector<engine::Bounds>& areas, Vec2 place) {
+        float covered = 0.f;
+        for (const engine::Bounds& area : areas) {
+            const Vec2 from = glm::max(Vec2(area.min), place - half), to = glm::min(Vec2(area.max), place + half);
+            // By the share of each that it hides: the end of a label cut off is better than a whole label gone.
+            const Vec2 size = Vec2(area.size());
+            if (from.x < to.x && from.y < to.y) covered += (to.x - from.x) * (to.y - from.y) / (size.x * size.y);
+        }
+        return covered;
+    };
+    // A label gives way downward from the rings of the drops round it, so it may lie well below its own: where the
+    // tip cannot leave every label and every landing place in sight, the labels, which say what is coming, go first.
+    const auto hidden = [&](Vec2 place) {
+        return std::pair{hiddenOf(squad.shown, place), hiddenOf(squad.landing, place)};
+    };
+    // Where it stands stays while no other place hides less, so that it does not wander over a still picture.
+    const Vec2 first{0.f, low};
+    Vec2 best = now.value_or(first);
+    std::pair<float, float> leastHidden = hidden(best);
+    for (const float y : up)
+        for (const float x : across) {
+            const Vec2 place{x, y};
+            const std::pair<float, float> covered = hidden(place);
+            const bool nearer = !now && glm::distance(place, first) < glm::distance(best, first);
+            if (covered < leastHidden || (covered == leastHidden && nearer)) {
+                best = place;
+                leastHidden = covered;
+            }
+        }
+    return best;
+}
+
+std::optional<engine::Bounds> UI_Screen_Gameplay::tipOnTheScreen() const {
+    if (!_tipBox || !_tipBox->object().activeInHierarchy()) return std::nullopt;
+    const Vec2 corner{rightBorder(), topBorder()};
+    const Vec2 low = (Vec2(_tipBox->borderLeft(), _tipBox->borderBottom()) + corner) * uiScale();
+    const Vec2 high = (Vec2(_tipBox->borderRight(), _tipBox->borderTop()) + corner) * uiScale();
+    return engine::Bounds{Vec3(low, 0.f), Vec3(high, 0.f)};
+}
+
 Vec3 UI_Screen_Gameplay::moveClearOfControls(const engine::Bounds& label) const {
     // The map's camera looks along its z axis, so a step in x moves the label across the screen, and one in z up it.
     const Vec3 middle = label.center();
@@ -236,11 +346,7 @@ Vec3 UI_Screen_Gameplay::moveClearOfControls(const engine::Bounds& label) const 
     const float upPerUnit = screenPlaceOf(middle + Vec3(0.f, 0.f, 1.f)).y - screenPlaceOf(middle).y;
     if (std::abs(acrossPerUnit) < 1e-4f || std::abs(upPerUnit) < 1e-4f) return Vec3(0.f);
 
-    const Vec3 corner{screenPlaceOf(label.min), 0.f};
-    engine::Bounds shown{corner, corner};
-    for (const float x : {label.min.x, label.max.x})
-        for (const float y : {label.min.y, label.max.y})
-            for (const float z : {label.min.z, label.max.z}) shown.enclose(Vec3(screenPlaceOf({x, y, z}), 0.f));
+    const engine::Bounds shown = shownArea(label);
 
     constexpr float clearance = 8.f;
     Vec2 shift{0.f};
@@ -314,9 +420,7 @@ void UI_Screen_Gameplay::techUnlocked(std::string_view title, std::string_view b
     discard(_tipBox);
     _tipBox = createCustomObject<UIO_TipBox>("tipBox");
     _tipBox->setTip(title, engine::toUpper(bodyA), bodyB, icon);
-    // Low on the screen, since the camera keeps what the battle is about in the middle: the tutorial's lessons frame
-    // the tower and the hero that the tip comes after there.
-    _tipBox->object().setPosition({0.f, bottomBorder() + _tipBox->h2() + _innerPaddingVertical, tipDepth});
+    _tipBox->object().setPosition({placeForTip(std::nullopt), tipDepth});
     QVSoundManager::instance->playSoundByName(names::clip("installPointOpen"), false, 0.75f);
 }
 

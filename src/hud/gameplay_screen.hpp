@@ -49,6 +49,8 @@ public:
     /// The move along the ground that takes a label lying on the map out from under the HUD's buttons: sideways or
     /// up or down, whichever is shorter. Zero when nothing hides it.
     Vec3 moveClearOfControls(const engine::Bounds& label) const;
+    /// In pixels from the bottom left: what the open tip about a new tower covers, if one is open.
+    std::optional<engine::Bounds> tipOnTheScreen() const;
     void setHQInventoryDisplay() {}
     void showInvalidPosition(Vec3 /*position*/) {}
 
@@ -131,6 +133,17 @@ private:
     Vec2 screenPlaceOf(Vec3 mapPosition) const;
     /// In interface units: the status bar, the hero column and the corner with the HQ, where they are shown.
     std::vector<engine::Rect> controlAreas() const;
+    /// In interface units: what a box in the battlefield covers on the screen.
+    engine::Bounds shownArea(const engine::Bounds& box) const;
+    /// In interface units: the HQ, the heroes, the towers and the labels of the squad landing, and apart the places
+    /// where it lands.
+    struct SquadAreas {
+        std::vector<engine::Bounds> shown;
+        std::vector<engine::Bounds> landing;
+    };
+    SquadAreas squadAreas() const;
+    /// Where the open tip stands, clear of the squad where it can be; it stays `now` unless elsewhere hides less.
+    Vec2 placeForTip(std::optional<Vec2> now) const;
 
     static void reportMissionEvent(std::string_view event, std::vector<std::string> details = {});
 

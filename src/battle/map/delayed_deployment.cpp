@@ -265,6 +265,9 @@ void GE_DelayedDeployment::keepLabelInSight() {
         ground.max.y = ground.min.y;
         rings.push_back({drop.get(), seenArea(ground, camera)});
     }
+    // The tip about a new tower that opens with the mission stands where it hides the least of the squad; a label that
+    // it would still cover gives way below it, as from a ring.
+    if (const auto tip = UI_Screen_Gameplay::instance->tipOnTheScreen()) rings.push_back({nullptr, *tip});
     // The label highest on the screen stays; those below it that would touch it, or any label that would lie on the
     // ring of another drop, give way downward.
     std::ranges::stable_sort(laid, std::ranges::greater{}, [](const Laid& one) { return one.area.max.y; });

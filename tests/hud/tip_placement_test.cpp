@@ -1,0 +1,100 @@
+// The tip about a new tower that opens as a mission starts leaves the HQ and the squad landing round it in sight.
+#include <fmt/format.h>
+
+#include <algorithm>
+
+#include "battle/unit_manager.hpp"
+#include "data/game_data.hpp"
+#include "engine/core/text.hpp"
+#include "engine/platform/display.hpp"
+#include "engine/render/camera.hpp"
+#include "engine/scene/scene.hpp"
+#include "menu/menu_system.hpp"
+#include "menu/widgets/tip_box.hpp"
+#include "playtest/bot/quartermaster.hpp"
+#include "playtest/sight.hpp"
+#include "support/game_test.hpp"
+#include "units/hq.hpp"
+
+namespace {
+
+constexpr int campaignLevels = 28;
+
+struct Start {
+    int mission;
+    engine::Resolution screen;
+};
+
+void PrintTo(const Start& start, std::ostream* out) {
+    *out << "mission" << start.mission << "_at_" << start.screen.width << "x" << start.screen.height;
+}
+
+std::vector<Start> starts() {
+    std::vector<Start> all;
+    for (const engine::Resolution screen : {engine::Resolution{1280, 720}, engine::Resolution{1024, 768}})
+        for (int mission = 1; mission < campaignLevels; ++mission) all.push_back({mission, screen});
+    return all;
+}
+
+/// Where the squad lands so near the middle of the screen that the tip cannot stand clear of all of it, it may cut off
+/// the end of a label, which still reads, but no more.
+constexpr float mostOfIt = 0.25f;
+/// On a square screen these squads land round the middle, with the HQ so far below the heroes that the tip fits beside
+/// neither: it leaves the heroes in sight and stands over the HQ's label rather than over theirs.
+constexpr int crowdedOnASquareScreen[] = {5, 8, 13};
+
+float hiddenShare(const engine::Rect& cover, const engine::Rect& seen) {
+    const float width = std::min(cover.x + cover.width, seen.x + seen.width) - std::max(cover.x, seen.x);
+    const float height = std::min(cover.y + cover.height, seen.y + seen.height) - std::max(cover.y, seen.y);
+    if (width <= 0.f || height <= 0.f) return 0.f;
+    return width * height / std::max(1.f, seen.width * seen.height);
+}
+
+struct TipAtTheStart : GameTest, testing::WithParamInterface<Start> {};
+
+TEST_P(TipAtTheStart, LeavesTheHQAndTheLandingSquadInSight) {
+    const Start start = GetParam();
+    config.screen = start.screen;
+    restart();
+    boot();
+    // Only a mission that brings a tower the player has not had yet opens with the tip.
+    if (GE_GameData::GetTowerAtTechLevel(start.mission + 1) == towerArchType::NONE)
+        GTEST_SKIP() << "no tower comes with this mission";
+    // As a player who has just won the mission before.
+    GE_GameData::loadSlot(0);
+    playtest::skipAheadTo(start.mission);
+    GE_GameData::setTechLevel(start.mission, true);
+    play(fmt::format("mission {}\n until text \"NEW TOWER\" 10\n wait 1", start.mission));
+
+    const auto tips = engine::scene().findAll<UIO_TipBox>();
+    ASSERT_EQ(tips.size(), 1u);
+    const engine::Camera& ui = *UI_MenuSystem::instance->uiCam;
+    const Vec3 low = ui.worldToScreenPoint({tips[0]->borderLeft(), tips[0]->borderBottom(), tips[0]->z()});
+    const Vec3 high = ui.worldToScreenPoint({tips[0]->borderRight(), tips[0]->borderTop(), tips[0]->z()});
+    const playtest::InterfacePiece tip{"the tip", {low.x, low.y, high.x - low.x, high.y - low.y}};
+
+    const bool crowded = start.screen.width * 3 == start.screen.height * 4 &&
+                         std::ranges::count(crowdedOnASquareScreen, start.mission) > 0;
+    std::vector<std::string> kept;
+    const GE_SubSys_UnitManager& units = *GE_SubSys_UnitManager::instance;
+    if (const GE_DovaVoduHQ* hq = units.getHQ()) kept.push_back(hq->object().name());
+    for (const GE_BaseUnit* hero : units.getHeroes()) kept.push_back(hero->object().name());
+    int labels = 0;
+    for (const playtest::Sighting& seen : playtest::lookAround()) {
+        const bool label = seen.kind == playtest::Sighting::Kind::text && engine::contains(seen.name, "INBOUND");
+        const bool unit = seen.kind == playtest::Sighting::Kind::unit && std::ranges::count(kept, seen.name) > 0;
+        if ((!label && !unit) || (crowded && seen.name == "MOBILE HQ INBOUND")) continue;
+        labels += label;
+        EXPECT_LE(hiddenShare(tip.area, seen.area), mostOfIt) << "the tip hides " << seen.name;
+    }
+    EXPECT_GT(labels, 0) << "the squad's landing is out of the picture";
+}
+
+INSTANTIATE_TEST_SUITE_P(WideAndSquare, TipAtTheStart, testing::ValuesIn(starts()),
+                         [](const testing::TestParamInfo<Start>& info) {
+                             std::ostringstream name;
+                             PrintTo(info.param, &name);
+                             return name.str();
+                         });
+
+}  // namespace
