@@ -13,7 +13,6 @@
 #include "units/hq.hpp"
 #include "units/towers/tower.hpp"
 #include "menu/menu_system.hpp"
-#include "menu/widgets/tip_box.hpp"
 #include "playtest/sight.hpp"
 #include "support/game_test.hpp"
 
@@ -82,12 +81,9 @@ TEST_P(LessonFraming, TheTipAboutTheFirstTowerToBuildLeavesThePracticeTowerAndTh
          "until text \"TAP ABILITY TO READY IT\" 60\n tap gSkillIconUltratower\n"
          "until text \"TARGET THE ABILITY ON THIS TOWER\"\n tap gGroundTipRing\n until text \"NEW TOWER\" 90\n wait 1");
 
-    const auto tips = engine::scene().findAll<UIO_TipBox>();
-    ASSERT_EQ(tips.size(), 1u);
-    const engine::Camera& ui = *UI_MenuSystem::instance->uiCam;
-    const Vec3 low = ui.worldToScreenPoint({tips[0]->borderLeft(), tips[0]->borderBottom(), tips[0]->z()});
-    const Vec3 high = ui.worldToScreenPoint({tips[0]->borderRight(), tips[0]->borderTop(), tips[0]->z()});
-    const playtest::InterfacePiece tip{"tip", {low.x, low.y, high.x - low.x, high.y - low.y}};
+    const std::optional<playtest::InterfacePiece> shown = playtest::shownTip();
+    ASSERT_TRUE(shown) << "one tip is open";
+    const playtest::InterfacePiece& tip = *shown;
     const auto sightings = playtest::lookAround();
     for (const std::string_view name : {"gatling1", "hero_engineer"}) {
         const auto seen = std::ranges::find(sightings, name, &playtest::Sighting::name);

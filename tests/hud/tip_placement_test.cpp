@@ -7,10 +7,6 @@
 #include "data/game_data.hpp"
 #include "engine/core/text.hpp"
 #include "engine/platform/display.hpp"
-#include "engine/render/camera.hpp"
-#include "engine/scene/scene.hpp"
-#include "menu/menu_system.hpp"
-#include "menu/widgets/tip_box.hpp"
 #include "playtest/bot/quartermaster.hpp"
 #include "playtest/sight.hpp"
 #include "support/game_test.hpp"
@@ -66,12 +62,9 @@ TEST_P(TipAtTheStart, LeavesTheHQAndTheLandingSquadInSight) {
     GE_GameData::setTechLevel(start.mission, true);
     play(fmt::format("mission {}\n until text \"NEW TOWER\" 10\n wait 1", start.mission));
 
-    const auto tips = engine::scene().findAll<UIO_TipBox>();
-    ASSERT_EQ(tips.size(), 1u);
-    const engine::Camera& ui = *UI_MenuSystem::instance->uiCam;
-    const Vec3 low = ui.worldToScreenPoint({tips[0]->borderLeft(), tips[0]->borderBottom(), tips[0]->z()});
-    const Vec3 high = ui.worldToScreenPoint({tips[0]->borderRight(), tips[0]->borderTop(), tips[0]->z()});
-    const playtest::InterfacePiece tip{"the tip", {low.x, low.y, high.x - low.x, high.y - low.y}};
+    const std::optional<playtest::InterfacePiece> shown = playtest::shownTip();
+    ASSERT_TRUE(shown) << "one tip is open";
+    const playtest::InterfacePiece& tip = *shown;
 
     const bool crowded = start.screen.width * 3 == start.screen.height * 4 &&
                          std::ranges::count(crowdedOnASquareScreen, start.mission) > 0;

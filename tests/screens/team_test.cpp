@@ -26,6 +26,18 @@ protected:
         hero = saveGame(0, "Annabel", purse);
     }
 
+    /// The screen that greets a new recruit of that class, on a fresh start at that size; what it shows of him.
+    std::vector<GE_BaseHero*> openRecruitOn(engine::Resolution screen, ENUM_HeroClass recruit) {
+        config.screen = screen;
+        restart();
+        boot();
+        saveGame(0, "Annabel", purse);
+        Recruiting::SetPendingUnlock(recruit);
+        open<Recruiting>("newTeamMember");
+        wait(2.f);
+        return engine::scene().findAll<GE_BaseHero>();
+    }
+
     static constexpr int purse = 100'000;
     GE_GameData::Hero hero;
 };
@@ -151,15 +163,7 @@ TEST_F(TeamScreenTest, TheRecruitFillsHisRoomClearOfHisNameAndTheButtons) {
     };
     for (const Case& size : {Case{{1920, 1080}, 170.f}, Case{{1024, 768}, 120.f}}) {
         SCOPED_TRACE(size.screen.width);
-        config.screen = size.screen;
-        restart();
-        boot();
-        saveGame(0, "Annabel", purse);
-        Recruiting::SetPendingUnlock(ENUM_HeroClass::assault);
-        open<Recruiting>("newTeamMember");
-        wait(2.f);
-
-        const auto models = engine::scene().findAll<GE_BaseHero>();
+        const auto models = openRecruitOn(size.screen, ENUM_HeroClass::assault);
         ASSERT_EQ(models.size(), 1u) << "the screen has room for the recruit beside his name";
         const auto texts = engine::scene().findAll<QVSpriteString>();
         const auto name = std::ranges::find_if(texts, [](const QVSpriteString* text) {
@@ -190,15 +194,7 @@ TEST_F(TeamScreenTest, TheRecruitAndHisDiscStandInsideTheFrameWithRoomToSpare) {
     for (const engine::Resolution screen : {engine::Resolution{1280, 720}, engine::Resolution{1024, 768},
                                             engine::Resolution{1032, 774}}) {
         SCOPED_TRACE(fmt::format("{}x{}", screen.width, screen.height));
-        config.screen = screen;
-        restart();
-        boot();
-        saveGame(0, "Annabel", purse);
-        Recruiting::SetPendingUnlock(ENUM_HeroClass::engineer);
-        open<Recruiting>("newTeamMember");
-        wait(2.f);
-
-        const auto models = engine::scene().findAll<GE_BaseHero>();
+        const auto models = openRecruitOn(screen, ENUM_HeroClass::engineer);
         ASSERT_EQ(models.size(), 1u);
         engine::Bounds shown = engine::visibleBounds(models.front()->object());
         const QVBaseObject* frame = nullptr;

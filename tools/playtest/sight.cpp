@@ -20,6 +20,7 @@
 #include "framework/screen_base.hpp"
 #include "framework/sprite_string.hpp"
 #include "menu/menu_system.hpp"
+#include "menu/widgets/tip_box.hpp"
 #include "screens/games_service/unlock_toast.hpp"
 #include "units/hq.hpp"
 
@@ -249,6 +250,16 @@ std::vector<PathStart> pathStarts() {
         if (path && !path->empty())
             starts.push_back({path->front().pathID, Vec2(camera.worldToScreenPoint(path->front().nodePosition))});
     return starts;
+}
+
+std::optional<InterfacePiece> shownTip() {
+    const auto tips = engine::scene().findAll<UIO_TipBox>();
+    if (tips.size() != 1) return std::nullopt;
+    const UIO_TipBox& tip = *tips.front();
+    const engine::Camera& ui = *UI_MenuSystem::instance->uiCam;
+    const Vec3 low = ui.worldToScreenPoint({tip.borderLeft(), tip.borderBottom(), tip.z()});
+    const Vec3 high = ui.worldToScreenPoint({tip.borderRight(), tip.borderTop(), tip.z()});
+    return InterfacePiece{"the tip", {low.x, low.y, high.x - low.x, high.y - low.y}};
 }
 
 std::string describeScreen() {

@@ -49,6 +49,8 @@ struct PathStart {
 
 /// The pieces of the current screen's interface and those drawn over every screen, such as notices.
 std::vector<InterfacePiece> interfacePieces();
+/// The tip box open on the screen, where it is drawn; none when there is none, or more than one.
+std::optional<InterfacePiece> shownTip();
 /// Where each enemy path of the running battle starts, on the screen or beyond its edges.
 std::vector<PathStart> pathStarts();
 std::string describeScreen();
