@@ -82,6 +82,10 @@ std::optional<UI_Screen_Gameplay::TitleBarRoom> UI_Screen_Gameplay::freeTitleBar
     return TitleBarRoom{left, bar->x, bar->y};
 }
 
+bool UI_Screen_Gameplay::showsPanel() const {
+    return UI_Screen_BaseBRAXOMenuScreen::showsPanel() || tipOnTheScreen();
+}
+
 void UI_Screen_Gameplay::resetScreen() {
     _messages = {};
     _pendingTip.reset();
@@ -309,7 +313,7 @@ Vec2 UI_Screen_Gameplay::placeForTip(std::optional<Vec2> now) const {
         }
         return covered;
     };
-    // A label gives way downward from the rings of the drops round it, so it may lie well below its own: where the
+    // A label gives way to the rings of the drops round it, so it may lie beside its own rather than on it: where the
     // tip cannot leave every label and every landing place in sight, the labels, which say what is coming, go first.
     const auto hidden = [&](Vec2 place) {
         return std::pair{hiddenOf(squad.shown, place), hiddenOf(squad.landing, place)};
@@ -337,6 +341,17 @@ std::optional<engine::Bounds> UI_Screen_Gameplay::tipOnTheScreen() const {
     const Vec2 low = (Vec2(_tipBox->borderLeft(), _tipBox->borderBottom()) + corner) * uiScale();
     const Vec2 high = (Vec2(_tipBox->borderRight(), _tipBox->borderTop()) + corner) * uiScale();
     return engine::Bounds{Vec3(low, 0.f), Vec3(high, 0.f)};
+}
+
+std::vector<engine::Bounds> UI_Screen_Gameplay::controlsOnTheScreen() const {
+    const Vec2 corner{rightBorder(), topBorder()};
+    std::vector<engine::Bounds> shown;
+    for (const engine::Rect& area : controlAreas()) {
+        const Vec2 low = (Vec2(area.x, area.y) + corner) * uiScale();
+        const Vec2 high = (Vec2(area.x + area.width, area.y + area.height) + corner) * uiScale();
+        shown.push_back({Vec3(low, 0.f), Vec3(high, 0.f)});
+    }
+    return shown;
 }
 
 Vec3 UI_Screen_Gameplay::moveClearOfControls(const engine::Bounds& label) const {

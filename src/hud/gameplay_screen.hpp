@@ -40,6 +40,8 @@ public:
     bool handleMoved(Vec3 tVec, Vec3 tPosition) override;
     /// Between the hero column and the status bar with its start button.
     std::optional<TitleBarRoom> freeTitleBar() const override;
+    /// The options, or the tip about a tower, whose title runs along its top.
+    bool showsPanel() const override;
     void resetScreen();
 
     /// Pins a screen object over a point of the map. The last two flags make it shrink away while the point is,
@@ -51,6 +53,8 @@ public:
     Vec3 moveClearOfControls(const engine::Bounds& label) const;
     /// In pixels from the bottom left: what the open tip about a new tower covers, if one is open.
     std::optional<engine::Bounds> tipOnTheScreen() const;
+    /// In pixels from the bottom left: the status bar, the hero column and the corner with the HQ, where they are shown.
+    std::vector<engine::Bounds> controlsOnTheScreen() const;
     void setHQInventoryDisplay() {}
     void showInvalidPosition(Vec3 /*position*/) {}
 

@@ -102,6 +102,8 @@ public:
         float left, right, bottom;
     };
     virtual std::optional<TitleBarRoom> freeTitleBar() const;
+    /// A panel of the screen's own that comes up over it with a header of its own, as the options do.
+    virtual bool showsPanel() const { return isOpenOptionsMenu; }
 
 protected:
     /// Takes the revive price of the hero so named and revives it; false when there is none or gems are short.

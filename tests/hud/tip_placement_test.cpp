@@ -3,7 +3,12 @@
 
 #include <algorithm>
 
+#include "battle/game_map.hpp"
+#include "battle/map/delayed_deployment.hpp"
 #include "battle/unit_manager.hpp"
+#include "engine/render/camera.hpp"
+#include "engine/scene/scene.hpp"
+#include "framework/sprite_string.hpp"
 #include "data/game_data.hpp"
 #include "engine/core/text.hpp"
 #include "engine/platform/display.hpp"
@@ -46,22 +51,25 @@ float hiddenShare(const engine::Rect& cover, const engine::Rect& seen) {
     return width * height / std::max(1.f, seen.width * seen.height);
 }
 
-struct TipAtTheStart : GameTest, testing::WithParamInterface<Start> {};
+struct TipAtTheStart : GameTest, testing::WithParamInterface<Start> {
+    void SetUp() override {
+        const Start start = GetParam();
+        config.screen = start.screen;
+        restart();
+        boot();
+        // Only a mission that brings a tower the player has not had yet opens with the tip.
+        if (GE_GameData::GetTowerAtTechLevel(start.mission + 1) == towerArchType::NONE)
+            GTEST_SKIP() << "no tower comes with this mission";
+        // As a player who has just won the mission before.
+        GE_GameData::loadSlot(0);
+        playtest::skipAheadTo(start.mission);
+        GE_GameData::setTechLevel(start.mission, true);
+        play(fmt::format("mission {}\n until text \"NEW TOWER\" 10\n wait 1", start.mission));
+    }
+};
 
 TEST_P(TipAtTheStart, LeavesTheHQAndTheLandingSquadInSight) {
     const Start start = GetParam();
-    config.screen = start.screen;
-    restart();
-    boot();
-    // Only a mission that brings a tower the player has not had yet opens with the tip.
-    if (GE_GameData::GetTowerAtTechLevel(start.mission + 1) == towerArchType::NONE)
-        GTEST_SKIP() << "no tower comes with this mission";
-    // As a player who has just won the mission before.
-    GE_GameData::loadSlot(0);
-    playtest::skipAheadTo(start.mission);
-    GE_GameData::setTechLevel(start.mission, true);
-    play(fmt::format("mission {}\n until text \"NEW TOWER\" 10\n wait 1", start.mission));
-
     const std::optional<playtest::InterfacePiece> shown = playtest::shownTip();
     ASSERT_TRUE(shown) << "one tip is open";
     const playtest::InterfacePiece& tip = *shown;
@@ -81,6 +89,40 @@ TEST_P(TipAtTheStart, LeavesTheHQAndTheLandingSquadInSight) {
         EXPECT_LE(hiddenShare(tip.area, seen.area), mostOfIt) << "the tip hides " << seen.name;
     }
     EXPECT_GT(labels, 0) << "the squad's landing is out of the picture";
+}
+
+/// A label that gives way to the tip, to the rings of the squad and to its other labels still lies by its own ring.
+constexpr float labelReach = 160.f;
+
+bool overlap(const engine::Rect& a, const engine::Rect& b) {
+    return a.x < b.x + b.width && b.x < a.x + a.width && a.y < b.y + b.height && b.y < a.y + a.height;
+}
+
+float distanceTo(const engine::Rect& area, Vec2 point) {
+    const Vec2 nearest = glm::clamp(point, Vec2(area.x, area.y), Vec2(area.x + area.width, area.y + area.height));
+    return glm::distance(nearest, point);
+}
+
+/// The unlocks that the mission brings wait for the tip to close, and the squad's labels settle round it.
+TEST_P(TipAtTheStart, LeavesEveryTextReadableAndEachLabelByItsDrop) {
+    std::vector<playtest::Sighting> texts;
+    for (const playtest::Sighting& seen : playtest::lookAround())
+        if (seen.kind == playtest::Sighting::Kind::text && seen.area.width > 0.f) texts.push_back(seen);
+    for (std::size_t i = 0; i < texts.size(); ++i)
+        for (std::size_t j = i + 1; j < texts.size(); ++j)
+            EXPECT_FALSE(overlap(texts[i].area, texts[j].area)) << texts[i].name << " overlaps " << texts[j].name;
+
+    const engine::Camera& camera = *GE_GameMap::instance->mapCamera;
+    for (const GE_DelayedDeployment* drop : engine::scene().findAll<GE_DelayedDeployment>()) {
+        const QVSpriteString* label = drop->label();
+        if (!label || !label->object().activeInHierarchy()) continue;
+        const auto seen = std::ranges::find_if(texts, [&](const playtest::Sighting& text) {
+            return glm::distance(text.point, Vec2(camera.worldToScreenPoint(label->object().position()))) < 2.f;
+        });
+        ASSERT_NE(seen, texts.end()) << drop->deployMSG << " is not in sight";
+        const Vec2 place{camera.worldToScreenPoint(drop->object().position())};
+        EXPECT_LE(distanceTo(seen->area, place), labelReach) << seen->name << " strays from its drop";
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(WideAndSquare, TipAtTheStart, testing::ValuesIn(starts()),

@@ -5,6 +5,7 @@
 
 #include "battle/fx_manager.hpp"
 #include "battle/game_map.hpp"
+#include "battle/map/label_layout.hpp"
 #include "data/assets.hpp"
 #include "data/code_names.hpp"
 #include "engine/core/log.hpp"
@@ -37,12 +38,17 @@ constexpr float landingHeight = 50.f;
 constexpr float markerHeight = 2.5f;
 constexpr float smokeHeight = 10.f;
 
-/// Dark enough that the white label reads over sand, turf, water and the glow of its own marker.
-constexpr Color labelPlateColor = BRAXOAssets::gcol_deepBlue.withAlpha(0.85f);
+/// Solid, so that the white label reads over sand, turf, water and the glow of its own marker in its dim phase too; framed
+/// in the interface's thin cyan, as its panels are, so that it reads as one of them over the dark Nightmare ground.
+constexpr Color labelPlateColor = BRAXOAssets::gcol_deepBlue;
+constexpr Color labelFrameColor = BRAXOAssets::gcol_btnBlue;
 constexpr float labelPlateMarginX = 10.f;
 constexpr float labelPlateMarginY = 7.f;
-/// Just under the glyphs, in the label's own space, where -z points into the ground.
+constexpr float labelFrameWidth = 1.5f;
+/// In the label's own space. Sprites are drawn before any glyph, far to near, and once the label lies flat its +z points
+/// into the ground: so the frame lies below the plate.
 constexpr float labelPlateDepth = -0.5f;
+constexpr float labelFrameDepth = 1.f;
 
 /// However far out the camera stands, a label's plate is never drawn shorter than this, in pixels: its words are then
 /// about as tall as the HUD's smaller texts.
@@ -79,25 +85,24 @@ Vec2 ontoTheScreen(const engine::Bounds& seen) {
     return {fit(seen.min.x, seen.max.x, screen.x), fit(seen.min.y, seen.max.y, screen.y)};
 }
 
-bool overlapOnTheScreen(const engine::Bounds& a, const engine::Bounds& b) {
-    return a.min.x < b.max.x + labelGap && b.min.x < a.max.x + labelGap && a.min.y < b.max.y + labelGap &&
-           b.min.y < a.max.y + labelGap;
-}
-
-/// A plate under the label, so that it reads over any ground. It is laid while the label still stands upright.
+/// A framed plate under the label, so that it reads over any ground. It is laid while the label still stands upright.
 void underlay(QVSpriteString& label) {
     const engine::Bounds words = engine::visibleBounds(label.object());
     const Vec3 corner = label.object().toLocal(words.min), opposite = label.object().toLocal(words.max);
     const Vec2 low = glm::min(Vec2(corner), Vec2(opposite)), high = glm::max(Vec2(corner), Vec2(opposite));
+    const Vec2 plateSize = high - low + 2.f * Vec2(labelPlateMarginX, labelPlateMarginY);
 
-    QVBaseObject& plate = *GE_GameMap::instance->createSpriteNamed(names::sprite("gWhiteSquare"));
-    const Vec2 plateSize{plate.w(), plate.h()};
-    plate.object().setParentKeepingLocal(&label.object());
-    plate.object().setLocalRotation({});
-    plate.object().setLocalPosition({(low + high) / 2.f, labelPlateDepth});
-    const Vec2 margins{labelPlateMarginX, labelPlateMarginY};
-    plate.object().setLocalScale({(high - low + 2.f * margins) / plateSize, 1.f});
-    QVMeshUtil::setMeshColorOnObject(plate.object(), labelPlateColor);
+    const auto lay = [&](Vec2 size, float depth, Color color) {
+        QVBaseObject& plate = *GE_GameMap::instance->createSpriteNamed(names::sprite("gWhiteSquare"));
+        const Vec2 spriteSize{plate.w(), plate.h()};
+        plate.object().setParentKeepingLocal(&label.object());
+        plate.object().setLocalRotation({});
+        plate.object().setLocalPosition({(low + high) / 2.f, depth});
+        plate.object().setLocalScale({size / spriteSize, 1.f});
+        QVMeshUtil::setMeshColorOnObject(plate.object(), color);
+    };
+    lay(plateSize, labelPlateDepth, labelPlateColor);
+    lay(plateSize + 2.f * labelFrameWidth, labelFrameDepth, labelFrameColor);
 }
 
 bool isKnownMode(GE_DelayedDeployment::ENUM_DelayMode mode) {
@@ -231,71 +236,42 @@ engine::Bounds GE_DelayedDeployment::fitLabel(const engine::Camera& camera) {
 }
 
 /// The labels lie on the ground, where neighbouring ones may cover each other and the HUD's buttons may stand over
-/// them as the camera moves. Each is laid out again from where it was put, so that the order in which they are
-/// updated does not matter.
+/// them as the camera moves. All of them are laid out again together, each from where it was put, by the first of
+/// them to be updated in a frame.
 void GE_DelayedDeployment::keepLabelInSight() {
     const GE_GameMap* map = GE_GameMap::instance;
     if (!_deploymentName || !UI_Screen_Gameplay::instance || !map || !map->mapCamera) return;
-    const engine::Camera& camera = *map->mapCamera;
     std::erase_if(labelledDrops, [](const Ref<GE_DelayedDeployment>& drop) { return !drop || !drop->_deploymentName; });
+    if (labelledDrops.empty() || labelledDrops.front().get() != this) return;
+    const engine::Camera& camera = *map->mapCamera;
 
-    struct Laid {
-        GE_DelayedDeployment* drop;
-        engine::Bounds area;
-        Vec2 onto{0.f};
-        float down = 0.f;
-    };
-    std::vector<Laid> laid;
+    std::vector<label_layout::Label> labels;
+    std::vector<Vec2> onto;
     for (const Ref<GE_DelayedDeployment>& drop : labelledDrops) {
-        Laid one{drop.get(), seenArea(drop->fitLabel(camera), camera)};
-        one.onto = ontoTheScreen(one.area);
-        one.area.min += Vec3(one.onto, 0.f);
-        one.area.max += Vec3(one.onto, 0.f);
-        laid.push_back(one);
+        const engine::Bounds area = seenArea(drop->fitLabel(camera), camera);
+        onto.push_back(ontoTheScreen(area));
+        labels.push_back({{area.min + Vec3(onto.back(), 0.f), area.max + Vec3(onto.back(), 0.f)}});
     }
-    // The rings that neighbouring drops lay on the ground, seen flat: a label over one would read as its label.
-    struct Ring {
-        const GE_DelayedDeployment* drop;
-        engine::Bounds area;
-    };
-    std::vector<Ring> rings;
-    for (const Ref<GE_DelayedDeployment>& drop : labelledDrops) {
-        if (!drop->_marker || !drop->_marker->activeInHierarchy()) continue;
-        engine::Bounds ground = engine::visibleBounds(*drop->_marker);
+    // The rings that the drops lay on the ground, seen flat: a label over another's would read as its label.
+    std::vector<label_layout::Keep> kept;
+    for (std::size_t i = 0; i < labelledDrops.size(); ++i) {
+        SceneObject* marker = labelledDrops[i]->_marker.get();
+        if (!marker || !marker->activeInHierarchy()) continue;
+        engine::Bounds ground = engine::visibleBounds(*marker);
         ground.max.y = ground.min.y;
-        rings.push_back({drop.get(), seenArea(ground, camera)});
+        kept.push_back({seenArea(ground, camera), i, true});
     }
-    // The tip about a new tower that opens with the mission stands where it hides the least of the squad; a label that
-    // it would still cover gives way below it, as from a ring.
-    if (const auto tip = UI_Screen_Gameplay::instance->tipOnTheScreen()) rings.push_back({nullptr, *tip});
-    // The label highest on the screen stays; those below it that would touch it, or any label that would lie on the
-    // ring of another drop, give way downward.
-    std::ranges::stable_sort(laid, std::ranges::greater{}, [](const Laid& one) { return one.area.max.y; });
-    const auto giveWay = [](Laid& one, const engine::Bounds& over) {
-        const float down = one.area.max.y - (over.min.y - labelGap);
-        one.area.min.y -= down;
-        one.area.max.y -= down;
-        one.down += down;
-    };
-    for (std::size_t i = 0; i < laid.size(); ++i) {
-        for (bool moved = true; moved;) {
-            moved = false;
-            for (std::size_t above = 0; above < i; ++above) {
-                if (!overlapOnTheScreen(laid[i].area, laid[above].area)) continue;
-                giveWay(laid[i], laid[above].area);
-                moved = true;
-            }
-            for (const Ring& ring : rings) {
-                if (ring.drop == laid[i].drop || !overlapOnTheScreen(laid[i].area, ring.area)) continue;
-                giveWay(laid[i], ring.area);
-                moved = true;
-            }
-        }
-    }
-    // Fitting put every label back, so each is moved again, whichever of them is updated last.
-    for (const Laid& one : laid) {
-        SceneObject& label = one.drop->_deploymentName->object();
-        const Vec2 shift = one.onto - Vec2(0.f, one.down);
+    // The tip about a new tower that opens with the mission, and the buttons round the edge, stand over the labels.
+    const UI_Screen_Gameplay& hud = *UI_Screen_Gameplay::instance;
+    if (const auto tip = hud.tipOnTheScreen()) kept.push_back({*tip});
+    for (const engine::Bounds& controls : hud.controlsOnTheScreen()) kept.push_back({controls});
+
+    const Vec2 screen{static_cast<float>(engine::display::width()), static_cast<float>(engine::display::height())};
+    const std::vector<Vec2> moves = label_layout::settle(labels, kept, screen, labelGap, labelScreenMargin);
+    // Fitting put every label back, so each is moved again.
+    for (std::size_t i = 0; i < labelledDrops.size(); ++i) {
+        SceneObject& label = labelledDrops[i]->_deploymentName->object();
+        const Vec2 shift = onto[i] + moves[i];
         if (shift != Vec2(0.f)) {
             // The map's camera looks along its z axis, so a step in x moves the label across the screen, and one in
             // z up it.
@@ -306,7 +282,8 @@ void GE_DelayedDeployment::keepLabelInSight() {
             if (std::abs(acrossPerUnit) > 1e-4f) label.move({shift.x / acrossPerUnit, 0.f, 0.f});
             if (std::abs(upPerUnit) > 1e-4f) label.move({0.f, 0.f, shift.y / upPerUnit});
         }
-        label.move(UI_Screen_Gameplay::instance->moveClearOfControls(engine::visibleBounds(label)));
+        // Where nothing clear of the buttons was found.
+        label.move(hud.moveClearOfControls(engine::visibleBounds(label)));
     }
 }
 

@@ -54,10 +54,11 @@ Berth berthFor(const QVBaseObject& plate) {
     return {{0.f, below - plate.h2()}, 1.f, true};
 }
 
-/// A popup over the screen has a header of its own at the top, so an unlock waits until it is closed.
+/// A popup over the screen has a header of its own, which the plate would cover, so an unlock waits until it is
+/// closed.
 bool popupIsOpen() {
     const UI_Screen_BaseBRAXOMenuScreen* screen = currentScreen();
-    return UI_MenuSystem::instance->modalPopup || (screen && screen->isOpenOptionsMenu);
+    return UI_MenuSystem::instance->modalPopup || (screen && screen->showsPanel());
 }
 
 }  // namespace
