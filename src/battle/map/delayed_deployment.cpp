@@ -105,6 +105,22 @@ void underlay(QVSpriteString& label) {
     lay(plateSize + 2.f * labelFrameWidth, labelFrameDepth, labelFrameColor);
 }
 
+/// Moves a label lying on the ground so that its middle moves by `shift` pixels on the screen. The map's camera looks
+/// along its z axis, so a step in x moves the label across the screen, and one in z up it; seen in perspective, a
+/// step measured where the label lies falls a little short or long, so a second one takes up what the first missed.
+void moveOnTheScreen(SceneObject& label, Vec2 shift, const engine::Camera& camera) {
+    const Vec2 wanted = Vec2(camera.worldToScreenPoint(label.position())) + shift;
+    for (int step = 0; step < 2; ++step) {
+        const Vec3 middle = label.position();
+        const Vec2 here{camera.worldToScreenPoint(middle)};
+        const float acrossPerUnit = camera.worldToScreenPoint(middle + Vec3(1.f, 0.f, 0.f)).x - here.x;
+        const float upPerUnit = camera.worldToScreenPoint(middle + Vec3(0.f, 0.f, 1.f)).y - here.y;
+        const Vec2 left = wanted - here;
+        if (std::abs(acrossPerUnit) > 1e-4f) label.move({left.x / acrossPerUnit, 0.f, 0.f});
+        if (std::abs(upPerUnit) > 1e-4f) label.move({0.f, 0.f, left.y / upPerUnit});
+    }
+}
+
 bool isKnownMode(GE_DelayedDeployment::ENUM_DelayMode mode) {
     const bool known = mode >= inactive && mode <= hasInstall_customDeploy;
     if (!known) engine::log::error("bad delay mode: {}", static_cast<int>(mode));
@@ -272,16 +288,7 @@ void GE_DelayedDeployment::keepLabelInSight() {
     for (std::size_t i = 0; i < labelledDrops.size(); ++i) {
         SceneObject& label = labelledDrops[i]->_deploymentName->object();
         const Vec2 shift = onto[i] + moves[i];
-        if (shift != Vec2(0.f)) {
-            // The map's camera looks along its z axis, so a step in x moves the label across the screen, and one in
-            // z up it.
-            const Vec3 middle = label.position();
-            const Vec3 here = camera.worldToScreenPoint(middle);
-            const float acrossPerUnit = camera.worldToScreenPoint(middle + Vec3(1.f, 0.f, 0.f)).x - here.x;
-            const float upPerUnit = camera.worldToScreenPoint(middle + Vec3(0.f, 0.f, 1.f)).y - here.y;
-            if (std::abs(acrossPerUnit) > 1e-4f) label.move({shift.x / acrossPerUnit, 0.f, 0.f});
-            if (std::abs(upPerUnit) > 1e-4f) label.move({0.f, 0.f, shift.y / upPerUnit});
-        }
+        if (shift != Vec2(0.f)) moveOnTheScreen(label, shift, camera);
         // Where nothing clear of the buttons was found.
         label.move(hud.moveClearOfControls(engine::visibleBounds(label)));
     }
