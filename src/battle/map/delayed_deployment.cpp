@@ -21,6 +21,7 @@
 #include "framework/time.hpp"
 #include "heroes/hero.hpp"
 #include "hud/gameplay_screen.hpp"
+#include "screens/games_service/unlock_toast.hpp"
 #include "units/towers/tower.hpp"
 #include "units/weapons/weapon.hpp"
 
@@ -252,8 +253,8 @@ engine::Bounds GE_DelayedDeployment::fitLabel(const engine::Camera& camera) {
 }
 
 /// The labels lie on the ground, where neighbouring ones may cover each other and the HUD's buttons may stand over
-/// them as the camera moves. All of them are laid out again together, each from where it was put, by the first of
-/// them to be updated in a frame.
+/// them as the camera moves. All of them are laid out again together once a frame, each from where it was put, by the
+/// one announced first.
 void GE_DelayedDeployment::keepLabelInSight() {
     const GE_GameMap* map = GE_GameMap::instance;
     if (!_deploymentName || !UI_Screen_Gameplay::instance || !map || !map->mapCamera) return;
@@ -281,6 +282,8 @@ void GE_DelayedDeployment::keepLabelInSight() {
     const UI_Screen_Gameplay& hud = *UI_Screen_Gameplay::instance;
     if (const auto tip = hud.tipOnTheScreen()) kept.push_back({*tip});
     for (const engine::Bounds& controls : hud.controlsOnTheScreen()) kept.push_back({controls});
+    // And the notice of an unlock that the mission brings, which rests over the map for a few seconds.
+    if (const auto notice = UnlockToast::plateOnTheScreen()) kept.push_back({*notice});
 
     const Vec2 screen{static_cast<float>(engine::display::width()), static_cast<float>(engine::display::height())};
     const std::vector<Vec2> moves = label_layout::settle(labels, kept, screen, labelGap, labelScreenMargin);

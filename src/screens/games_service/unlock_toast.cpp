@@ -77,6 +77,9 @@ void UnlockToast::update() {
     const float hidden = 1.f - engine::clamp01(std::min(_age, shownSeconds - _age) / slideSeconds);
     _plate->object().setLocalScale(1.f);
     const Berth berth = berthFor(*_plate);
+    const Vec2 half = Vec2(_plate->w2(), _plate->h2()) * berth.scale;
+    _rest = {Vec3(berth.centre - half, 0.f), Vec3(berth.centre + half, 0.f)};
+    _showing = this;
     if (berth.belowBar) {
         const float shown = 1.f - hidden * hidden;
         const float top = berth.centre.y + _plate->h2() * berth.scale;
@@ -90,6 +93,13 @@ void UnlockToast::update() {
     // On whichever layer is drawn last.
     const bool masked = UI_MenuSystem::instance->uiCam_maskLayers->isLive();
     _plate->object().setLayerRecursively(masked ? engine::Layer::QVUIMask : engine::Layer::QVUI);
+}
+
+std::optional<engine::Bounds> UnlockToast::plateOnTheScreen() {
+    if (!_showing || !_showing->_plate) return std::nullopt;
+    const Vec3 corner{QVUIScreenBase::rightBorder(), QVUIScreenBase::topBorder(), 0.f};
+    const float scale = QVUIScreenBase::uiScale();
+    return engine::Bounds{(_showing->_rest.min + corner) * scale, (_showing->_rest.max + corner) * scale};
 }
 
 void UnlockToast::showNext() {

@@ -1,5 +1,6 @@
 #pragma once
 #include <deque>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -11,6 +12,8 @@ class UnlockToast final : public QVBaseObject {
 public:
     void update() override;
     void announce(std::string achievementId) { _waiting.push_back(std::move(achievementId)); }
+    /// In pixels from the bottom left: where the plate shown now rests, if one is shown.
+    static std::optional<engine::Bounds> plateOnTheScreen();
 
 private:
     void showNext();
@@ -19,5 +22,8 @@ private:
     std::deque<std::string> _waiting;
     std::string _shown;
     Ref<QVBaseObject> _plate;
+    /// In interface units, where the plate comes to rest.
+    engine::Bounds _rest;
+    static inline Ref<UnlockToast> _showing;
     float _age = 0.f;
 };
