@@ -54,10 +54,14 @@ std::vector<Vec2> settle(std::span<const Label> labels, std::span<const Keep> ke
     std::vector<engine::Bounds> placed;
     for (std::size_t i = 0; i < labels.size(); ++i) {
         const engine::Bounds& label = labels[i].area;
-        // Panels and the labels laid before it it must not touch; the rings of other drops it had better not.
-        std::vector<engine::Bounds> hard = placed, rings;
+        // Panels and the labels laid before it it must not touch; the rings of other drops it had better not. What
+        // lies beyond its reach it cannot touch wherever it goes.
+        const engine::Bounds reached{label.min - Vec3(reach, reach, 0.f), label.max + Vec3(reach, reach, 0.f)};
+        std::vector<engine::Bounds> hard, rings;
+        for (const engine::Bounds& other : placed)
+            if (shared(reached, other, gap) > 0.f) hard.push_back(other);
         for (const Keep& keep : kept) {
-            if (keep.owner == i) continue;
+            if (keep.owner == i || shared(reached, keep.area, gap) <= 0.f) continue;
             (keep.ring ? rings : hard).push_back(keep.area);
         }
         std::vector<engine::Bounds> near = hard;
