@@ -1,7 +1,13 @@
 // The tutorial shows the player what each lesson asks him to touch.
 #include <algorithm>
+#include <cmath>
+#include <numbers>
+#include <optional>
+#include <set>
+#include <string>
 
 #include "battle/game_map.hpp"
+#include "engine/core/text.hpp"
 #include "battle/unit_manager.hpp"
 #include "engine/platform/display.hpp"
 #include "engine/render/camera.hpp"
@@ -9,6 +15,7 @@
 #include "engine/scene/scene.hpp"
 #include "framework/atlas_loader.hpp"
 #include "framework/base_object.hpp"
+#include "enemies/enemy.hpp"
 #include "heroes/hero.hpp"
 #include "units/hq.hpp"
 #include "units/towers/tower.hpp"
@@ -17,6 +24,65 @@
 #include "support/game_test.hpp"
 
 #include <fmt/format.h>
+
+namespace {
+
+/// The landing pad painted on the ground round the HQ reaches this far from it, at its corners, with its shade drawn
+/// this much nearer the viewer.
+constexpr float hqPadRadius = 216.f, hqPadShadeDrop = 8.f;
+constexpr int hqPadCorners = 8, padEdgeSteps = 12;
+
+std::optional<playtest::InterfacePiece> shownMessage() {
+    for (playtest::InterfacePiece& piece : playtest::interfacePieces())
+        if (engine::contains(piece.name, "gHudMsgPanel")) return std::move(piece);
+    return std::nullopt;
+}
+
+/// What a lesson shows beside what it asks to touch, the hero, the HQ and the pad that the HQ stands on, is not hidden
+/// under the message that comes with it: the HQ's shadow and health ring are left aside, since they lie on the ground
+/// round it as the pad does.
+void expectNothingUnderTheMessage(std::string_view moment) {
+    const std::optional<playtest::InterfacePiece> message = shownMessage();
+    if (!message) return;
+    const engine::Camera& camera = *GE_GameMap::instance->mapCamera;
+    for (const auto& hero : GE_SubSys_UnitManager::instance->getHeroes()) {
+        if (!hero->object().activeInHierarchy()) continue;
+        EXPECT_FALSE(message->overlaps(camera.worldToScreenRect(engine::visibleBounds(hero->object()))))
+            << hero->object().name() << " stands under the message panel " << moment;
+    }
+    GE_DovaVoduHQ* hq = GE_SubSys_UnitManager::instance->getHQ();
+    if (!hq || !hq->object().activeInHierarchy()) return;
+    for (const engine::MeshRenderer* part : hq->object().findAllInChildren<engine::MeshRenderer>()) {
+        if (!part->enabled() || !part->object().activeInHierarchy() || !part->sharedMesh() ||
+            part->object().name() == "hqShadow")
+            continue;
+        if (const auto* sprite = part->object().get<QVBaseObject>(); sprite && sprite->spriteData()) continue;
+        const engine::Rect drawn = camera.worldToScreenRect(part->bounds());
+        EXPECT_FALSE(message->overlaps(drawn))
+            << "the HQ's " << part->object().name()
+            << fmt::format(" at {:.0f},{:.0f} {:.0f}x{:.0f}", drawn.x, drawn.y, drawn.width, drawn.height)
+            << " lies under the message panel " << moment;
+    }
+    const Vec3 middle = hq->position();
+    const auto corner = [&](int index) {
+        const float angle = 2.f * std::numbers::pi_v<float> * (static_cast<float>(index) + 0.5f) / hqPadCorners;
+        return Vec3(middle.x + std::sin(angle) * hqPadRadius, 0.f,
+                    middle.z + std::cos(angle) * hqPadRadius - hqPadShadeDrop);
+    };
+    // Along its edges, since the panel's corner can cut one between two of the pad's corners.
+    for (int side = 0; side < hqPadCorners; ++side)
+        for (int step = 0; step < padEdgeSteps; ++step) {
+            const Vec3 rim = engine::lerp(corner(side), corner(side + 1), static_cast<float>(step) / padEdgeSteps);
+            const Vec2 seen(camera.worldToScreenPoint(rim));
+            if (message->covers(seen)) {
+                ADD_FAILURE() << fmt::format("the HQ's pad at {:.0f},{:.0f}", seen.x, seen.y)
+                              << " reaches under the message panel " << moment;
+                return;
+            }
+        }
+}
+
+}  // namespace
 
 class LessonFraming : public GameTest, public testing::WithParamInterface<engine::Resolution> {};
 
@@ -40,20 +106,8 @@ TEST_P(LessonFraming, TheHeroToBeMovedAndHisDestinationStandClearOfTheMessagePan
     EXPECT_GT(hero.y, message.y + message.height) << "the hero stands under the message panel";
     EXPECT_LT(hero.y + hero.height, static_cast<float>(engine::display::height()));
     EXPECT_FALSE(playtest::findByName("gGroundTipRing").empty()) << "the place to send him to is out of sight";
-    // The HQ beside him stays clear of the panel, its health ring and shadow aside.
-    const playtest::InterfacePiece messagePanel{"the message panel", message};
-    for (const engine::MeshRenderer* part :
-         GE_SubSys_UnitManager::instance->getHQ()->object().findAllInChildren<engine::MeshRenderer>()) {
-        if (!part->enabled() || !part->object().activeInHierarchy() || !part->sharedMesh() ||
-            part->object().name() == "hqShadow")
-            continue;
-        if (const auto* sprite = part->object().get<QVBaseObject>(); sprite && sprite->spriteData()) continue;
-        const engine::Rect drawn = GE_GameMap::instance->mapCamera->worldToScreenRect(part->bounds());
-        EXPECT_FALSE(messagePanel.overlaps(drawn))
-            << "the HQ's " << part->object().name()
-            << fmt::format(" at {:.0f},{:.0f} {:.0f}x{:.0f}", drawn.x, drawn.y, drawn.width, drawn.height)
-            << " lies under the message panel";
-    }
+    // The HQ beside him stays clear of the panel too.
+    expectNothingUnderTheMessage("as he is to be sent off");
 
     const GE_BaseHero& engineer = *GE_SubSys_UnitManager::instance->getHero(0);
     const Vec3 before = engineer.position();
@@ -90,6 +144,46 @@ TEST_P(LessonFraming, TheTipAboutTheFirstTowerToBuildLeavesThePracticeTowerAndTh
         ASSERT_NE(seen, sightings.end()) << name << " is out of the picture";
         EXPECT_FALSE(tip.overlaps(seen->area)) << "the tip hides " << name;
     }
+}
+
+// The first enemies are fought where the lessons leave the camera: the pupil must see them come in and be beaten, not
+// lose them behind the hero cards or the buttons. Only the messages are left aside: a fish that gets away passes under
+// them on its way to the HQ below the picture.
+TEST_P(LessonFraming, TheFirstTwoWavesAreFoughtClearOfTheInterface) {
+    config.screen = GetParam();
+    restart();
+    boot();
+    std::set<std::string> reported;
+    const auto watchTheFight = [&](std::string_view wave, std::string_view until) {
+        const bool over = waitUntil(
+            [&] {
+                std::vector<playtest::InterfacePiece> pieces = playtest::interfacePieces();
+                std::erase_if(pieces, [](const playtest::InterfacePiece& piece) {
+                    return engine::contains(piece.name, "gHudMsgPanel") || piece.name == "gameSprite_gHQWarning";
+                });
+                for (const playtest::Sighting& seen : playtest::lookAround()) {
+                    if (seen.kind != playtest::Sighting::Kind::unit ||
+                        !dynamic_cast<const GE_BaseEnemy*>(static_cast<const GE_BaseUnit*>(seen.unit)))
+                        continue;
+                    for (const playtest::InterfacePiece& piece : pieces)
+                        if (piece.overlaps(seen.area) && reported.insert(std::string(wave) + piece.name).second)
+                            ADD_FAILURE() << "in " << wave << ", " << seen.name
+                                          << fmt::format(" at {:.0f},{:.0f}", seen.point.x, seen.point.y)
+                                          << " walks under " << piece.name;
+                }
+                return playtest::showsText(until);
+            },
+            120.f);
+        EXPECT_TRUE(over) << wave << " was not over in time";
+    };
+    play("mission 0\n wait 1\n drag 500 200 500 600\n drag 500 600 500 200\n drag 500 600 500 200\n"
+         "until text \"TAP UNIT TO SELECT\"\n tap hero_engineer\n until text \"MOVE UNIT TO THIS LOCATION\"\n"
+         "tap gGroundTipRing");
+    watchTheFight("the first wave", "STAND NEAR TOWER TO REPAIR IT");
+    play("wait 2\n tap gGroundTipRing\n until text \"TAP ABILITY TO READY IT\" 60\n tap gSkillIconUltratower\n"
+         "until text \"TARGET THE ABILITY ON THIS TOWER\"\n tap gGroundTipRing");
+    // The hero cards come in with the abilities, so this is the first wave that they could hide.
+    watchTheFight("the second wave", "NEW TOWER");
 }
 
 /// A lesson, and what it asks the player to touch.
@@ -140,6 +234,7 @@ TEST_P(LessonFraming, WhatALessonAsksToTouchStaysWhereItFirstShows) {
         if (!lesson.message.empty()) {
             play(fmt::format("until text \"{}\" 10", lesson.message));
             expectStillAndClear("once its message came after");
+            expectNothingUnderTheMessage(fmt::format("while \"{}\" shows", lesson.message));
         }
         play(lesson.done);
     }

@@ -11,6 +11,8 @@ level.towers((-390, 930), (230, 1020), (-420, 130), (-730, 660), (400, 100), (74
              (150, -710), (490, -330))
 
 level.hill(oval(0, 380, 370, 330), height=85)
-level.landmark("shipwreck", 0, 380, turn=20)
+# On the crag's far half: from the start the wave button would cover it on the near one, whose rim is all that the
+# view shows of the top.
+level.landmark("shipwreck", 0, 470, turn=20)
 level.hill(oval(-1050, 1250, 480, 380), oval(1000, 1350, 520, 330), height=120)
 level.water(region((1600, -250), (900, -420), (660, -820), (420, -1220), (-100, -1450), (0, -2000), (1600, -2000)))

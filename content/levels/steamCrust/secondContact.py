@@ -3,12 +3,14 @@
 from levelkit import *
 from levels._lands import BEACH
 
-level = Level(BEACH, SMALL, hq=(300, -760), squad=(20, -520), camera=(0, -390))
+level = Level(BEACH, SMALL, hq=(300, -760), squad=(60, -540), camera=(0, -390))
 level.road((-1024, 980), (-640, 980), (-220, 1020), (200, 880), (330, 540), (20, 430), (-400, 370), (-470, 20),
-           (-300, -260), (120, -280), (450, -420), (460, -570))
-level.towers((-300, 1160), (90, 640), (-20, -190), (-60, -500), (260, -40), (240, -430), (-420, -480), (620, -200))
+           (-300, -260), (120, -280), (410, -410), (420, -580))
+# The squad lands between the two build points next to it, not on either, and the road's last bend stays west enough
+# for the spare pulse cannon east of it to stand whole on a square screen, above the fast-forward button.
+level.towers((-300, 1160), (90, 640), (-20, -190), (-110, -520), (260, -40), (220, -465), (-420, -480), (620, -200))
 level.tower((-20, -790), "energyDeploy_handHold", "pulseCannon")
-level.tower((650, -720), "energyDeploy_handHoldB", "pulseCannon")
+level.tower((590, -485), "energyDeploy_handHoldB", "pulseCannon")
 
 level.water(region((330, 1900), (400, 1250), (600, 850), (610, 380), (700, -80), (1000, -330), (1700, -400),
                    (1700, 1900)), oval(-950, -1250, 560, 520))

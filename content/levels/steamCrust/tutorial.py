@@ -8,20 +8,23 @@
 from levelkit import *
 from levels._lands import BEACH
 
-level = Level(BEACH, SMALL, hq=(-330, -780), squad=(-20, -700), camera=(0, 60), zoom=0.15)
-level.road((-330, 1448), (-330, 1150), (-370, 930), (-360, 760), (-400, 440), (-160, 400), (280, 430), (470, 160),
+level = Level(BEACH, SMALL, hq=(-470, -755), squad=(-20, -700), camera=(0, 60), zoom=0.15)
+# The road's top leg comes down far enough in from the left that on a square screen the fish of the second wave, the
+# first that the hero cards are up for, walk it clear of them.
+level.road((-240, 1448), (-240, 1150), (-280, 930), (-270, 760), (-310, 440), (-160, 400), (280, 430), (470, 160),
            (260, -130), (-100, -230))
 
 # The practice tower drops in while the camera still stands where the hero's walk to node A left it, held at the top
 # of its bounds: there the tower's drop and label have to show left of the wave and cash bar, on a square screen too.
 # Further south, the camera that then frames the tower would put the HQ under the message panel.
-level.tower((30, 190), "tutorialTower_B", "gatling")
+level.tower((30, 160), "tutorialTower_B", "gatling")
 # The HQ stands far enough south that the cameras which frame the first and the last wave leave it wholly below the
 # picture rather than half under the message panel, and the start camera looks far enough north to show the drag hint
-# whole.
-level.tower((-220, 590), "deploy_A")
-level.tower((130, 620), "deploy_B")
-level.tower((-560, 330), "deploy_C")
+# whole. The first build point stands clear of the road's top leg, and the second as far from it as the spacing of
+# build points asks.
+level.tower((-140, 590), "deploy_A")
+level.tower((140, 640), "deploy_B")
+level.tower((-510, 360), "deploy_C")
 level.tower((420, 660), "deploy_D")
 # An endless run calls only the two tutorialTower tags, so all its other build points share this one. The camera
 # frames it for the last wave and for an endless run's first, so it stands high enough in the S that the bend where
@@ -29,10 +32,14 @@ level.tower((420, 660), "deploy_D")
 # right, where the buttons stand; the one in the bend stays inside it, since east of the road the right edge of a wide
 # screen would cut it in half.
 level.tower((-250, 240), "tutorialTower_A", "gatling")
-for place in ((-150, 1150), (-100, 850), (600, 420), (310, 170), (40, -470)):
+for place in ((-80, 1160), (-100, 880), (600, 420), (310, 170), (40, -470)):
     level.tower(place, "tutorialTower_A")
-level.node("A", 150, -170)
-level.node("B", 200, 90)
+# Where the hero is sent, the camera stops as soon as the spot is in the picture, and stands further north the further
+# north the spot lies: far enough south that the HQ's pad stays above the message's corner, and near enough to the
+# practice tower that the camera which then frames the tower leaves him above the message. He repairs the tower from
+# north of it, for the camera that frames the first build point to leave him above the message too.
+level.node("A", 150, -225)
+level.node("B", 190, 200)
 
 level.water(region((1500, 900), (900, 650), (720, 100), (680, -500), (330, -960), (-300, -1180), (-1000, -1080),
                    (-1500, -1400), (-1200, -2200), (1600, -2200)))
