@@ -1,4 +1,5 @@
 #include "engine/platform/display.hpp"
+#include "engine/render/gl/merged_batch.hpp"
 #include "engine/render/camera.hpp"
 #include "engine/render/light.hpp"
 #include "engine/render/mesh_renderer.hpp"
@@ -459,6 +460,29 @@ TEST_F(DrawingTest, ShadowsFollowCastersThatGoComeIntoTheirHolesAndComeBack) {
     EXPECT_NE(picture(), withB);
     set.findChild("a")->setActive(true);
     EXPECT_EQ(picture(), withB);
+}
+
+// A member that comes back to a stream whose every slot is taken takes the vertices and slot it left, in a stream
+// drawn in order and in one drawn in any order alike, rather than having them all woken and sending its own again.
+TEST_F(DrawingTest, AMemberThatComesBackToAFullStreamTakesTheRoomItLeft) {
+    const std::array quad{PackedVertex{}, PackedVertex{}, PackedVertex{}, PackedVertex{}};
+    const std::array<std::uint32_t, 6> corners{0, 1, 2, 1, 3, 2};
+    const std::size_t full = placementsPerBlock();
+    std::vector<Mat4> placements(full, Mat4(1.f));
+    std::vector<MergedMember> members;
+    for (std::size_t i = 0; i < full; ++i)
+        members.push_back({&placements[i], quad, corners, 1000 + i, Vec3(0.f)});
+    for (const MemberOrder order : {MemberOrder::kept, MemberOrder::any}) {
+        MergedBatch stream;
+        stream.update(members, order);
+        const std::size_t held = stream.heldVertices();
+        std::vector<MergedMember> without = members;
+        without.erase(without.begin() + 3);
+        stream.update(without, order);
+        stream.update(members, order);
+        EXPECT_EQ(stream.heldVertices(), held);
+        EXPECT_EQ(stream.triangles(), 2 * full);
+    }
 }
 
 /// Without a graphics card point lights shine on a model as a whole, whether it is merged with others or instanced.

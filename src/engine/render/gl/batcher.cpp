@@ -208,7 +208,7 @@ void Batcher::draw(std::span<const Drawable* const> drawables) {
         const auto run = static_cast<std::size_t>(std::ranges::find_if_not(drawables, sameMesh) - drawables.begin());
         // Copies that would be too few to instance even with no mirror among them are merged without asking.
         if (run * mesh->vertices().size() < fewestInstancedVertices) {
-            for (const Drawable* drawable : drawables.first(run)) merge(*drawable);
+            merge(drawables.first(run));
             drawables = drawables.subspan(run);
             continue;
         }
@@ -219,19 +219,24 @@ void Batcher::draw(std::span<const Drawable* const> drawables) {
             drawMerged();
             drawInstanced(drawables.first(copies));
         } else {
-            for (const Drawable* drawable : drawables.first(std::max<std::size_t>(copies, 1))) merge(*drawable);
+            merge(drawables.first(std::max<std::size_t>(copies, 1)));
         }
         drawables = drawables.subspan(std::max<std::size_t>(copies, 1));
     }
     drawMerged();
 }
 
-void Batcher::merge(const Drawable& drawable) {
-    const GpuMesh& gpu = GpuMesh::of(*drawable.mesh);
-    if (_merging.size() == placementsPerBlock()) drawMerged();
-    if (_merging.empty()) _mergingMaterial = drawable.material;
-    _merging.push_back({drawable.placement, gpu.vertices, std::span(drawable.mesh->indices()).first(gpu.indexCount),
-                        gpu.revision, drawable.pointLight});
+void Batcher::merge(std::span<const Drawable* const> copies) {
+    // Their mesh in the form in which it is drawn is the same for all.
+    const GpuMesh& gpu = GpuMesh::of(*copies.front()->mesh);
+    const std::span<const PackedVertex> vertices = gpu.vertices;
+    const std::span<const std::uint32_t> indices = std::span(copies.front()->mesh->indices()).first(gpu.indexCount);
+    const std::size_t most = placementsPerBlock();
+    for (const Drawable* copy : copies) {
+        if (_merging.size() == most) drawMerged();
+        if (_merging.empty()) _mergingMaterial = copy->material;
+        _merging.push_back({copy->placement, vertices, indices, gpu.revision, copy->pointLight});
+    }
 }
 
 void Batcher::drawMerged() {

@@ -53,7 +53,8 @@ private:
         int lastFrame = 0;
     };
 
-    void merge(const Drawable& drawable);
+    /// Drawables of one mesh, in their order.
+    void merge(std::span<const Drawable* const> copies);
     void drawMerged();
     MergedBatch& batchFor(const Material* firstMaterial);
     void drawInstanced(std::span<const Drawable* const> copies);

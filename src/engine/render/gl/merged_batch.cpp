@@ -17,7 +17,7 @@ constexpr std::size_t lookAhead = 8;
 constexpr std::size_t unusedIndicesKept = 8192;
 constexpr std::uint32_t notMatched = ~std::uint32_t{0};
 /// How many updates a member that went keeps its vertices and slot, in case it or another of its mesh comes.
-constexpr std::uint32_t restingUpdates = 30;
+constexpr std::uint64_t restingUpdates = 30;
 
 }  // namespace
 
@@ -185,7 +185,7 @@ void MergedBatch::rest(const Placed& gone) {
     _usedVertices -= gone.vertexCount;
 }
 
-void MergedBatch::wake(std::uint32_t restedSince) {
+void MergedBatch::wake(std::uint64_t restedSince) {
     std::erase_if(_resting, [&](const Resting& resting) {
         if (resting.since > restedSince) return false;
         _freeSlots.push_back(resting.slot);
@@ -193,19 +193,22 @@ void MergedBatch::wake(std::uint32_t restedSince) {
     });
 }
 
-bool MergedBatch::hasFreeSlot() {
-    if (!_freeSlots.empty() || _placements.size() < placementsPerBlock()) return true;
-    wake(_updates);
-    return !_freeSlots.empty();
-}
-
-MergedBatch::Placed MergedBatch::add(const MergedMember& member, std::uint32_t firstIndex) {
+std::size_t MergedBatch::roomFor(const MergedMember& member) {
     // One that went a little while ago with the same packing of the same mesh, this drawable or another, left the
-    // vertices that this one needs, numbered by the slot that it also leaves.
-    const auto resting = std::ranges::find_if(_resting, [&](const Resting& r) {
+    // vertices that this one needs, numbered by the slot that it also leaves. It is looked for before the resting are
+    // woken for their slots, which would lose it.
+    const auto twin = std::ranges::find_if(_resting, [&](const Resting& r) {
         return r.revision == member.revision && r.vertexCount == member.vertices.size();
     });
-    if (resting != _resting.end()) {
+    if (twin != _resting.end()) return static_cast<std::size_t>(twin - _resting.begin());
+    if (!_freeSlots.empty() || _placements.size() < placementsPerBlock()) return newRoom;
+    wake(_updates);
+    return _freeSlots.empty() ? noRoom : newRoom;
+}
+
+MergedBatch::Placed MergedBatch::add(const MergedMember& member, std::uint32_t firstIndex, std::size_t room) {
+    if (room != newRoom) {
+        const auto resting = _resting.begin() + static_cast<std::ptrdiff_t>(room);
         const Placed placed{member.placement,
                             member.revision,
                             *member.placement,
@@ -279,8 +282,9 @@ bool MergedBatch::rearrangeFrom(std::size_t first, std::span<const MergedMember>
         std::size_t match = next;
         while (match < end && !isDrawnAs(member, _placed[match])) ++match;
         if (match == end) {
-            if (!hasFreeSlot()) return false;
-            const Placed& added = _newPlaced.emplace_back(add(member, at));
+            const std::size_t room = roomFor(member);
+            if (room == noRoom) return false;
+            const Placed& added = _newPlaced.emplace_back(add(member, at, room));
             _newIndices.resize(_newIndices.size() + added.indexCount);
             added.writeIndices(member.indices, std::span<std::uint32_t>(_newIndices).subspan(at - _newFrom));
             continue;
@@ -401,8 +405,9 @@ bool MergedBatch::matchFrom(std::size_t first, std::span<const MergedMember> mem
             _changedIndices.add(placed.firstIndex, placed.firstIndex + placed.indexCount);
             continue;
         }
-        if (!hasFreeSlot()) return false;
-        const Placed& added = _newPlaced.emplace_back(add(member, roomForIndices(member.indices.size())));
+        const std::size_t room = roomFor(member);
+        if (room == noRoom) return false;
+        const Placed& added = _newPlaced.emplace_back(add(member, roomForIndices(member.indices.size()), room));
         added.writeIndices(member.indices,
                            std::span<std::uint32_t>(_indices).subspan(added.firstIndex, added.indexCount));
         _changedIndices.add(added.firstIndex, added.firstIndex + added.indexCount);

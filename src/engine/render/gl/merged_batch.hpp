@@ -40,6 +40,8 @@ public:
     void draw() const;
     /// Those drawn, holes left out.
     std::size_t triangles() const { return (_indices.size() - _holeIndices) / 3; }
+    /// Those in use and those kept unused, of members that went.
+    std::size_t heldVertices() const { return _vertices.size(); }
 
 private:
     /// What a member was drawn with, and where its part of the stream lies.
@@ -88,14 +90,17 @@ private:
     /// Where `count` new indices go: into the first hole that has room for them, or at the end.
     std::uint32_t roomForIndices(std::size_t count);
     void layOut(std::span<const MergedMember> members);
-    /// A new member's vertices and slot, at the ends, or those it had if it rests.
-    Placed add(const MergedMember& member, std::uint32_t firstIndex);
+    /// Where a member that comes finds its vertices and slot: the place among the resting of one that left what it
+    /// needs, `newRoom` for room at the ends and a free slot, or `noRoom` when even the resting, once they gave up
+    /// their slots, left none.
+    std::size_t roomFor(const MergedMember& member);
+    static constexpr std::size_t newRoom = ~std::size_t{0}, noRoom = newRoom - 1;
+    /// A new member's vertices and slot, where `roomFor` found them.
+    Placed add(const MergedMember& member, std::uint32_t firstIndex, std::size_t room = newRoom);
     /// Keeps the vertices and slot of a member that went.
     void rest(const Placed& gone);
     /// Frees the slots of the members that went in update `restedSince` or before.
-    void wake(std::uint32_t restedSince);
-    /// Whether a member can be added, once the resting have given up their slots if need be.
-    bool hasFreeSlot();
+    void wake(std::uint64_t restedSince);
     void send();
 
     std::vector<Placed> _placed;
@@ -107,10 +112,10 @@ private:
     struct Resting {
         std::uint64_t revision;
         std::uint32_t firstVertex, vertexCount, slot;
-        std::uint32_t since;  ///< The update in which it went.
+        std::uint64_t since;  ///< The update in which it went.
     };
     std::vector<Resting> _resting;
-    std::uint32_t _updates = 0;
+    std::uint64_t _updates = 0;
     std::size_t _usedVertices = 0;
     UnsetList<std::uint32_t> _indices;
     /// Where the indices from the first change on are put together, with those before it when they are fewer.
