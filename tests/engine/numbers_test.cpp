@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstring>
 #include <limits>
@@ -13,6 +14,7 @@
 #include "engine/math/rotation.hpp"
 #include "engine/render/gl/color_packing.hpp"
 #include "engine/render/gl/vertex_stream.hpp"
+#include "engine/render/mesh.hpp"
 #include "engine/render/view.hpp"
 #include "support/vector_matchers.hpp"
 
@@ -68,6 +70,38 @@ TEST(Rotation, ComposingAndNormalizingInLanesGiveGlmsResults) {
                 ASSERT_EQ(0, std::memcmp(&lanes[part], &glms[part], sizeof(float))) << i << " part " << part;
             }
     }
+}
+
+// Whatever the points, signed zeros and NaNs among them, a box grown in lanes, and a mesh's bounds, are to the bit what
+// enclosing the points one by one from the first gives.
+TEST(Numbers, ABoxAroundPointsIsWhatEnclosingThemInTurnGives) {
+    constexpr float inf = std::numeric_limits<float>::infinity();
+    const std::vector<float> parts{0.f, -0.f, 1.f, -1.f, std::nanf(""), -std::nanf(""), inf, -inf, 1e-30f};
+    std::uint32_t seed = 777;
+    const auto pick = [&] {
+        seed = seed * 1664525u + 1013904223u;
+        return seed >> 28 < parts.size() ? parts[seed >> 28] : static_cast<float>(seed >> 8) / 8388608.f - 1.f;
+    };
+    const auto bits = [](const Bounds& box) {
+        std::array<std::uint32_t, 6> words;
+        std::memcpy(words.data(), &box, sizeof words);
+        return words;
+    };
+    for (int i = 0; i < 3000; ++i) {
+        std::vector<Vec3> points(i % 7 + 1);
+        for (Vec3& point : points) point = {pick(), pick(), pick()};
+        Bounds enclosed{points.front(), points.front()};
+        BoxAround box;
+        for (const Vec3 point : points) {
+            enclosed.enclose(point);
+            box.take(point);
+        }
+        Mesh mesh;
+        mesh.setVertices(points);
+        ASSERT_EQ(bits(box.box()), bits(enclosed)) << i;
+        ASSERT_EQ(bits(mesh.bounds()), bits(enclosed)) << i;
+    }
+    EXPECT_EQ(bits(BoxAround().box()), bits(Bounds()));
 }
 
 TEST(Numbers, ConversionsSaturateAndRoundToEven) {

@@ -2,7 +2,9 @@
 
 #include <gmock/gmock.h>
 
+#include <array>
 #include <bit>
+#include <cstring>
 #include <random>
 
 #include "engine/animation/tween.hpp"
@@ -316,6 +318,42 @@ TEST_F(SceneTest, EveryParticleQuadHasItsTextureCornersAndItsOwnIndicesAsTheirNu
     }
     EXPECT_GT(std::ranges::max(counts), counts[1]);
     EXPECT_LT(counts.back(), std::ranges::max(counts));
+}
+
+// The box that the quads come with is the one around their corners, however they face, spin and slow.
+TEST_F(SceneTest, ParticleQuadsComeWithTheBoxAroundTheirCorners) {
+    using enum ParticleSystem::Facing;
+    const struct {
+        ParticleSystem::Facing facing;
+        float spin, drag;
+    } cases[]{{camera, 0.f, 0.f}, {camera, 90.f, 0.f}, {ground, 0.f, 2.f}, {velocity, 0.f, 3.5f}};
+    std::vector<ParticleSystem*> systems;
+    for (const auto& [facing, spin, drag] : cases) {
+        ParticleSystem& sparks = SceneObject::create("sparks").add<ParticleSystem>();
+        sparks.burst = 12;
+        sparks.startSpeed = 200.f;
+        sparks.gravity = 300.f;
+        sparks.facing = facing;
+        sparks.spin = spin;
+        sparks.drag = drag;
+        systems.push_back(&sparks);
+    }
+    const auto bits = [](const Bounds& box) {
+        std::array<std::uint32_t, 6> words;
+        std::memcpy(words.data(), &box, sizeof words);
+        return words;
+    };
+    const Quat view = fromEuler(40.f, 30.f, 0.f);
+    for (int frame = 0; frame < 30; ++frame) {
+        step(1, 1.f / 60.f);
+        for (std::size_t i = 0; i < systems.size(); ++i) {
+            const Mesh& quads = systems[i]->buildQuads(view);
+            ASSERT_FALSE(quads.vertices().empty());
+            Mesh corners;
+            corners.setVertices(quads.vertices());
+            ASSERT_EQ(bits(quads.bounds()), bits(corners.bounds())) << "case " << i << " frame " << frame;
+        }
+    }
 }
 
 Routine countAcrossWaits() {

@@ -35,6 +35,32 @@ struct Bounds {
     Bounds transformed(const Mat4& matrix) const;
 };
 
+/// The box around points taken in turn, grown as `Bounds::enclose` grows a box that starts at the first of them, so
+/// that a NaN or the sign of a zero goes the same way; a point's three parts in the lanes of one vector. Around no
+/// point it is `Bounds()`.
+class BoxAround {
+public:
+    void take(Vec3 point) {
+        const Lanes next{point.x, point.y, point.z, 0.f};
+        if (_empty) {
+            _low = _high = next;
+            _empty = false;
+        }
+        // As `glm::min` and `glm::max` compare.
+        _low = next < _low ? next : _low;
+        _high = _high < next ? next : _high;
+    }
+    Bounds box() const {
+        if (_empty) return {};
+        return {{_low[0], _low[1], _low[2]}, {_high[0], _high[1], _high[2]}};
+    }
+
+private:
+    using Lanes = float __attribute__((vector_size(4 * sizeof(float))));
+    Lanes _low{}, _high{};
+    bool _empty = true;
+};
+
 /// `x` and `y` are the corner with the lowest coordinates.
 struct Rect {
     float x = 0.f, y = 0.f, width = 0.f, height = 0.f;

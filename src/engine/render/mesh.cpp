@@ -59,17 +59,11 @@ void Mesh::changedFront(std::size_t count) {
     if (_gpu.use_count() > 1) _gpu.reset();
 }
 
-const Bounds& Mesh::bounds() const {
-    if (!std::exchange(_boundsStale, false)) return _bounds;
-    const std::span bounded = std::span(_vertices).first(std::min(_boundedVertices, _vertices.size()));
-    if (bounded.empty()) return _bounds = Bounds();
-    // As `Bounds::enclose` does, in registers.
-    Vec3 low = bounded.front(), high = bounded.front();
-    for (const Vec3 vertex : bounded) {
-        low = glm::min(low, vertex);
-        high = glm::max(high, vertex);
-    }
-    return _bounds = Bounds{low, high};
+const Bounds& Mesh::freshBounds() const {
+    _boundsStale = false;
+    BoxAround box;
+    for (const Vec3 vertex : std::span(_vertices).first(std::min(_boundedVertices, _vertices.size()))) box.take(vertex);
+    return _bounds = box.box();
 }
 
 }  // namespace engine

@@ -55,7 +55,13 @@ public:
     void recalculateNormals();
     void append(const Mesh& other, const Mat4& placement);
     /// Always up to date.
-    const Bounds& bounds() const;
+    const Bounds& bounds() const { return _boundsStale ? freshBounds() : _bounds; }
+    /// For a writer that grew a `BoxAround` the vertices as it wrote them, in their order, after its last edit: the box
+    /// that `bounds` would find, without going over them again.
+    void foundBounds(const Bounds& bounds) {
+        _bounds = bounds;
+        _boundsStale = false;
+    }
 
 private:
     friend struct GpuMesh;
@@ -68,6 +74,8 @@ private:
         _gpu.reset();
         return list;
     }
+
+    const Bounds& freshBounds() const;
 
     static constexpr std::size_t wholeList = ~std::size_t{0};
 

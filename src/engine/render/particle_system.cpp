@@ -41,12 +41,19 @@ Color sample(const std::vector<Color>& gradient, float t) {
 
 constexpr std::array<Vec2, 4> quadCorners{Vec2(0.f, 1.f), Vec2(1.f, 1.f), Vec2(0.f, 0.f), Vec2(1.f, 0.f)};
 
-/// The corners of a quad, and their colour, from `at` on.
-void placeQuad(Vec3* at, Color* colorAt, Vec3 center, Vec3 right, Vec3 up, Color color) {
+/// The corners of a quad, and their colour, from `at` on, taken into the box around the quads as they are written.
+void placeQuad(Vec3* at, Color* colorAt, BoxAround& box, Vec3 center, Vec3 right, Vec3 up, Color color) {
     for (const Vec2 corner : quadCorners) {
-        *at++ = center + right * (corner.x - 0.5f) + up * (corner.y - 0.5f);
+        const Vec3 placed = center + right * (corner.x - 0.5f) + up * (corner.y - 0.5f);
+        *at++ = placed;
+        box.take(placed);
         *colorAt++ = color;
     }
+}
+
+const Quat& groundPlane() {
+    static const Quat plane = fromEuler(90.f, 0.f, 0.f);
+    return plane;
 }
 
 /// What every quad of a system has alike, its texture's corners and the order of its own corners, for quads `from` to
@@ -129,7 +136,7 @@ void ParticleSystem::submit(RenderList& list) {
 
 /// Motion is a function of age, so particles that nobody looks at cost nothing.
 const Mesh& ParticleSystem::buildQuads(Quat cameraRotation) {
-    const Quat plane = facing == Facing::ground ? fromEuler(90.f, 0.f, 0.f) : cameraRotation;
+    const Quat plane = facing == Facing::ground ? groundPlane() : cameraRotation;
     // The texture's corners and the indices stay as they were for the quads there were before, as long as the
     // texture's region does.
     const std::size_t count = _particles.size();
@@ -142,9 +149,11 @@ const Mesh& ParticleSystem::buildQuads(Quat cameraRotation) {
     colors.resize(count * 4);
     Vec3* corner = vertices.data();
     Color* cornerColor = colors.data();
+    BoxAround box;
     for (const Particle& particle : _particles) {
         const float age = _time - particle.birth;
-        const float slowing = std::exp(-drag * age);
+        // Without drag, as most have it, nothing slows: the factor is 1 to the bit, for an age that is finite.
+        const float slowing = drag != 0.f ? std::exp(-drag * age) : 1.f;
         const float travel = drag > 0.f ? (1.f - slowing) / drag : age;
         const Vec3 center = particle.origin + particle.velocity * travel - axis::up * (0.5f * gravity * age * age);
         const float size = particle.size * sizeOverLife.evaluate(age / particle.life);
@@ -155,12 +164,16 @@ const Mesh& ParticleSystem::buildQuads(Quat cameraRotation) {
             angle = std::atan2(-motion.x, motion.y);
             height += length(motion) * stretch;
         }
-        const Vec3 right = plane * Vec3(std::cos(angle), std::sin(angle), 0.f);
-        const Vec3 up = plane * Vec3(-std::sin(angle), std::cos(angle), 0.f);
-        placeQuad(corner, cornerColor, center, right * size, up * height, sample(colorOverLife, age / particle.life));
+        // Most neither spin nor start turned: at an angle of zero, of either sign, these are exact.
+        const float cosine = angle == 0.f ? 1.f : std::cos(angle), sine = angle == 0.f ? angle : std::sin(angle);
+        const Vec3 right = plane * Vec3(cosine, sine, 0.f);
+        const Vec3 up = plane * Vec3(-sine, cosine, 0.f);
+        placeQuad(corner, cornerColor, box, center, right * size, up * height,
+                  sample(colorOverLife, age / particle.life));
         corner += 4;
         cornerColor += 4;
     }
+    _quads.foundBounds(box.box());
     return _quads;
 }
 
