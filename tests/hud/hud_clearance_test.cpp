@@ -291,7 +291,8 @@ struct HudClearance : GameTest, testing::WithParamInterface<Battlefield> {
                     const Vec2 point(camera.worldToScreenPoint(*under));
                     ADD_FAILURE() << GE_Main::instance->getCurrentMap() << ", " << moment << ": the enemies entering on path "
                                   << path->front().pathID << (seen == 0 ? "" : fmt::format(" (coming back, {})", seen))
-                                  << fmt::format(" at {:.0f},{:.0f} ", point.x, point.y) << describe(enemyAreaAt(*under, camera))
+                                  << fmt::format(" at {:.0f},{:.0f} ({:.0f}, {:.0f} of the map) ", point.x, point.y, under->x, under->z)
+                                  << describe(enemyAreaAt(*under, camera))
                                   << " walk under " << piece.name << " " << describe(piece.area);
                 }
         }
