@@ -28,8 +28,8 @@ for side in (-1, 1):
     level.tower((side * 200, -900))
 # The east procession leaves the cog before the notch where the west one's build point stands, so the east build point
 # stands lower, below the wave bar.
-level.towers(on_cog(970, -116), (900, -300))
-level.towers(on_cog(850, -142), on_cog(590, -100), (760, -560), (420, -700), on_cog(700, 180))
+level.towers(on_cog(970, -116), (870, -475))
+level.towers(on_cog(850, -142), on_cog(590, -100), (700, -705), (420, -700), on_cog(700, 180))
 
 level.plaza(oval(0, 330, 440, 480))
 level.landmark("cog_temple", 0, 280, scale=1.3)
