@@ -18,9 +18,9 @@ level.road((-240, 1448), (-240, 1150), (-280, 930), (-270, 760), (-310, 440), (-
 # of its bounds: there the tower's drop and label have to show left of the wave and cash bar, on a square screen too.
 # Further south, the camera that then frames the tower would put the HQ under the message panel.
 level.tower((30, 160), "tutorialTower_B", "gatling")
-# The HQ stands far enough south that the cameras which frame the first and the last wave leave it wholly below the
-# picture rather than half under the message panel, and the start camera looks far enough north to show the drag hint
-# whole. The first build point stands clear of the road's top leg, and the second as far from it as the spacing of
+# The HQ stands far enough south that the cameras which frame the first and the last wave leave it below the picture,
+# its pad's rim at most, left of the message panel rather than under it, and the start camera looks far enough north to
+# show the drag hint whole. The first build point stands clear of the road's top leg, and the second as far from it as the spacing of
 # build points asks.
 level.tower((-140, 555), "deploy_A")
 level.tower((140, 640), "deploy_B")
