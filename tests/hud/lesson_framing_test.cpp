@@ -225,12 +225,21 @@ TEST_P(LessonFraming, WhatALessonAsksToTouchStaysWhereItFirstShows) {
                 << lesson.touched
                 << fmt::format(" moved from {:.0f},{:.0f} to {:.0f},{:.0f}", first.x, first.y, later.x, later.y) << ' '
                 << moment << " \"" << lesson.label << "\" showed";
-            for (const playtest::InterfacePiece& piece : playtest::interfacePieces())
+            // The box that the label is written on, as well as what it points at.
+            const auto sightings = playtest::lookAround();
+            const auto box = std::ranges::find(sightings, std::string_view("gTutorialTipbox"), &playtest::Sighting::name);
+            for (const playtest::InterfacePiece& piece : playtest::interfacePieces()) {
                 EXPECT_FALSE(piece.covers(later))
                     << lesson.touched << " for \"" << lesson.label << "\" lies under " << piece.name << ' ' << moment;
+                if (box != sightings.end()) {
+                    EXPECT_FALSE(piece.overlaps(box->area))
+                        << "the box of \"" << lesson.label << "\" reaches under " << piece.name << ' ' << moment;
+                }
+            }
         };
         play("wait 2");
         expectStillAndClear("2 s after");
+        expectNothingUnderTheMessage(fmt::format("2 s after \"{}\" showed", lesson.label));
         if (!lesson.message.empty()) {
             play(fmt::format("until text \"{}\" 10", lesson.message));
             expectStillAndClear("once its message came after");

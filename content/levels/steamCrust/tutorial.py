@@ -8,7 +8,7 @@
 from levelkit import *
 from levels._lands import BEACH
 
-level = Level(BEACH, SMALL, hq=(-470, -755), squad=(-20, -700), camera=(0, 60), zoom=0.15)
+level = Level(BEACH, SMALL, hq=(-330, -715), squad=(-20, -700), camera=(0, 60), zoom=0.15)
 # The road's top leg comes down far enough in from the left that on a square screen the fish of the second wave, the
 # first that the hero cards are up for, walk it clear of them.
 level.road((-240, 1448), (-240, 1150), (-280, 930), (-270, 760), (-310, 440), (-160, 400), (280, 430), (470, 160),
@@ -18,11 +18,11 @@ level.road((-240, 1448), (-240, 1150), (-280, 930), (-270, 760), (-310, 440), (-
 # of its bounds: there the tower's drop and label have to show left of the wave and cash bar, on a square screen too.
 # Further south, the camera that then frames the tower would put the HQ under the message panel.
 level.tower((30, 160), "tutorialTower_B", "gatling")
-# The HQ stands far enough south that the cameras which frame the first and the last wave leave it wholly below the
-# picture rather than half under the message panel, and the start camera looks far enough north to show the drag hint
-# whole. The first build point stands clear of the road's top leg, and the second as far from it as the spacing of
+# The HQ stands far enough south that the cameras which frame the first and the last wave leave it below the picture,
+# its pad's rim at most, left of the message panel rather than under it, and the start camera looks far enough north to
+# show the drag hint whole. The first build point stands clear of the road's top leg, and the second as far from it as the spacing of
 # build points asks.
-level.tower((-140, 590), "deploy_A")
+level.tower((-140, 555), "deploy_A")
 level.tower((140, 640), "deploy_B")
 level.tower((-510, 360), "deploy_C")
 level.tower((420, 660), "deploy_D")
@@ -37,9 +37,10 @@ for place in ((-80, 1160), (-100, 880), (600, 420), (310, 170), (40, -470)):
 # Where the hero is sent, the camera stops as soon as the spot is in the picture, and stands further north the further
 # north the spot lies: far enough south that the HQ's pad stays above the message's corner, and near enough to the
 # practice tower that the camera which then frames the tower leaves him above the message. He repairs the tower from
-# north of it, for the camera that frames the first build point to leave him above the message too.
-level.node("A", 150, -225)
-level.node("B", 190, 200)
+# beside it rather than below it, for the camera that frames the first build point to leave him above the message too,
+# and no further north, where the tower's camera would put the label over him under the wave bar.
+level.node("A", 150, -185)
+level.node("B", 190, 150)
 
 level.water(region((1500, 900), (900, 650), (720, 100), (680, -500), (330, -960), (-300, -1180), (-1000, -1080),
                    (-1500, -1400), (-1200, -2200), (1600, -2200)))
