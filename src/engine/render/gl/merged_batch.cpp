@@ -22,7 +22,7 @@ constexpr std::uint64_t restingUpdates = 30;
 }  // namespace
 
 template <class T>
-void MergedBatch::Changes<T>::add(std::size_t begin, std::size_t end) {
+inline void MergedBatch::Changes<T>::add(std::size_t begin, std::size_t end) {
     constexpr std::size_t gap = joinedGapBytes / sizeof(T);
     if (!ranges.empty() && begin <= ranges.back().end + gap && end + gap >= ranges.back().begin) {
         ranges.back() = {std::min(ranges.back().begin, begin), std::max(ranges.back().end, end)};
@@ -62,7 +62,7 @@ bool sameBits(Vec3 a, Vec3 b) {
 
 }  // namespace
 
-bool MergedBatch::Placed::sameAs(const MergedMember& member) const {
+inline bool MergedBatch::Placed::sameAs(const MergedMember& member) const {
     // Bit for bit: equal bits give an equal picture, and nothing less needs to.
     return revision == member.revision && sameBits(pointLight, member.pointLight) &&
            sameBits(placement, *member.placement);
