@@ -22,7 +22,7 @@ constexpr std::uint64_t restingUpdates = 30;
 }  // namespace
 
 template <class T>
-void MergedBatch::Changes<T>::add(std::size_t begin, std::size_t end) {
+inline void MergedBatch::Changes<T>::add(std::size_t begin, std::size_t end) {
     constexpr std::size_t gap = joinedGapBytes / sizeof(T);
     if (!ranges.empty() && begin <= ranges.back().end + gap && end + gap >= ranges.back().begin) {
         ranges.back() = {std::min(ranges.back().begin, begin), std::max(ranges.back().end, end)};
@@ -56,17 +56,16 @@ bool sameBits(const Mat4& a, const Mat4& b) {
     return (all[0] | all[1] | all[2] | all[3]) == 0;
 }
 
-std::uint32_t bitsOf(std::array<std::uint8_t, 4> light) {
-    std::uint32_t bits;
-    std::memcpy(&bits, light.data(), sizeof bits);
-    return bits;
+bool sameBits(Vec3 a, Vec3 b) {
+    return std::memcmp(&a, &b, sizeof a) == 0;
 }
 
 }  // namespace
 
-bool MergedBatch::Placed::sameAs(const MergedMember& member, std::array<std::uint8_t, 4> newLight) const {
+inline bool MergedBatch::Placed::sameAs(const MergedMember& member) const {
     // Bit for bit: equal bits give an equal picture, and nothing less needs to.
-    return revision == member.revision && bitsOf(light) == bitsOf(newLight) && sameBits(placement, *member.placement);
+    return revision == member.revision && sameBits(pointLight, member.pointLight) &&
+           sameBits(placement, *member.placement);
 }
 
 void MergedBatch::Placed::writeVertices(std::span<const PackedVertex> vertices, std::uint32_t member,
@@ -130,14 +129,13 @@ void MergedBatch::draw() const {
 }
 
 bool MergedBatch::refresh(Placed& placed, const MergedMember& member) {
-    const std::array light = packLight(member.pointLight);
-    if (placed.sameAs(member, light)) return false;
+    if (placed.sameAs(member)) return false;
     const bool remeshed = member.revision != placed.revision, wasMirrored = placed.mirrored;
     placed.revision = member.revision;
     placed.placement = *member.placement;
     placed.mirrored = mirrors(placed.placement);
-    placed.light = light;
-    _placements[placed.slot] = Placement::of(placed.placement, light);
+    placed.pointLight = member.pointLight;
+    _placements[placed.slot] = Placement::of(placed.placement, packLight(placed.pointLight));
     _changedPlacements.add(placed.slot, placed.slot + 1);
     if (remeshed) {
         placed.writeVertices(member.vertices, placed.slot,
@@ -212,15 +210,17 @@ MergedBatch::Placed MergedBatch::add(const MergedMember& member, std::uint32_t f
         const Placed placed{member.placement,
                             member.revision,
                             *member.placement,
-                            packLight(member.pointLight),
+                            member.pointLight,
                             resting->firstVertex,
                             resting->vertexCount,
                             firstIndex,
                             static_cast<std::uint32_t>(member.indices.size()),
                             resting->slot,
                             mirrors(*member.placement)};
-        _resting.erase(resting);
-        _placements[placed.slot] = Placement::of(placed.placement, placed.light);
+        // The last in its place, as their order does not matter.
+        *resting = _resting.back();
+        _resting.pop_back();
+        _placements[placed.slot] = Placement::of(placed.placement, packLight(placed.pointLight));
         _changedPlacements.add(placed.slot, placed.slot + 1);
         _usedVertices += placed.vertexCount;
         return placed;
@@ -236,14 +236,14 @@ MergedBatch::Placed MergedBatch::add(const MergedMember& member, std::uint32_t f
     const Placed placed{member.placement,
                         member.revision,
                         *member.placement,
-                        packLight(member.pointLight),
+                        member.pointLight,
                         static_cast<std::uint32_t>(_vertices.size()),
                         static_cast<std::uint32_t>(member.vertices.size()),
                         firstIndex,
                         static_cast<std::uint32_t>(member.indices.size()),
                         slot,
                         mirrors(*member.placement)};
-    _placements[slot] = Placement::of(placed.placement, placed.light);
+    _placements[slot] = Placement::of(placed.placement, packLight(placed.pointLight));
     _changedPlacements.add(slot, slot + 1);
     _vertices.resize(_vertices.size() + placed.vertexCount);
     placed.writeVertices(member.vertices, slot, std::span<PackedVertex>(_vertices).subspan(placed.firstVertex));

@@ -49,13 +49,14 @@ private:
         const Mat4* source;
         std::uint64_t revision;
         Mat4 placement;
-        std::array<std::uint8_t, 4> light;
+        /// As it came, packed only once it changes.
+        Vec3 pointLight;
         std::uint32_t firstVertex, vertexCount, firstIndex, indexCount;
         std::uint32_t slot;
         /// Whether the placement mirrors, which turns the winding of its indices.
         bool mirrored;
 
-        bool sameAs(const MergedMember& member, std::array<std::uint8_t, 4> newLight) const;
+        bool sameAs(const MergedMember& member) const;
         void writeVertices(std::span<const PackedVertex> vertices, std::uint32_t member,
                            std::span<PackedVertex> out) const;
         void writeIndices(std::span<const std::uint32_t> indices, std::span<std::uint32_t> out) const;
