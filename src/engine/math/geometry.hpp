@@ -1,5 +1,6 @@
 #pragma once
 #include <glm/mat4x4.hpp>
+#include <span>
 #include <vector>
 
 #include "engine/math/vector.hpp"
@@ -41,7 +42,7 @@ struct Bounds {
 class BoxAround {
 public:
     void take(Vec3 point) {
-        const Lanes next{point.x, point.y, point.z, 0.f};
+        const Lanes next = lanesOf(point);
         if (_empty) {
             _low = _high = next;
             _empty = false;
@@ -54,9 +55,23 @@ public:
         if (_empty) return {};
         return {{_low[0], _low[1], _low[2]}, {_high[0], _high[1], _high[2]}};
     }
+    /// Around all of `points`, in their order.
+    static Bounds around(std::span<const Vec3> points) {
+        if (points.empty()) return {};
+        BoxAround box;
+        box._low = box._high = lanesOf(points.front());
+        box._empty = false;
+        for (const Vec3 point : points.subspan(1)) {
+            const Lanes next = lanesOf(point);
+            box._low = next < box._low ? next : box._low;
+            box._high = box._high < next ? next : box._high;
+        }
+        return box.box();
+    }
 
 private:
     using Lanes = float __attribute__((vector_size(4 * sizeof(float))));
+    static Lanes lanesOf(Vec3 point) { return Lanes{point.x, point.y, point.z, 0.f}; }
     Lanes _low{}, _high{};
     bool _empty = true;
 };

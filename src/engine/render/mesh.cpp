@@ -61,9 +61,7 @@ void Mesh::changedFront(std::size_t count) {
 
 const Bounds& Mesh::freshBounds() const {
     _boundsStale = false;
-    BoxAround box;
-    for (const Vec3 vertex : std::span(_vertices).first(std::min(_boundedVertices, _vertices.size()))) box.take(vertex);
-    return _bounds = box.box();
+    return _bounds = BoxAround::around(std::span(_vertices).first(std::min(_boundedVertices, _vertices.size())));
 }
 
 }  // namespace engine

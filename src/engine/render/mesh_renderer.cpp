@@ -19,11 +19,13 @@ void MeshRenderer::describe(Fields<MeshRenderer>& fields) {
 
 void MeshRenderer::submit(RenderList& list) {
     if (!_mesh || _mesh->indices().empty() || !_material || !_material->shader) return;
-    list.drawables.push_back({_mesh.get(), _material.get(), &object().worldMatrix(), submittedBounds(),
-                              object().layer(), castsShadows && _material->shader->castsShadows, receivesShadows});
+    const Mat4& placement = object().worldMatrix();
+    list.drawables.push_back({_mesh.get(), _material.get(), &placement, submittedBounds(placement), object().layer(),
+                              castsShadows && _material->shader->castsShadows, receivesShadows});
 }
 
-const Bounds& MeshRenderer::submittedBounds() {
+const Bounds& MeshRenderer::submittedBounds(const Mat4& placement) {
+    // Read after the placement, which it is then the version of.
     const std::uint32_t pose = object().poseVersion();
     const Bounds& local = _mesh->bounds();
     // Bit for bit, so that the bounds are exactly those that `bounds` gives.
@@ -33,7 +35,7 @@ const Bounds& MeshRenderer::submittedBounds() {
         return words;
     };
     if (!_submitted.valid || pose != _submitted.pose || bits(local) != bits(_submitted.local))
-        _submitted = {pose, true, local, local.transformed(object().worldMatrix())};
+        _submitted = {pose, true, local, local.transformed(placement)};
     return _submitted.world;
 }
 

@@ -36,7 +36,7 @@ private:
         bool valid = false;
         Bounds local, world;
     };
-    const Bounds& submittedBounds();
+    const Bounds& submittedBounds(const Mat4& placement);
 
     SubmittedBounds _submitted;
     MeshPtr _mesh;

@@ -203,11 +203,6 @@ bool SceneObject::isPlainlyPlaced() const {
     return sameBits(_localPosition, origin) && sameBits(_localRotation, unturned) && sameBits(_localScale, unscaled);
 }
 
-std::uint32_t SceneObject::poseVersion() const {
-    worldMatrix();
-    return _poseVersion;
-}
-
 void SceneObject::makeTreeStale() {
     _worldStale = _rotationStale = true;
     for (SceneObject* child : _children) child->invalidateWorld();

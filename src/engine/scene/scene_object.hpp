@@ -110,7 +110,10 @@ public:
         return _world;
     }
     /// Changes whenever the world matrix does.
-    std::uint32_t poseVersion() const;
+    std::uint32_t poseVersion() const {
+        worldMatrix();
+        return _poseVersion;
+    }
     Vec3 toWorld(Vec3 localPoint) const { return transformPoint(worldMatrix(), localPoint); }
     /// An axis of zero scale gives 0.
     Vec3 toLocal(Vec3 worldPoint) const;
