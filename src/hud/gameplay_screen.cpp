@@ -80,8 +80,7 @@ std::optional<UI_Screen_Gameplay::TitleBarRoom> UI_Screen_Gameplay::freeTitleBar
     float left = leftBorder();
     for (const Ref<UIO_HeroCard>& card : _heroCards)
         if (card) left = std::max(left, card->borderRight());
-    const std::optional<float> sign =
-        OverlayManager::instance ? OverlayManager::instance->signBottom() : std::nullopt;
+    const std::optional<float> sign = OverlayManager::instance ? OverlayManager::instance->signBottom() : std::nullopt;
     return TitleBarRoom{left, bar->x, bar->y, sign};
 }
 
