@@ -9,6 +9,7 @@
 #include "engine/scene/scene.hpp"
 #include "framework/sprite_string.hpp"
 #include "playtest/sight.hpp"
+#include "support/case_names.hpp"
 #include "support/game_test.hpp"
 
 namespace {
@@ -90,11 +91,6 @@ std::vector<Drop> drops() {
     return all;
 }
 
-INSTANTIATE_TEST_SUITE_P(WideAndSquare, DropLabels, testing::ValuesIn(drops()),
-                         [](const testing::TestParamInfo<Drop>& info) {
-                             std::ostringstream name;
-                             PrintTo(info.param, &name);
-                             return name.str();
-                         });
+INSTANTIATE_TEST_SUITE_P(WideAndSquare, DropLabels, testing::ValuesIn(drops()), printedName<Drop>);
 
 }  // namespace

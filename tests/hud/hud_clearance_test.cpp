@@ -20,6 +20,7 @@
 #include "engine/render/mesh_renderer.hpp"
 #include "hud/gameplay_screen.hpp"
 #include "playtest/sight.hpp"
+#include "support/case_names.hpp"
 #include "support/game_test.hpp"
 #include "units/hq.hpp"
 #include "units/towers/tower.hpp"
@@ -77,12 +78,6 @@ struct Battlefield {
 void PrintTo(const Battlefield& field, std::ostream* out) {
     *out << (field.endless() ? "endless" : "mission") << field.level() << "_at_" << field.screen.width << "x"
          << field.screen.height;
-}
-
-std::string fieldName(const testing::TestParamInfo<Battlefield>& info) {
-    std::ostringstream name;
-    PrintTo(info.param, &name);
-    return name.str();
 }
 
 bool isNotice(const playtest::InterfacePiece& piece) {
@@ -401,7 +396,8 @@ TEST_P(TutorialWaves, EveryWaveComesInClearOfTheInterface) {
 }
 
 INSTANTIATE_TEST_SUITE_P(WideAndSquare, TutorialWaves,
-                         testing::Values(Battlefield{0, {1024, 768}}, Battlefield{0, {1280, 720}}), fieldName);
+                         testing::Values(Battlefield{0, {1024, 768}}, Battlefield{0, {1280, 720}}),
+                         printedName<Battlefield>);
 
 std::vector<Battlefield> everyBattlefield() {
     std::vector<Battlefield> fields;
@@ -410,6 +406,6 @@ std::vector<Battlefield> everyBattlefield() {
     return fields;
 }
 
-INSTANTIATE_TEST_SUITE_P(EveryMission, HudClearance, testing::ValuesIn(everyBattlefield()), fieldName);
+INSTANTIATE_TEST_SUITE_P(EveryMission, HudClearance, testing::ValuesIn(everyBattlefield()), printedName<Battlefield>);
 
 }  // namespace

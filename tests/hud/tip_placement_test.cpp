@@ -6,14 +6,15 @@
 #include "battle/game_map.hpp"
 #include "battle/map/delayed_deployment.hpp"
 #include "battle/unit_manager.hpp"
-#include "engine/render/camera.hpp"
-#include "engine/scene/scene.hpp"
-#include "framework/sprite_string.hpp"
 #include "data/game_data.hpp"
 #include "engine/core/text.hpp"
 #include "engine/platform/display.hpp"
+#include "engine/render/camera.hpp"
+#include "engine/scene/scene.hpp"
+#include "framework/sprite_string.hpp"
 #include "playtest/bot/quartermaster.hpp"
 #include "playtest/sight.hpp"
+#include "support/case_names.hpp"
 #include "support/game_test.hpp"
 #include "units/hq.hpp"
 
@@ -125,11 +126,6 @@ TEST_P(TipAtTheStart, LeavesEveryTextReadableAndEachLabelByItsDrop) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(WideAndSquare, TipAtTheStart, testing::ValuesIn(starts()),
-                         [](const testing::TestParamInfo<Start>& info) {
-                             std::ostringstream name;
-                             PrintTo(info.param, &name);
-                             return name.str();
-                         });
+INSTANTIATE_TEST_SUITE_P(WideAndSquare, TipAtTheStart, testing::ValuesIn(starts()), printedName<Start>);
 
 }  // namespace
