@@ -154,7 +154,7 @@ std::vector<std::vector<Vec3>> entrancesOf(const std::vector<GE_PathWayPoint>& p
 /// leaves this list as soon as it is laid out for the rest.
 const std::set<std::string_view, std::less<>> narrowlyLaidOut{
     "aHarkenSleekTree", "blundercliff",   "downTheDrain",      "endlessNightmare", "entrailByFire",   "eternalMarch",
-    "flyingRiver",      "fortGib",        "giantEnemyVillage", "gilesClanFactory", "gnarledForest",   "graveyard",
+    "flyingRiver",      "fortGib",        "giantEnemyVillage", "gilesClanFactory", "graveyard",
     "midBossAirfield",  "midBossRevenge", "mouldyGrotto",      "mountTranquil",    "rockpool",
     "screwForest",      "secondContact",  "skullGarden",       "surrounded",       "surroundedAgain", "thePits",
     "theWoods",         "toothyMarshes",  "tutorial",
