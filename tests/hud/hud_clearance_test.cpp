@@ -165,6 +165,24 @@ Rect enemyAreaAt(Vec3 place, const engine::Camera& camera) {
     return screenAreaOf({place - half, place + half + Vec3(0.f, enemyHeight, 0.f)}, camera);
 }
 
+/// Holds the map's camera where it rests while the picture is judged. A blast shakes the camera up and down by a few
+/// pixels for a second, and what is judged is where the level lays things out, not which way the last blast threw the
+/// picture: that changes with anything that moves a battle's timing by a frame.
+class CameraAtRest {
+public:
+    CameraAtRest()
+        : _camera(GE_GameMap::instance->currentCam->object()), _shaken(_camera.position()) {
+        _camera.setPosition(GE_GameMap::instance->camera().restingPosition());
+    }
+    ~CameraAtRest() { _camera.setPosition(_shaken); }
+    CameraAtRest(const CameraAtRest&) = delete;
+    CameraAtRest& operator=(const CameraAtRest&) = delete;
+
+private:
+    engine::SceneObject& _camera;
+    Vec3 _shaken;
+};
+
 struct HudClearance : GameTest, testing::WithParamInterface<Battlefield> {
     void SetUp() override {
         config.screen = {GetParam().screen.width, GetParam().screen.height};
@@ -187,6 +205,7 @@ struct HudClearance : GameTest, testing::WithParamInterface<Battlefield> {
     }
 
     void expectClear(std::string_view moment) {
+        const CameraAtRest steady;
         const bool wholeRoads = !narrowlyLaidOut.contains(GE_Main::instance->getCurrentMap());
         std::vector<playtest::InterfacePiece> pieces = playtest::interfacePieces();
         // A notice of an unlock takes no touch, but while it is shown it hides the build points and the HQ under it
@@ -460,6 +479,25 @@ TEST_F(LevelThreeTurrets, StandWithinTheRoomKeptClearOverTheirPads) {
             }
     }
 }
+
+/// A blast shakes the picture at whatever moment it goes off; a level laid out clear of the interface stays judged clear
+/// through the whole of the shake, here on a road that comes in a few pixels below the pause button.
+struct ShakenCamera : HudClearance {};
+
+TEST_P(ShakenCamera, LeavesTheVerdictAsAtRest) {
+    startMission(GetParam().level());
+    settle(settledSeconds);
+    constexpr float hardestBlast = 30.f;
+    constexpr int shakeFrames = 40;
+    GE_GameMap::instance->shakeCamera(hardestBlast);
+    for (int frame = 0; frame < shakeFrames; ++frame) {
+        step();
+        expectClear(fmt::format("{} frames into a shake", frame + 1));
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(RoadBelowThePauseButton, ShakenCamera, testing::Values(Battlefield{17, {1280, 720}}),
+                         printedName<Battlefield>);
 
 /// The tutorial moves the camera for each lesson and each wave, and its lessons must be done for its waves to come.
 struct TutorialWaves : HudClearance {};
