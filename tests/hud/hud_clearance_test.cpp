@@ -153,11 +153,10 @@ std::vector<std::vector<Vec3>> entrancesOf(const std::vector<GE_PathWayPoint>& p
 /// turret. They are held to the middle line of each road where it first comes in and to the pads themselves; a level
 /// leaves this list as soon as it is laid out for the rest.
 const std::set<std::string_view, std::less<>> narrowlyLaidOut{
-    "aHarkenSleekTree", "blundercliff",   "downTheDrain",      "endlessNightmare", "entrailByFire",   "eternalMarch",
-    "flyingRiver",      "fortGib",        "giantEnemyVillage", "gilesClanFactory", "gnarledForest",   "graveyard",
-    "midBossAirfield",  "midBossRevenge", "mouldyGrotto",      "mountTranquil",    "oneTower",        "rockpool",
-    "screwForest",      "secondContact",  "skullGarden",       "surrounded",       "surroundedAgain", "thePits",
-    "theWoods",         "toothyMarshes",  "tutorial",
+    "aHarkenSleekTree", "downTheDrain",    "endlessNightmare", "flyingRiver",  "giantEnemyVillage", "gilesClanFactory",
+    "graveyard",        "midBossAirfield", "midBossRevenge",   "mouldyGrotto", "mountTranquil",     "rockpool",
+    "screwForest",      "secondContact",   "skullGarden",      "surrounded",   "surroundedAgain",   "thePits",
+    "theWoods",         "toothyMarshes",   "tutorial",
 };
 
 /// What an enemy walking at that place on the road may fill of the screen, from its feet to its head.
@@ -521,6 +520,39 @@ TEST_P(TutorialWaves, EveryWaveComesInClearOfTheInterface) {
         firstEnemyLimit));
     play("tap gGroundTipRing\ntap gTowerBtnGatlingLVL1");
     for (int wave = 2; wave < GE_SubSys_MissionManager::instance->totalWaves(); ++wave) expectWaveClear(wave);
+}
+
+/// The last wave frames the spare tower from where the lessons left the camera, nearer or not as the pupil chose.
+TEST_P(TutorialWaves, TheLastWaveFramesItsBuildPointsClearOfTheInterfaceZoomedInOrNot) {
+    for (const int notches : {0, 8}) {
+        SCOPED_TRACE(fmt::format("after {} turns of the wheel", notches));
+        restart();
+        boot();
+        startMission(0);
+        wait(1.f);
+        play(firstLessons);
+        play(
+            "until text \"STAND NEAR TOWER TO REPAIR IT\" 90\nwait 2\ntap gGroundTipRing\n"
+            "until text \"TAP ABILITY TO READY IT\" 60\ntap gSkillIconUltratower\n"
+            "until text \"TARGET THE ABILITY ON THIS TOWER\"\ntap gGroundTipRing");
+        ASSERT_TRUE(waitUntil(
+            [this] {
+                dismissTips();
+                return playtest::showsText("BUILD A GATLING TOWER HERE");
+            },
+            firstEnemyLimit));
+        play(fmt::format("tap gGroundTipRing\ntap gTowerBtnGatlingLVL1\nuntil text \"More build points\" 120\n"
+                         "wheel 640 360 {}\nuntil text \"Last wave\" 120",
+                         notches));
+        ASSERT_TRUE(waitUntil([] { return GE_GameMap::instance->camera().atRest(); }, 10.f));
+        // The spare build points have landed.
+        settle(3.f);
+        expectClear("as the last wave's camera rests");
+        const Vec2 spare(GE_GameMap::instance->currentCam->worldToScreenPoint(
+            GE_GameMap::instance->taggedTower("tutorialTower_A")->position()));
+        EXPECT_TRUE(Rect(0.f, 0.f, GetParam().screen.width, GetParam().screen.height).contains(spare))
+            << "the spare tower is out of the picture";
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(WideAndSquare, TutorialWaves,
