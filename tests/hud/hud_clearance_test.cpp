@@ -43,6 +43,8 @@ constexpr float waveLimit = 120.f;
 constexpr float pathStep = 10.f;
 /// How far along the path, in pixels from the edge, an enemy walking in must be seen: about its own height.
 constexpr float entranceLength = 60.f;
+/// The road is painted this far to each side of the enemies' way.
+constexpr float roadHalfWidth = 66.f;
 /// The build point's pad, as its model draws it on the ground. The whole disc is what a player reads as the place to
 /// build, so none of it may hide under the interface; a finger aims at its middle, so the inner half of it is what must
 /// stay clear of the areas that take touches.
@@ -112,14 +114,19 @@ std::string describe(const Rect& area) {
 }
 
 /// The stretch of the path just inside the picture, where its enemies come into sight.
-std::vector<Vec2> entranceOf(const std::vector<GE_PathWayPoint>& path, const engine::Camera& camera, Rect screen) {
+/// Along its middle, or along one of its edges at `side` road widths to its right.
+std::vector<Vec2> entranceOf(const std::vector<GE_PathWayPoint>& path, const engine::Camera& camera, Rect screen,
+                             float side = 0.f) {
     std::vector<Vec2> entrance;
     float seenLength = 0.f;
     for (std::size_t i = 0; i + 1 < path.size(); ++i) {
         const Vec3 from = path[i].nodePosition, to = path[i + 1].nodePosition;
+        const Vec3 along = engine::normalized(Vec3(to.x - from.x, 0.f, to.z - from.z));
+        const Vec3 aside = Vec3(along.z, 0.f, -along.x) * (side * roadHalfWidth);
         const int steps = std::max(1, engine::truncToInt(glm::distance(from, to) / pathStep));
         for (int step = 0; step <= steps; ++step) {
-            const Vec2 point(camera.worldToScreenPoint(engine::lerp(from, to, static_cast<float>(step) / steps)));
+            const Vec2 point(
+                camera.worldToScreenPoint(engine::lerp(from, to, static_cast<float>(step) / steps) + aside));
             if (!screen.contains(point)) continue;
             if (!entrance.empty()) seenLength += glm::distance(entrance.back(), point);
             entrance.push_back(point);
@@ -135,6 +142,9 @@ struct HudClearance : GameTest, testing::WithParamInterface<Battlefield> {
         restart();
         boot();
     }
+
+    /// Not only the enemies' way but the whole road that they come in on, which the tutorial's beach is laid for.
+    bool holdRoadEdges = false;
 
     /// Closes what a player closes first: the tip about a new tower.
     void dismissTips() {
@@ -246,12 +256,16 @@ struct HudClearance : GameTest, testing::WithParamInterface<Battlefield> {
                     << texts[j].name << "\" " << describe(texts[j].area);
 
         for (const WaypointPath& path : GE_SubSys_UnitManager::instance->getMapPaths()) {
-            const std::vector<Vec2> entrance = entranceOf(*path, camera, screen);
             const auto covered = [&](Vec2 point) {
                 return std::ranges::any_of(pieces, [point](const auto& piece) { return piece.covers(point); });
             };
-            if (const auto hidden = std::ranges::find_if(entrance, covered); hidden != entrance.end())
-                expectUncovered(fmt::format("the entrance of path {}", path->front().pathID), *hidden);
+            for (const float side : holdRoadEdges ? std::vector{0.f, -1.f, 1.f} : std::vector{0.f}) {
+                const std::vector<Vec2> entrance = entranceOf(*path, camera, screen, side);
+                if (const auto hidden = std::ranges::find_if(entrance, covered); hidden != entrance.end())
+                    expectUncovered(fmt::format("the entrance of path {}{}", path->front().pathID,
+                                                side == 0.f ? "" : ", at the road's edge,"),
+                                    *hidden);
+            }
         }
     }
 
@@ -377,6 +391,7 @@ TEST_P(HudClearance, ShowsBuildPointsHQAndEntrancesClearOfTheInterface) {
 struct TutorialWaves : HudClearance {};
 
 TEST_P(TutorialWaves, EveryWaveComesInClearOfTheInterface) {
+    holdRoadEdges = true;
     startMission(0);
     wait(1.f);
     play(firstLessons);
