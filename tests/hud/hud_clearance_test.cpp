@@ -12,6 +12,7 @@
 
 #include "battle/game_controller.hpp"
 #include "battle/game_map.hpp"
+#include "battle/map/battle_camera.hpp"
 #include "battle/mission_manager.hpp"
 #include "battle/unit_manager.hpp"
 #include "data/game_const.hpp"
@@ -557,6 +558,39 @@ TEST_P(TutorialWaves, TheLastWaveFramesItsBuildPointsClearOfTheInterfaceZoomedIn
 
 INSTANTIATE_TEST_SUITE_P(WideAndSquare, TutorialWaves,
                          testing::Values(Battlefield{0, {1024, 768}}, Battlefield{0, {1280, 720}}),
+                         printedName<Battlefield>);
+
+/// A tap on a tower or a build point that lies near the edge of the picture brings it toward the middle, and the camera
+/// stays where that left it, for all the waves to come. So where the camera starts, none lies that near the edge.
+struct MenusAtTheStart : HudClearance {};
+
+TEST_P(MenusAtTheStart, OpeningTheMenuOfAnyBuildPointLeavesTheCameraWhereItStarts) {
+    startMission(GetParam().level());
+    settle(settledSeconds);
+    const BattleCamera& camera = GE_GameMap::instance->camera();
+    const Vec3 start = camera.target();
+    const Rect screen{0.f, 0.f, static_cast<float>(GetParam().screen.width),
+                      static_cast<float>(GetParam().screen.height)};
+    int opened = 0;
+    for (GE_BaseUnit* tower : GE_SubSys_UnitManager::instance->getTowers()) {
+        if (!tower->object().activeInHierarchy() || static_cast<GE_BaseTower*>(tower)->isHQTower) continue;
+        const Vec2 seen(GE_GameMap::instance->currentCam->worldToScreenPoint(tower->position()));
+        if (!screen.contains(seen)) continue;
+        play(fmt::format("tap {:.0f} {:.0f}\nwait 1.5", seen.x, screen.height - seen.y));
+        ++opened;
+        EXPECT_LT(glm::distance(start, camera.target()), 1.f)
+            << fmt::format("the menu of the build point at {:.0f}, {:.0f} of the map, seen at {:.0f},{:.0f}, moved "
+                           "the camera",
+                           tower->position().x, tower->position().z, seen.x, seen.y);
+        play("key back\nwait 0.5");
+        GE_GameMap::instance->camera().setTarget(start);
+        settle(1.f);
+    }
+    EXPECT_GT(opened, 0) << "no build point is in the picture";
+}
+
+INSTANTIATE_TEST_SUITE_P(SecondContact, MenusAtTheStart,
+                         testing::Values(Battlefield{1, {1024, 768}}, Battlefield{1, {1280, 720}}),
                          printedName<Battlefield>);
 
 std::vector<Battlefield> everyBattlefield() {

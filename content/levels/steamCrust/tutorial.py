@@ -20,12 +20,14 @@ level.road((-240, 1448), (-240, 1150), (-280, 930), (-270, 760), (-310, 440), (-
 level.tower((30, 160), "tutorialTower_B", "gatling")
 # The HQ stands far enough south that the cameras which frame the first and the last wave leave it below the picture,
 # its pad's rim at most, left of the message panel rather than under it, and the start camera looks far enough north to
-# show the drag hint whole. The first build point stands clear of the road's top leg, and the second as far from it as the spacing of
-# build points asks.
-level.tower((-140, 555), "deploy_A")
-level.tower((140, 640), "deploy_B")
+# show the drag hint whole. The first build point stands well east of the road's top leg: the camera that frames it
+# stays there while the button that calls the next wave comes up, and on a square screen that button would stand on the
+# road's edge where it comes in at the top. The second and the fourth keep north and east of it, as far apart as the
+# spacing of build points asks.
+level.tower((-80, 555), "deploy_A")
+level.tower((150, 730), "deploy_B")
 level.tower((-510, 360), "deploy_C")
-level.tower((420, 660), "deploy_D")
+level.tower((415, 655), "deploy_D")
 # An endless run calls only the two tutorialTower tags, so all its other build points share this one. The camera
 # frames it for the last wave and for an endless run's first, so it stands high enough in the S that the bend where
 # the enemies come down is in the middle of the picture, below the notice of an unlock at the top. The others keep to the right of the road's top, clear of the hero cards, and off the lower

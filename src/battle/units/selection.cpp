@@ -133,8 +133,10 @@ bool GE_SubSys_UnitManager::handleHover(int /*tID*/, Vec3 tPosition) {
 }
 
 bool GE_SubSys_UnitManager::handleUp(int /*tID*/, Vec3 upPosition) {
-    if (std::exchange(_downOnMessage, false)) return false;
+    // Once: a lift whose touch went down while the battle took no touches has no ground of its own.
     const Vec3 tPosition = aimedScreenPoint(upPosition);
+    _downGround.reset();
+    if (std::exchange(_downOnMessage, false)) return false;
     _selectedEnemy = nullptr;
     const auto ground = groundUnder(tPosition);
     if (_parentSystem->currentInterectionIsDrag() || !ground) return false;
