@@ -155,7 +155,7 @@ std::vector<std::vector<Vec3>> entrancesOf(const std::vector<GE_PathWayPoint>& p
 const std::set<std::string_view, std::less<>> narrowlyLaidOut{
     "aHarkenSleekTree", "blundercliff",   "downTheDrain",      "endlessNightmare", "entrailByFire",   "eternalMarch",
     "flyingRiver",      "fortGib",        "giantEnemyVillage", "gilesClanFactory", "graveyard",
-    "midBossAirfield",  "midBossRevenge", "mouldyGrotto",      "rockpool",
+    "midBossAirfield",  "midBossRevenge", "rockpool",
     "screwForest",      "secondContact",  "skullGarden",       "surrounded",       "surroundedAgain", "thePits",
     "theWoods",         "toothyMarshes",  "tutorial",
 };
