@@ -1,5 +1,6 @@
 #pragma once
 #include <memory>
+#include <optional>
 #include <string_view>
 #include <utility>
 #include <vector>
@@ -111,6 +112,7 @@ private:
     bool selectAllyAt(Vec3 screenPoint);
     void selectEnemyAt(Vec3 screenPoint);
     void selectOnly(GE_BaseUnit* unit, bool centerCamera);
+    Vec3 aimedScreenPoint(Vec3 upPosition) const;
     GE_BaseHero* firstSelectedHero() const;
     void orderSelectionTo(Vec3 groundPoint);
     void reportIllegalPointerTarget();
@@ -133,5 +135,9 @@ private:
     Ref<GE_BaseUnit> _downUnit;
     /// The finger came down on the message panel: its tap ends there, though its drag still moves the camera.
     bool _downOnMessage = false;
+    /// Where the finger came down, the ground under it then, and the view it was seen in.
+    Vec3 _downPosition{0.f};
+    std::optional<Vec3> _downGround;
+    engine::Mat4 _downView{1.f};
     std::shared_ptr<GE_BaseActiveAbility> _preppedHeroAbility;
 };

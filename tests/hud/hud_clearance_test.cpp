@@ -153,11 +153,10 @@ std::vector<std::vector<Vec3>> entrancesOf(const std::vector<GE_PathWayPoint>& p
 /// turret. They are held to the middle line of each road where it first comes in and to the pads themselves; a level
 /// leaves this list as soon as it is laid out for the rest.
 const std::set<std::string_view, std::less<>> narrowlyLaidOut{
-    "aHarkenSleekTree", "blundercliff",   "downTheDrain",      "endlessNightmare", "entrailByFire",   "eternalMarch",
-    "flyingRiver",      "fortGib",        "giantEnemyVillage", "gilesClanFactory", "graveyard",
-    "midBossAirfield",  "midBossRevenge", "rockpool",
-    "screwForest",      "secondContact",  "skullGarden",       "surrounded",       "surroundedAgain", "thePits",
-    "theWoods",         "toothyMarshes",  "tutorial",
+    "aHarkenSleekTree", "downTheDrain",    "endlessNightmare", "flyingRiver",  "giantEnemyVillage", "gilesClanFactory",
+    "graveyard",        "midBossAirfield", "midBossRevenge",   "rockpool",
+    "screwForest",      "secondContact",   "skullGarden",      "surrounded",   "surroundedAgain",   "thePits",
+    "theWoods",         "toothyMarshes",   "tutorial",
 };
 
 /// What an enemy walking at that place on the road may fill of the screen, from its feet to its head.
@@ -165,6 +164,24 @@ Rect enemyAreaAt(Vec3 place, const engine::Camera& camera) {
     const Vec3 half = roadSpread * 0.5f;
     return screenAreaOf({place - half, place + half + Vec3(0.f, enemyHeight, 0.f)}, camera);
 }
+
+/// Holds the map's camera where it rests while the picture is judged. A blast shakes the camera up and down by a few
+/// pixels for a second, and what is judged is where the level lays things out, not which way the last blast threw the
+/// picture: that changes with anything that moves a battle's timing by a frame.
+class CameraAtRest {
+public:
+    CameraAtRest()
+        : _camera(GE_GameMap::instance->currentCam->object()), _shaken(_camera.position()) {
+        _camera.setPosition(GE_GameMap::instance->camera().restingPosition());
+    }
+    ~CameraAtRest() { _camera.setPosition(_shaken); }
+    CameraAtRest(const CameraAtRest&) = delete;
+    CameraAtRest& operator=(const CameraAtRest&) = delete;
+
+private:
+    engine::SceneObject& _camera;
+    Vec3 _shaken;
+};
 
 struct HudClearance : GameTest, testing::WithParamInterface<Battlefield> {
     void SetUp() override {
@@ -188,6 +205,7 @@ struct HudClearance : GameTest, testing::WithParamInterface<Battlefield> {
     }
 
     void expectClear(std::string_view moment) {
+        const CameraAtRest steady;
         const bool wholeRoads = !narrowlyLaidOut.contains(GE_Main::instance->getCurrentMap());
         std::vector<playtest::InterfacePiece> pieces = playtest::interfacePieces();
         // A notice of an unlock takes no touch, but while it is shown it hides the build points and the HQ under it
@@ -462,6 +480,25 @@ TEST_F(LevelThreeTurrets, StandWithinTheRoomKeptClearOverTheirPads) {
     }
 }
 
+/// A blast shakes the picture at whatever moment it goes off; a level laid out clear of the interface stays judged clear
+/// through the whole of the shake, here on a road that comes in a few pixels below the pause button.
+struct ShakenCamera : HudClearance {};
+
+TEST_P(ShakenCamera, LeavesTheVerdictAsAtRest) {
+    startMission(GetParam().level());
+    settle(settledSeconds);
+    constexpr float hardestBlast = 30.f;
+    constexpr int shakeFrames = 40;
+    GE_GameMap::instance->shakeCamera(hardestBlast);
+    for (int frame = 0; frame < shakeFrames; ++frame) {
+        step();
+        expectClear(fmt::format("{} frames into a shake", frame + 1));
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(RoadBelowThePauseButton, ShakenCamera, testing::Values(Battlefield{17, {1280, 720}}),
+                         printedName<Battlefield>);
+
 /// The tutorial moves the camera for each lesson and each wave, and its lessons must be done for its waves to come.
 struct TutorialWaves : HudClearance {};
 
@@ -483,6 +520,39 @@ TEST_P(TutorialWaves, EveryWaveComesInClearOfTheInterface) {
         firstEnemyLimit));
     play("tap gGroundTipRing\ntap gTowerBtnGatlingLVL1");
     for (int wave = 2; wave < GE_SubSys_MissionManager::instance->totalWaves(); ++wave) expectWaveClear(wave);
+}
+
+/// The last wave frames the spare tower from where the lessons left the camera, nearer or not as the pupil chose.
+TEST_P(TutorialWaves, TheLastWaveFramesItsBuildPointsClearOfTheInterfaceZoomedInOrNot) {
+    for (const int notches : {0, 8}) {
+        SCOPED_TRACE(fmt::format("after {} turns of the wheel", notches));
+        restart();
+        boot();
+        startMission(0);
+        wait(1.f);
+        play(firstLessons);
+        play(
+            "until text \"STAND NEAR TOWER TO REPAIR IT\" 90\nwait 2\ntap gGroundTipRing\n"
+            "until text \"TAP ABILITY TO READY IT\" 60\ntap gSkillIconUltratower\n"
+            "until text \"TARGET THE ABILITY ON THIS TOWER\"\ntap gGroundTipRing");
+        ASSERT_TRUE(waitUntil(
+            [this] {
+                dismissTips();
+                return playtest::showsText("BUILD A GATLING TOWER HERE");
+            },
+            firstEnemyLimit));
+        play(fmt::format("tap gGroundTipRing\ntap gTowerBtnGatlingLVL1\nuntil text \"More build points\" 120\n"
+                         "wheel 640 360 {}\nuntil text \"Last wave\" 120",
+                         notches));
+        ASSERT_TRUE(waitUntil([] { return GE_GameMap::instance->camera().atRest(); }, 10.f));
+        // The spare build points have landed.
+        settle(3.f);
+        expectClear("as the last wave's camera rests");
+        const Vec2 spare(GE_GameMap::instance->currentCam->worldToScreenPoint(
+            GE_GameMap::instance->taggedTower("tutorialTower_A")->position()));
+        EXPECT_TRUE(Rect(0.f, 0.f, GetParam().screen.width, GetParam().screen.height).contains(spare))
+            << "the spare tower is out of the picture";
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(WideAndSquare, TutorialWaves,

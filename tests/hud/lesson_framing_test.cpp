@@ -259,5 +259,34 @@ TEST_P(LessonFraming, WhatALessonAsksToTouchStaysWhereItFirstShows) {
     EXPECT_LT(glm::distance(before, groundAside()), 1.f) << "the camera moved as the build points came";
 }
 
+// The last wave glides the camera to the spare tower while the pupil may already be reaching for a build point: his tap
+// must land on the build point he touched, not on whatever ground slid under his finger.
+TEST_P(LessonFraming, ATapWhileTheCameraGlidesLandsWhereItWasAimed) {
+    config.screen = GetParam();
+    restart();
+    boot();
+    play("mission 0\n wait 1\n drag 500 200 500 600\n drag 500 600 500 200\n drag 500 600 500 200\n"
+         "until text \"TAP UNIT TO SELECT\"\n tap hero_engineer\n until text \"MOVE UNIT TO THIS LOCATION\"\n"
+         "tap gGroundTipRing\n until text \"STAND NEAR TOWER TO REPAIR IT\" 90\n wait 2\n tap gGroundTipRing\n"
+         "until text \"TAP ABILITY TO READY IT\" 60\n tap gSkillIconUltratower\n"
+         "until text \"TARGET THE ABILITY ON THIS TOWER\"\n tap gGroundTipRing\n until text \"NEW TOWER\" 90\n wait 1\n"
+         "key back\n until text \"BUILD A GATLING TOWER HERE\"\n tap gGroundTipRing\n tap gTowerBtnGatlingLVL1\n"
+         // Far enough off for the glide back to last a while.
+         "until text \"More build points\" 120\n wait 1\n drag 300 200 900 500\n until text \"Last wave\" 120");
+
+    const auto pads = playtest::findByName("tower_installPoint");
+    ASSERT_FALSE(pads.empty()) << "no build point is in the picture as the last wave comes";
+    const auto* pad = static_cast<const GE_BaseUnit*>(pads.front().unit);
+    const auto seen = [pad] { return Vec2(GE_GameMap::instance->mapCamera->worldToScreenPoint(pad->position())); };
+    const Vec2 touched = seen();
+    const float height = static_cast<float>(engine::display::height());
+    play(fmt::format("press {} {}\n wait 0.15\n", touched.x, height - touched.y));
+    ASSERT_GT(glm::distance(touched, seen()), 20.f) << "the camera stood still under the finger";
+    play("release");
+    const auto& selection = GE_SubSys_UnitManager::instance->getSelectedUnits();
+    EXPECT_TRUE(selection.size() == 1 && selection.front().get() == pad)
+        << "the tap did not select the build point it was aimed at";
+}
+
 INSTANTIATE_TEST_SUITE_P(WideAndSquare, LessonFraming,
                          testing::Values(engine::Resolution{1280, 720}, engine::Resolution{1024, 768}));

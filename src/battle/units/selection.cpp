@@ -8,6 +8,7 @@
 #include "data/game_data.hpp"
 #include "enemies/enemy.hpp"
 #include "engine/input/input.hpp"
+#include "engine/render/camera.hpp"
 #include "heroes/active_ability.hpp"
 #include "heroes/hero.hpp"
 #include "hud/gameplay_screen.hpp"
@@ -35,6 +36,10 @@ bool tapsGiveOrders() {
 
 std::optional<Vec3> groundUnder(Vec2 screenPoint) {
     return GE_GameMap::instance->camera().groundUnder(screenPoint);
+}
+
+engine::Mat4 seenThrough(const engine::Camera& camera) {
+    return camera.projectionMatrix() * camera.viewMatrix();
 }
 
 /// An armed ability that cannot take effect (its hero fell) is simply disarmed.
@@ -106,7 +111,20 @@ void GE_SubSys_UnitManager::clearPreppedAbility() {
 bool GE_SubSys_UnitManager::handleDown(int /*tID*/, Vec3 tPosition) {
     _downUnit = findUnitAtScreenPosition(tPosition);
     _downOnMessage = UI_Screen_Gameplay::instance && UI_Screen_Gameplay::instance->messageCovers(tPosition);
+    _downPosition = tPosition;
+    _downGround = groundUnder(tPosition);
+    _downView = seenThrough(*GE_GameMap::instance->mapCamera);
     return false;
+}
+
+// A camera that glides by itself while the finger is down carries the ground that the player aimed at away from under
+// it, and his tap would land on whatever slid there. So the tap is taken where the finger lifts as it stood on the
+// ground he saw when it came down.
+Vec3 GE_SubSys_UnitManager::aimedScreenPoint(Vec3 upPosition) const {
+    const engine::Camera& camera = *GE_GameMap::instance->mapCamera;
+    if (!_downGround || seenThrough(camera) == _downView) return upPosition;
+    const Vec3 carried = camera.worldToScreenPoint(*_downGround) - _downPosition;
+    return upPosition + Vec3(carried.x, carried.y, 0.f);
 }
 
 bool GE_SubSys_UnitManager::handleHover(int /*tID*/, Vec3 tPosition) {
@@ -114,8 +132,9 @@ bool GE_SubSys_UnitManager::handleHover(int /*tID*/, Vec3 tPosition) {
     return unit && unit->hasWeapon() && (_selectedUnits.empty() || _selectedUnits.front() != unit);
 }
 
-bool GE_SubSys_UnitManager::handleUp(int /*tID*/, Vec3 tPosition) {
+bool GE_SubSys_UnitManager::handleUp(int /*tID*/, Vec3 upPosition) {
     if (std::exchange(_downOnMessage, false)) return false;
+    const Vec3 tPosition = aimedScreenPoint(upPosition);
     _selectedEnemy = nullptr;
     const auto ground = groundUnder(tPosition);
     if (_parentSystem->currentInterectionIsDrag() || !ground) return false;
