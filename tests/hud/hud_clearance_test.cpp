@@ -156,7 +156,7 @@ const std::set<std::string_view, std::less<>> narrowlyLaidOut{
     "aHarkenSleekTree", "downTheDrain",    "endlessNightmare", "flyingRiver",  "giantEnemyVillage", "gilesClanFactory",
     "graveyard",        "midBossAirfield", "midBossRevenge",   "rockpool",
     "screwForest",      "secondContact",   "skullGarden",      "surrounded",   "surroundedAgain",   "thePits",
-    "theWoods",         "toothyMarshes",   "tutorial",
+    "theWoods",         "tutorial",
 };
 
 /// What an enemy walking at that place on the road may fill of the screen, from its feet to its head.
