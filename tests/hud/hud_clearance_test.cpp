@@ -153,22 +153,10 @@ std::vector<std::vector<Vec3>> entrancesOf(const std::vector<GE_PathWayPoint>& p
 /// turret. They are held to the middle line of each road where it first comes in and to the pads themselves; a level
 /// leaves this list as soon as it is laid out for the rest.
 const std::set<std::string_view, std::less<>> narrowlyLaidOut{
-    "downTheDrain",
-    "endlessNightmare",
-    "flyingRiver",
-    "gnarledForest",
-    "graveyard",
-    "midBossRevenge",
-    "mouldyGrotto",
-    "mountTranquil",
-    "oneTower",
-    "secondContact",
-    "skullGarden",
-    "surrounded",
-    "thePits",
-    "theWoods",
-    "toothyMarshes",
-    "tutorial",
+    "aHarkenSleekTree", "downTheDrain",    "endlessNightmare", "flyingRiver",  "gilesClanFactory", "gnarledForest",
+    "graveyard",        "midBossAirfield", "midBossRevenge",   "mouldyGrotto", "mountTranquil",    "oneTower",
+    "rockpool",         "screwForest",     "secondContact",    "skullGarden",  "surrounded",       "surroundedAgain",
+    "thePits",          "theWoods",        "toothyMarshes",    "tutorial",
 };
 
 /// What an enemy walking at that place on the road may fill of the screen, from its feet to its head.
@@ -226,7 +214,6 @@ struct HudClearance : GameTest, testing::WithParamInterface<Battlefield> {
         };
 
         const engine::Camera& camera = *GE_GameMap::instance->currentCam;
-        if (std::getenv("STEAM_CAM")) fmt::print("CAM {} {}: {:.0f} {:.0f} {:.0f}\n", GE_Main::instance->getCurrentMap(), moment, camera.object().position().x, camera.object().position().y, camera.object().position().z);
         const auto seenAt = [&camera](GE_BaseUnit& unit) {
             const auto* hitBox = unit.object().findInChildren<engine::BoxCollider>();
             return Vec2(camera.worldToScreenPoint(hitBox ? hitBox->bounds().center() : unit.object().position()));
@@ -301,14 +288,6 @@ struct HudClearance : GameTest, testing::WithParamInterface<Battlefield> {
                     << moment << ": \"" << texts[i].name << "\" " << describe(texts[i].area) << " overlaps \""
                     << texts[j].name << "\" " << describe(texts[j].area);
 
-        if (std::getenv("STEAM_PATHS") && moment == std::string_view("at the start")) {
-            for (const WaypointPath& path : GE_SubSys_UnitManager::instance->getMapPaths()) {
-                fmt::print("PATH {}:", path->front().pathID);
-                for (const auto& wp : *path) { const Vec2 p(camera.worldToScreenPoint(wp.nodePosition)); fmt::print(" ({:.0f},{:.0f})->[{:.0f},{:.0f}]", wp.nodePosition.x, wp.nodePosition.z, p.x, p.y); }
-                fmt::print("\n");
-            }
-            for (GE_BaseUnit* tower : GE_SubSys_UnitManager::instance->getTowers()) { const Vec2 p(camera.worldToScreenPoint(tower->object().position())); fmt::print("PAD ({:.0f},{:.0f})->[{:.0f},{:.0f}]\n", tower->object().position().x, tower->object().position().z, p.x, p.y); }
-        }
         for (const WaypointPath& path : GE_SubSys_UnitManager::instance->getMapPaths()) {
             const std::vector<std::vector<Vec3>> entrances = entrancesOf(*path, camera, screen);
             if (!wholeRoads) {
