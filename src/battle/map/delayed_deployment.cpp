@@ -51,8 +51,9 @@ constexpr float labelFrameWidth = 1.5f;
 constexpr float labelPlateDepth = -0.5f;
 constexpr float labelFrameDepth = 1.f;
 
-/// Every label's plate is drawn this tall, in pixels, however near or far the camera stands and whatever drops: its
-/// words are then about as tall as the HUD's smaller texts, and a hero's label reads as large as the HQ's beside it.
+/// Every label's plate is drawn this tall, in the interface's units, which grow with the screen, however near or far
+/// the camera stands and whatever drops: its words are then about as tall as the HUD's smaller texts, and a hero's
+/// label reads as large as the HQ's beside it.
 constexpr float labelHeight = 22.f;
 /// Between the plates of labels that would otherwise touch, in pixels.
 constexpr float labelGap = 4.f;
@@ -130,7 +131,7 @@ void scaleToLabelHeight(SceneObject& label, const engine::Camera& camera) {
     const Vec2 foot{camera.worldToScreenPoint({middle.x, middle.y, laid.min.z})};
     const Vec2 head{camera.worldToScreenPoint({middle.x, middle.y, laid.max.z})};
     const float shown = glm::distance(foot, head);
-    if (shown > 1e-3f) label.setLocalScale(label.localScale() * (labelHeight / shown));
+    if (shown > 1e-3f) label.setLocalScale(label.localScale() * (labelHeight * QVUIScreenBase::uiScale() / shown));
 }
 
 bool isKnownMode(GE_DelayedDeployment::ENUM_DelayMode mode) {
