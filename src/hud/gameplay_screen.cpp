@@ -19,6 +19,7 @@
 #include "framework/time.hpp"
 #include "hud/cards/ability_card.hpp"
 #include "hud/cards/hero_card.hpp"
+#include "hud/overlay_effects.hpp"
 #include "hud/radial/radial_items.hpp"
 #include "hud/unit_display_panel.hpp"
 #include "menu/cells/dead_cell.hpp"
@@ -79,7 +80,8 @@ std::optional<UI_Screen_Gameplay::TitleBarRoom> UI_Screen_Gameplay::freeTitleBar
     float left = leftBorder();
     for (const Ref<UIO_HeroCard>& card : _heroCards)
         if (card) left = std::max(left, card->borderRight());
-    return TitleBarRoom{left, bar->x, bar->y};
+    const std::optional<float> sign = OverlayManager::instance ? OverlayManager::instance->signBottom() : std::nullopt;
+    return TitleBarRoom{left, bar->x, bar->y, sign};
 }
 
 bool UI_Screen_Gameplay::showsPanel() const {

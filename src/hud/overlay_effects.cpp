@@ -6,6 +6,7 @@
 #include "engine/render/mesh_renderer.hpp"
 #include "engine/resources/fields.hpp"
 #include "framework/mesh_util.hpp"
+#include "menu/widgets/template_sprite.hpp"
 
 ENGINE_COMPONENT(OverlayManager);
 ENGINE_COMPONENT(FFOverlay);
@@ -31,6 +32,13 @@ void OverlayManager::ToggleFastForward(bool state) {
     ffOverlay->setActive(state);
     const GE_GameMap* map = GE_GameMap::instance;
     if (!state && map && map->mapLight) map->mapLight->intensity = map->lightIntensity;
+}
+
+std::optional<float> OverlayManager::signBottom() const {
+    if (!ffOverlay || !ffOverlay->activeSelf()) return std::nullopt;
+    const auto* sign = ffOverlay->findInChildren<TemplateSprite>(engine::Search::includeInactive);
+    if (!sign) return std::nullopt;
+    return sign->borderBottom();
 }
 
 void FFOverlay::describe(engine::Fields<FFOverlay>& fields) {

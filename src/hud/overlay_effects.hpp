@@ -1,4 +1,6 @@
 #pragma once
+#include <optional>
+
 #include "engine/core/random.hpp"
 #include "framework/vocabulary.hpp"
 
@@ -11,6 +13,9 @@ public:
     void awake() override { instance = this; }
     /// Hiding it also undoes the flicker of the map's light.
     void ToggleFastForward(bool state);
+    /// While fast forward is on: the lower edge of its sign at the top centre, in interface units, whether its
+    /// arrows are lit or not.
+    std::optional<float> signBottom() const;
 
 private:
     Ref<SceneObject> ffOverlay;

@@ -3,6 +3,7 @@
 #include <deque>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string_view>
 #include "engine/store/store.hpp"
 
@@ -100,6 +101,8 @@ public:
     /// have come to rest; none on a screen without a title.
     struct TitleBarRoom {
         float left, right, bottom;
+        /// Where the middle of the screen is clear again below the bar, when a sign stands there under it.
+        std::optional<float> middleBottom = std::nullopt;
     };
     virtual std::optional<TitleBarRoom> freeTitleBar() const;
     /// A panel of the screen's own that comes up over it with a header of its own, as the options do.

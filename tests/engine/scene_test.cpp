@@ -6,6 +6,7 @@
 #include <bit>
 #include <cstring>
 #include <random>
+#include <set>
 
 #include "engine/animation/tween.hpp"
 #include "engine/core/clock.hpp"
@@ -258,6 +259,24 @@ TEST_F(SceneTest, AZeroOfTheOtherSignReachesTheWorldMatrix) {
         object.worldMatrix();
         (object.*set)(Vec3(-0.f, 0.f, 0.f));
         EXPECT_TRUE(std::signbit(object.worldMatrix()[column].x)) << what;
+    }
+}
+
+// Drawing keeps what it drew of a placement by its address and version, so a version never comes back: neither for the
+// object's next matrix nor for an object made where a destroyed one stood.
+TEST_F(SceneTest, APoseVersionIsNeverThatOfAnotherWorldMatrix) {
+    std::set<std::uint64_t> seen;
+    const auto isNew = [&](const SceneObject& object) { return seen.insert(object.poseVersion()).second; };
+    SceneObject& still = SceneObject::create("still");
+    EXPECT_TRUE(isNew(still));
+    EXPECT_FALSE(isNew(still));
+    for (int i = 0; i < 10; ++i) {
+        SceneObject& made = SceneObject::create("made", i % 2 == 0 ? nullptr : &still);
+        EXPECT_TRUE(isNew(made)) << i;
+        made.setPosition(Vec3(static_cast<float>(i + 1), 0.f, 0.f));
+        EXPECT_TRUE(isNew(made)) << i;
+        made.destroy();
+        step();
     }
 }
 

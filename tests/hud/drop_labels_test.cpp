@@ -6,6 +6,7 @@
 #include "battle/map/delayed_deployment.hpp"
 #include "engine/core/text.hpp"
 #include "engine/render/camera.hpp"
+#include "engine/render/mesh_renderer.hpp"
 #include "engine/scene/scene.hpp"
 #include "framework/sprite_string.hpp"
 #include "playtest/sight.hpp"
@@ -83,6 +84,45 @@ TEST_P(DropLabels, LieByTheirDropsClearOfTheInterfaceAndOfOtherTexts) {
     }
     EXPECT_GT(labels, 0) << "no label of the squad's landing is in sight";
 }
+
+/// The height of a label's plate on the screen, across its lines, where its middle lies.
+float shownHeight(QVSpriteString& label, const engine::Camera& camera) {
+    const engine::Bounds laid = engine::visibleBounds(label.object());
+    const Vec3 middle = laid.center();
+    return glm::distance(Vec2(camera.worldToScreenPoint({middle.x, middle.y, laid.min.z})),
+                         Vec2(camera.worldToScreenPoint({middle.x, middle.y, laid.max.z})));
+}
+
+struct DropLabelSizes : GameTest, testing::WithParamInterface<Drop> {};
+
+// The HQ's and the heroes' labels as they fall, then a tower's beside the heroes', near the camera and far from it.
+TEST_P(DropLabelSizes, AreOneSizeWhateverDrops) {
+    config.screen = GetParam().screen;
+    restart();
+    boot();
+    startMission(GetParam().mission);
+    std::vector<std::pair<std::string, float>> heights;
+    const auto measure = [&heights] {
+        const engine::Camera& camera = *GE_GameMap::instance->mapCamera;
+        for (const GE_DelayedDeployment* drop : engine::scene().findAll<GE_DelayedDeployment>())
+            if (QVSpriteString* label = drop->label(); label && label->object().activeInHierarchy())
+                heights.emplace_back(label->currentString(), shownHeight(*label, camera));
+    };
+    wait(0.6f);
+    measure();
+    play("wait 1.2\nbuild gatling at tower_installPoint\nwait 0.1");
+    measure();
+    const auto named = [&heights](std::string_view text) {
+        return std::ranges::any_of(heights, [text](const auto& height) { return height.first == text; });
+    };
+    ASSERT_TRUE(named("MOBILE HQ INBOUND") && named("HERO INBOUND") && named("TOWER INBOUND"));
+    const auto [lowest, highest] = std::ranges::minmax(heights, {}, &std::pair<std::string, float>::second);
+    EXPECT_NEAR(lowest.second, highest.second, 1.f)
+        << lowest.first << " is " << lowest.second << " pixels tall, " << highest.first << " " << highest.second;
+}
+
+INSTANTIATE_TEST_SUITE_P(NearAndFar, DropLabelSizes,
+                         testing::Values(Drop{1, {1280, 720}}, Drop{24, {1024, 768}}), printedName<Drop>);
 
 std::vector<Drop> drops() {
     std::vector<Drop> all;

@@ -127,3 +127,28 @@ TEST_F(GamesServiceScreenTest, InBattleAnUnlockLeavesTheStartButtonInSight) {
     }
     EXPECT_GT(shown, 180);
 }
+
+TEST_F(GamesServiceScreenTest, AnUnlockDuringFastForwardLeavesItsSignInSight) {
+    play("mission 12\n until no text \"ACHIEVEMENT UNLOCKED\" 10\n fast forward on");
+    step();
+    const auto signs = engine::scene().findAll<QVBaseObject>();
+    const auto sign = std::ranges::find_if(signs, [](const QVBaseObject* sprite) {
+        return sprite->spriteData() && sprite->spriteData()->spriteName == "gFastForwardArrows";
+    });
+    ASSERT_NE(sign, signs.end());
+    KLD_ScoresAndAchievements::AchievementUnlock(AchievementManager::definitions()[3].id);
+    step();
+    int shown = 0;
+    for (int frame = 0; frame < 240; ++frame, step()) {
+        if (!showsText("ACHIEVEMENT UNLOCKED")) continue;
+        ++shown;
+        const engine::Bounds plate = boundsOfText("ACHIEVEMENT UNLOCKED", 1);
+        EXPECT_LT(plate.max.y, (*sign)->borderBottom()) << "frame " << frame;
+    }
+    EXPECT_GT(shown, 180);
+    // Once fast forward is let go, the plate comes back up under the bar.
+    play("fast forward off");
+    KLD_ScoresAndAchievements::AchievementUnlock(AchievementManager::definitions()[4].id);
+    wait(1.f);
+    EXPECT_GT(boundsOfText("ACHIEVEMENT UNLOCKED", 1).min.y, (*sign)->borderBottom());
+}

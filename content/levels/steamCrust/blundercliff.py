@@ -6,9 +6,9 @@ from levels._lands import HEADLAND
 level = Level(HEADLAND, SMALL, hq=(-430, -690), squad=(60, -600), camera=(-154, -360))
 ABOVE, BELOW = [(-150, 1448), (-150, 1130), (0, 880)], [(30, -330), (330, -520), (330, -830), (-20, -900)]
 level.road(*ABOVE, (-380, 720), (-610, 380), (-560, -10), (-280, -230), *BELOW)
-level.road(*ABOVE, (420, 840), (980, 520), (1010, 170), (740, 0), (230, -150), *BELOW)
-level.towers((-390, 930), (230, 1020), (-420, 130), (-730, 660), (400, 100), (740, -130), (-30, -120), (-190, -430),
-             (150, -710), (490, -330))
+level.road(*ABOVE, (420, 840), (980, 520), (1020, 60), (740, -110), (230, -280), *BELOW)
+level.towers((-390, 930), (230, 1020), (-420, 130), (-730, 660), (400, -75), (820, -300), (-30, -120), (-190, -430),
+             (150, -710), (465, -385))
 
 level.hill(oval(0, 380, 370, 330), height=85)
 # On the crag's far half: from the start the wave button would cover it on the near one, whose rim is all that the

@@ -55,6 +55,8 @@ public:
     bool atRest() const;
 
     const CameraLimits& limits() const { return _limits; }
+    /// Where the camera stands without its shake.
+    Vec3 restingPosition() const { return _currentCamPosition; }
     Vec3 target() const { return _targetCamPosition; }
     void setTarget(Vec3 target) { _targetCamPosition = target; }
 

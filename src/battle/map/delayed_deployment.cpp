@@ -51,9 +51,9 @@ constexpr float labelFrameWidth = 1.5f;
 constexpr float labelPlateDepth = -0.5f;
 constexpr float labelFrameDepth = 1.f;
 
-/// However far out the camera stands, a label's plate is never drawn shorter than this, in pixels: its words are then
-/// about as tall as the HUD's smaller texts.
-constexpr float labelLeastHeight = 18.f;
+/// Every label's plate is drawn this tall, in pixels, however near or far the camera stands and whatever drops: its
+/// words are then about as tall as the HUD's smaller texts, and a hero's label reads as large as the HQ's beside it.
+constexpr float labelHeight = 22.f;
 /// Between the plates of labels that would otherwise touch, in pixels.
 constexpr float labelGap = 4.f;
 /// Between a label's plate and the edge of the screen, in pixels.
@@ -122,6 +122,17 @@ void moveOnTheScreen(SceneObject& label, Vec2 shift, const engine::Camera& camer
     }
 }
 
+/// Grows or shrinks the label where it lies to the one height of every label on the screen, however near or far.
+void scaleToLabelHeight(SceneObject& label, const engine::Camera& camera) {
+    // It lies flat, its lines running along the map's x axis, so its plate's height is its extent in z.
+    const engine::Bounds laid = engine::visibleBounds(label);
+    const Vec3 middle = laid.center();
+    const Vec2 foot{camera.worldToScreenPoint({middle.x, middle.y, laid.min.z})};
+    const Vec2 head{camera.worldToScreenPoint({middle.x, middle.y, laid.max.z})};
+    const float shown = glm::distance(foot, head);
+    if (shown > 1e-3f) label.setLocalScale(label.localScale() * (labelHeight / shown));
+}
+
 bool isKnownMode(GE_DelayedDeployment::ENUM_DelayMode mode) {
     const bool known = mode >= inactive && mode <= hasInstall_customDeploy;
     if (!known) engine::log::error("bad delay mode: {}", static_cast<int>(mode));
@@ -171,7 +182,6 @@ void GE_DelayedDeployment::announceDrop() {
     SceneObject& label = _deploymentName->object();
     label.setParent(&object());
     label.setLocalPosition(labelPosition);
-    label.setLocalScale(labelScale);
     _deploymentName->alignment = stringAlignment::center;
     _deploymentName->setString(engine::toUpper(deployMSG), BRAXOAssets::font_heading, white, true);
     underlay(*_deploymentName);
@@ -234,22 +244,13 @@ void GE_DelayedDeployment::TriggerSmokeFx(Vec3 pos) {
         splash->instantiate({pos.x, smokeHeight, pos.z}, Quat());
 }
 
-/// Puts the label back where it was laid, grown to the least height that reads on this camera. Gives what it covers.
+/// Puts the label back where it was laid, at the one height that every label has on this camera. Gives what it covers.
 engine::Bounds GE_DelayedDeployment::fitLabel(const engine::Camera& camera) {
     SceneObject& label = _deploymentName->object();
-    label.setLocalScale(labelScale);
+    label.setLocalScale(1.f);
     label.setLocalPosition(labelPosition);
-    // It lies flat, its lines running along the map's x axis, so its plate's height is its extent in z.
-    const engine::Bounds laid = engine::visibleBounds(label);
-    const Vec3 middle = laid.center();
-    const Vec2 foot{camera.worldToScreenPoint({middle.x, middle.y, laid.min.z})};
-    const Vec2 head{camera.worldToScreenPoint({middle.x, middle.y, laid.max.z})};
-    const float shown = glm::distance(foot, head);
-    if (shown > 1e-3f && shown < labelLeastHeight) {
-        label.setLocalScale(labelScale * labelLeastHeight / shown);
-        return engine::visibleBounds(label);
-    }
-    return laid;
+    scaleToLabelHeight(label, camera);
+    return engine::visibleBounds(label);
 }
 
 /// The labels lie on the ground, where neighbouring ones may cover each other and the HUD's buttons may stand over
@@ -294,6 +295,8 @@ void GE_DelayedDeployment::keepLabelInSight() {
         if (shift != Vec2(0.f)) moveOnTheScreen(label, shift, camera);
         // Where nothing clear of the buttons was found.
         label.move(hud.moveClearOfControls(engine::visibleBounds(label)));
+        // Moved nearer or further, it would be seen larger or smaller than the rest.
+        scaleToLabelHeight(label, camera);
     }
 }
 

@@ -52,9 +52,8 @@ public:
     float motionLineOffsetWidth = 100.f;
     float dropBlurScale = 1.f;
     float markerScale = 4.5f;
-    /// Where the label lies on the ground, from the deployment, and its size.
+    /// Where the label lies on the ground, from the deployment.
     Vec3 labelPosition{0.f, 10.f, 0.f};
-    float labelScale = 1.f;
 
 private:
     void announceDrop();

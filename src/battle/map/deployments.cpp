@@ -26,9 +26,8 @@ constexpr float hqDelay = 1.f;
 constexpr float towerDelay = 2.f;
 // A standing turret would hide the middle of its own label, so an upgrade's label lies in front of the tower.
 constexpr Vec3 labelBeforeTower{0.f, 10.f, -105.f};
-// The squad lands close together: smaller labels in front of the drop columns keep clear of those and of each other.
+// The squad lands close together: labels in front of the drop columns keep clear of those.
 constexpr Vec3 labelBeforeHero{0.f, 10.f, -62.f};
-constexpr float heroLabelScale = 0.6f;
 constexpr float firstHeroDelay = 2.75f;
 constexpr float delayBetweenHeroes = 0.075f;
 
@@ -179,7 +178,6 @@ void GE_GameMap::deployHero(const std::shared_ptr<GE_HeroDataFile>& record, Vec3
     drop.shakeVel = 50.f;
     drop.deployMSG = "hero inbound";
     drop.labelPosition = labelBeforeHero;
-    drop.labelScale = heroLabelScale;
     drop.landingSound = "heroThud";
     drop.setMode(DelayMode::hasInstall_customDeploy,
                  firstHeroDelay + delayBetweenHeroes * static_cast<float>(heroesBefore));

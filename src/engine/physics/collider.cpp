@@ -85,7 +85,7 @@ void BoxCollider::awake() {
 }
 
 const BoxCollider::Frame& BoxCollider::frame() const {
-    if (const std::uint32_t version = object().poseVersion(); _frame.poseVersion != version)
+    if (const std::uint64_t version = object().poseVersion(); _frame.poseVersion != version)
         _frame = {glm::mat3_cast(object().rotation()), glm::abs(object().worldScale()), version};
     return _frame;
 }

@@ -44,7 +44,7 @@ private:
     struct Frame {
         glm::mat3 axes{1.f};
         Vec3 scale{1.f};
-        std::uint32_t poseVersion = 0;
+        std::uint64_t poseVersion = 0;
     };
 
     const Frame& frame() const;

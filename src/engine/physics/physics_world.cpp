@@ -133,7 +133,7 @@ struct PhysicsWorld::Bullet {
 struct PhysicsWorld::Obstacle {
     Ref<Collider> collider;
     Layer layer;
-    std::uint32_t poseVersion;
+    std::uint64_t poseVersion;
     std::unique_ptr<btCollisionShape> shape;
     btCollisionObject object;
 };

@@ -20,13 +20,19 @@ void MeshRenderer::describe(Fields<MeshRenderer>& fields) {
 void MeshRenderer::submit(RenderList& list) {
     if (!_mesh || _mesh->indices().empty() || !_material || !_material->shader) return;
     const Mat4& placement = object().worldMatrix();
-    list.drawables.push_back({_mesh.get(), _material.get(), &placement, submittedBounds(placement), object().layer(),
-                              castsShadows && _material->shader->castsShadows, receivesShadows});
+    // Read after the placement, which it is then the version of.
+    const std::uint64_t pose = object().poseVersion();
+    list.drawables.push_back({.mesh = _mesh.get(),
+                              .material = _material.get(),
+                              .placement = &placement,
+                              .bounds = submittedBounds(placement, pose),
+                              .layer = object().layer(),
+                              .castsShadows = castsShadows && _material->shader->castsShadows,
+                              .receivesShadows = receivesShadows,
+                              .pose = pose});
 }
 
-const Bounds& MeshRenderer::submittedBounds(const Mat4& placement) {
-    // Read after the placement, which it is then the version of.
-    const std::uint32_t pose = object().poseVersion();
+const Bounds& MeshRenderer::submittedBounds(const Mat4& placement, std::uint64_t pose) {
     const Bounds& local = _mesh->bounds();
     // Bit for bit, so that the bounds are exactly those that `bounds` gives.
     const auto bits = [](const Bounds& bounds) {

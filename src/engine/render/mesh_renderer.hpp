@@ -32,11 +32,11 @@ private:
     /// The bounds last submitted, and what they were worked out from: most things stand still from frame to frame.
     /// The object's pose version stands for its placement, which has not changed while the version is the same.
     struct SubmittedBounds {
-        std::uint32_t pose = 0;
+        std::uint64_t pose = 0;
         bool valid = false;
         Bounds local, world;
     };
-    const Bounds& submittedBounds(const Mat4& placement);
+    const Bounds& submittedBounds(const Mat4& placement, std::uint64_t pose);
 
     SubmittedBounds _submitted;
     MeshPtr _mesh;

@@ -150,6 +150,9 @@ const Mesh& ParticleSystem::buildQuads(Quat cameraRotation) {
     Vec3* corner = vertices.data();
     Color* cornerColor = colors.data();
     BoxAround box;
+    // Most neither spin nor start turned, so their angle is +0 and they all take the axes worked out here, exactly as
+    // each would work them out. Any other angle, -0 among them, is worked out for its particle.
+    const Vec3 unturnedRight = plane * Vec3(1.f, 0.f, 0.f), unturnedUp = plane * Vec3(-0.f, 1.f, 0.f);
     for (const Particle& particle : _particles) {
         const float age = _time - particle.birth;
         // Without drag, as most have it, nothing slows: the factor is 1 to the bit, for an age that is finite.
@@ -164,10 +167,13 @@ const Mesh& ParticleSystem::buildQuads(Quat cameraRotation) {
             angle = std::atan2(-motion.x, motion.y);
             height += length(motion) * stretch;
         }
-        // Most neither spin nor start turned: at an angle of zero, of either sign, these are exact.
-        const float cosine = angle == 0.f ? 1.f : std::cos(angle), sine = angle == 0.f ? angle : std::sin(angle);
-        const Vec3 right = plane * Vec3(cosine, sine, 0.f);
-        const Vec3 up = plane * Vec3(-sine, cosine, 0.f);
+        Vec3 right = unturnedRight, up = unturnedUp;
+        if (angle != 0.f || std::signbit(angle)) {
+            // At -0 these are exact too.
+            const float cosine = angle == 0.f ? 1.f : std::cos(angle), sine = angle == 0.f ? angle : std::sin(angle);
+            right = plane * Vec3(cosine, sine, 0.f);
+            up = plane * Vec3(-sine, cosine, 0.f);
+        }
         placeQuad(corner, cornerColor, box, center, right * size, up * height,
                   sample(colorOverLife, age / particle.life));
         corner += 4;

@@ -22,6 +22,8 @@ struct Drawable {
     Vec3 pointLight{0.f};
     /// Whether the camera that is drawing sees it, as the renderer found.
     bool seen = false;
+    /// The placement's version: while it is the same, so is the placement. A placement that never changes keeps 0.
+    std::uint64_t pose = 0;
 };
 
 /// A run of drawables next to each other in hierarchy order, which mostly belong to one thing and stand together, so

@@ -331,6 +331,8 @@ void Renderer::sortVisible(const Camera& camera, const View& view) {
 void Renderer::drawShadowMap(const Camera& camera, const View& view) {
     const Frustum frustum(view.toClip);
     _silhouettes.clear();
+    // Neighbours often share their mesh, and so its silhouette.
+    const Mesh *lastCasterMesh = nullptr, *lastSilhouette = nullptr;
     for (const DrawableGroup& group : _list.groups) {
         // The shadows of a group fall within the shadow of the box around it, found when one is needed.
         std::optional<bool> groupMissed;
@@ -341,7 +343,9 @@ void Renderer::drawShadowMap(const Camera& camera, const View& view) {
                 if (!groupMissed) groupMissed = frustum.missesWhole(withShadow(group.bounds, view.toSun));
                 if (*groupMissed || !frustum.sees(withShadow(drawable.bounds, view.toSun))) continue;
             }
-            _silhouettes.emplace_back(drawable).mesh = &Batcher::silhouetteOf(*drawable.mesh);
+            if (drawable.mesh != lastCasterMesh)
+                lastSilhouette = &Batcher::silhouetteOf(*(lastCasterMesh = drawable.mesh));
+            _silhouettes.emplace_back(drawable).mesh = lastSilhouette;
         }
     }
     _casters.clear();

@@ -167,7 +167,7 @@ PointLights::PointLights(const Camera& camera, const RenderList& list) {
 
 Vec3 PointLights::on(const Bounds& bounds) const {
     Vec3 sum(0.f);
-    const float widest = std::max(bounds.size().x, bounds.size().z);
+    bool lit = false;
     for (const Reach& light : _reaches) {
         const Vec3 gap = light.place - glm::clamp(light.place, bounds.min, bounds.max);
         // A light as far as its range along any axis is out of reach, and adds a zero that leaves the sum as it is,
@@ -177,9 +177,13 @@ Vec3 PointLights::on(const Bounds& bounds) const {
             continue;
         const Vec3 offset = gap / light.range;
         const float nearness = std::max(0.f, 1.f - dot(offset, offset));
+        const float widest = std::max(bounds.size().x, bounds.size().z);
         const float share = std::min(1.f, 2.f * light.range / std::max(widest, 1e-3f));
         sum += light.color * (nearness * nearness * share * share);
+        lit = true;
     }
+    // Most things are out of every light's reach, and there the sum below gives exactly this.
+    if (!lit) return Vec3(0.f);
     // As the shaders do: however many guns flash at once, a thing keeps its colour.
     return 0.7f * sum / (1.f + sum);
 }

@@ -30,6 +30,10 @@ bool isTame(Vec3 v) {
     return true;
 }
 
+/// Every world matrix made gets the next number, so that a pose version is never that of another matrix, of this object
+/// or of one that stood at its address before.
+std::uint64_t posesMade = 0;
+
 const Vec3 origin(0.f), unscaled(1.f);
 const Quat unturned(1.f, 0.f, 0.f, 0.f);
 
@@ -243,7 +247,7 @@ void SceneObject::updateWorld() const {
     std::memcpy(&_world[3][0], &place, sizeof place);
     _plainChain = (!_parent || _parent->_plainChain) && isPlainlyPlaced();
     _worldStale = false;
-    ++_poseVersion;
+    _poseVersion = ++posesMade;
 }
 
 }  // namespace engine

@@ -109,8 +109,8 @@ public:
         if (_worldStale) updateWorld();
         return _world;
     }
-    /// Changes whenever the world matrix does.
-    std::uint32_t poseVersion() const {
+    /// Changes whenever the world matrix does, and is never that of another world matrix, of this object or any other.
+    std::uint64_t poseVersion() const {
         worldMatrix();
         return _poseVersion;
     }
@@ -157,7 +157,7 @@ private:
     /// The parents' rotations times the own, kept apart from the world matrix since many read only this.
     mutable Quat _worldRotation{1.f, 0.f, 0.f, 0.f};
     mutable bool _rotationStale = true;
-    mutable std::uint32_t _poseVersion = 0;
+    mutable std::uint64_t _poseVersion = 0;
     mutable bool _worldStale = true;
     /// This object and all above it are plainly placed, so that the world matrix is the identity; with the matrix.
     mutable bool _plainChain = false;

@@ -29,7 +29,7 @@ constexpr float titleBarHeight = 60.f;
 
 /// Where the plate rests and how large it is: always at the top centre, in the title bar if the room between the
 /// screen's title and its purse (or, in battle, between the hero cards and the wave button) reaches across the middle
-/// wide enough for it, else just below the bar.
+/// wide enough for it, else just below the bar, and below whatever sign stands under the bar in the middle.
 struct Berth {
     Vec2 centre;
     float scale = 1.f;
@@ -50,7 +50,8 @@ Berth berthFor(const QVBaseObject& plate) {
     const float halfRoom = std::min(-room->left, room->right) - sideMargin;
     const float scale = std::min({1.f, halfRoom / plate.w2(), (top - room->bottom) / plate.h()});
     if (scale >= smallestScale) return {{0.f, top - plate.h2() * scale}, scale};
-    const float below = std::min(top - titleBarHeight, room->bottom - topMargin);
+    float below = std::min(top - titleBarHeight, room->bottom - topMargin);
+    if (room->middleBottom) below = std::min(below, *room->middleBottom - topMargin);
     return {{0.f, below - plate.h2()}, 1.f, true};
 }
 

@@ -235,7 +235,7 @@ void Batcher::merge(std::span<const Drawable* const> copies) {
     for (const Drawable* copy : copies) {
         if (_merging.size() == most) drawMerged();
         if (_merging.empty()) _mergingMaterial = copy->material;
-        _merging.push_back({copy->placement, vertices, indices, gpu.revision, copy->pointLight});
+        _merging.push_back({copy->placement, vertices, indices, gpu.revision, copy->pointLight, copy->pose});
     }
 }
 

@@ -42,20 +42,6 @@ void MergedBatch::Changes<T>::send(GLenum target, std::span<const T> list) {
 
 namespace {
 
-/// Whether two placements are equal bit for bit, compared a column of lanes at a time rather than byte by byte.
-bool sameBits(const Mat4& a, const Mat4& b) {
-    using Lanes = std::uint32_t __attribute__((vector_size(4 * sizeof(std::uint32_t))));
-    static_assert(sizeof(Mat4) == 4 * sizeof(Lanes));
-    const auto differ = [&](std::size_t column) {
-        Lanes x, y;
-        std::memcpy(&x, &a[static_cast<glm::length_t>(column)], sizeof x);
-        std::memcpy(&y, &b[static_cast<glm::length_t>(column)], sizeof y);
-        return x ^ y;
-    };
-    const Lanes all = differ(0) | differ(1) | differ(2) | differ(3);
-    return (all[0] | all[1] | all[2] | all[3]) == 0;
-}
-
 bool sameBits(Vec3 a, Vec3 b) {
     return std::memcmp(&a, &b, sizeof a) == 0;
 }
@@ -63,9 +49,9 @@ bool sameBits(Vec3 a, Vec3 b) {
 }  // namespace
 
 inline bool MergedBatch::Placed::sameAs(const MergedMember& member) const {
-    // Bit for bit: equal bits give an equal picture, and nothing less needs to.
-    return revision == member.revision && sameBits(pointLight, member.pointLight) &&
-           sameBits(placement, *member.placement);
+    // The light bit for bit: equal bits give an equal picture, and nothing less needs to. The placement is the same
+    // while its version is, since no other placement ever has that version.
+    return revision == member.revision && pose == member.pose && sameBits(pointLight, member.pointLight);
 }
 
 void MergedBatch::Placed::writeVertices(std::span<const PackedVertex> vertices, std::uint32_t member,
@@ -132,10 +118,10 @@ bool MergedBatch::refresh(Placed& placed, const MergedMember& member) {
     if (placed.sameAs(member)) return false;
     const bool remeshed = member.revision != placed.revision, wasMirrored = placed.mirrored;
     placed.revision = member.revision;
-    placed.placement = *member.placement;
-    placed.mirrored = mirrors(placed.placement);
+    placed.pose = member.pose;
+    placed.mirrored = mirrors(*member.placement);
     placed.pointLight = member.pointLight;
-    _placements[placed.slot] = Placement::of(placed.placement, packLight(placed.pointLight));
+    _placements[placed.slot] = Placement::of(*member.placement, packLight(placed.pointLight));
     _changedPlacements.add(placed.slot, placed.slot + 1);
     if (remeshed) {
         placed.writeVertices(member.vertices, placed.slot,
@@ -209,7 +195,7 @@ MergedBatch::Placed MergedBatch::add(const MergedMember& member, std::uint32_t f
         const auto resting = _resting.begin() + static_cast<std::ptrdiff_t>(room);
         const Placed placed{member.placement,
                             member.revision,
-                            *member.placement,
+                            member.pose,
                             member.pointLight,
                             resting->firstVertex,
                             resting->vertexCount,
@@ -220,7 +206,7 @@ MergedBatch::Placed MergedBatch::add(const MergedMember& member, std::uint32_t f
         // The last in its place, as their order does not matter.
         *resting = _resting.back();
         _resting.pop_back();
-        _placements[placed.slot] = Placement::of(placed.placement, packLight(placed.pointLight));
+        _placements[placed.slot] = Placement::of(*member.placement, packLight(placed.pointLight));
         _changedPlacements.add(placed.slot, placed.slot + 1);
         _usedVertices += placed.vertexCount;
         return placed;
@@ -235,7 +221,7 @@ MergedBatch::Placed MergedBatch::add(const MergedMember& member, std::uint32_t f
     }
     const Placed placed{member.placement,
                         member.revision,
-                        *member.placement,
+                        member.pose,
                         member.pointLight,
                         static_cast<std::uint32_t>(_vertices.size()),
                         static_cast<std::uint32_t>(member.vertices.size()),
@@ -243,7 +229,7 @@ MergedBatch::Placed MergedBatch::add(const MergedMember& member, std::uint32_t f
                         static_cast<std::uint32_t>(member.indices.size()),
                         slot,
                         mirrors(*member.placement)};
-    _placements[slot] = Placement::of(placed.placement, packLight(placed.pointLight));
+    _placements[slot] = Placement::of(*member.placement, packLight(placed.pointLight));
     _changedPlacements.add(slot, slot + 1);
     _vertices.resize(_vertices.size() + placed.vertexCount);
     placed.writeVertices(member.vertices, slot, std::span<PackedVertex>(_vertices).subspan(placed.firstVertex));

@@ -19,6 +19,8 @@ struct MergedMember {
     /// Changes whenever the lists above do.
     std::uint64_t revision;
     Vec3 pointLight;
+    /// The placement's version, as its drawable has it.
+    std::uint64_t pose = 0;
 };
 
 /// Small meshes joined into one stream, in which every vertex names its member's slot, whose placement and light a
@@ -47,8 +49,7 @@ private:
     /// What a member was drawn with, and where its part of the stream lies.
     struct Placed {
         const Mat4* source;
-        std::uint64_t revision;
-        Mat4 placement;
+        std::uint64_t revision, pose;
         /// As it came, packed only once it changes.
         Vec3 pointLight;
         std::uint32_t firstVertex, vertexCount, firstIndex, indexCount;
