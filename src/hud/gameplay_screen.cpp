@@ -251,6 +251,20 @@ engine::Bounds UI_Screen_Gameplay::shownArea(const engine::Bounds& box) const {
     return shown;
 }
 
+std::vector<engine::Bounds> UI_Screen_Gameplay::keptInSight() const {
+    std::vector<engine::Bounds> rings;
+    if (!GE_GameMap::instance || !GE_GameMap::instance->mapCamera) return rings;
+    for (const GE_DelayedDeployment* drop : engine::scene().findAll<GE_DelayedDeployment>()) {
+        SceneObject* marker = drop->marker();
+        if (!marker || !marker->activeInHierarchy()) continue;
+        // The ring on the ground, not the light that rises from it.
+        engine::Bounds ground = engine::visibleBounds(*marker);
+        ground.max.y = ground.min.y;
+        rings.push_back(shownArea(ground));
+    }
+    return rings;
+}
+
 UI_Screen_Gameplay::SquadAreas UI_Screen_Gameplay::squadAreas() const {
     SquadAreas areas;
     const auto add = [&](engine::SceneObject& object) {

@@ -42,6 +42,7 @@ public:
     std::optional<TitleBarRoom> freeTitleBar() const override;
     /// The options, or the tip about a tower, whose title runs along its top.
     bool showsPanel() const override;
+    std::vector<engine::Bounds> keptInSight() const override;
     void resetScreen();
 
     /// Pins a screen object over a point of the map. The last two flags make it shrink away while the point is,

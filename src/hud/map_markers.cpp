@@ -22,12 +22,28 @@ namespace {
 constexpr float beamModelHeight = 100.f;
 constexpr float pulseRadiansPerSecond = 5.f;
 constexpr float columnScrollPerFrame = 0.005f;
-/// Kept between a box on a beam and the top of the view, in the interface's units, which grow with the screen.
+/// Kept between a box on a beam and the top of the view, or a bar along it, in the interface's units, which grow with
+/// the screen.
 constexpr float boxHeadroom = 12.f;
 /// A box that comes down its beam to stay in view keeps this share of the beam.
 constexpr float shortestBeamShare = 0.35f;
 /// Kept between a box and an open radial menu before the box steps aside, in the interface's units.
 constexpr float menuClearance = 24.f;
+
+/// In pixels from the bottom left, the highest that the top of a box spanning `left` to `right` may stand: below the
+/// top of the view, and below a bar of the interface along its top edge over that part of it, as the wave bar is.
+float ceilingOver(float left, float right) {
+    const float top = static_cast<float>(engine::display::height());
+    const float headroom = boxHeadroom * QVUIScreenBase::uiScale();
+    float ceiling = top - headroom;
+    const UI_Screen_Gameplay* hud = UI_Screen_Gameplay::instance;
+    if (!hud) return ceiling;
+    // The column of hero cards reaches down the side from the top edge, and a box beside it is not under it.
+    for (const engine::Bounds& control : hud->controlsOnTheScreen())
+        if (control.max.y >= top - 1.f && control.size().y < 0.5f * top && control.min.x < right && left < control.max.x)
+            ceiling = std::min(ceiling, control.min.y - headroom);
+    return ceiling;
+}
 
 }  // namespace
 
@@ -81,8 +97,9 @@ void UIO_HUDMapMarker::fitBeam() {
     if (_boxSprite) _groundMarker->vertical->setLocalScale({2.f, _boxSprite->borderBottom() / beamModelHeight, 1.f});
 }
 
-// A point near the top of the view puts its box above the screen until the camera has come round to it, or for
-// good where the map's edge stops the camera; meanwhile the box comes down its beam far enough to be read.
+// A point near the top of the view puts its box above the screen, or under the wave bar, until the camera has come
+// round to it, or for good where the map's edge stops the camera; meanwhile the box comes down its beam far enough to
+// be read.
 void UIO_HUDMapMarker::keepBoxInView() {
     if (!_groundMarker || !_boxSprite || !GE_GameMap::instance || !GE_GameMap::instance->mapCamera) return;
     const engine::Camera& camera = *GE_GameMap::instance->mapCamera;
@@ -90,7 +107,8 @@ void UIO_HUDMapMarker::keepBoxInView() {
     const Vec3 top{_boxSprite->x(), _boxSprite->borderTop() + _boxDrop, _boxSprite->z()};
     const float footOnScreen = camera.worldToScreenPoint(foot).y;
     const float topOnScreen = camera.worldToScreenPoint(top).y;
-    const float ceiling = static_cast<float>(engine::display::height()) - boxHeadroom * QVUIScreenBase::uiScale();
+    const float ceiling = ceilingOver(camera.worldToScreenPoint({_boxSprite->borderLeft(), top.y, top.z}).x,
+                                      camera.worldToScreenPoint({_boxSprite->borderRight(), top.y, top.z}).x);
     float drop = 0.f;
     if (topOnScreen > ceiling && topOnScreen > footOnScreen) {
         const float wanted = (top.y - foot.y) * (topOnScreen - ceiling) / (topOnScreen - footOnScreen);

@@ -5,6 +5,7 @@
 #include <memory>
 #include <optional>
 #include <string_view>
+#include <vector>
 #include "engine/store/store.hpp"
 
 #include "framework/screen_base.hpp"
@@ -107,6 +108,9 @@ public:
     virtual std::optional<TitleBarRoom> freeTitleBar() const;
     /// A panel of the screen's own that comes up over it with a header of its own, as the options do.
     virtual bool showsPanel() const { return isOpenOptionsMenu; }
+    /// What a notice sliding in over the screen must not hide, in the same units as the title bar's room: in battle,
+    /// the rings of the drops still on their way, each gone in a few seconds.
+    virtual std::vector<engine::Bounds> keptInSight() const { return {}; }
 
 protected:
     /// Takes the revive price of the hero so named and revives it; false when there is none or gems are short.

@@ -318,6 +318,37 @@ TEST_F(DrawingTest, AChangedFrontShowsItsNewColoursAndPlacesOverChangesBetweenFr
     EXPECT_THAT(colourAt(below), IsNear({0.f, 1.f, 0.f}));
 }
 
+// A mesh that changes after it was drawn is drawn as it now is, merged with others or by itself, however often it
+// changes; a copy made before, which shared what was drawn of it, goes on showing what it copied.
+TEST_F(DrawingTest, AMeshChangedAfterItWasDrawnShowsItsNewColoursAndItsCopyItsOld) {
+    camera.orthographicSize = 20.f;
+    const Vec3 left(-12.f, 0.f, 0.f), right(12.f, 0.f, 0.f), below(0.f, -10.f, 0.f);
+    MeshRenderer& small = sprite(colors::red, 0.f, "Effect/Opaque");
+    MeshRenderer& copy = sprite(colors::red, 0.f, "Effect/Opaque");
+    MeshRenderer& large = sprite(colors::red, 0.f, "Effect/Opaque");
+    small.object().setPosition(left);
+    copy.object().setPosition(right);
+    large.object().setPosition(below);
+    // Far more vertices than it draws, and unmirrored, so that it is drawn by itself.
+    large.object().setLocalScale({5.f, 5.f, 1.f});
+    Mesh& largeMesh = large.ownMesh();
+    const std::size_t corners = largeMesh.vertices().size();
+    largeMesh.editVertices().resize(2400, Vec3(0.f));
+    largeMesh.editColors().assign(2400, colors::red);
+    EXPECT_THAT(colourAt(left), IsNear({1.f, 0.f, 0.f}));
+    EXPECT_THAT(colourAt(below), IsNear({1.f, 0.f, 0.f}));
+
+    copy.setSharedMesh(std::make_shared<Mesh>(small.ownMesh()));
+    for (const Color color : {colors::blue, colors::green}) {
+        std::fill_n(small.ownMesh().editColors().begin(), corners, color);
+        std::fill_n(largeMesh.editColors().begin(), corners, color);
+        const Vec3 seen(color.r, color.g, color.b);
+        EXPECT_THAT(colourAt(left), IsNear(seen));
+        EXPECT_THAT(colourAt(below), IsNear(seen));
+        EXPECT_THAT(colourAt(right), IsNear({1.f, 0.f, 0.f}));
+    }
+}
+
 TEST_F(DrawingTest, ARenderTextureKeepsWhatWasPaintedIntoIt) {
     camera.target = Texture::renderTarget(16, 16);
     camera.clear = Camera::Clear::nothing;

@@ -134,6 +134,42 @@ TEST_F(HudTest, ALabelOverAPointNearTheTopOfTheViewComesDownItsBeamToBeRead) {
     }
 }
 
+TEST_F(HudTest, ALabelOverAPointJustBelowTheWaveBarComesDownClearOfIt) {
+    // Once the camera has come to rest at the start.
+    wait(2.f);
+    const engine::Camera& camera = *GE_GameMap::instance->mapCamera;
+    const float screenTop = static_cast<float>(engine::display::height());
+    const auto controls = hud().controlsOnTheScreen();
+    const auto bar = std::ranges::find_if(controls, [&](const engine::Bounds& control) {
+        return control.max.y >= screenTop - 1.f && control.size().y < 0.5f * screenTop;
+    });
+    ASSERT_NE(bar, controls.end());
+    const auto groundAt = [&](float y) {
+        const engine::Ray ray = camera.screenPointToRay({bar->center().x, y});
+        return ray.origin - ray.direction * (ray.origin.y / ray.direction.y);
+    };
+    const auto mark = [](Vec3 foot) -> UIO_HUDMapMarker& {
+        return *GE_GameMap::instance->createLabelledMapMarker(foot + Vec3(0.f, 330.f, 0.f),
+                                                              "stand near tower to repair it", -1.f,
+                                                              "gTutorialTipbox", 0.f);
+    };
+    // Where its box would stand if left where it was put: over a point low enough for the box to be whole on the
+    // screen, but under the bar.
+    UIO_HUDMapMarker& unmoved = mark(Vec3(0.f));
+    step();
+    const float boxTop = engine::visibleBounds(unmoved.object()).max.y;
+    unmoved.destruct();
+    float y = bar->min.y;
+    while (y > 0.f && camera.worldToScreenPoint(groundAt(y) + Vec3(0.f, boxTop, 0.f)).y > bar->min.y + 20.f) y -= 5.f;
+    const Vec3 foot = groundAt(y);
+
+    UIO_HUDMapMarker& label = mark(foot);
+    label.setGroundMarker(foot);
+    step(2);
+    const float top = engine::visibleBounds(label.object()).max.y;
+    EXPECT_LT(camera.worldToScreenPoint({foot.x, top, foot.z}).y, bar->min.y);
+}
+
 TEST_F(HudTest, TheDamagePieSplitsAMixedWeaponInThree) {
     GE_BaseWeapon& weapon = *tower(towerArchType::gatling, {}).weapon();
     for (const dmgType type : {dmgType::physical, dmgType::energy, dmgType::fire}) weapon.setDamage(type, 10.f);

@@ -1,4 +1,7 @@
+#include "battle/game_map.hpp"
+#include "battle/map/delayed_deployment.hpp"
 #include "engine/platform/games_service.hpp"
+#include "engine/render/camera.hpp"
 #include "engine/render/mesh_renderer.hpp"
 #include "engine/scene/scene.hpp"
 #include "framework/atlas_loader.hpp"
@@ -126,6 +129,40 @@ TEST_F(GamesServiceScreenTest, InBattleAnUnlockLeavesTheStartButtonInSight) {
         EXPECT_NEAR(plate.min.x + plate.max.x, 0.f, 2.f) << "frame " << frame;
     }
     EXPECT_GT(shown, 180);
+}
+
+TEST_F(GamesServiceScreenTest, AnUnlockAtTheStartOfAMissionWaitsForTheDropsBeneathIt) {
+    // This mission unlocks one as it starts, while its squad falls just below the bar in the middle.
+    config.screen = {1024, 768};
+    restart();
+    boot();
+    play("mission 24");
+    const auto ringsUnder = [](const engine::Rect& plate) {
+        const engine::Camera& camera = *GE_GameMap::instance->mapCamera;
+        int rings = 0;
+        for (const GE_DelayedDeployment* drop : engine::scene().findAll<GE_DelayedDeployment>()) {
+            SceneObject* ring = drop->marker();
+            if (!ring || !ring->activeInHierarchy()) continue;
+            const engine::Bounds ground = engine::visibleBounds(*ring);
+            const Vec2 low{camera.worldToScreenPoint(ground.min)}, high{camera.worldToScreenPoint(ground.max)};
+            const Vec2 from = glm::min(low, high), to = glm::max(low, high);
+            if (from.x < plate.x + plate.width && plate.x < to.x && from.y < plate.y + plate.height && plate.y < to.y)
+                ++rings;
+        }
+        return rings;
+    };
+    int shown = 0;
+    bool ringsWereThere = false;
+    for (int frame = 0; frame < 8 * 60; ++frame, step()) {
+        for (const playtest::InterfacePiece& piece : playtest::interfacePieces()) {
+            if (piece.name != "gameSprite_gUnlockToast") continue;
+            ++shown;
+            EXPECT_EQ(ringsUnder(piece.area), 0) << "frame " << frame;
+        }
+        ringsWereThere = ringsWereThere || ringsUnder({300.f, 600.f, 424.f, 90.f}) > 0;
+    }
+    EXPECT_TRUE(ringsWereThere) << "the squad no longer falls where the plate rests";
+    EXPECT_GT(shown, 180) << "it is shown once the squad is down";
 }
 
 TEST_F(GamesServiceScreenTest, AnUnlockDuringFastForwardLeavesItsSignInSight) {

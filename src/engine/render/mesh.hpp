@@ -71,7 +71,10 @@ private:
         _boundsStale = true;
         _boundedVertices = wholeList;
         _changedFront = 0;
-        _gpu.reset();
+        // A drawn form that this mesh alone holds is packed again where it is, as for the meshes that change every
+        // frame, rather than dropped and made anew; a copy keeps the one they shared.
+        if (_gpu.use_count() > 1) _gpu.reset();
+        else _repackWhole = true;
         return list;
     }
 
@@ -90,6 +93,8 @@ private:
     /// Vertices at the front that the drawn copy has yet to take, and whether the indices are new too.
     mutable std::size_t _changedFront = 0;
     mutable bool _indicesChanged = false;
+    /// Whether the drawn form must be packed whole again, any list having changed.
+    mutable bool _repackWhole = false;
     mutable std::shared_ptr<GpuMesh> _gpu;
 };
 

@@ -26,6 +26,8 @@ constexpr float sideMargin = 12.f;
 /// Smaller than this, the plate would be hard to read, and it goes under the title bar instead.
 constexpr float smallestScale = 0.7f;
 constexpr float titleBarHeight = 60.f;
+/// The longest a plate waits for what it would hide to pass, in case something stays there.
+constexpr float longestWait = 6.f;
 
 /// Where the plate rests and how large it is: always at the top centre, in the title bar if the room between the
 /// screen's title and its purse (or, in battle, between the hero cards and the wave button) reaches across the middle
@@ -62,6 +64,17 @@ bool popupIsOpen() {
     return UI_MenuSystem::instance->modalPopup || (screen && screen->showsPanel());
 }
 
+/// Something that the screen keeps in sight lies where the plate would rest, as the ring of a drop still on its way
+/// does in battle: it is gone in a few seconds, and the plate waits for it rather than hide it.
+bool hidesWhatIsKeptInSight(const engine::Bounds& rest) {
+    const UI_Screen_BaseBRAXOMenuScreen* screen = currentScreen();
+    if (!screen) return false;
+    return std::ranges::any_of(screen->keptInSight(), [&rest](const engine::Bounds& kept) {
+        return kept.min.x < rest.max.x && rest.min.x < kept.max.x && kept.min.y < rest.max.y &&
+               rest.min.y < kept.max.y;
+    });
+}
+
 }  // namespace
 
 void UnlockToast::update() {
@@ -72,14 +85,25 @@ void UnlockToast::update() {
     }
     if (!_plate && !_waiting.empty()) showNext();
     if (!_plate) return;
-    _age += engine::clock::unscaledDelta();
-    if (_age > shownSeconds) return discard(_plate);
-
-    const float hidden = 1.f - engine::clamp01(std::min(_age, shownSeconds - _age) / slideSeconds);
     _plate->object().setLocalScale(1.f);
     const Berth berth = berthFor(*_plate);
     const Vec2 half = Vec2(_plate->w2(), _plate->h2()) * berth.scale;
     _rest = {Vec3(berth.centre - half, 0.f), Vec3(berth.centre + half, 0.f)};
+    // What it would hide may come after it, as the drops of a mission that it opens with do: it then gives way at once,
+    // and comes again from the start.
+    if (_waited <= longestWait && hidesWhatIsKeptInSight(_rest)) {
+        _waited += engine::clock::unscaledDelta();
+        _age = 0.f;
+        _plate->object().setActive(false);
+        if (_showing.get() == this) _showing = nullptr;
+        return;
+    }
+    _plate->object().setActive(true);
+    if (!std::exchange(_announced, true)) QVSoundManager::instance->playSoundObj(BRAXOAssets::sfx().sfx_uiNotice);
+    _age += engine::clock::unscaledDelta();
+    if (_age > shownSeconds) return discard(_plate);
+
+    const float hidden = 1.f - engine::clamp01(std::min(_age, shownSeconds - _age) / slideSeconds);
     _showing = this;
     if (berth.belowBar) {
         const float shown = 1.f - hidden * hidden;
@@ -111,12 +135,13 @@ void UnlockToast::showNext() {
     if (achievement == all.end()) return;
 
     _age = 0.f;
+    _waited = 0.f;
+    _announced = false;
     _plate = &pin(_parentSystem->createSpriteNamed(names::sprite("gUnlockToast")), *this);
     QVBaseObject& medal = pin(_parentSystem->createSpriteNamed(names::sprite("gMedal")), *_plate, {0.f, 0.f, -1.f});
     medal.setLx(textInset / 2.f - _plate->w2());
     addLine("ACHIEVEMENT UNLOCKED", BRAXOAssets::font_body, blue, 16.f);
     addLine(achievement->title, BRAXOAssets::font_subHeading, orange, -10.f);
-    QVSoundManager::instance->playSoundObj(BRAXOAssets::sfx().sfx_uiNotice);
 }
 
 void UnlockToast::addLine(std::string_view text, std::string_view font, Color color, float y) {

@@ -7,7 +7,8 @@
 #include "framework/base_object.hpp"
 
 /// Slides a plate in at the top of the screen for each new achievement, one after another. It belongs to no screen
-/// and runs on real time, so neither a switch nor a pause cuts it short; a popup puts it off until it closes.
+/// and runs on real time, so neither a switch nor a pause cuts it short; a popup puts it off until it closes, and what
+/// the screen keeps in sight where it would rest holds it back for a moment.
 class UnlockToast final : public QVBaseObject {
 public:
     void update() override;
@@ -25,5 +26,8 @@ private:
     /// In interface units, where the plate comes to rest.
     engine::Bounds _rest;
     static inline Ref<UnlockToast> _showing;
+    /// Shown for so long, and before that held back for so long while it would have hidden what stays in sight.
     float _age = 0.f;
+    float _waited = 0.f;
+    bool _announced = false;
 };

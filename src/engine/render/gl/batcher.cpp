@@ -53,11 +53,9 @@ struct GpuMesh {
     std::unique_ptr<Mesh> silhouette;
 
     static GpuMesh& of(const Mesh& mesh) {
-        if (mesh._gpu) return mesh._indicesChanged ? mesh._gpu->takeFront(mesh) : *mesh._gpu;
-        GpuMesh& gpu = *(mesh._gpu = std::make_shared<GpuMesh>());
-        gpu.vertices.resize(mesh._vertices.size());
-        gpu.pack(mesh, mesh._vertices.size());
-        return gpu;
+        if (!mesh._gpu) return (mesh._gpu = std::make_shared<GpuMesh>())->packWholeMesh(mesh);
+        if (mesh._repackWhole) return mesh._gpu->packWholeMesh(mesh);
+        return mesh._indicesChanged ? mesh._gpu->takeFront(mesh) : *mesh._gpu;
     }
 
 private:
@@ -126,6 +124,7 @@ private:
         revision = ++packings;
         mesh._changedFront = 0;
         mesh._indicesChanged = false;
+        mesh._repackWhole = false;
     }
 
     /// How many indices, in whole triangles, come before the first that names no vertex. The largest is found first, a
@@ -145,6 +144,15 @@ private:
         if (indices.empty() || most < vertexCount) return indices.size() / 3 * 3;
         const auto stray = std::ranges::find_if(indices, [&](std::uint32_t index) { return index >= vertexCount; });
         return static_cast<std::size_t>(stray - indices.begin()) / 3 * 3;
+    }
+
+    /// Packs every vertex, and drops what was made of the form before.
+    GpuMesh& packWholeMesh(const Mesh& mesh) {
+        vertices.resize(mesh._vertices.size());
+        pack(mesh, mesh._vertices.size());
+        geometry.reset();
+        silhouette.reset();
+        return *this;
     }
 
     /// Repacks and uploads only the front that changed, and the indices.
