@@ -355,7 +355,8 @@ void Renderer::drawShadowMap(const Camera& camera, const View& view) {
     // that their merged streams are kept rather than rearranged.
     // Placed group by group rather than sorted, since only the groups need an order.
     struct MeshGroup {
-        std::size_t vertices = 0, count = 0, next = 0;
+        const Mesh* mesh;
+        std::size_t count = 0, next = 0;
     };
     static Numbering numbers;  // these kept, with their room, from frame to frame
     static std::vector<MeshGroup> groups;
@@ -369,12 +370,13 @@ void Renderer::drawShadowMap(const Camera& camera, const View& view) {
     for (const Drawable* caster : _casters) {
         // Neighbours often share their mesh, and so its number.
         if (caster->mesh != lastMesh) number = static_cast<std::size_t>(numbers.of(lastMesh = caster->mesh));
-        if (number == groups.size()) groups.emplace_back();
-        groups[number].vertices += caster->mesh->vertices().size();
+        if (number == groups.size()) groups.push_back({caster->mesh});
         ++groups[number].count;
         groupOf.push_back(number);
     }
-    const auto instanced = [](const MeshGroup& group) { return group.vertices >= Batcher::fewestInstancedVertices; };
+    const auto instanced = [](const MeshGroup& group) {
+        return group.mesh->vertices().size() * group.count >= Batcher::fewestInstancedVertices;
+    };
     std::size_t rest = 0;
     for (MeshGroup& group : groups)
         if (instanced(group)) group.next = std::exchange(rest, rest + group.count);
