@@ -279,9 +279,13 @@ void Renderer::sortVisible(const Camera& camera, const View& view) {
     // These kept, with their room, from frame to frame.
     static Numbering numbers;
     static std::vector<Keyed> solid, sorted, merged;
+    /// The queue and number of each material of a solid thing, in the order met.
+    static std::vector<std::pair<int, int>> materials;
+    static std::vector<std::size_t> rankOf;
     numbers.clear(_visible.size() * 2);
     solid.clear();
     sorted.clear();
+    materials.clear();
     // Neighbours in hierarchy order mostly share their material and often their mesh, which then keep their numbers.
     const Material *lastMaterial = nullptr, *queueOf = nullptr;
     const Mesh* lastMesh = nullptr;
@@ -291,7 +295,11 @@ void Renderer::sortVisible(const Camera& camera, const View& view) {
         if (drawable.material != queueOf) queue = (queueOf = drawable.material)->queue();
         // A target has no depth buffer, so there even solid things are painted far to near.
         if (queue < renderQueue::firstSorted && !camera.target) {
-            if (drawable.material != lastMaterial) lastMaterialNumber = numbers.of(drawable.material);
+            if (drawable.material != lastMaterial) {
+                const int numbered = numbers.count();
+                lastMaterialNumber = numbers.of(drawable.material);
+                if (numbers.count() > numbered) materials.emplace_back(queue, lastMaterialNumber);
+            }
             if (drawable.mesh != lastMesh) lastMeshNumber = numbers.of(drawable.mesh);
             lastMaterial = drawable.material;
             lastMesh = drawable.mesh;
@@ -302,23 +310,17 @@ void Renderer::sortVisible(const Camera& camera, const View& view) {
         }
     }
     // Solid things by queue, material and mesh, each numbered from 0 in the order first met: counted into place, mesh
-    // first, since a count keeps the order of equals. The rest by queue and depth, and both by their place in the
-    // list where all that is equal.
-    const auto count = static_cast<std::size_t>(numbers.count());
-    countingSort(solid, merged, count, [](const Keyed& keyed) { return static_cast<std::size_t>(keyed.third); });
-    countingSort(solid, merged, count, [](const Keyed& keyed) { return static_cast<std::size_t>(keyed.second); });
-    static std::vector<int> queues;
-    queues.clear();
-    for (const Keyed& keyed : solid)
-        if (std::ranges::find(queues, keyed.queue) == queues.end()) queues.push_back(keyed.queue);
-    if (queues.size() > 1) {
-        std::ranges::sort(queues);
-        // The mesh's number has served: the place of the queue among them takes its field, found once for each.
-        for (Keyed& keyed : solid)
-            keyed.third = static_cast<int>(std::ranges::lower_bound(queues, keyed.queue) - queues.begin());
-        countingSort(solid, merged, queues.size(),
-                     [](const Keyed& keyed) { return static_cast<std::size_t>(keyed.third); });
-    }
+    // first, since a count keeps the order of equals. A material is in one queue, so one count by its rank among the
+    // materials, ordered by queue and then by number, orders by both. The rest by queue and depth, and both by their
+    // place in the list where all that is equal.
+    std::ranges::sort(materials);
+    rankOf.resize(static_cast<std::size_t>(numbers.count()));
+    for (std::size_t rank = 0; rank < materials.size(); ++rank)
+        rankOf[static_cast<std::size_t>(materials[rank].second)] = rank;
+    countingSort(solid, merged, static_cast<std::size_t>(numbers.count()),
+                 [](const Keyed& keyed) { return static_cast<std::size_t>(keyed.third); });
+    countingSort(solid, merged, materials.size(),
+                 [](const Keyed& keyed) { return rankOf[static_cast<std::size_t>(keyed.second)]; });
     std::ranges::sort(sorted, [](const Keyed& a, const Keyed& b) {
         return std::tie(a.queue, a.second, a.place) < std::tie(b.queue, b.second, b.place);
     });
@@ -355,7 +357,8 @@ void Renderer::drawShadowMap(const Camera& camera, const View& view) {
     // that their merged streams are kept rather than rearranged.
     // Placed group by group rather than sorted, since only the groups need an order.
     struct MeshGroup {
-        std::size_t vertices = 0, count = 0, next = 0;
+        const Mesh* mesh;
+        std::size_t count = 0, next = 0;
     };
     static Numbering numbers;  // these kept, with their room, from frame to frame
     static std::vector<MeshGroup> groups;
@@ -369,12 +372,13 @@ void Renderer::drawShadowMap(const Camera& camera, const View& view) {
     for (const Drawable* caster : _casters) {
         // Neighbours often share their mesh, and so its number.
         if (caster->mesh != lastMesh) number = static_cast<std::size_t>(numbers.of(lastMesh = caster->mesh));
-        if (number == groups.size()) groups.emplace_back();
-        groups[number].vertices += caster->mesh->vertices().size();
+        if (number == groups.size()) groups.push_back({caster->mesh});
         ++groups[number].count;
         groupOf.push_back(number);
     }
-    const auto instanced = [](const MeshGroup& group) { return group.vertices >= Batcher::fewestInstancedVertices; };
+    const auto instanced = [](const MeshGroup& group) {
+        return group.mesh->vertices().size() * group.count >= Batcher::fewestInstancedVertices;
+    };
     std::size_t rest = 0;
     for (MeshGroup& group : groups)
         if (instanced(group)) group.next = std::exchange(rest, rest + group.count);
