@@ -186,6 +186,26 @@ TEST_P(LessonFraming, TheFirstTwoWavesAreFoughtClearOfTheInterface) {
     watchTheFight("the second wave", "NEW TOWER");
 }
 
+// A pupil who sends the hero to stand by the practice tower has it mended before the repair lesson can ask him to:
+// the lesson then ends at once, and its message must not come up afterwards beside the next lesson's label.
+TEST_P(LessonFraming, ARepairLessonThatIsOverAtOnceLeavesNoMessageBesideTheNextOne) {
+    config.screen = GetParam();
+    restart();
+    boot();
+    play("mission 0\n wait 1\n drag 500 200 500 600\n drag 500 600 500 200\n drag 500 600 500 200\n"
+         "until text \"TAP UNIT TO SELECT\"\n tap hero_engineer\n until text \"MOVE UNIT TO THIS LOCATION\"\n"
+         "tap gGroundTipRing\n until text \"Here come the locals\" 30\n wait 0.5");
+    const GE_BaseTower* practice = GE_GameMap::instance->taggedTower("tutorialTower_B");
+    ASSERT_NE(practice, nullptr);
+    // Beside the tower, on the side away from the road; he is still selected from the walk.
+    const Vec3 seen = GE_GameMap::instance->mapCamera->worldToScreenPoint(practice->position() + Vec3(-70.f, 0.f, 0.f));
+    play(fmt::format("tap {} {}\n until text \"TAP ABILITY TO READY IT\" 90", seen.x,
+                     static_cast<float>(engine::display::height()) - seen.y));
+    const bool repairTalk = waitUntil([] { return playtest::showsText("They scratched the paint"); }, 5.f);
+    EXPECT_FALSE(repairTalk) << "the repair lesson's message came up beside \"TAP ABILITY TO READY IT\"";
+    EXPECT_TRUE(playtest::showsText("TAP ABILITY TO READY IT"));
+}
+
 /// A lesson, and what it asks the player to touch.
 struct Lesson {
     std::string_view label;
