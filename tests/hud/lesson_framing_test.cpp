@@ -186,6 +186,34 @@ TEST_P(LessonFraming, TheFirstTwoWavesAreFoughtClearOfTheInterface) {
     watchTheFight("the second wave", "NEW TOWER");
 }
 
+// The first lesson asks the pupil to drag the ground, and lasts until he has dragged far enough: a first short drag
+// must leave its sign whole in the picture, so that he knows to go on.
+TEST_P(LessonFraming, TheDragLessonKeepsItsSignInSightUntilItIsDone) {
+    config.screen = GetParam();
+    restart();
+    boot();
+    const auto signOnScreen = [](std::string_view moment) {
+        const auto objects = engine::scene().findAll<QVBaseObject>();
+        const auto sign = std::ranges::find_if(objects, [](const QVBaseObject* object) {
+            return object->spriteData() && object->spriteData()->spriteName == "gPanDragHint";
+        });
+        ASSERT_NE(sign, objects.end()) << "no drag sign " << moment;
+        const engine::Rect drawn =
+            GE_GameMap::instance->mapCamera->worldToScreenRect(engine::visibleBounds((*sign)->object()));
+        EXPECT_TRUE(drawn.x >= 0.f && drawn.y >= 0.f &&
+                    drawn.x + drawn.width <= static_cast<float>(engine::display::width()) &&
+                    drawn.y + drawn.height <= static_cast<float>(engine::display::height()))
+            << fmt::format("the drag sign at {:.0f},{:.0f} {:.0f}x{:.0f} is cut by the screen's edge ", drawn.x,
+                           drawn.y, drawn.width, drawn.height)
+            << moment;
+    };
+    play("mission 0\n wait 1.5");
+    signOnScreen("as the tutorial starts");
+    // A player's first look round: a short stroke up and to the left, as one was seen to make.
+    play("drag 500 300 380 200\n wait 10");
+    signOnScreen("after a short drag");
+}
+
 // A pupil who sends the hero to stand by the practice tower has it mended before the repair lesson can ask him to:
 // the lesson then ends at once, and its message must not come up afterwards beside the next lesson's label.
 TEST_P(LessonFraming, ARepairLessonThatIsOverAtOnceLeavesNoMessageBesideTheNextOne) {
