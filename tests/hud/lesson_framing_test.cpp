@@ -187,8 +187,8 @@ TEST_P(LessonFraming, TheFirstTwoWavesAreFoughtClearOfTheInterface) {
 }
 
 // The first lesson asks the pupil to drag the ground, and lasts until he has dragged far enough: a first short drag
-// must leave its sign whole in the picture, so that he knows to go on.
-TEST_P(LessonFraming, TheDragLessonKeepsItsSignInSightUntilItIsDone) {
+// must leave its sign whole in the picture and its message up, so that he knows to go on.
+TEST_P(LessonFraming, TheDragLessonKeepsItsSignInSightAndItsMessageUpUntilItIsDone) {
     config.screen = GetParam();
     restart();
     boot();
@@ -212,6 +212,9 @@ TEST_P(LessonFraming, TheDragLessonKeepsItsSignInSightUntilItIsDone) {
     // A player's first look round: a short stroke up and to the left, as one was seen to make.
     play("drag 500 300 380 200\n wait 10");
     signOnScreen("after a short drag");
+    EXPECT_TRUE(playtest::showsText("Welcome to DOVAVODU")) << "the lesson's message went before the lesson was done";
+    play("drag 300 400 700 400\n until text \"This is your HQ\" 10");
+    EXPECT_FALSE(playtest::showsText("Welcome to DOVAVODU")) << "the welcome stayed up beside the next lesson";
 }
 
 // A pupil who sends the hero to stand by the practice tower has it mended before the repair lesson can ask him to:
