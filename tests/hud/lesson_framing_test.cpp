@@ -186,6 +186,57 @@ TEST_P(LessonFraming, TheFirstTwoWavesAreFoughtClearOfTheInterface) {
     watchTheFight("the second wave", "NEW TOWER");
 }
 
+// The first lesson asks the pupil to drag the ground, and lasts until he has dragged far enough: a first short drag
+// must leave its sign whole in the picture and its message up, so that he knows to go on.
+TEST_P(LessonFraming, TheDragLessonKeepsItsSignInSightAndItsMessageUpUntilItIsDone) {
+    config.screen = GetParam();
+    restart();
+    boot();
+    const auto signOnScreen = [](std::string_view moment) {
+        const auto objects = engine::scene().findAll<QVBaseObject>();
+        const auto sign = std::ranges::find_if(objects, [](const QVBaseObject* object) {
+            return object->spriteData() && object->spriteData()->spriteName == "gPanDragHint";
+        });
+        ASSERT_NE(sign, objects.end()) << "no drag sign " << moment;
+        const engine::Rect drawn =
+            GE_GameMap::instance->mapCamera->worldToScreenRect(engine::visibleBounds((*sign)->object()));
+        EXPECT_TRUE(drawn.x >= 0.f && drawn.y >= 0.f &&
+                    drawn.x + drawn.width <= static_cast<float>(engine::display::width()) &&
+                    drawn.y + drawn.height <= static_cast<float>(engine::display::height()))
+            << fmt::format("the drag sign at {:.0f},{:.0f} {:.0f}x{:.0f} is cut by the screen's edge ", drawn.x,
+                           drawn.y, drawn.width, drawn.height)
+            << moment;
+    };
+    play("mission 0\n wait 1.5");
+    signOnScreen("as the tutorial starts");
+    // A player's first look round: a short stroke up and to the left, as one was seen to make.
+    play("drag 500 300 380 200\n wait 10");
+    signOnScreen("after a short drag");
+    EXPECT_TRUE(playtest::showsText("Welcome to DOVAVODU")) << "the lesson's message went before the lesson was done";
+    play("drag 300 400 700 400\n until text \"This is your HQ\" 10");
+    EXPECT_FALSE(playtest::showsText("Welcome to DOVAVODU")) << "the welcome stayed up beside the next lesson";
+}
+
+// A pupil who sends the hero to stand by the practice tower has it mended before the repair lesson can ask him to:
+// the lesson then ends at once, and its message must not come up afterwards beside the next lesson's label.
+TEST_P(LessonFraming, ARepairLessonThatIsOverAtOnceLeavesNoMessageBesideTheNextOne) {
+    config.screen = GetParam();
+    restart();
+    boot();
+    play("mission 0\n wait 1\n drag 500 200 500 600\n drag 500 600 500 200\n drag 500 600 500 200\n"
+         "until text \"TAP UNIT TO SELECT\"\n tap hero_engineer\n until text \"MOVE UNIT TO THIS LOCATION\"\n"
+         "tap gGroundTipRing\n until text \"Here come the locals\" 30\n wait 0.5");
+    const GE_BaseTower* practice = GE_GameMap::instance->taggedTower("tutorialTower_B");
+    ASSERT_NE(practice, nullptr);
+    // Beside the tower, on the side away from the road; he is still selected from the walk.
+    const Vec3 seen = GE_GameMap::instance->mapCamera->worldToScreenPoint(practice->position() + Vec3(-70.f, 0.f, 0.f));
+    play(fmt::format("tap {} {}\n until text \"TAP ABILITY TO READY IT\" 90", seen.x,
+                     static_cast<float>(engine::display::height()) - seen.y));
+    const bool repairTalk = waitUntil([] { return playtest::showsText("They scratched the paint"); }, 5.f);
+    EXPECT_FALSE(repairTalk) << "the repair lesson's message came up beside \"TAP ABILITY TO READY IT\"";
+    EXPECT_TRUE(playtest::showsText("TAP ABILITY TO READY IT"));
+}
+
 /// A lesson, and what it asks the player to touch.
 struct Lesson {
     std::string_view label;

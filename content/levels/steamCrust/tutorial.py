@@ -8,7 +8,7 @@
 from levelkit import *
 from levels._lands import BEACH
 
-level = Level(BEACH, SMALL, hq=(-330, -715), squad=(-20, -700), camera=(0, 60), zoom=0.15)
+level = Level(BEACH, SMALL, hq=(-330, -715), squad=(-20, -700), camera=(-100, 260), zoom=0.15)
 # The road's top leg comes down far enough in from the left that on a square screen the fish of the second wave, the
 # first that the hero cards are up for, walk it clear of them.
 level.road((-240, 1448), (-240, 1150), (-280, 930), (-270, 760), (-310, 440), (-160, 400), (280, 430), (470, 160),
@@ -19,11 +19,12 @@ level.road((-240, 1448), (-240, 1150), (-280, 930), (-270, 760), (-310, 440), (-
 # Further south, the camera that then frames the tower would put the HQ under the message panel.
 level.tower((30, 160), "tutorialTower_B", "gatling")
 # The HQ stands far enough south that the cameras which frame the first and the last wave leave it below the picture,
-# its pad's rim at most, left of the message panel rather than under it, and the start camera looks far enough north to
-# show the drag hint whole. The first build point stands well east of the road's top leg: the camera that frames it
-# stays there while the button that calls the next wave comes up, and on a square screen that button would stand on the
-# road's edge where it comes in at the top. The second and the fourth keep north and east of it, as far apart as the
-# spacing of build points asks.
+# its pad's rim at most, left of the message panel rather than under it. The start camera stands over the drag hint, so
+# that a first short look round leaves it whole in the picture, and no further north, where the camera that an endless
+# run glides to from there would leave the build point at the top under the wave bar. The first build point stands well
+# east of the road's top leg: the camera that frames it stays there while the button that calls the next wave comes up,
+# and on a square screen that button would stand on the road's edge where it comes in at the top. The second and the
+# fourth keep north and east of it, as far apart as the spacing of build points asks.
 level.tower((-80, 555), "deploy_A")
 level.tower((150, 730), "deploy_B")
 level.tower((-510, 360), "deploy_C")

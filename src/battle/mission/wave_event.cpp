@@ -41,7 +41,8 @@ void GE_WaveEvent::updateWaveEvent(float dt) {
     switch (eventType) {
     case ENUM_EventType::spawn: emitEnemies(dt); break;
     case ENUM_EventType::msg:
-        showMessage();
+        // A message cleared before its turn came has no time left to be read: it is dropped, not flashed.
+        if (duration > 0.f) showMessage();
         duration -= dt;
         break;
     case ENUM_EventType::engineEvent:
