@@ -51,7 +51,9 @@ constexpr float entranceLength = 60.f;
 constexpr Vec3 roadSpread{60.f, 0.f, 75.f};
 constexpr float enemyHeight = 100.f;
 /// The room the tallest level-3 turret takes over its pad as it is built, from the pad's middle on the ground. The
-/// turret stands out of the picture far above the pad, and is what a player looks at once it is built.
+/// turret stands out of the picture far above the pad, and is what a player looks at once it is built. Its height is
+/// that of the tallest turret (held below); a few long barrels reach further toward the bottom of the picture than
+/// this, the blamwitzer's to 134, which the levels are not yet laid out for.
 const engine::Bounds levelThreeTurret{{-82.f, 0.f, -68.f}, {82.f, 179.f, 87.f}};
 /// The build point's pad, as its model draws it on the ground. The whole disc is what a player reads as the place to
 /// build, so none of it may hide under the interface; a finger aims at its middle, so the inner half of it is what must
@@ -154,7 +156,9 @@ std::vector<std::vector<Vec3>> entrancesOf(const std::vector<GE_PathWayPoint>& p
 /// turret. They are held to the middle line of each road where it first comes in and to the pads themselves; a level
 /// leaves this list as soon as it is laid out for the rest.
 const std::set<std::string_view, std::less<>> narrowlyLaidOut{
-"aHarkenSleekTree", "downTheDrain", "endlessNightmare", "flyingRiver", "graveyard", "midBossAirfield", "midBossRevenge", "rockpool", "screwForest", "secondContact", "skullGarden", "surrounded", "surroundedAgain", "thePits", "theWoods", "tutorial",
+    "aHarkenSleekTree", "downTheDrain", "endlessNightmare", "flyingRiver",   "graveyard",   "midBossAirfield",
+    "midBossRevenge",   "rockpool",     "screwForest",      "secondContact", "skullGarden", "surrounded",
+    "surroundedAgain",  "thePits",      "theWoods",         "tutorial",
 };
 
 /// What an enemy walking at that place on the road may fill of the screen, from its feet to its head.
@@ -478,11 +482,12 @@ TEST_F(LevelThreeTurrets, StandWithinTheRoomKeptClearOverTheirPads) {
     }
 }
 
-/// A blast shakes the picture at whatever moment it goes off; a level laid out clear of the interface stays judged clear
-/// through the whole of the shake, here on a road that comes in a few pixels below the pause button.
+/// A blast shakes the picture at whatever moment it goes off; the walk judges a level laid out clear of the interface
+/// clear through the whole of the shake, here on a road that comes in a few pixels below the pause button. This holds
+/// the walk itself to the camera at rest, which the cases above rely on.
 struct ShakenCamera : HudClearance {};
 
-TEST_P(ShakenCamera, LeavesTheVerdictAsAtRest) {
+TEST_P(ShakenCamera, LeavesTheWalksVerdictAsAtRest) {
     startMission(GetParam().level());
     settle(settledSeconds);
     constexpr float hardestBlast = 30.f;

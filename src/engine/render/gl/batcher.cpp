@@ -43,7 +43,8 @@ private:
     std::array<std::uint8_t, 4> _packed = packColor(colors::clear);
 };
 
-/// A mesh in the form in which it is drawn. Changing the mesh drops it.
+/// A mesh in the form in which it is drawn. Changing a mesh that alone holds it packs its vertices again into the same
+/// list; the buffers made of them are made again when next drawn. Changing a mesh that shares it with a copy drops it.
 struct GpuMesh {
     UnsetList<PackedVertex> vertices;
     /// Whole triangles whose vertices all exist.
