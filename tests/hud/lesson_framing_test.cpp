@@ -32,6 +32,18 @@ namespace {
 constexpr float hqPadRadius = 216.f, hqPadShadeDrop = 8.f;
 constexpr int hqPadCorners = 8, padEdgeSteps = 12;
 
+/// The lessons as a pupil does them: the look round, the first walk up to where it asks for a place, and on through
+/// the practice tower and the ability up to the tip about the first tower to build.
+const std::string lookRound =
+    "mission 0\n wait 1\n drag 500 200 500 600\n drag 500 600 500 200\n drag 500 600 500 200\n";
+const std::string throughTheFirstWalk =
+    lookRound + "until text \"TAP UNIT TO SELECT\"\n tap hero_engineer\n until text \"MOVE UNIT TO THIS LOCATION\"\n";
+const std::string throughTheFirstTowerTip =
+    throughTheFirstWalk +
+    "tap gGroundTipRing\n until text \"STAND NEAR TOWER TO REPAIR IT\" 90\n wait 2\n tap gGroundTipRing\n"
+    "until text \"TAP ABILITY TO READY IT\" 60\n tap gSkillIconUltratower\n"
+    "until text \"TARGET THE ABILITY ON THIS TOWER\"\n tap gGroundTipRing\n until text \"NEW TOWER\" 90\n wait 1";
+
 std::optional<playtest::InterfacePiece> shownMessage() {
     for (playtest::InterfacePiece& piece : playtest::interfacePieces())
         if (engine::contains(piece.name, "gHudMsgPanel")) return std::move(piece);
@@ -90,8 +102,7 @@ TEST_P(LessonFraming, TheHeroToBeMovedAndHisDestinationStandClearOfTheMessagePan
     config.screen = GetParam();
     restart();
     boot();
-    play("mission 0\n wait 1\n drag 500 200 500 600\n drag 500 600 500 200\n drag 500 600 500 200\n"
-         "until text \"TAP UNIT TO SELECT\"\n tap hero_engineer\n until text \"MOVE UNIT TO THIS LOCATION\"\n wait 2");
+    play(throughTheFirstWalk + "wait 2");
 
     const auto objects = engine::scene().findAll<QVBaseObject>();
     const auto panel = std::ranges::find_if(objects, [](const QVBaseObject* object) {
@@ -129,11 +140,7 @@ TEST_P(LessonFraming, TheTipAboutTheFirstTowerToBuildLeavesThePracticeTowerAndTh
     config.screen = GetParam();
     restart();
     boot();
-    play("mission 0\n wait 1\n drag 500 200 500 600\n drag 500 600 500 200\n drag 500 600 500 200\n"
-         "until text \"TAP UNIT TO SELECT\"\n tap hero_engineer\n until text \"MOVE UNIT TO THIS LOCATION\"\n"
-         "tap gGroundTipRing\n until text \"STAND NEAR TOWER TO REPAIR IT\" 90\n wait 2\n tap gGroundTipRing\n"
-         "until text \"TAP ABILITY TO READY IT\" 60\n tap gSkillIconUltratower\n"
-         "until text \"TARGET THE ABILITY ON THIS TOWER\"\n tap gGroundTipRing\n until text \"NEW TOWER\" 90\n wait 1");
+    play(throughTheFirstTowerTip);
 
     const std::optional<playtest::InterfacePiece> shown = playtest::shownTip();
     ASSERT_TRUE(shown) << "one tip is open";
@@ -176,9 +183,7 @@ TEST_P(LessonFraming, TheFirstTwoWavesAreFoughtClearOfTheInterface) {
             120.f);
         EXPECT_TRUE(over) << wave << " was not over in time";
     };
-    play("mission 0\n wait 1\n drag 500 200 500 600\n drag 500 600 500 200\n drag 500 600 500 200\n"
-         "until text \"TAP UNIT TO SELECT\"\n tap hero_engineer\n until text \"MOVE UNIT TO THIS LOCATION\"\n"
-         "tap gGroundTipRing");
+    play(throughTheFirstWalk + "tap gGroundTipRing");
     watchTheFight("the first wave", "STAND NEAR TOWER TO REPAIR IT");
     play("wait 2\n tap gGroundTipRing\n until text \"TAP ABILITY TO READY IT\" 60\n tap gSkillIconUltratower\n"
          "until text \"TARGET THE ABILITY ON THIS TOWER\"\n tap gGroundTipRing");
@@ -223,9 +228,7 @@ TEST_P(LessonFraming, ARepairLessonThatIsOverAtOnceLeavesNoMessageBesideTheNextO
     config.screen = GetParam();
     restart();
     boot();
-    play("mission 0\n wait 1\n drag 500 200 500 600\n drag 500 600 500 200\n drag 500 600 500 200\n"
-         "until text \"TAP UNIT TO SELECT\"\n tap hero_engineer\n until text \"MOVE UNIT TO THIS LOCATION\"\n"
-         "tap gGroundTipRing\n until text \"Here come the locals\" 30\n wait 0.5");
+    play(throughTheFirstWalk + "tap gGroundTipRing\n until text \"Here come the locals\" 30\n wait 0.5");
     const GE_BaseTower* practice = GE_GameMap::instance->taggedTower("tutorialTower_B");
     ASSERT_NE(practice, nullptr);
     // Beside the tower, on the side away from the road; he is still selected from the walk.
@@ -264,7 +267,7 @@ TEST_P(LessonFraming, WhatALessonAsksToTouchStaysWhereItFirstShows) {
     config.screen = GetParam();
     restart();
     boot();
-    play("mission 0\n wait 1\n drag 500 200 500 600\n drag 500 600 500 200\n drag 500 600 500 200");
+    play(lookRound);
     for (const Lesson& lesson : lessons) {
         play(fmt::format("until text \"{}\" 90", lesson.label));
         const auto seen = playtest::findByName(lesson.touched);
@@ -316,12 +319,8 @@ TEST_P(LessonFraming, ATapWhileTheCameraGlidesLandsWhereItWasAimed) {
     config.screen = GetParam();
     restart();
     boot();
-    play("mission 0\n wait 1\n drag 500 200 500 600\n drag 500 600 500 200\n drag 500 600 500 200\n"
-         "until text \"TAP UNIT TO SELECT\"\n tap hero_engineer\n until text \"MOVE UNIT TO THIS LOCATION\"\n"
-         "tap gGroundTipRing\n until text \"STAND NEAR TOWER TO REPAIR IT\" 90\n wait 2\n tap gGroundTipRing\n"
-         "until text \"TAP ABILITY TO READY IT\" 60\n tap gSkillIconUltratower\n"
-         "until text \"TARGET THE ABILITY ON THIS TOWER\"\n tap gGroundTipRing\n until text \"NEW TOWER\" 90\n wait 1\n"
-         "key back\n until text \"BUILD A GATLING TOWER HERE\"\n tap gGroundTipRing\n tap gTowerBtnGatlingLVL1\n"
+    play(throughTheFirstTowerTip +
+         "\n key back\n until text \"BUILD A GATLING TOWER HERE\"\n tap gGroundTipRing\n tap gTowerBtnGatlingLVL1\n"
          // Far enough off for the glide back to last a while.
          "until text \"More build points\" 120\n wait 1\n drag 300 200 900 500\n until text \"Last wave\" 120");
 
