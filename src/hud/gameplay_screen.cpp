@@ -254,14 +254,8 @@ engine::Bounds UI_Screen_Gameplay::shownArea(const engine::Bounds& box) const {
 std::vector<engine::Bounds> UI_Screen_Gameplay::keptInSight() const {
     std::vector<engine::Bounds> rings;
     if (!GE_GameMap::instance || !GE_GameMap::instance->mapCamera) return rings;
-    for (const GE_DelayedDeployment* drop : engine::scene().findAll<GE_DelayedDeployment>()) {
-        SceneObject* marker = drop->marker();
-        if (!marker || !marker->activeInHierarchy()) continue;
-        // The ring on the ground, not the light that rises from it.
-        engine::Bounds ground = engine::visibleBounds(*marker);
-        ground.max.y = ground.min.y;
-        rings.push_back(shownArea(ground));
-    }
+    for (const GE_DelayedDeployment* drop : engine::scene().findAll<GE_DelayedDeployment>())
+        if (const auto ring = drop->ringOnTheGround()) rings.push_back(shownArea(*ring));
     return rings;
 }
 

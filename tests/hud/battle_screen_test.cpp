@@ -283,11 +283,7 @@ TEST_F(HudTest, ADropLabelKeepsOffTheRingOfTheNeighbouringDrop) {
         drops.push_back(GE_GameMap::instance->setTowerInstallationInMotion(&point, "gatling", false, false, 0));
     }
     step(2);
-    const auto ringOf = [](const GE_DelayedDeployment& drop) {
-        engine::Bounds ring = engine::visibleBounds(*drop.marker());
-        ring.max.y = ring.min.y;
-        return screenAreaOf(ring);
-    };
+    const auto ringOf = [](const GE_DelayedDeployment& drop) { return screenAreaOf(drop.ringOnTheGround().value()); };
     for (const GE_DelayedDeployment* drop : drops) {
         ASSERT_TRUE(drop->label() && drop->marker());
         const engine::Rect label = screenAreaOf(engine::visibleBounds(drop->label()->object()));

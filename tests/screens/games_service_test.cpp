@@ -141,10 +141,9 @@ TEST_F(GamesServiceScreenTest, AnUnlockAtTheStartOfAMissionWaitsForTheDropsBenea
         const engine::Camera& camera = *GE_GameMap::instance->mapCamera;
         int rings = 0;
         for (const GE_DelayedDeployment* drop : engine::scene().findAll<GE_DelayedDeployment>()) {
-            SceneObject* ring = drop->marker();
-            if (!ring || !ring->activeInHierarchy()) continue;
-            const engine::Bounds ground = engine::visibleBounds(*ring);
-            const Vec2 low{camera.worldToScreenPoint(ground.min)}, high{camera.worldToScreenPoint(ground.max)};
+            const auto ground = drop->ringOnTheGround();
+            if (!ground) continue;
+            const Vec2 low{camera.worldToScreenPoint(ground->min)}, high{camera.worldToScreenPoint(ground->max)};
             const Vec2 from = glm::min(low, high), to = glm::max(low, high);
             if (from.x < plate.x + plate.width && plate.x < to.x && from.y < plate.y + plate.height && plate.y < to.y)
                 ++rings;

@@ -254,6 +254,14 @@ engine::Bounds GE_DelayedDeployment::fitLabel(const engine::Camera& camera) {
     return engine::visibleBounds(label);
 }
 
+std::optional<engine::Bounds> GE_DelayedDeployment::ringOnTheGround() const {
+    SceneObject* marker = _marker.get();
+    if (!marker || !marker->activeInHierarchy()) return std::nullopt;
+    engine::Bounds ground = engine::visibleBounds(*marker);
+    ground.max.y = ground.min.y;
+    return ground;
+}
+
 /// The labels lie on the ground, where neighbouring ones may cover each other and the HUD's buttons may stand over
 /// them as the camera moves. All of them are laid out again together once a frame, each from where it was put, by the
 /// one announced first.
@@ -273,13 +281,8 @@ void GE_DelayedDeployment::keepLabelInSight() {
     }
     // The rings that the drops lay on the ground, seen flat: a label over another's would read as its label.
     std::vector<label_layout::Keep> kept;
-    for (std::size_t i = 0; i < labelledDrops.size(); ++i) {
-        SceneObject* marker = labelledDrops[i]->_marker.get();
-        if (!marker || !marker->activeInHierarchy()) continue;
-        engine::Bounds ground = engine::visibleBounds(*marker);
-        ground.max.y = ground.min.y;
-        kept.push_back({seenArea(ground, camera), i, true});
-    }
+    for (std::size_t i = 0; i < labelledDrops.size(); ++i)
+        if (const auto ring = labelledDrops[i]->ringOnTheGround()) kept.push_back({seenArea(*ring, camera), i, true});
     // The tip about a new tower that opens with the mission, and the buttons round the edge, stand over the labels.
     const UI_Screen_Gameplay& hud = *UI_Screen_Gameplay::instance;
     if (const auto tip = hud.tipOnTheScreen()) kept.push_back({*tip});

@@ -1,12 +1,13 @@
 #pragma once
+#include <optional>
 #include <string>
 
+#include "engine/math/geometry.hpp"
 #include "framework/base_object.hpp"
 
 class GE_BaseUnit;
 namespace engine {
 class Camera;
-struct Bounds;
 }
 class QVSpriteString;
 
@@ -31,6 +32,8 @@ public:
     /// The label and the ground marker of a drop on its way; none before it is announced or after it lands.
     QVSpriteString* label() const { return _deploymentName.get(); }
     SceneObject* marker() const { return _marker.get(); }
+    /// The ring the marker lays on the ground, flat, without the light that rises from it; none while it is not shown.
+    std::optional<engine::Bounds> ringOnTheGround() const;
 
     ENUM_DelayMode delayMode = ENUM_DelayMode::inactive;
     Ref<GE_BaseUnit> unit;
