@@ -156,9 +156,9 @@ std::vector<std::vector<Vec3>> entrancesOf(const std::vector<GE_PathWayPoint>& p
 /// turret. They are held to the middle line of each road where it first comes in and to the pads themselves; a level
 /// leaves this list as soon as it is laid out for the rest.
 const std::set<std::string_view, std::less<>> narrowlyLaidOut{
-    "aHarkenSleekTree", "downTheDrain", "endlessNightmare", "flyingRiver",   "graveyard",   "midBossAirfield",
-    "midBossRevenge",   "rockpool",     "screwForest",      "secondContact", "skullGarden", "surrounded",
-    "surroundedAgain",  "thePits",      "theWoods",         "tutorial",
+    "aHarkenSleekTree", "downTheDrain",    "endlessNightmare", "flyingRiver", "graveyard",
+    "midBossAirfield",  "midBossRevenge",  "rockpool",         "screwForest", "skullGarden",
+    "surrounded",       "surroundedAgain", "thePits",          "theWoods",    "tutorial",
 };
 
 /// What an enemy walking at that place on the road may fill of the screen, from its feet to its head.
@@ -563,32 +563,46 @@ INSTANTIATE_TEST_SUITE_P(WideAndSquare, TutorialWaves,
                          printedName<Battlefield>);
 
 /// A tap on a tower or a build point that lies near the edge of the picture brings it toward the middle, and the camera
-/// stays where that left it, for all the waves to come. So where the camera starts, none lies that near the edge.
-struct MenusAtTheStart : HudClearance {};
+/// stays where that left it, for all the waves to come. So where the camera starts, none lies that near the edge, nor
+/// does any tower that drops in later.
+struct MenusAtTheStart : HudClearance {
+    /// Taps the tower where it is seen, if it is in the picture, and says whether it was.
+    bool tapLeavesTheCameraStill(const GE_BaseUnit& tower, Vec3 start) {
+        const BattleCamera& camera = GE_GameMap::instance->camera();
+        const Rect screen{0.f, 0.f, static_cast<float>(GetParam().screen.width),
+                          static_cast<float>(GetParam().screen.height)};
+        const Vec2 seen(GE_GameMap::instance->currentCam->worldToScreenPoint(tower.position()));
+        if (!screen.contains(seen)) return false;
+        play(fmt::format("tap {:.0f} {:.0f}\nwait 1.5", seen.x, screen.height - seen.y));
+        EXPECT_LT(glm::distance(start, camera.target()), 1.f)
+            << fmt::format("the menu of the tower at {:.0f}, {:.0f} of the map, seen at {:.0f},{:.0f}, moved the camera",
+                           tower.position().x, tower.position().z, seen.x, seen.y);
+        play("key back\nwait 0.5");
+        GE_GameMap::instance->camera().setTarget(start);
+        settle(1.f);
+        return true;
+    }
+};
 
 TEST_P(MenusAtTheStart, OpeningTheMenuOfAnyBuildPointLeavesTheCameraWhereItStarts) {
     startMission(GetParam().level());
     settle(settledSeconds);
-    const BattleCamera& camera = GE_GameMap::instance->camera();
-    const Vec3 start = camera.target();
-    const Rect screen{0.f, 0.f, static_cast<float>(GetParam().screen.width),
-                      static_cast<float>(GetParam().screen.height)};
+    const Vec3 start = GE_GameMap::instance->camera().target();
     int opened = 0;
     for (GE_BaseUnit* tower : GE_SubSys_UnitManager::instance->getTowers()) {
         if (!tower->object().activeInHierarchy() || static_cast<GE_BaseTower*>(tower)->isHQTower) continue;
-        const Vec2 seen(GE_GameMap::instance->currentCam->worldToScreenPoint(tower->position()));
-        if (!screen.contains(seen)) continue;
-        play(fmt::format("tap {:.0f} {:.0f}\nwait 1.5", seen.x, screen.height - seen.y));
-        ++opened;
-        EXPECT_LT(glm::distance(start, camera.target()), 1.f)
-            << fmt::format("the menu of the build point at {:.0f}, {:.0f} of the map, seen at {:.0f},{:.0f}, moved "
-                           "the camera",
-                           tower->position().x, tower->position().z, seen.x, seen.y);
-        play("key back\nwait 0.5");
-        GE_GameMap::instance->camera().setTarget(start);
-        settle(1.f);
+        if (tapLeavesTheCameraStill(*tower, start)) ++opened;
     }
     EXPECT_GT(opened, 0) << "no build point is in the picture";
+
+    // The spare pulse cannons that drop in when the HQ is badly hurt.
+    for (const char* tag : {"energyDeploy_handHold", "energyDeploy_handHoldB"}) {
+        GE_GameMap::instance->handleCustomDeploy(tag);
+        settle(6.f);
+        const GE_BaseTower* spare = GE_GameMap::instance->taggedTower(tag);
+        ASSERT_TRUE(spare && spare->object().activeInHierarchy()) << tag << " has not dropped in";
+        EXPECT_TRUE(tapLeavesTheCameraStill(*spare, start)) << tag << " drops in out of the picture";
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(SecondContact, MenusAtTheStart,

@@ -4,15 +4,16 @@ from levelkit import *
 from levels._lands import BEACH
 
 level = Level(BEACH, SMALL, hq=(300, -760), squad=(60, -540), camera=(0, -390))
-level.road((-1024, 980), (-640, 980), (-220, 1020), (200, 880), (330, 540), (20, 430), (-400, 370), (-470, 20),
-           (-300, -260), (120, -280), (410, -410), (420, -580))
-# The squad lands between the two build points next to it, not on either, and the road's last bend stays west enough
-# for the spare pulse cannon east of it to stand whole on a square screen, above the fast-forward button. Every build
-# point stands well inside the start camera's picture, on a square screen too: a tap on one near the edge would bring it
-# toward the middle, and leave the road's entrance under the hero cards for the waves to come.
-level.towers((-300, 1160), (90, 640), (-20, -190), (-110, -520), (260, -40), (220, -465), (-420, -480), (490, -200))
+level.road((-1024, 980), (-830, 1092), (-640, 980), (-220, 1020), (200, 880), (330, 540), (20, 430), (-400, 370),
+           (-470, 20), (-300, -260), (120, -280), (325, -335), (322, -545))
+# The squad lands between the two build points next to it, not on either. The road's last leg runs down the middle
+# between the build point west of it and the spare pulse cannon east of it, so that the cannon drops in well inside a
+# square screen: a tap on anything near the edge of the picture brings it toward the middle, and would leave the road's
+# entrance under the hero cards for the waves to come. That is why every build point stands well inside the start
+# camera's picture too. The kink at the far west, out of sight, gives the road back the length the last leg lost.
+level.towers((-300, 1160), (90, 640), (-20, -190), (-110, -520), (257, -50), (163, -472), (-420, -480), (490, -200))
 level.tower((-20, -790), "energyDeploy_handHold", "pulseCannon")
-level.tower((590, -485), "energyDeploy_handHoldB", "pulseCannon")
+level.tower((475, -492), "energyDeploy_handHoldB", "pulseCannon")
 
 level.water(region((330, 1900), (400, 1250), (600, 850), (610, 380), (700, -80), (1000, -330), (1700, -400),
                    (1700, 1900)), oval(-950, -1250, 560, 520))
