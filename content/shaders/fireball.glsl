@@ -1,4 +1,5 @@
-// A cartoon fireball: white-hot at first, it cools from the rim inward in flat bands and tears into shreds.
+// A cartoon fireball: a pale hot core that cools through the flame's own colour to a dark rim, shaded from the sun's
+// side, and that cools from the rim inward, tearing into shreds that turn to smoke before they go.
 uniform float age;
 uniform float sootiness;
 
@@ -9,11 +10,26 @@ void main() {
     float lumps = noise.r * 0.35 + noise.g * 0.65;
     float facing = abs(dot(normal, toViewer.xyz));
     float heat = facing * 0.75 + lumps * 0.6 - age * 1.75;
-    if (heat < 0.0) discard;
+    // The smoke outlives the fire a little, so that the shreds darken before they go.
+    if (heat < -0.14) discard;
 
     vec3 flame = vertexColor.rgb;
-    vec3 color = mix(flame * mix(0.8, 0.35, sootiness), flame, smoothstep(0.14, 0.2, heat));
-    color = mix(color, mix(flame, vec3(1.0), 0.25) * 1.45, smoothstep(0.42, 0.48, heat));
-    color = mix(color, vec3(1.0, 1.0, 0.94), smoothstep(0.78, 0.86, heat));
-    pixel = vec4(color, min(vertexColor.a, 1.0) * smoothstep(0.0, 0.1, heat) * smoothstep(0.0, 0.25, facing));
+    vec3 rim = flame * mix(vec3(0.78), vec3(0.5, 0.3, 0.26), sootiness);
+    vec3 hot = mix(flame, vec3(1.0, 0.86, 0.32), 0.55);
+    vec3 core = mix(flame, vec3(1.0, 0.97, 0.74), 0.85);
+    // The middle, seen through the most fire, stays hot longest; the colour cools faster than the shape tears.
+    float glow = heat + facing * facing * 0.35 - age * 0.5;
+    vec3 color = mix(rim, flame, smoothstep(0.08, 0.28, glow));
+    color = mix(color, hot, smoothstep(0.42, 0.62, glow));
+    color = mix(color, core, smoothstep(0.72, 0.95, glow));
+
+    // Billows: the lumps of the noise stand out, lit on the sun's side and in shade on the other. The hot core glows
+    // of itself and takes the least of it.
+    float sun = clamp(dot(normal, toSun.xyz) * 0.5 + 0.5, 0.0, 1.0);
+    float shade = 0.5 + 0.62 * sun + (lumps - 0.5) * 0.6;
+    color *= mix(shade, 1.0, smoothstep(0.55, 1.0, glow)) * mix(0.72, 1.0, smoothstep(0.05, 0.45, facing));
+
+    float smoke = sootiness * (1.0 - smoothstep(0.0, 0.3, glow)) * smoothstep(0.12, 0.42, age);
+    color = mix(color, vec3(0.33, 0.29, 0.31) * (0.7 + 0.45 * sun), smoke);
+    pixel = vec4(color, min(vertexColor.a, 1.0) * smoothstep(-0.14, -0.04, heat) * smoothstep(0.0, 0.25, facing));
 }
