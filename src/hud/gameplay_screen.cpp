@@ -254,8 +254,7 @@ engine::Bounds UI_Screen_Gameplay::shownArea(const engine::Bounds& box) const {
 std::vector<engine::Bounds> UI_Screen_Gameplay::keptInSight() const {
     std::vector<engine::Bounds> rings;
     if (!GE_GameMap::instance || !GE_GameMap::instance->mapCamera) return rings;
-    for (const GE_DelayedDeployment* drop : engine::scene().findAll<GE_DelayedDeployment>())
-        if (const auto ring = drop->ringOnTheGround()) rings.push_back(shownArea(*ring));
+    for (const engine::Bounds& ring : GE_DelayedDeployment::ringsOnTheGround()) rings.push_back(shownArea(ring));
     return rings;
 }
 

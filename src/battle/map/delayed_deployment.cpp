@@ -262,6 +262,15 @@ std::optional<engine::Bounds> GE_DelayedDeployment::ringOnTheGround() const {
     return ground;
 }
 
+std::vector<engine::Bounds> GE_DelayedDeployment::ringsOnTheGround() {
+    // A drop lays its ring as it puts up its label, and both go with it as it lands.
+    std::vector<engine::Bounds> rings;
+    for (const Ref<GE_DelayedDeployment>& drop : labelledDrops)
+        if (drop)
+            if (const auto ring = drop->ringOnTheGround()) rings.push_back(*ring);
+    return rings;
+}
+
 /// The labels lie on the ground, where neighbouring ones may cover each other and the HUD's buttons may stand over
 /// them as the camera moves. All of them are laid out again together once a frame, each from where it was put, by the
 /// one announced first.

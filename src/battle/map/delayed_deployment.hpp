@@ -1,6 +1,7 @@
 #pragma once
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "engine/math/geometry.hpp"
 #include "framework/base_object.hpp"
@@ -34,6 +35,8 @@ public:
     SceneObject* marker() const { return _marker.get(); }
     /// The ring the marker lays on the ground, flat, without the light that rises from it; none while it is not shown.
     std::optional<engine::Bounds> ringOnTheGround() const;
+    /// The rings of every drop on its way, without a search of the scene: the notice of an unlock asks each frame.
+    static std::vector<engine::Bounds> ringsOnTheGround();
 
     ENUM_DelayMode delayMode = ENUM_DelayMode::inactive;
     Ref<GE_BaseUnit> unit;
