@@ -19,10 +19,6 @@
 
 namespace {
 
-bool overlap(const engine::Rect& a, const engine::Rect& b) {
-    return a.x < b.x + b.width && b.x < a.x + a.width && a.y < b.y + b.height && b.y < a.y + a.height;
-}
-
 }  // namespace
 
 TEST_F(HudTest, ANewMessageEndsTheShownOneAndOnlyTheLatestWaits) {
@@ -73,7 +69,7 @@ TEST_F(HudTest, TheUnitPanelRoundsDownAndYieldsToMessages) {
         const auto found = std::ranges::find(seen, name, &playtest::Sighting::name);
         return found == seen.end() ? engine::Rect{} : found->area;
     };
-    EXPECT_FALSE(overlap(areaOf("-100"), areaOf("gIconFireResist"))) << "a weakness keeps clear of its icon";
+    EXPECT_FALSE(areaOf("-100").overlaps(areaOf("gIconFireResist"))) << "a weakness keeps clear of its icon";
 
     hud().setCustomHUDMSG("news", 1.f);
     step(2);
@@ -234,10 +230,10 @@ TEST_F(HudTest, ADropLabelOnTheGroundMovesOutFromUnderTheButtons) {
     const playtest::Sighting button = playtest::findByName("gFastForwardIcon").at(0);
     const engine::Rect buttonArea = engine::Rect::around(button.point, Vec2(80.f * QVDeviceData::uiScale()));
     const engine::Bounds hidden = label(groundUnder(button.point));
-    ASSERT_TRUE(overlap(screenAreaOf(hidden), buttonArea));
+    ASSERT_TRUE(screenAreaOf(hidden).overlaps(buttonArea));
     const Vec3 move = hud().moveClearOfControls(hidden);
     const engine::Rect moved = screenAreaOf({hidden.min + move, hidden.max + move});
-    EXPECT_FALSE(overlap(moved, buttonArea));
+    EXPECT_FALSE(moved.overlaps(buttonArea));
     EXPECT_LT(moved.x + moved.width, static_cast<float>(engine::display::width())) << "toward the middle";
 
     // Beside the hero column, but not under it.
@@ -289,7 +285,7 @@ TEST_F(HudTest, ADropLabelKeepsOffTheRingOfTheNeighbouringDrop) {
         const engine::Rect label = screenAreaOf(engine::visibleBounds(drop->label()->object()));
         for (const GE_DelayedDeployment* other : drops)
             if (other != drop) {
-                EXPECT_FALSE(overlap(label, ringOf(*other)));
+                EXPECT_FALSE(label.overlaps(ringOf(*other)));
             }
     }
 }

@@ -12,27 +12,16 @@
 #include "playtest/sight.hpp"
 #include "support/case_names.hpp"
 #include "support/game_test.hpp"
+#include "support/mission_cases.hpp"
 
 namespace {
 
-constexpr int campaignLevels = 28;
 /// The HQ is down, the heroes are still falling.
 constexpr float dropSeconds = 1.2f;
 /// A label that gives way to the rings of the squad and to its other labels still lies by its own ring.
 constexpr float labelReach = 160.f;
 
-struct Drop {
-    int mission;
-    engine::Resolution screen;
-};
-
-void PrintTo(const Drop& drop, std::ostream* out) {
-    *out << "mission" << drop.mission << "_at_" << drop.screen.width << "x" << drop.screen.height;
-}
-
-bool overlap(const engine::Rect& a, const engine::Rect& b) {
-    return a.x < b.x + b.width && b.x < a.x + a.width && a.y < b.y + b.height && b.y < a.y + a.height;
-}
+using Drop = MissionOnScreen;
 
 float distanceTo(const engine::Rect& area, Vec2 point) {
     const Vec2 nearest = glm::clamp(point, Vec2(area.x, area.y), Vec2(area.x + area.width, area.y + area.height));
@@ -43,12 +32,9 @@ std::string describe(const engine::Rect& area) {
     return fmt::format("{:.0f},{:.0f} {:.0f}x{:.0f}", area.x, area.y, area.width, area.height);
 }
 
-struct DropLabels : GameTest, testing::WithParamInterface<Drop> {};
+struct DropLabels : GameOnScreen<Drop> {};
 
 TEST_P(DropLabels, LieByTheirDropsClearOfTheInterfaceAndOfOtherTexts) {
-    config.screen = GetParam().screen;
-    restart();
-    boot();
     startMission(GetParam().mission);
     wait(dropSeconds);
 
@@ -79,7 +65,7 @@ TEST_P(DropLabels, LieByTheirDropsClearOfTheInterfaceAndOfOtherTexts) {
             EXPECT_FALSE(piece.overlaps(area)) << what << " lies under " << piece.name << " " << describe(piece.area);
         for (const playtest::Sighting& other : texts) {
             if (&other == &*seen) continue;
-            EXPECT_FALSE(overlap(area, other.area)) << what << " overlaps " << other.name;
+            EXPECT_FALSE(area.overlaps(other.area)) << what << " overlaps " << other.name;
         }
     }
     EXPECT_GT(labels, 0) << "no label of the squad's landing is in sight";
@@ -93,13 +79,10 @@ float shownHeight(QVSpriteString& label, const engine::Camera& camera) {
                          Vec2(camera.worldToScreenPoint({middle.x, middle.y, laid.max.z})));
 }
 
-struct DropLabelSizes : GameTest, testing::WithParamInterface<Drop> {};
+struct DropLabelSizes : GameOnScreen<Drop> {};
 
 // The HQ's and the heroes' labels as they fall, then a tower's beside the heroes', near the camera and far from it.
 TEST_P(DropLabelSizes, AreOneSizeWhateverDrops) {
-    config.screen = GetParam().screen;
-    restart();
-    boot();
     startMission(GetParam().mission);
     std::vector<std::pair<std::string, float>> heights;
     const auto measure = [&heights] {
@@ -124,13 +107,6 @@ TEST_P(DropLabelSizes, AreOneSizeWhateverDrops) {
 INSTANTIATE_TEST_SUITE_P(NearAndFar, DropLabelSizes,
                          testing::Values(Drop{1, {1280, 720}}, Drop{24, {1024, 768}}), printedName<Drop>);
 
-std::vector<Drop> drops() {
-    std::vector<Drop> all;
-    for (const engine::Resolution screen : {engine::Resolution{1280, 720}, engine::Resolution{1024, 768}})
-        for (int mission = 1; mission < campaignLevels; ++mission) all.push_back({mission, screen});
-    return all;
-}
-
-INSTANTIATE_TEST_SUITE_P(WideAndSquare, DropLabels, testing::ValuesIn(drops()), printedName<Drop>);
+INSTANTIATE_TEST_SUITE_P(WideAndSquare, DropLabels, testing::ValuesIn(everyBattleOnBothScreens()), printedName<Drop>);
 
 }  // namespace

@@ -25,6 +25,7 @@
 #include "playtest/sight.hpp"
 #include "support/case_names.hpp"
 #include "support/game_test.hpp"
+#include "support/mission_cases.hpp"
 #include "units/hq.hpp"
 #include "units/towers/tower.hpp"
 #include "units/weapons/weapon.hpp"
@@ -34,7 +35,7 @@ namespace {
 using engine::Rect;
 using playtest::Sighting;
 
-constexpr int campaignLevels = 28, endlessLevels = 6;
+constexpr int endlessLevels = 6;
 /// Heroes and the HQ are down, build points and prebuilt towers have landed.
 constexpr float settledSeconds = 6.f;
 /// Long enough for the first enemies to walk from the edge into the picture.
@@ -76,13 +77,9 @@ constexpr std::string_view firstLessons =
     "until text \"TAP UNIT TO SELECT\"\ntap hero_engineer\n"
     "until text \"MOVE UNIT TO THIS LOCATION\"\ntap gGroundTipRing";
 
-struct Screen {
-    int width, height;
-};
-
 struct Battlefield {
     int mission;
-    Screen screen;
+    engine::Resolution screen;
 
     int level() const { return mission < campaignLevels ? mission : mission - campaignLevels; }
     bool endless() const { return mission >= campaignLevels; }
@@ -100,10 +97,6 @@ bool isNotice(const playtest::InterfacePiece& piece) {
 /// The mark over an enemy that has turned on the HQ goes with the enemy over the map, as its health bar does.
 bool marksAnEnemy(const playtest::InterfacePiece& piece) {
     return piece.name == "gameSprite_gHQWarning";
-}
-
-bool overlap(const Rect& a, const Rect& b) {
-    return a.x < b.x + b.width && b.x < a.x + a.width && a.y < b.y + b.height && b.y < a.y + a.height;
 }
 
 /// The part of the screen that a box in the world covers, seen through `camera`.
@@ -185,13 +178,7 @@ private:
     Vec3 _shaken;
 };
 
-struct HudClearance : GameTest, testing::WithParamInterface<Battlefield> {
-    void SetUp() override {
-        config.screen = {GetParam().screen.width, GetParam().screen.height};
-        restart();
-        boot();
-    }
-
+struct HudClearance : GameOnScreen<Battlefield> {
     /// Closes what a player closes first: the tip about a new tower.
     void dismissTips() {
         while (playtest::showsText("NEW TOWER") || playtest::showsText("TOWER STATS"))
@@ -305,7 +292,7 @@ struct HudClearance : GameTest, testing::WithParamInterface<Battlefield> {
             if (seen.kind == Sighting::Kind::text && seen.area.width > 0.f) texts.push_back(seen);
         for (std::size_t i = 0; i < texts.size(); ++i)
             for (std::size_t j = i + 1; j < texts.size(); ++j)
-                EXPECT_FALSE(overlap(texts[i].area, texts[j].area))
+                EXPECT_FALSE(texts[i].area.overlaps(texts[j].area))
                     << moment << ": \"" << texts[i].name << "\" " << describe(texts[i].area) << " overlaps \""
                     << texts[j].name << "\" " << describe(texts[j].area);
 
@@ -611,7 +598,7 @@ INSTANTIATE_TEST_SUITE_P(SecondContact, MenusAtTheStart,
 
 std::vector<Battlefield> everyBattlefield() {
     std::vector<Battlefield> fields;
-    for (const Screen screen : {Screen{1024, 768}, Screen{1280, 720}})
+    for (const engine::Resolution screen : bothScreens)
         for (int mission = 0; mission < campaignLevels + endlessLevels; ++mission) fields.push_back({mission, screen});
     return fields;
 }

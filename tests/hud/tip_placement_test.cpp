@@ -16,27 +16,12 @@
 #include "playtest/sight.hpp"
 #include "support/case_names.hpp"
 #include "support/game_test.hpp"
+#include "support/mission_cases.hpp"
 #include "units/hq.hpp"
 
 namespace {
 
-constexpr int campaignLevels = 28;
-
-struct Start {
-    int mission;
-    engine::Resolution screen;
-};
-
-void PrintTo(const Start& start, std::ostream* out) {
-    *out << "mission" << start.mission << "_at_" << start.screen.width << "x" << start.screen.height;
-}
-
-std::vector<Start> starts() {
-    std::vector<Start> all;
-    for (const engine::Resolution screen : {engine::Resolution{1280, 720}, engine::Resolution{1024, 768}})
-        for (int mission = 1; mission < campaignLevels; ++mission) all.push_back({mission, screen});
-    return all;
-}
+using Start = MissionOnScreen;
 
 /// Where the squad lands so near the middle of the screen that the tip cannot stand clear of all of it, it may cut off
 /// the end of a label, which still reads, but no more.
@@ -52,12 +37,10 @@ float hiddenShare(const engine::Rect& cover, const engine::Rect& seen) {
     return width * height / std::max(1.f, seen.width * seen.height);
 }
 
-struct TipAtTheStart : GameTest, testing::WithParamInterface<Start> {
+struct TipAtTheStart : GameOnScreen<Start> {
     void SetUp() override {
+        GameOnScreen::SetUp();
         const Start start = GetParam();
-        config.screen = start.screen;
-        restart();
-        boot();
         // Only a mission that brings a tower the player has not had yet opens with the tip.
         if (GE_GameData::GetTowerAtTechLevel(start.mission + 1) == towerArchType::NONE)
             GTEST_SKIP() << "no tower comes with this mission";
@@ -95,10 +78,6 @@ TEST_P(TipAtTheStart, LeavesTheHQAndTheLandingSquadInSight) {
 /// A label that gives way to the tip, to the rings of the squad and to its other labels still lies by its own ring.
 constexpr float labelReach = 160.f;
 
-bool overlap(const engine::Rect& a, const engine::Rect& b) {
-    return a.x < b.x + b.width && b.x < a.x + a.width && a.y < b.y + b.height && b.y < a.y + a.height;
-}
-
 float distanceTo(const engine::Rect& area, Vec2 point) {
     const Vec2 nearest = glm::clamp(point, Vec2(area.x, area.y), Vec2(area.x + area.width, area.y + area.height));
     return glm::distance(nearest, point);
@@ -111,7 +90,7 @@ TEST_P(TipAtTheStart, LeavesEveryTextReadableAndEachLabelByItsDrop) {
         if (seen.kind == playtest::Sighting::Kind::text && seen.area.width > 0.f) texts.push_back(seen);
     for (std::size_t i = 0; i < texts.size(); ++i)
         for (std::size_t j = i + 1; j < texts.size(); ++j)
-            EXPECT_FALSE(overlap(texts[i].area, texts[j].area)) << texts[i].name << " overlaps " << texts[j].name;
+            EXPECT_FALSE(texts[i].area.overlaps(texts[j].area)) << texts[i].name << " overlaps " << texts[j].name;
 
     const engine::Camera& camera = *GE_GameMap::instance->mapCamera;
     for (const GE_DelayedDeployment* drop : engine::scene().findAll<GE_DelayedDeployment>()) {
@@ -126,6 +105,7 @@ TEST_P(TipAtTheStart, LeavesEveryTextReadableAndEachLabelByItsDrop) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(WideAndSquare, TipAtTheStart, testing::ValuesIn(starts()), printedName<Start>);
+INSTANTIATE_TEST_SUITE_P(WideAndSquare, TipAtTheStart, testing::ValuesIn(everyBattleOnBothScreens()),
+                         printedName<Start>);
 
 }  // namespace

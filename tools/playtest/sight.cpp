@@ -191,9 +191,7 @@ bool InterfacePiece::covers(Vec2 point) const {
 }
 
 bool InterfacePiece::overlaps(const engine::Rect& other) const {
-    const bool apart = other.x >= area.x + area.width || area.x >= other.x + other.width ||
-                       other.y >= area.y + area.height || area.y >= other.y + other.height;
-    if (apart) return false;
+    if (!area.overlaps(other)) return false;
     if (!round) return true;
     // Measured where the oval is a unit circle: the point of the other rectangle nearest its middle.
     const Vec2 radii(area.width * 0.5f, area.height * 0.5f), middle = area.center();

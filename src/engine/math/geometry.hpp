@@ -85,6 +85,10 @@ struct Rect {
     }
     Vec2 center() const { return {x + width * 0.5f, y + height * 0.5f}; }
     bool contains(Vec2 p) const { return p.x >= x && p.x < x + width && p.y >= y && p.y < y + height; }
+    /// Whether the two share more than an edge.
+    bool overlaps(const Rect& other) const {
+        return x < other.x + other.width && other.x < x + width && y < other.y + other.height && other.y < y + height;
+    }
 };
 
 struct Ray {
