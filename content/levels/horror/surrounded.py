@@ -4,11 +4,16 @@ from levelkit import *
 from levels._lands import MOOR
 
 level = Level(MOOR, SMALL, hq=(0, -40), squad=(0, -250), hq_turret_level=2, camera=(-154, 180))
-level.road((420, 1448), (420, 1130), (100, 980), (-470, 990), (-560, 660), (-280, 480), (0, 380))
-level.road((1024, 530), (760, 540), (560, 370), (690, 20), (640, -380), (390, -430), (230, -230))
+level.road((420, 1448), (450, 1140), (100, 980), (-470, 990), (-560, 660), (-300, 390), (0, 300))
+level.road((1024, 530), (760, 550), (560, 370), (705, 80), (430, 0), (380, -150), (390, -430), (230, -230))
 level.road((420, -1448), (400, -1120), (120, -900), (-330, -900), (-635, -620), (-595, -200), (-340, -90))
-level.towers((-150, 590), (400, 670), (230, 330), (-300, 250), (400, 60), (560, -640), (-330, -230), (-190, -690),
-             (230, -640), (-600, 30))
+# The start view leaves little height between the buttons at the top and the battle's messages at the bottom. So the
+# build points north of the HQ stand low enough for a built turret to stay under the top buttons, with the north road's
+# last bend a little further south to make room for them, and those south of it far enough below the picture for theirs
+# to stay below the messages. The east road turns back west into a square screen above the fast-forward button, where it
+# used to come back by the HQ button; the build point that covered its dip there moves down by the south road.
+level.towers((-150, 510), (400, 470), (170, 252), (-300, 226), (435, 170), (470, -800), (-266, -228), (-190, -730),
+             (190, -765), (-600, 30))
 
 level.landmark("stone_circle", -700, 1130, scale=0.9)
 level.prop("crag_b", *circuit(720, -900, 150, 130, 4))
