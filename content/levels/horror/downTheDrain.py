@@ -5,8 +5,12 @@ from levels._lands import SEWER
 
 level = Level(SEWER, SMALL, hq=(0, -860), squad=(720, -1000), hq_turret="NONE", camera=(-38, -500))
 BRIDGE = [(0, -130), (0, -400), (0, -680)]
-level.road((-1024, 1000), (-700, 960), (-560, 620), (-600, 250), (-330, 20), *BRIDGE)
-level.road((1024, 100), (740, 150), (680, 560), (540, 760), (400, 480), (300, 60), *BRIDGE)
+# The west tunnel comes down clear of the hero cards. The east one comes in below the wave bar and keeps its length in
+# a hairpin at the east edge, out of sight on a square screen and short of the top of a wide one: a turn north out of
+# the top of the picture would bring it back in under the bar.
+level.road((-1024, 1000), (-700, 960), (-520, 620), (-540, 250), (-330, 20), *BRIDGE)
+level.road((1024, -130), (880, -150), (880, 140), (810, 250), (735, 150), (725, -60), (620, -150), (470, -40), (300, 60),
+           *BRIDGE)
 
 level.water(ribbon(210, (-1400, -260), (-600, -330), (0, -310), (600, -380), (1400, -560)), oval(-80, 480, 300, 260),
             ribbon(170, (-80, 480), (-80, 950)))
