@@ -150,7 +150,7 @@ std::vector<std::vector<Vec3>> entrancesOf(const std::vector<GE_PathWayPoint>& p
 /// leaves this list as soon as it is laid out for the rest.
 const std::set<std::string_view, std::less<>> narrowlyLaidOut{
     "aHarkenSleekTree", "downTheDrain",    "flyingRiver", "graveyard",
-    "midBossAirfield",  "midBossRevenge",  "rockpool",         "screwForest", "skullGarden",
+    "midBossAirfield",  "midBossRevenge",  "rockpool",         "skullGarden",
     "surrounded",       "surroundedAgain", "theWoods",    "tutorial",
 };
 
