@@ -164,6 +164,9 @@ private:
     Vec2 shiftOntoScreen(Vec2 ringPlace) const;
     /// Where no panel could be stepped around by a shift within reach: onto the screen, then out of each panel.
     Vec2 pushOntoScreen(const std::vector<engine::Rect>& cards, const std::vector<engine::Rect>& panels) const;
+    /// Moves the camera so that the radial menu, standing around its point, lies whole on the screen and clear of the
+    /// HUD. Returns whether the camera gets it there, so that the menu need not step off its point.
+    bool panForTheMenu(Vec2 ringPlace);
     void markTheSelectedPoint(Vec2 menuShift);
     /// The last fit of the radial menu, with all that it was worked out from.
     struct MenuPlace {
@@ -236,6 +239,8 @@ private:
     Ref<UIO_SelectionRing> _selRing;
     /// Around the selected point while the menu has had to move away from it.
     Ref<QVBaseObject> _selectedPointMark;
+    /// From the opening of the menu until the player drags the battle.
+    bool _panForTheMenu = false;
     std::vector<QVUILayoutItem> _selectionItems;
     std::vector<Ref<UIO_RadialMenuItem_Base>> _towerCards;
     mutable std::optional<MenuPlace> _lastMenuPlace;
