@@ -103,7 +103,10 @@ void UI_Screen_Gameplay::followSelection() {
 bool UI_Screen_Gameplay::panForTheMenu(Vec2 ringPlace) {
     BattleCamera& camera = GE_GameMap::instance->camera();
     // A player who drags the battle about with the menu open takes the camera over.
-    if (camera.panning()) _panForTheMenu = false;
+    if (camera.panning()) {
+        _panForTheMenu = false;
+        _menuPan = Vec3(0.f);
+    }
     if (!_panForTheMenu || !_selRing || _selRing->object().localScale().x <= 0.f) return false;
     std::vector<engine::Rect> cards = radialCardAreas(ringPlace);
     if (cards.empty()) return false;
@@ -119,8 +122,22 @@ bool UI_Screen_Gameplay::panForTheMenu(Vec2 ringPlace) {
     const Vec2 from = (ringPlace + Vec2(rightBorder(), topBorder())) * uiScale();
     // A little past the shortest shift, or the eased camera would only ever come near the place where the menu fits.
     const Vec2 beyond = glm::length(shift) > 0.f ? glm::normalize(shift) * panOvershoot : Vec2(0.f);
+    const Vec3 before = camera.target();
     // Where the camera cannot go far enough, the menu steps off its point for the rest of the way.
-    return camera.bringAcross(from, from + (shift + beyond) * uiScale());
+    const bool far = camera.bringAcross(from, from + (shift + beyond) * uiScale());
+    _menuPan += camera.target() - before;
+    return far;
+}
+
+void UI_Screen_Gameplay::undoTheMenuPan() {
+    // The camera goes back to where the player left it, so that a menu opened near the edge does not leave the battle
+    // framed around a build point for the waves to come.
+    if (_panForTheMenu && _menuPan != Vec3(0.f)) {
+        BattleCamera& camera = GE_GameMap::instance->camera();
+        camera.setTarget(camera.target() - _menuPan);
+    }
+    _panForTheMenu = false;
+    _menuPan = Vec3(0.f);
 }
 
 void UI_Screen_Gameplay::markTheSelectedPoint(Vec2 menuShift) {
@@ -286,6 +303,7 @@ void UI_Screen_Gameplay::resetSelectionUI() {
 
 void UI_Screen_Gameplay::closeSelectionRing() {
     discard(_selRing);
+    undoTheMenuPan();
     _selectionItems.clear();
     _towerCards.clear();
 }
