@@ -279,7 +279,8 @@ UI_Screen_Gameplay::SquadAreas UI_Screen_Gameplay::squadAreas() const {
         const Vec3 place = drop->object().position();
         for (QVSpriteString* label : drop->object().findAllInChildren<QVSpriteString>()) {
             if (!label->object().activeInHierarchy()) continue;
-            areas.landing.push_back(shownArea({place, place}));
+            // The whole ring that it lays, which the squad drops into, not only its middle.
+            areas.landing.push_back(shownArea(drop->ringOnTheGround().value_or(engine::Bounds{place, place})));
             areas.shown.push_back(shownArea(engine::visibleBounds(label->object())));
         }
     }

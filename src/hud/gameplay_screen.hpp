@@ -99,6 +99,7 @@ public:
     // Heroes
     void addHeroCard(GE_BaseHero* hero);
     void addHeroAbilityCards(GE_BaseHero* hero);
+    void lockTheEmptySocket(UIO_HeroCard& heroCard);
     void selectHeroFromPortait(const QVUIInteraction& interaction);
     void setSelectedHeroUI(GE_BaseHero& hero);
     void prepAbility(const QVUIInteraction& interaction);
@@ -164,6 +165,10 @@ private:
     Vec2 shiftOntoScreen(Vec2 ringPlace) const;
     /// Where no panel could be stepped around by a shift within reach: onto the screen, then out of each panel.
     Vec2 pushOntoScreen(const std::vector<engine::Rect>& cards, const std::vector<engine::Rect>& panels) const;
+    /// Moves the camera so that the radial menu, standing around its point, lies whole on the screen and clear of the
+    /// HUD. Returns whether the camera gets it there, so that the menu need not step off its point.
+    bool panForTheMenu(Vec2 ringPlace);
+    void undoTheMenuPan();
     void markTheSelectedPoint(Vec2 menuShift);
     /// The last fit of the radial menu, with all that it was worked out from.
     struct MenuPlace {
@@ -236,6 +241,10 @@ private:
     Ref<UIO_SelectionRing> _selRing;
     /// Around the selected point while the menu has had to move away from it.
     Ref<QVBaseObject> _selectedPointMark;
+    /// From the opening of the menu until the player drags the battle.
+    bool _panForTheMenu = false;
+    /// How far that has moved the camera's target, undone when the menu closes.
+    Vec3 _menuPan{0.f};
     std::vector<QVUILayoutItem> _selectionItems;
     std::vector<Ref<UIO_RadialMenuItem_Base>> _towerCards;
     mutable std::optional<MenuPlace> _lastMenuPlace;

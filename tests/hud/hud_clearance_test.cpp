@@ -549,7 +549,7 @@ INSTANTIATE_TEST_SUITE_P(WideAndSquare, TutorialWaves,
 
 /// A tap on a tower or a build point that lies near the edge of the picture brings it toward the middle, and the camera
 /// stays where that left it, for all the waves to come. So where the camera starts, none lies that near the edge, nor
-/// does any tower that drops in later.
+/// does any tower that drops in later. A menu that does not fit moves the camera only while it is open.
 struct MenusAtTheStart : HudClearance {
     /// Taps the tower where it is seen, if it is in the picture, and says whether it was.
     bool tapLeavesTheCameraStill(const GE_BaseUnit& tower, Vec3 start) {
@@ -558,11 +558,11 @@ struct MenusAtTheStart : HudClearance {
                           static_cast<float>(GetParam().screen.height)};
         const Vec2 seen(GE_GameMap::instance->currentCam->worldToScreenPoint(tower.position()));
         if (!screen.contains(seen)) return false;
-        play(fmt::format("tap {:.0f} {:.0f}\nwait 1.5", seen.x, screen.height - seen.y));
+        play(fmt::format("tap {:.0f} {:.0f}\nwait 1.5\nkey back", seen.x, screen.height - seen.y));
         EXPECT_LT(glm::distance(start, camera.target()), 1.f)
             << fmt::format("the menu of the tower at {:.0f}, {:.0f} of the map, seen at {:.0f},{:.0f}, moved the camera",
                            tower.position().x, tower.position().z, seen.x, seen.y);
-        play("key back\nwait 0.5");
+        play("wait 0.5");
         GE_GameMap::instance->camera().setTarget(start);
         settle(1.f);
         return true;

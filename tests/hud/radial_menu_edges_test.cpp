@@ -49,8 +49,11 @@ protected:
         return 0.f;
     }
 
-    /// Drags the battle toward that edge as far as the camera goes, and takes the tower or build point nearest to it.
-    GE_BaseTower* towerNear(Edge edge) {
+    /// From where the battle started, drags it toward that edge as far as the camera goes, and takes the tower or
+    /// build point nearest to it. The camera is then free to move the other way.
+    GE_BaseTower* towerNear(Edge edge, Vec3 start) {
+        GE_GameMap::instance->camera().setTarget(start);
+        wait(1.f);
         const Vec2 middle = screenSize() * 0.5f, reach = screenSize() * 0.4f;
         const Vec2 toward = edge == Edge::top      ? Vec2(0.f, -reach.y)
                             : edge == Edge::bottom ? Vec2(0.f, reach.y)
@@ -118,9 +121,10 @@ bool near(const Image& a, const Image& b, std::size_t pixel, int tolerance) {
 TEST_F(RadialMenuAtTheEdges, IsWholeOnScreenAndNothingOfTheBattleOrTheHudShowsOverIt) {
     startMission(1);
     play("autoplay fair for 45");
+    const Vec3 start = GE_GameMap::instance->camera().target();
     for (const Edge edge : {Edge::top, Edge::bottom, Edge::left, Edge::right}) {
         SCOPED_TRACE(fmt::format("edge {}", static_cast<int>(edge)));
-        GE_BaseTower* tower = towerNear(edge);
+        GE_BaseTower* tower = towerNear(edge, start);
         ASSERT_TRUE(tower);
         ASSERT_LT(distanceTo(edge, onScreen(*tower)), 150.f) << "the camera should take a tower close to the edge";
         GE_SubSys_UnitManager::instance->deselectUnits();
@@ -139,18 +143,12 @@ TEST_F(RadialMenuAtTheEdges, IsWholeOnScreenAndNothingOfTheBattleOrTheHudShowsOv
             EXPECT_FALSE(point.x > low.x && point.x < high.x && point.y > low.y && point.y < high.y)
                 << "a card hides the point that the menu is for";
         }
-        // A menu that had to move off its point leaves a ring around it, or it would pass for the menu of whatever
-        // lies under its middle.
+        // The camera brings the menu onto the screen: a menu that stepped off its point would pass for the menu of
+        // whatever lies under its middle.
         const std::vector<UIO_SelectionRing*> rings = engine::scene().findAll<UIO_SelectionRing>();
         ASSERT_EQ(rings.size(), 1u);
         const Vec2 middle(interface.worldToScreenPoint(rings.front()->object().position()));
-        if (glm::distance(middle, point) > 40.f) {
-            const auto marks = rings.front()->object().findAllInChildren<QVBaseObject>();
-            EXPECT_TRUE(std::ranges::any_of(marks, [&](const QVBaseObject* mark) {
-                return mark->spriteData() && mark->spriteData()->spriteName == "gSelectionRing" &&
-                       glm::distance(Vec2(interface.worldToScreenPoint(mark->object().position())), point) < 3.f;
-            })) << "the menu stands " << glm::distance(middle, point) << " pixels from its point, which is not marked";
-        }
+        EXPECT_LT(glm::distance(middle, point), 2.f) << "the menu stands away from its point";
 
         // Where the cards cover the picture whole, it must show them as they are alone; where they let the battle
         // through, something of it would be seen over them.

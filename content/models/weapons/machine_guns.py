@@ -24,7 +24,9 @@ def mg_mk2():
 def mg_mk3():
     shell = side([(-17, 2), (-17, 13), (-4, 15), (26, 14), (35, 10), (33, 2), (18, 2), (10, 5), (-4, 5), (-8, 1)], 7.5,
                  WARM_WHITE)
-    return [shell.paint(NAVY, below(6.5)), barrel(30, 44, 2, y=10.5), barrel(30, 41, 2.8, BLACK, y=4.5),
+    # One muzzle block holds both barrels where they leave the shell.
+    muzzle = block(30, 36.5, 1.5, 13, 5, GUNMETAL)
+    return [shell.paint(NAVY, below(6.5)), muzzle, barrel(30, 44, 2, y=10.5), barrel(30, 41, 2.8, BLACK, y=4.5),
             scope(0, 15, 19), grip(), foregrip(),
             magazine(-14, 11, CYAN, 0), lamps(16, 10.5, 5, 7.5, ENERGY),
             decal(CHEVRON, -7, 10, 7.5, ORANGE, 0.8)], (10.5, 44)
@@ -32,11 +34,12 @@ def mg_mk3():
 
 @gun
 def gat9():
+    receiver = side([(-10, 5), (-10, 12), (-7, 14.5), (15, 14.5), (18, 12.5), (18, 4), (8, 4), (4, 2.5), (-6, 2.5)],
+                    6.5, BLACK).paint(GOLD, above(13))
     shroud = barrel(17, 32, 3.4, STEEL) + lamps(24.5, BORE, 4, 6.6, INK, 3.2, (1.7, 1.7))
-    return [block(-9, 18, 4, 13, 6.5, BLACK), shroud, barrel(31, 35, 1.6, GOLD),
-            side([(9, 5), (14, 5), (14, -19), (9, -19)], 3.6, GOLD),
-            grip(GOLD), block(-7, -4, 13, 16, 3, GOLD), block(14, 16, 13, 16, 1.4, GOLD),
-            decal(star(5), 2, 8.6, 6.5, GOLD)], 35
+    return [receiver, shroud, barrel(31, 36, 2, GOLD, flare=1.3), magazine(9, 13, GOLD, 3), grip(GOLD),
+            wire_stock(GOLD, 16), block(-7, -4, 13, 16.5, 3, GOLD), block(14, 16, 13, 16.5, 1.4, GOLD),
+            decal(star(5), 2, 8.6, 6.5, GOLD)], 36
 
 
 @gun

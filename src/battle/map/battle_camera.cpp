@@ -118,6 +118,19 @@ void BattleCamera::update(bool easeOverride) {
     mirrorOverlay();
 }
 
+bool BattleCamera::bringAcross(Vec2 from, Vec2 to) {
+    const auto groundFrom = groundUnder(from), groundTo = groundUnder(to);
+    if (!groundFrom || !groundTo) return false;
+    // From where the camera stands now rather than from where it is going, so that asking again each frame while it
+    // eases there asks for the same place.
+    const Vec3 standing{_currentCamPosition.x, targetHeight, _currentCamPosition.z + _currentCamPosition.y - targetHeight};
+    const Vec3 wanted = standing + Vec3(groundFrom->x - groundTo->x, 0.f, groundFrom->z - groundTo->z);
+    _targetCamPosition = wanted;
+    confineTarget();
+    constexpr float withinLimits = 0.5f;
+    return glm::distance(wanted, _targetCamPosition) < withinLimits;
+}
+
 bool BattleCamera::atRest() const {
     return !_panMap && _focusValX <= 0.f && _focusValY <= 0.f && _goalDistance < restingDistance;
 }

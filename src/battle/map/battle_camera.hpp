@@ -50,6 +50,10 @@ public:
     /// Brings the object toward the middle of the screen for at most `seconds`, until it is within `centredShare` of
     /// the way to the edge.
     void focusOn(QVBaseObject* object, float seconds, float centredShare = 0.75f);
+    /// Aims the camera so that what it now shows at `from` (screen pixels) comes to rest at `to`, as far as the limits
+    /// let it go. Returns whether they let it go all the way.
+    bool bringAcross(Vec2 from, Vec2 to);
+    bool panning() const { return _panMap; }
     void shake(float amplitude) { _camShakeAmp = amplitude; }
     /// Nothing moves the camera: no finger pans it, no focus pulls it, and it has come up to its target and zoom.
     bool atRest() const;

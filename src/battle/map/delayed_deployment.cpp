@@ -1,11 +1,13 @@
 #include "battle/map/delayed_deployment.hpp"
 
 #include <algorithm>
+#include <array>
 #include <vector>
 
 #include "battle/fx_manager.hpp"
 #include "battle/game_map.hpp"
 #include "battle/map/label_layout.hpp"
+#include "battle/unit_manager.hpp"
 #include "data/assets.hpp"
 #include "data/code_names.hpp"
 #include "engine/core/log.hpp"
@@ -88,13 +90,14 @@ Vec2 ontoTheScreen(const engine::Bounds& seen) {
 }
 
 /// A framed plate under the label, so that it reads over any ground. It is laid while the label still stands upright.
-void underlay(QVSpriteString& label) {
+/// Returns the plate and its frame.
+std::array<Ref<QVBaseObject>, 2> underlay(QVSpriteString& label) {
     const engine::Bounds words = engine::visibleBounds(label.object());
     const Vec3 corner = label.object().toLocal(words.min), opposite = label.object().toLocal(words.max);
     const Vec2 low = glm::min(Vec2(corner), Vec2(opposite)), high = glm::max(Vec2(corner), Vec2(opposite));
     const Vec2 plateSize = high - low + 2.f * Vec2(labelPlateMarginX, labelPlateMarginY);
 
-    const auto lay = [&](Vec2 size, float depth, Color color) {
+    const auto lay = [&](Vec2 size, float depth, Color color) -> Ref<QVBaseObject> {
         QVBaseObject& plate = *GE_GameMap::instance->createSpriteNamed(names::sprite("gWhiteSquare"));
         const Vec2 spriteSize{plate.w(), plate.h()};
         plate.object().setParentKeepingLocal(&label.object());
@@ -102,9 +105,17 @@ void underlay(QVSpriteString& label) {
         plate.object().setLocalPosition({(low + high) / 2.f, depth});
         plate.object().setLocalScale({size / spriteSize, 1.f});
         QVMeshUtil::setMeshColorOnObject(plate.object(), color);
+        return &plate;
     };
-    lay(plateSize, labelPlateDepth, labelPlateColor);
-    lay(plateSize + 2.f * labelFrameWidth, labelFrameDepth, labelFrameColor);
+    return {lay(plateSize, labelPlateDepth, labelPlateColor),
+            lay(plateSize + 2.f * labelFrameWidth, labelFrameDepth, labelFrameColor)};
+}
+
+/// The pad of a build point on the ground, in map units from its middle.
+constexpr float padRadius = 54.f;
+
+engine::Bounds padAround(Vec3 middle) {
+    return {middle - Vec3(padRadius, 0.f, padRadius), middle + Vec3(padRadius, 0.f, padRadius)};
 }
 
 /// Moves a label lying on the ground so that its middle moves by `shift` pixels on the screen. The map's camera looks
@@ -185,7 +196,9 @@ void GE_DelayedDeployment::announceDrop() {
     label.setLocalPosition(labelPosition);
     _deploymentName->alignment = stringAlignment::center;
     _deploymentName->setString(engine::toUpper(deployMSG), BRAXOAssets::font_heading, white, true);
-    underlay(*_deploymentName);
+    const auto [plate, frame] = underlay(*_deploymentName);
+    _labelPlate = plate;
+    _labelFrame = frame;
     label.rotate({90.f, 0.f, 0.f});
     labelledDrops.emplace_back(this);
     // Drawn by the camera of the battle's overlays, over the props that would otherwise hide it.
@@ -292,6 +305,15 @@ void GE_DelayedDeployment::keepLabelInSight() {
     std::vector<label_layout::Keep> kept;
     for (std::size_t i = 0; i < labelledDrops.size(); ++i)
         if (const auto ring = labelledDrops[i]->ringOnTheGround()) kept.push_back({seenArea(*ring, camera), i, true});
+    // The pads of the build points: a label over one would seem to name it, but for the drop that lands on it.
+    for (GE_BaseUnit* unit : GE_SubSys_UnitManager::instance->getTowers()) {
+        if (static_cast<const GE_BaseTower*>(unit)->isHQTower || !unit->object().activeInHierarchy()) continue;
+        const auto landing = std::ranges::find_if(labelledDrops, [&](const auto& drop) { return drop->unit.get() == unit; });
+        const std::optional<std::size_t> owner =
+            landing == labelledDrops.end() ? std::nullopt
+                                           : std::optional(static_cast<std::size_t>(landing - labelledDrops.begin()));
+        kept.push_back({seenArea(padAround(unit->position()), camera), owner, true});
+    }
     // The tip about a new tower that opens with the mission, and the buttons round the edge, stand over the labels.
     const UI_Screen_Gameplay& hud = *UI_Screen_Gameplay::instance;
     if (const auto tip = hud.tipOnTheScreen()) kept.push_back({*tip});
@@ -316,8 +338,14 @@ void GE_DelayedDeployment::keepLabelInSight() {
 // Bright for a twelfth of a second, three times a second. The offset keeps the count positive during the fall.
 void GE_DelayedDeployment::FlashText() {
     const bool bright = engine::truncToInt((_delayTime + 500.f) * 12.f) % 4 == 3;
-    if (std::exchange(_textFlash, bright) != bright && _deploymentName)
-        _deploymentName->setColor(white.withAlpha(bright ? 0.8f : 0.3f));
+    if (std::exchange(_textFlash, bright) == bright || !_deploymentName) return;
+    const float alpha = bright ? 0.8f : 0.3f;
+    _deploymentName->setColor(white.withAlpha(alpha));
+    // The plate fades with its words, or dim words on a plate that stays would read as a broken label. In the bright
+    // phase it is as solid as it was laid.
+    const float plateAlpha = alpha / 0.8f;
+    if (_labelPlate) QVMeshUtil::setMeshColorOnObject(_labelPlate->object(), labelPlateColor.withAlpha(plateAlpha));
+    if (_labelFrame) QVMeshUtil::setMeshColorOnObject(_labelFrame->object(), labelFrameColor.withAlpha(plateAlpha));
 }
 
 void GE_DelayedDeployment::landTurret() {

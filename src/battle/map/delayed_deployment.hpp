@@ -78,6 +78,8 @@ private:
     bool _isDeploying = false;
     bool _textFlash = false;
     Ref<QVSpriteString> _deploymentName;
+    /// Under the label.
+    Ref<QVBaseObject> _labelPlate, _labelFrame;
     /// The marker that rings the place of the drop on the ground while it is on its way.
     Ref<SceneObject> _marker;
 };

@@ -38,7 +38,7 @@ bool MenuFit::fits(Vec2 shift) const {
             return false;
         const auto crowds = [&](const engine::Rect& panel) { return overlap(area, panel, margin); };
         if (std::ranges::any_of(panels, crowds)) return false;
-        if (shift == Vec2(0.f)) continue;
+        if (shift == Vec2(0.f) || carried) continue;
         if (overlap(area, point, 0.f)) return false;
         if (std::ranges::any_of(neighbours, [&](const engine::Rect& pad) { return overlap(area, pad, 0.f); }))
             return false;
@@ -56,6 +56,7 @@ std::vector<float> MenuFit::edgeShifts(int axis) const {
             shifts.push_back(lowEdge(panel, axis) - highEdge(card, axis) - margin - clear);
             shifts.push_back(highEdge(panel, axis) - lowEdge(card, axis) + margin + clear);
         }
+        if (carried) continue;
         shifts.push_back(lowEdge(point, axis) - highEdge(card, axis) - clear);
         shifts.push_back(highEdge(point, axis) - lowEdge(card, axis) + clear);
         for (const engine::Rect& pad : neighbours) {

@@ -13,6 +13,9 @@ struct MenuFit {
     std::vector<engine::Rect> neighbours;
     engine::Rect point, screen;
     float margin = 0.f;
+    /// The point moves with the cards, as it does when the camera brings the menu onto the screen: no card can come
+    /// over it or over its neighbours then.
+    bool carried = false;
 
     bool fits(Vec2 shift) const;
     /// Along one axis, the shifts at which the edge of a card meets the edge of the screen, of a panel (less the

@@ -31,6 +31,10 @@ constexpr float cardMargin = 10.f;
 constexpr float cardGap = 5.f;
 constexpr float portraitScale = 0.8f;
 constexpr float abilityGap = 15.f;
+/// The lock in the socket of a second ability that the hero has not learnt: smaller and dimmer than a card's icon.
+constexpr float emptySocketLockScale = 0.55f;
+constexpr Color emptySocketLockTint{0.55f, 0.65f, 0.82f, 0.8f};
+constexpr std::string_view lockIcon = names::sprite("gIconInGameLock");
 constexpr float doubleTapSeconds = 0.5f;
 constexpr int tapsForBigHead = 10;
 constexpr float bigHeadSeconds = 10.f;
@@ -99,6 +103,17 @@ void UI_Screen_Gameplay::addHeroCard(GE_BaseHero* hero) {
 
 void UI_Screen_Gameplay::addHeroAbilityCards(GE_BaseHero* hero) {
     for (const auto& ability : hero->getActiveAbilities()) addAbilityCard(*hero, ability);
+    lockTheEmptySocket(*hero->heroCard);
+}
+
+void UI_Screen_Gameplay::lockTheEmptySocket(UIO_HeroCard& heroCard) {
+    // The card's frame has a socket for each of the two abilities. One that no ability fills would read as a card
+    // that failed to show, so it says that it is not open yet.
+    const UIO_ActiveAbilityCard* first = heroCard.abilityCardA.get();
+    if (!first || heroCard.abilityCardB) return;
+    QVBaseObject& lock = addSprite(*this, heroCard, lockIcon, {first->lx(), first->ly() + first->h() + abilityGap, -2.f});
+    lock.object().setLocalScale(emptySocketLockScale);
+    tint(lock, emptySocketLockTint);
 }
 
 void UI_Screen_Gameplay::addAbilityCard(GE_BaseHero& hero, std::shared_ptr<GE_BaseActiveAbility> ability) {

@@ -49,6 +49,8 @@ constexpr float menuMovedAway = 24.f;
 constexpr float padRadius = 54.f;
 /// Pads further than this from the menu's point, in interface units, lie beyond any card that a shift could bring.
 constexpr float neighbourReach = 420.f;
+/// How much further than it must, in interface units, the camera brings the menu onto the screen.
+constexpr float panOvershoot = 1.f;
 /// The menu's ring, drawn small enough to close around the pad of a build point.
 constexpr float selectedPointMarkSize = 0.45f;
 /// Behind the cards, which may come down over the point.
@@ -92,10 +94,50 @@ void UI_Screen_Gameplay::followSelection() {
     for (const QVUILayoutItem& item : _selectionItems) {
         if (!item.snapTarget || !item.layoutTarget) continue;
         const Vec2 place = screenPlaceOf(item.snapTarget->position());
-        const Vec2 shift = shiftOntoScreen(place);
+        const Vec2 shift = panForTheMenu(place) ? Vec2(0.f) : shiftOntoScreen(place);
         item.layoutTarget->object().setPosition({place + shift, ringDepth});
         markTheSelectedPoint(shift);
     }
+}
+
+bool UI_Screen_Gameplay::panForTheMenu(Vec2 ringPlace) {
+    BattleCamera& camera = GE_GameMap::instance->camera();
+    // A player who drags the battle about with the menu open takes the camera over.
+    if (camera.panning()) {
+        _panForTheMenu = false;
+        _menuPan = Vec3(0.f);
+    }
+    if (!_panForTheMenu || !_selRing || _selRing->object().localScale().x <= 0.f) return false;
+    std::vector<engine::Rect> cards = radialCardAreas(ringPlace);
+    if (cards.empty()) return false;
+
+    const engine::Rect screen{leftBorder() + menuMargin, bottomBorder() + menuMargin,
+                              rightBorder() - leftBorder() - 2.f * menuMargin,
+                              topBorder() - bottomBorder() - 2.f * menuMargin};
+    MenuFit fit{std::move(cards), panelsBesideTheMenu(), {}, {}, screen, menuMargin};
+    fit.carried = true;
+    if (fit.fits(Vec2(0.f))) return true;
+    const std::optional<Vec2> shortest = fit.shortest();
+    const Vec2 shift = shortest ? *shortest : pushOntoScreen(fit.cards, fit.panels);
+    const Vec2 from = (ringPlace + Vec2(rightBorder(), topBorder())) * uiScale();
+    // A little past the shortest shift, or the eased camera would only ever come near the place where the menu fits.
+    const Vec2 beyond = glm::length(shift) > 0.f ? glm::normalize(shift) * panOvershoot : Vec2(0.f);
+    const Vec3 before = camera.target();
+    // Where the camera cannot go far enough, the menu steps off its point for the rest of the way.
+    const bool far = camera.bringAcross(from, from + (shift + beyond) * uiScale());
+    _menuPan += camera.target() - before;
+    return far;
+}
+
+void UI_Screen_Gameplay::undoTheMenuPan() {
+    // The camera goes back to where the player left it, so that a menu opened near the edge does not leave the battle
+    // framed around a build point for the waves to come.
+    if (_panForTheMenu && _menuPan != Vec3(0.f)) {
+        BattleCamera& camera = GE_GameMap::instance->camera();
+        camera.setTarget(camera.target() - _menuPan);
+    }
+    _panForTheMenu = false;
+    _menuPan = Vec3(0.f);
 }
 
 void UI_Screen_Gameplay::markTheSelectedPoint(Vec2 menuShift) {
@@ -261,6 +303,7 @@ void UI_Screen_Gameplay::resetSelectionUI() {
 
 void UI_Screen_Gameplay::closeSelectionRing() {
     discard(_selRing);
+    undoTheMenuPan();
     _selectionItems.clear();
     _towerCards.clear();
 }
@@ -301,6 +344,7 @@ void UI_Screen_Gameplay::setTowerSelection(GE_BaseTower& tower) {
     flipRadialItems();
     _selRing->object().setLocalScale(ringStartSize);
     liftAboveOverlays(_selRing->object());
+    _panForTheMenu = true;
 }
 
 void UI_Screen_Gameplay::liftAboveOverlays(SceneObject& ring) {
