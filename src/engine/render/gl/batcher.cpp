@@ -121,6 +121,26 @@ private:
         ask(mesh._colors.size(), withColors);
         if (shortList) packByList(mesh, packed);
         else packers[lists](mesh, packed);
+        finishPacking(mesh);
+    }
+
+    /// Only the positions and colours of the first `count` vertices, which are all that a change at the front can
+    /// touch: the other lists are as the last whole packing found them, and so is what it made of them.
+    void packFront(const Mesh& mesh, std::size_t count) {
+        PackedVertex* const packed = vertices.data();
+        const Vec3* const positions = mesh._vertices.data();
+        for (std::size_t i = 0; i < count; ++i) packed[i].position = {positions[i].x, positions[i].y, positions[i].z};
+        // Where the colours fall short, or there are none, the vertices draw white, as a whole packing has them.
+        const std::size_t colored = std::min(count, mesh._colors.size());
+        const Color* const colors = mesh._colors.data();
+        ColorPacker packColors;
+        for (std::size_t i = 0; i < colored; ++i) packed[i].color = packColors(colors[i]);
+        for (std::size_t i = colored; i < count; ++i) packed[i].color = {255, 255, 255, 255};
+        finishPacking(mesh);
+    }
+
+    /// What every packing ends with.
+    void finishPacking(const Mesh& mesh) {
         indexCount = wholeTriangles(mesh._indices, vertices.size());
         revision = ++packings;
         mesh._changedFront = 0;
@@ -159,7 +179,7 @@ private:
     /// Repacks and uploads only the front that changed, and the indices.
     GpuMesh& takeFront(const Mesh& mesh) {
         const std::size_t count = std::min(mesh._changedFront, vertices.size());
-        pack(mesh, count);
+        packFront(mesh, count);
         silhouette.reset();
         if (geometry && geometry->layout.isCurrent()) {
             glBindVertexArray(geometry->layout);
