@@ -417,16 +417,18 @@ void MergedBatch::layOut(std::span<const MergedMember> members) {
     _changedPlacements.ranges.clear();
     _changedVertices.ranges.clear();
     _changedIndices.ranges.clear();
-    // Room for the whole stream at once, rather than growing member by member and copying what it held so far.
+    // Room for the whole stream at once, rather than growing member by member and copying what it held so far, and
+    // as much again as its buffers keep to grow into, so that the members that come in the next frames are added
+    // without copying it all.
     std::size_t vertexTotal = 0, indexTotal = 0;
     for (const MergedMember& member : members) {
         vertexTotal += member.vertices.size();
         indexTotal += member.indices.size();
     }
-    _vertices.reserve(vertexTotal);
-    _indices.reserve(indexTotal);
+    _vertices.reserve(vertexTotal + vertexTotal / 4);
+    _indices.reserve(indexTotal + indexTotal / 4);
     _placed.reserve(members.size());
-    _placements.reserve(members.size());
+    _placements.reserve(placementsPerBlock());
     for (const MergedMember& member : members) {
         const Placed& placed = _placed.emplace_back(add(member, static_cast<std::uint32_t>(_indices.size())));
         _indices.resize(_indices.size() + placed.indexCount);
