@@ -21,6 +21,9 @@ constexpr float largestSilhouetteCell = 7.f, fewestSilhouetteCells = 7.f;
 /// Where the passes of a drawing into a texture are counted from, below those of the screen, which start at 1.
 constexpr int firstTexturePass = -100;
 
+/// How far on either side of its number a batch looks for one of its material that held its members.
+constexpr int batchesLookedAt = 3;
+
 /// Tells every packing of every mesh apart, so that a kept batch sees when a member's mesh changed.
 std::uint64_t packings = 0;
 
@@ -270,7 +273,7 @@ void Batcher::merge(std::span<const Drawable* const> copies) {
 
 void Batcher::drawMerged() {
     if (_merging.empty()) return;
-    MergedBatch& batch = batchFor(_mergingMaterial);
+    MergedBatch& batch = batchFor(_mergingMaterial, _merging);
     batch.update(_merging, _order);
     _merging.clear();
     if (batch.triangles() == 0) return;
@@ -278,10 +281,25 @@ void Batcher::drawMerged() {
     countCall(static_cast<int>(batch.triangles()));
 }
 
-MergedBatch& Batcher::batchFor(const Material* firstMaterial) {
-    KeptBatch& kept = _batches[{_pass, firstMaterial, _batchesOfMaterial[firstMaterial]++}];
+MergedBatch& Batcher::batchFor(const Material* firstMaterial, std::span<const MergedMember> members) {
+    const int number = _batchesOfMaterial[firstMaterial]++;
+    KeptBatch& kept = _batches[{_pass, firstMaterial, number}];
+    // The batches of a material are split where a run of copies is drawn instanced, and so split otherwise from frame
+    // to frame as things come and go: the members that one held may come under another number now. Another batch of
+    // the material that holds them and is yet to be drawn in this frame serves them, rather than each being laid out
+    // anew. Which batch holds a stream changes nothing drawn.
+    if (kept.batch->keepsNoneOf(members)) {
+        for (int other = std::max(0, number - batchesLookedAt); other <= number + batchesLookedAt; ++other) {
+            const auto found = _batches.find({_pass, firstMaterial, other});
+            if (other == number || found == _batches.end() || found->second.lastFrame >= _frame ||
+                found->second.batch->keepsNoneOf(members))
+                continue;
+            std::swap(kept.batch, found->second.batch);
+            break;
+        }
+    }
     kept.lastFrame = _frame;
-    return kept.batch;
+    return *kept.batch;
 }
 
 void Batcher::drawInstanced(std::span<const Drawable* const> copies) {
