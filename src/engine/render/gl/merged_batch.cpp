@@ -120,8 +120,13 @@ bool MergedBatch::refresh(Placed& placed, const MergedMember& member) {
     placed.revision = member.revision;
     placed.pose = member.pose;
     placed.mirrored = mirrors(*member.placement);
-    placed.pointLight = member.pointLight;
-    _placements[placed.slot] = Placement::of(*member.placement, packLight(placed.pointLight));
+    // Mostly only the placement changed, and the light packed for the slot stands.
+    if (sameBits(placed.pointLight, member.pointLight)) {
+        _placements[placed.slot].rows = Placement::rowsOf(*member.placement);
+    } else {
+        placed.pointLight = member.pointLight;
+        _placements[placed.slot] = Placement::of(*member.placement, packLight(placed.pointLight));
+    }
     _changedPlacements.add(placed.slot, placed.slot + 1);
     if (remeshed) {
         placed.writeVertices(member.vertices, placed.slot,
