@@ -28,6 +28,11 @@ inline void MergedBatch::Changes<T>::add(std::size_t begin, std::size_t end) {
         ranges.back() = {std::min(ranges.back().begin, begin), std::max(ranges.back().end, end)};
         return;
     }
+    addApart(begin, end);
+}
+
+template <class T>
+void MergedBatch::Changes<T>::addApart(std::size_t begin, std::size_t end) {
     ranges.push_back({begin, end});
 }
 

@@ -73,8 +73,13 @@ private:
         };
         std::vector<Range> ranges;
 
-        void add(std::size_t begin, std::size_t end);
+        /// Runs for nearly every member that changed, so it is made part of its caller.
+        [[gnu::always_inline]] void add(std::size_t begin, std::size_t end);
         void send(GLenum target, std::span<const T> list);
+
+    private:
+        /// A range too far from the last to join it, out of the way of `add`.
+        [[gnu::noinline]] void addApart(std::size_t begin, std::size_t end);
     };
 
     /// Brings the members that kept their places up to date, and returns how many did.
