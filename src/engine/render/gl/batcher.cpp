@@ -136,8 +136,9 @@ private:
         // Where the colours fall short, or there are none, the vertices draw white, as a whole packing has them.
         const std::size_t colored = std::min(count, mesh._colors.size());
         const Color* const colors = mesh._colors.data();
-        ColorPacker packColors;
-        for (std::size_t i = 0; i < colored; ++i) packed[i].color = packColors(colors[i]);
+        // Each packed on its own: at the front of a mesh that changes there, as loose triangles fading out are, few
+        // colours repeat.
+        for (std::size_t i = 0; i < colored; ++i) packed[i].color = packColor(colors[i]);
         for (std::size_t i = colored; i < count; ++i) packed[i].color = {255, 255, 255, 255};
         finishPacking(mesh);
     }
