@@ -405,7 +405,8 @@ TEST_F(DrawingTest, TheSunCastsATintedShadowWhereScreenRaysSay) {
 }
 
 // Lights out of reach are passed over, which must leave the sum of the others exactly as it was, at the very edge of
-// each light's reach and for a box that is not finite too.
+// each light's reach and for a box that is not finite too; and a group of things that no light reaches is lit as nothing
+// whole, as each of them is.
 TEST_F(EngineTest, PointLightsOnAThingAddUpAsTheyDidWhenEachWasSummed) {
     templates::define(R"(<template name="set">
         <object name="eye" position="0 2000 -2000" rotation="45 0 0"><Camera fieldOfView="30" nearClip="500" farClip="6000"/></object>
@@ -452,14 +453,21 @@ TEST_F(EngineTest, PointLightsOnAThingAddUpAsTheyDidWhenEachWasSummed) {
         const Vec3 low(within(-300.f, 300.f), within(-20.f, 80.f), within(-300.f, 300.f));
         boxes.push_back({low, low + Vec3(within(0.f, 60.f), within(0.f, 60.f), within(0.f, 60.f))});
     }
-    int lit = 0;
+    int lit = 0, passedOver = 0;
     for (const Bounds& box : boxes) {
         const Vec3 light = lights.on(box);
         ASSERT_EQ(bits(light), bits(summed(box))) << box.min.x << " " << box.min.y << " " << box.min.z;
         lit += light != Vec3(0.f);
+        // A group around it that no light may reach holds nothing lit, to the bit.
+        const Bounds group{box.min - Vec3(within(0.f, 30.f)), box.max + Vec3(within(0.f, 30.f))};
+        if (lights.mayReach(group)) continue;
+        ++passedOver;
+        ASSERT_EQ(bits(light), bits(Vec3(0.f))) << box.min.x << " " << box.min.y << " " << box.min.z;
     }
     EXPECT_GT(lit, 100);
     EXPECT_LT(lit, 1900);
+    EXPECT_GT(passedOver, 100);
+    EXPECT_TRUE(lights.mayReach(boxes.front()));
 }
 
 // The shadow map draws its casters in any order: one that went leaves a hole that draws nothing, and one that came

@@ -244,17 +244,22 @@ void Renderer::collectVisible(const Camera& camera, const View& view, const Poin
     _visible.clear();
     // The fine finish lights every pixel by itself.
     const bool lightsWholes = _finish == Finish::economy && !lights.brightestFirst().empty();
+    // Whether the things being collected may be lit: a whole group mostly lies beyond every light's reach.
+    bool lit = lightsWholes;
     const auto collect = [&](Drawable& drawable) {
         drawable.seen = camera.layers.contains(drawable.layer) && frustum.sees(drawable.bounds);
         if (!drawable.seen) return;
-        drawable.pointLight = lightsWholes ? lights.on(drawable.bounds) : Vec3(0.f);
+        drawable.pointLight = lit ? lights.on(drawable.bounds) : Vec3(0.f);
         _visible.push_back(&drawable);
     };
     for (const DrawableGroup& group : _list.groups) {
         const std::span members = std::span(_list.drawables).subspan(group.first, group.count);
         if ((group.layers.bits & camera.layers.bits) == 0 || frustum.missesWhole(group.bounds)) {
             for (Drawable& drawable : members) drawable.seen = false;
-        } else if (frustum.holdsWhole(group.bounds)) {
+            continue;
+        }
+        lit = lightsWholes && lights.mayReach(group.bounds);
+        if (frustum.holdsWhole(group.bounds)) {
             // The group's box is finite and around all of its members that hold no NaN, so those are all seen, and the
             // rest, as a NaN is, by no view.
             for (Drawable& drawable : members) {
@@ -263,13 +268,14 @@ void Renderer::collectVisible(const Camera& camera, const View& view, const Poin
                                       high.y != high.y || high.z != high.z;
                 drawable.seen = camera.layers.contains(drawable.layer) && !holdsNaN;
                 if (!drawable.seen) continue;
-                drawable.pointLight = lightsWholes ? lights.on(drawable.bounds) : Vec3(0.f);
+                drawable.pointLight = lit ? lights.on(drawable.bounds) : Vec3(0.f);
                 _visible.push_back(&drawable);
             }
         } else {
             for (Drawable& drawable : members) collect(drawable);
         }
     }
+    lit = lightsWholes;
     for (Drawable& drawable : _particles) collect(drawable);
 
     sortVisible(camera, view);

@@ -188,6 +188,19 @@ Vec3 PointLights::on(const Bounds& bounds) const {
     return 0.7f * sum / (1.f + sum);
 }
 
+bool PointLights::mayReach(const Bounds& bounds) const {
+    // A box within these bounds lies at least as far from a light along each axis, so what is out of reach of these
+    // bounds is out of reach of it; a NaN gives no such certainty.
+    const Vec3 low = bounds.min, high = bounds.max;
+    const bool holdsNaN = low.x != low.x || low.y != low.y || low.z != low.z || high.x != high.x || high.y != high.y ||
+                          high.z != high.z;
+    if (!_finiteColors || holdsNaN) return !_reaches.empty();
+    return std::ranges::any_of(_reaches, [&](const Reach& light) {
+        const Vec3 gap = light.place - glm::clamp(light.place, bounds.min, bounds.max);
+        return !(std::abs(gap.x) >= light.range || std::abs(gap.z) >= light.range || std::abs(gap.y) >= light.range);
+    });
+}
+
 View View::of(const Camera& camera, const RenderList& list, const PointLights& lights, int shadowMapSize) {
     View view;
     view.toClip = camera.projectionMatrix() * camera.viewMatrix();

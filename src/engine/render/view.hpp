@@ -41,6 +41,9 @@ public:
     /// What all of them add to the ambient light of a thing in these bounds, each as at the point nearest to it. A
     /// thing much larger than a light's reach takes the share of it that would fall on the part within reach.
     Vec3 on(const Bounds& bounds) const;
+    /// False only where `on` gives 0 for every box within these bounds, each light lying beyond its range of all of
+    /// them along some axis: a cheap test for a whole group of things.
+    bool mayReach(const Bounds& bounds) const;
 
 private:
     /// What `on` reads of each light, taken once for the frame rather than at every thing lit.

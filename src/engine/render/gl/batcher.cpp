@@ -21,6 +21,9 @@ constexpr float largestSilhouetteCell = 7.f, fewestSilhouetteCells = 7.f;
 /// Where the passes of a drawing into a texture are counted from, below those of the screen, which start at 1.
 constexpr int firstTexturePass = -100;
 
+/// How far on either side of its number a batch looks for one of its material that held its members.
+constexpr int batchesLookedAt = 3;
+
 /// Tells every packing of every mesh apart, so that a kept batch sees when a member's mesh changed.
 std::uint64_t packings = 0;
 
@@ -121,6 +124,27 @@ private:
         ask(mesh._colors.size(), withColors);
         if (shortList) packByList(mesh, packed);
         else packers[lists](mesh, packed);
+        finishPacking(mesh);
+    }
+
+    /// Only the positions and colours of the first `count` vertices, which are all that a change at the front can
+    /// touch: the other lists are as the last whole packing found them, and so is what it made of them.
+    void packFront(const Mesh& mesh, std::size_t count) {
+        PackedVertex* const packed = vertices.data();
+        const Vec3* const positions = mesh._vertices.data();
+        for (std::size_t i = 0; i < count; ++i) packed[i].position = {positions[i].x, positions[i].y, positions[i].z};
+        // Where the colours fall short, or there are none, the vertices draw white, as a whole packing has them.
+        const std::size_t colored = std::min(count, mesh._colors.size());
+        const Color* const colors = mesh._colors.data();
+        // Each packed on its own: at the front of a mesh that changes there, as loose triangles fading out are, few
+        // colours repeat.
+        for (std::size_t i = 0; i < colored; ++i) packed[i].color = packColor(colors[i]);
+        for (std::size_t i = colored; i < count; ++i) packed[i].color = {255, 255, 255, 255};
+        finishPacking(mesh);
+    }
+
+    /// What every packing ends with.
+    void finishPacking(const Mesh& mesh) {
         indexCount = wholeTriangles(mesh._indices, vertices.size());
         revision = ++packings;
         mesh._changedFront = 0;
@@ -159,7 +183,7 @@ private:
     /// Repacks and uploads only the front that changed, and the indices.
     GpuMesh& takeFront(const Mesh& mesh) {
         const std::size_t count = std::min(mesh._changedFront, vertices.size());
-        pack(mesh, count);
+        packFront(mesh, count);
         silhouette.reset();
         if (geometry && geometry->layout.isCurrent()) {
             glBindVertexArray(geometry->layout);
@@ -250,7 +274,7 @@ void Batcher::merge(std::span<const Drawable* const> copies) {
 
 void Batcher::drawMerged() {
     if (_merging.empty()) return;
-    MergedBatch& batch = batchFor(_mergingMaterial);
+    MergedBatch& batch = batchFor(_mergingMaterial, _merging);
     batch.update(_merging, _order);
     _merging.clear();
     if (batch.triangles() == 0) return;
@@ -258,10 +282,25 @@ void Batcher::drawMerged() {
     countCall(static_cast<int>(batch.triangles()));
 }
 
-MergedBatch& Batcher::batchFor(const Material* firstMaterial) {
-    KeptBatch& kept = _batches[{_pass, firstMaterial, _batchesOfMaterial[firstMaterial]++}];
+MergedBatch& Batcher::batchFor(const Material* firstMaterial, std::span<const MergedMember> members) {
+    const int number = _batchesOfMaterial[firstMaterial]++;
+    KeptBatch& kept = _batches[{_pass, firstMaterial, number}];
+    // The batches of a material are split where a run of copies is drawn instanced, and so split otherwise from frame
+    // to frame as things come and go: the members that one held may come under another number now. Another batch of
+    // the material that holds them and is yet to be drawn in this frame serves them, rather than each being laid out
+    // anew. Which batch holds a stream changes nothing drawn.
+    if (kept.batch->keepsNoneOf(members)) {
+        for (int other = std::max(0, number - batchesLookedAt); other <= number + batchesLookedAt; ++other) {
+            const auto found = _batches.find({_pass, firstMaterial, other});
+            if (other == number || found == _batches.end() || found->second.lastFrame >= _frame ||
+                found->second.batch->keepsNoneOf(members))
+                continue;
+            std::swap(kept.batch, found->second.batch);
+            break;
+        }
+    }
     kept.lastFrame = _frame;
-    return kept.batch;
+    return *kept.batch;
 }
 
 void Batcher::drawInstanced(std::span<const Drawable* const> copies) {

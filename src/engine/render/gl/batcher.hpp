@@ -49,14 +49,17 @@ private:
         std::size_t operator()(const BatchKey& key) const;
     };
     struct KeptBatch {
-        MergedBatch batch;
+        /// Apart, so that two keys can trade their batches.
+        std::unique_ptr<MergedBatch> batch = std::make_unique<MergedBatch>();
         int lastFrame = 0;
     };
 
     /// Drawables of one mesh, in their order.
     void merge(std::span<const Drawable* const> copies);
     void drawMerged();
-    MergedBatch& batchFor(const Material* firstMaterial);
+    /// The batch kept for the next one of this material, or another of it not yet drawn this frame that held these
+    /// members in the last.
+    MergedBatch& batchFor(const Material* firstMaterial, std::span<const MergedMember> members);
     void drawInstanced(std::span<const Drawable* const> copies);
     /// Counts a call, and now and then flushes, so that OpenGL can start on what it has been given.
     void countCall(int triangles);

@@ -28,6 +28,11 @@ inline void MergedBatch::Changes<T>::add(std::size_t begin, std::size_t end) {
         ranges.back() = {std::min(ranges.back().begin, begin), std::max(ranges.back().end, end)};
         return;
     }
+    addApart(begin, end);
+}
+
+template <class T>
+void MergedBatch::Changes<T>::addApart(std::size_t begin, std::size_t end) {
     ranges.push_back({begin, end});
 }
 
@@ -120,8 +125,13 @@ bool MergedBatch::refresh(Placed& placed, const MergedMember& member) {
     placed.revision = member.revision;
     placed.pose = member.pose;
     placed.mirrored = mirrors(*member.placement);
-    placed.pointLight = member.pointLight;
-    _placements[placed.slot] = Placement::of(*member.placement, packLight(placed.pointLight));
+    // Mostly only the placement changed, and the light packed for the slot stands.
+    if (sameBits(placed.pointLight, member.pointLight)) {
+        _placements[placed.slot].rows = Placement::rowsOf(*member.placement);
+    } else {
+        placed.pointLight = member.pointLight;
+        _placements[placed.slot] = Placement::of(*member.placement, packLight(placed.pointLight));
+    }
     _changedPlacements.add(placed.slot, placed.slot + 1);
     if (remeshed) {
         placed.writeVertices(member.vertices, placed.slot,
@@ -417,16 +427,18 @@ void MergedBatch::layOut(std::span<const MergedMember> members) {
     _changedPlacements.ranges.clear();
     _changedVertices.ranges.clear();
     _changedIndices.ranges.clear();
-    // Room for the whole stream at once, rather than growing member by member and copying what it held so far.
+    // Room for the whole stream at once, rather than growing member by member and copying what it held so far, and
+    // as much again as its buffers keep to grow into, so that the members that come in the next frames are added
+    // without copying it all.
     std::size_t vertexTotal = 0, indexTotal = 0;
     for (const MergedMember& member : members) {
         vertexTotal += member.vertices.size();
         indexTotal += member.indices.size();
     }
-    _vertices.reserve(vertexTotal);
-    _indices.reserve(indexTotal);
+    _vertices.reserve(vertexTotal + vertexTotal / 4);
+    _indices.reserve(indexTotal + indexTotal / 4);
     _placed.reserve(members.size());
-    _placements.reserve(members.size());
+    _placements.reserve(placementsPerBlock());
     for (const MergedMember& member : members) {
         const Placed& placed = _placed.emplace_back(add(member, static_cast<std::uint32_t>(_indices.size())));
         _indices.resize(_indices.size() + placed.indexCount);

@@ -44,6 +44,9 @@ public:
     std::size_t triangles() const { return (_indices.size() - _holeIndices) / 3; }
     /// Those in use and those kept unused, of members that went.
     std::size_t heldVertices() const { return _vertices.size(); }
+    /// Whether none of the first few members is one of the first few drawn before, so that the stream would be laid
+    /// out anew for them.
+    bool keepsNoneOf(std::span<const MergedMember> members) const;
 
 private:
     /// What a member was drawn with, and where its part of the stream lies.
@@ -70,12 +73,15 @@ private:
         };
         std::vector<Range> ranges;
 
-        void add(std::size_t begin, std::size_t end);
+        /// Runs for nearly every member that changed, so it is made part of its caller.
+        [[gnu::always_inline]] void add(std::size_t begin, std::size_t end);
         void send(GLenum target, std::span<const T> list);
+
+    private:
+        /// A range too far from the last to join it, out of the way of `add`.
+        [[gnu::noinline]] void addApart(std::size_t begin, std::size_t end);
     };
 
-    /// Whether none of the first few members is one of the first few drawn before.
-    bool keepsNoneOf(std::span<const MergedMember> members) const;
     /// Brings the members that kept their places up to date, and returns how many did.
     std::size_t keepPlaces(std::span<const MergedMember> members);
     /// Brings a member that comes again up to date; true if its indices must be written again.

@@ -37,8 +37,9 @@ struct Placement {
     static Placement of(const Mat4& placement, std::array<std::uint8_t, 4> light) {
         // As a normalised byte attribute would read it.
         const auto channel = [&](std::size_t i) { return static_cast<float>(light[i]) / 255.f; };
-        return {glm::transpose(placement), {channel(0), channel(1), channel(2), channel(3)}};
+        return {rowsOf(placement), {channel(0), channel(1), channel(2), channel(3)}};
     }
+    static glm::mat3x4 rowsOf(const Mat4& placement) { return glm::mat3x4(glm::transpose(placement)); }
 };
 
 // As in vertex.glsl.
