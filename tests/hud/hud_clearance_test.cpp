@@ -150,7 +150,7 @@ std::vector<std::vector<Vec3>> entrancesOf(const std::vector<GE_PathWayPoint>& p
 /// leaves this list as soon as it is laid out for the rest.
 const std::set<std::string_view, std::less<>> narrowlyLaidOut{
     "aHarkenSleekTree", "downTheDrain", "endlessNightmare", "flyingRiver", "graveyard", "midBossAirfield",
-    "midBossRevenge",   "rockpool",     "screwForest",      "skullGarden", "thePits",   "tutorial",
+    "midBossRevenge",   "screwForest",  "skullGarden",      "thePits",     "tutorial",
 };
 
 /// What an enemy walking at that place on the road may fill of the screen, from its feet to its head.
