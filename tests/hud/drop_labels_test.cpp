@@ -1,9 +1,10 @@
 // While the squad drops in, each label of a drop lies by its own place, whole and clear of the interface, of the
-// notice of an unlock that the mission brings, and of every other text.
+// notice of an unlock that the mission brings, of every other text and of the other build points.
 #include <fmt/format.h>
 
 #include "battle/game_map.hpp"
 #include "battle/map/delayed_deployment.hpp"
+#include "battle/unit_manager.hpp"
 #include "engine/core/text.hpp"
 #include "engine/render/camera.hpp"
 #include "engine/render/mesh_renderer.hpp"
@@ -13,6 +14,7 @@
 #include "support/case_names.hpp"
 #include "support/game_test.hpp"
 #include "support/mission_cases.hpp"
+#include "units/towers/tower.hpp"
 
 namespace {
 
@@ -30,6 +32,21 @@ float distanceTo(const engine::Rect& area, Vec2 point) {
 
 std::string describe(const engine::Rect& area) {
     return fmt::format("{:.0f},{:.0f} {:.0f}x{:.0f}", area.x, area.y, area.width, area.height);
+}
+
+/// The pad of a build point, in map units from its middle.
+constexpr float padRadius = 54.f;
+
+engine::Rect padOnTheScreen(const GE_BaseUnit& pad, const engine::Camera& camera) {
+    const Vec3 middle = pad.position();
+    Vec2 low{camera.worldToScreenPoint(middle)}, high = low;
+    for (const Vec3 rim : {Vec3(padRadius, 0.f, 0.f), Vec3(-padRadius, 0.f, 0.f), Vec3(0.f, 0.f, padRadius),
+                           Vec3(0.f, 0.f, -padRadius)}) {
+        const Vec2 place{camera.worldToScreenPoint(middle + rim)};
+        low = glm::min(low, place);
+        high = glm::max(high, place);
+    }
+    return {low.x, low.y, high.x - low.x, high.y - low.y};
 }
 
 struct DropLabels : GameOnScreen<Drop> {};
@@ -66,6 +83,14 @@ TEST_P(DropLabels, LieByTheirDropsClearOfTheInterfaceAndOfOtherTexts) {
         for (const playtest::Sighting& other : texts) {
             if (&other == &*seen) continue;
             EXPECT_FALSE(area.overlaps(other.area)) << what << " overlaps " << other.name;
+        }
+        // Over the pad of another build point, it would seem to name that one.
+        for (const GE_BaseUnit* pad : GE_SubSys_UnitManager::instance->getTowers()) {
+            if (pad == drop->unit.get() || static_cast<const GE_BaseTower*>(pad)->isHQTower ||
+                !pad->object().activeInHierarchy())
+                continue;
+            EXPECT_FALSE(padOnTheScreen(*pad, camera).overlaps(area)) << what << " lies on the build point at "
+                                                                      << describe(padOnTheScreen(*pad, camera));
         }
     }
     EXPECT_GT(labels, 0) << "no label of the squad's landing is in sight";

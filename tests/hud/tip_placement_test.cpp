@@ -12,6 +12,7 @@
 #include "engine/render/camera.hpp"
 #include "engine/scene/scene.hpp"
 #include "framework/sprite_string.hpp"
+#include "heroes/hero.hpp"
 #include "playtest/bot/quartermaster.hpp"
 #include "playtest/sight.hpp"
 #include "support/case_names.hpp"
@@ -73,6 +74,22 @@ TEST_P(TipAtTheStart, LeavesTheHQAndTheLandingSquadInSight) {
         EXPECT_LE(hiddenShare(tip.area, seen.area), mostOfIt) << "the tip hides " << seen.name;
     }
     EXPECT_GT(labels, 0) << "the squad's landing is out of the picture";
+
+    // Nor the rings that the heroes drop into: the tip's edge across one would cut off where a hero lands.
+    const engine::Camera& camera = *GE_GameMap::instance->mapCamera;
+    for (const GE_DelayedDeployment* drop : engine::scene().findAll<GE_DelayedDeployment>()) {
+        const auto ring = drop->ringOnTheGround();
+        if (!ring || !dynamic_cast<const GE_BaseHero*>(drop->unit.get())) continue;
+        Vec2 low{camera.worldToScreenPoint(ring->min)}, high = low;
+        for (const float x : {ring->min.x, ring->max.x})
+            for (const float z : {ring->min.z, ring->max.z}) {
+                const Vec2 corner{camera.worldToScreenPoint({x, ring->min.y, z})};
+                low = glm::min(low, corner);
+                high = glm::max(high, corner);
+            }
+        const engine::Rect seen{low.x, low.y, high.x - low.x, high.y - low.y};
+        EXPECT_LE(hiddenShare(tip.area, seen), crowded ? mostOfIt : 0.f) << "the tip hides a hero's landing ring";
+    }
 }
 
 /// A label that gives way to the tip, to the rings of the squad and to its other labels still lies by its own ring.
