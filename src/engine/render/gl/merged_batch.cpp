@@ -254,9 +254,11 @@ bool MergedBatch::rearrangeFrom(std::size_t first, std::span<const MergedMember>
     _newPlaced.clear();
     _newIndices.clear();
     // The new indices are put together apart from the old, which kept members still copy theirs from. Where what comes
-    // before the first change is shorter than what follows it, the new list starts as a copy of that and then takes the
-    // old one's place whole; otherwise it holds only what follows, which is then copied back.
-    _newFrom = firstIndex < _indices.size() - firstIndex ? 0 : firstIndex;
+    // before the first change is much shorter than what follows it, the new list starts as a copy of that and then
+    // takes the old one's place whole; otherwise it holds only what follows, which is then copied back. Mostly the
+    // members soon go on as before, and only the few that changed are copied back, with the rest moved up or down as
+    // a block: that costs less than copying all before the change whenever that is more than a small part.
+    _newFrom = firstIndex < (_indices.size() - firstIndex) / 4 ? 0 : firstIndex;
     if (_newFrom == 0) _newIndices.append(std::span<const std::uint32_t>(_indices).first(firstIndex));
     const auto drop = [this](const Placed& gone) { rest(gone); };
     std::size_t next = first;          // the first of those drawn before that is yet to be matched
