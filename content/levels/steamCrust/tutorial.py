@@ -2,17 +2,20 @@
 
 # The lessons move the camera from the practice tower to the first build point and then to the spare tower, and every
 # wave comes in while it stands there. Seen from each of those places the road comes into the picture down the left of
-# the top edge, between the hero cards and the buttons that call a wave and show it, and no build point reaches under
-# the cards or the buttons in the corners.
+# the top edge, between the hero cards and the buttons that call a wave and show it, and no build point, nor a turret
+# built on one, reaches under the cards or the buttons in the corners.
 
 from levelkit import *
 from levels._lands import BEACH
 
 level = Level(BEACH, SMALL, hq=(-330, -715), squad=(-20, -700), camera=(-100, 260), zoom=0.15)
 # The road's top leg comes down far enough in from the left that on a square screen the fish of the second wave, the
-# first that the hero cards are up for, walk it clear of them.
-level.road((-240, 1448), (-240, 1150), (-280, 930), (-270, 760), (-310, 440), (-160, 400), (280, 430), (470, 160),
-           (260, -130), (-100, -230))
+# first that the hero cards are up for, walk it clear of them. The last wave's camera stands south-west of the one that
+# frames the first build point, so the middle leg runs low, dipping where the second build point stands north of it,
+# for the build points there to keep their turrets below the wave bar in that picture too; and the east bend stays in
+# it, where a bend out past the right edge would bring the enemies back in under the fast-forward button.
+level.road((-240, 1448), (-240, 1150), (-280, 930), (-270, 760), (-310, 440), (-160, 370), (150, 350), (280, 395),
+           (410, 150), (260, -130), (-100, -230))
 
 # The practice tower drops in while the camera still stands where the hero's walk to node A left it, held at the top
 # of its bounds: there the tower's drop and label have to show left of the wave and cash bar, on a square screen too.
@@ -23,19 +26,22 @@ level.tower((30, 160), "tutorialTower_B", "gatling")
 # that a first short look round leaves it whole in the picture, and no further north, where the camera that an endless
 # run glides to from there would leave the build point at the top under the wave bar. The first build point stands well
 # east of the road's top leg: the camera that frames it stays there while the button that calls the next wave comes up,
-# and on a square screen that button would stand on the road's edge where it comes in at the top. The second and the
-# fourth keep north and east of it, as far apart as the spacing of build points asks.
-level.tower((-80, 555), "deploy_A")
-level.tower((150, 730), "deploy_B")
+# and on a square screen that button would stand on the road's edge where it comes in at the top, and no further east,
+# where a turret on it would stand up under the wave bar when the last wave is framed nearer. The second and the fourth
+# keep east of it, as far apart as the spacing of build points asks, the fourth far enough west for a square screen not
+# to cut it when that camera is nearer.
+level.tower((-140, 565), "deploy_A")
+level.tower((130, 500), "deploy_B")
 level.tower((-510, 360), "deploy_C")
-level.tower((415, 655), "deploy_D")
+level.tower((408, 490), "deploy_D")
 # An endless run calls only the two tutorialTower tags, so all its other build points share this one. The camera
 # frames it for the last wave and for an endless run's first, so it stands high enough in the S that the bend where
-# the enemies come down is in the middle of the picture, below the notice of an unlock at the top. The others keep to the right of the road's top, clear of the hero cards, and off the lower
-# right, where the buttons stand; the one in the bend stays inside it, since east of the road the right edge of a wide
-# screen would cut it in half.
+# the enemies come down is in the middle of the picture, below the notice of an unlock at the top. The others keep
+# clear of the hero cards and off the lower right, where the buttons stand: the one west of the road's top leg far
+# enough in from the cards for a turret on it, the one east of the bend out past the right edge of a square screen,
+# and the southern one low enough for its turret to stay below the message panel of the last wave.
 level.tower((-250, 240), "tutorialTower_A", "gatling")
-for place in ((-80, 1160), (-100, 880), (600, 420), (310, 170), (40, -470)):
+for place in ((-80, 1160), (-115, 880), (620, 220), (-510, 690), (40, -545)):
     level.tower(place, "tutorialTower_A")
 # Where the hero is sent, the camera stops as soon as the spot is in the picture, and stands further north the further
 # north the spot lies: far enough south that the HQ's pad stays above the message's corner, and near enough to the
