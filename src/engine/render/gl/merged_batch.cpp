@@ -430,14 +430,15 @@ void MergedBatch::layOut(std::span<const MergedMember> members) {
     _changedVertices.ranges.clear();
     _changedIndices.ranges.clear();
     // Room for the whole stream at once, rather than growing member by member and copying what it held so far, and
-    // as much again as its buffers keep to grow into, so that the members that come in the next frames are added
-    // without copying it all.
+    // more to grow into, so that the members that come in the next frames are added without copying it all: for the
+    // vertices as many again, about as far as they grow before the stream is laid out anew; for the indices, which
+    // are put together apart as they change, as much as the buffers keep.
     std::size_t vertexTotal = 0, indexTotal = 0;
     for (const MergedMember& member : members) {
         vertexTotal += member.vertices.size();
         indexTotal += member.indices.size();
     }
-    _vertices.reserve(vertexTotal + vertexTotal / 4);
+    _vertices.reserve(2 * vertexTotal);
     _indices.reserve(indexTotal + indexTotal / 4);
     _placed.reserve(members.size());
     _placements.reserve(placementsPerBlock());
