@@ -431,8 +431,8 @@ void MergedBatch::layOut(std::span<const MergedMember> members) {
     _changedIndices.ranges.clear();
     // Room for the whole stream at once, rather than growing member by member and copying what it held so far, and
     // more to grow into, so that the members that come in the next frames are added without copying it all: for the
-    // vertices as many again, about as far as they grow before the stream is laid out anew; for the indices, which
-    // are put together apart as they change, as much as the buffers keep.
+    // vertices and the slots as many again, about as far as they grow before the stream is laid out anew; for the
+    // indices, which are put together apart as they change, as much as the buffers keep.
     std::size_t vertexTotal = 0, indexTotal = 0;
     for (const MergedMember& member : members) {
         vertexTotal += member.vertices.size();
@@ -441,7 +441,7 @@ void MergedBatch::layOut(std::span<const MergedMember> members) {
     _vertices.reserve(2 * vertexTotal);
     _indices.reserve(indexTotal + indexTotal / 4);
     _placed.reserve(members.size());
-    _placements.reserve(placementsPerBlock());
+    _placements.reserve(std::min(placementsPerBlock(), 2 * members.size()));
     for (const MergedMember& member : members) {
         const Placed& placed = _placed.emplace_back(add(member, static_cast<std::uint32_t>(_indices.size())));
         _indices.resize(_indices.size() + placed.indexCount);
