@@ -151,7 +151,6 @@ std::vector<std::vector<Vec3>> entrancesOf(const std::vector<GE_PathWayPoint>& p
 const std::set<std::string_view, std::less<>> narrowlyLaidOut{
     "graveyard",
     "midBossRevenge",
-    "skullGarden",
 };
 
 /// What an enemy walking at that place on the road may fill of the screen, from its feet to its head.

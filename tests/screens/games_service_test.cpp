@@ -136,7 +136,7 @@ TEST_F(GamesServiceScreenTest, AnUnlockAtTheStartOfAMissionWaitsForTheDropsBenea
     config.screen = {1024, 768};
     restart();
     boot();
-    play("mission 24");
+    play("mission 5");
     const auto ringsUnder = [](const engine::Rect& plate) {
         const engine::Camera& camera = *GE_GameMap::instance->mapCamera;
         int rings = 0;
