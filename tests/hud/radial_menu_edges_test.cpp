@@ -173,4 +173,38 @@ TEST_F(RadialMenuAtTheEdges, IsWholeOnScreenAndNothingOfTheBattleOrTheHudShowsOv
     }
 }
 
+/// The camera goes back to where the player left it however the menu that moved it closes, but stays where a drag
+/// takes it.
+TEST_F(RadialMenuAtTheEdges, TheCameraGoesBackWhenATapClosesTheMenuThatMovedIt) {
+    startMission(1);
+    play("wait 8");
+    const Vec3 start = GE_GameMap::instance->camera().target();
+    BattleCamera& camera = GE_GameMap::instance->camera();
+    int moved = 0;
+    for (const Edge edge : {Edge::top, Edge::left, Edge::right}) {
+        SCOPED_TRACE(fmt::format("edge {}", static_cast<int>(edge)));
+        GE_BaseTower* tower = towerNear(edge, start);
+        ASSERT_TRUE(tower);
+        wait(1.f);
+        const Vec3 left = camera.target();
+        GE_SubSys_UnitManager::instance->selectUnit(tower, false);
+        wait(1.5f);
+        if (glm::distance(left, camera.target()) > 20.f) ++moved;
+        // Through the middle of the screen from the tower, on open ground.
+        const Vec2 away = screenSize() - onScreen(*tower);
+        play(fmt::format("tap {:.0f} {:.0f}\nwait 1", away.x, screenSize().y - away.y));
+        ASSERT_TRUE(GE_SubSys_UnitManager::instance->getSelectedUnits().empty()) << "the tap did not close the menu";
+        EXPECT_LT(glm::distance(left, camera.target()), 1.f) << "the camera stays where the menu moved it";
+    }
+    ASSERT_GT(moved, 0) << "no menu moved the camera";
+
+    GE_SubSys_UnitManager::instance->selectUnit(towerNear(Edge::top, start), false);
+    wait(1.5f);
+    const Vec2 middle = screenSize() * 0.5f;
+    play(fmt::format("drag {:.0f} {:.0f} {:.0f} {:.0f} 0.3\nwait 0.6", middle.x, middle.y, middle.x + 150.f, middle.y));
+    const Vec3 dragged = camera.target();
+    play("key back\nwait 1");
+    EXPECT_LT(glm::distance(dragged, camera.target()), 1.f) << "closing the menu undid the drag";
+}
+
 }  // namespace

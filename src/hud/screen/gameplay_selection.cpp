@@ -102,8 +102,9 @@ void UI_Screen_Gameplay::followSelection() {
 
 bool UI_Screen_Gameplay::panForTheMenu(Vec2 ringPlace) {
     BattleCamera& camera = GE_GameMap::instance->camera();
-    // A player who drags the battle about with the menu open takes the camera over.
-    if (camera.panning()) {
+    // A player who drags the battle about with the menu open takes the camera over. Every touch that goes down starts
+    // a pan, the tap on a card or on the ground that closes the menu too, but only a drag moves the camera.
+    if (camera.panning() && GE_GameMap::instance->currentInterectionIsDrag()) {
         _panForTheMenu = false;
         _menuPan = Vec3(0.f);
     }
