@@ -116,12 +116,21 @@ std::string describe(const Rect& area) {
     return fmt::format("{:.0f},{:.0f} {:.0f}x{:.0f} (from the bottom left)", area.x, area.y, area.width, area.height);
 }
 
-/// The stretches of the path just inside the picture, each where its enemies come into sight: where it begins and
-/// wherever it comes back after leaving the picture. Points on the ground in the world, along its middle line.
+/// What an enemy walking at that place on the road may fill of the screen, from its feet to its head.
+Rect enemyAreaAt(Vec3 place, const engine::Camera& camera) {
+    const Vec3 half = roadSpread * 0.5f;
+    return screenAreaOf({place - half, place + half + Vec3(0.f, enemyHeight, 0.f)}, camera);
+}
+
+/// The stretches of the path where its enemies come into sight: where it begins and wherever it comes back after
+/// leaving the picture. Points on the ground in the world, along its middle line. Where `wholeEnemies`, an enemy is in
+/// sight as soon as any of what it fills shows, even while the middle line runs outside the edge, and it is followed
+/// from there until it has walked `entranceLength` pixels with the middle line inside the picture; else it is followed
+/// from where the middle line comes in.
 std::vector<std::vector<Vec3>> entrancesOf(const std::vector<GE_PathWayPoint>& path, const engine::Camera& camera,
-                                           Rect screen) {
+                                           Rect screen, bool wholeEnemies) {
     std::vector<std::vector<Vec3>> entrances;
-    bool inside = false;
+    bool inSight = false, wasInside = false;
     float seenLength = 0.f;
     Vec2 last{0.f};
     for (std::size_t i = 0; i + 1 < path.size(); ++i) {
@@ -130,14 +139,20 @@ std::vector<std::vector<Vec3>> entrancesOf(const std::vector<GE_PathWayPoint>& p
         for (int step = i == 0 ? 0 : 1; step <= steps; ++step) {
             const Vec3 place = engine::lerp(from, to, static_cast<float>(step) / steps);
             const Vec2 point(camera.worldToScreenPoint(place));
-            const bool wasInside = std::exchange(inside, screen.contains(point));
-            if (!inside) continue;
-            if (!wasInside) {
+            const bool inside = screen.contains(point);
+            const bool wasInSight =
+                std::exchange(inSight, wholeEnemies ? screen.overlaps(enemyAreaAt(place, camera)) : inside);
+            if (!inSight) {
+                wasInside = false;
+                continue;
+            }
+            if (!wasInSight) {
                 entrances.emplace_back();
                 seenLength = 0.f;
-            } else {
+            } else if (inside && wasInside) {
                 seenLength += glm::distance(last, point);
             }
+            wasInside = inside;
             last = point;
             if (seenLength <= entranceLength) entrances.back().push_back(place);
         }
@@ -152,12 +167,6 @@ const std::set<std::string_view, std::less<>> narrowlyLaidOut{
     "graveyard",
     "midBossRevenge",
 };
-
-/// What an enemy walking at that place on the road may fill of the screen, from its feet to its head.
-Rect enemyAreaAt(Vec3 place, const engine::Camera& camera) {
-    const Vec3 half = roadSpread * 0.5f;
-    return screenAreaOf({place - half, place + half + Vec3(0.f, enemyHeight, 0.f)}, camera);
-}
 
 /// Holds the map's camera where it rests while the picture is judged. A blast shakes the camera up and down by a few
 /// pixels for a second, and what is judged is where the level lays things out, not which way the last blast threw the
@@ -296,7 +305,7 @@ struct HudClearance : GameOnScreen<Battlefield> {
                     << texts[j].name << "\" " << describe(texts[j].area);
 
         for (const WaypointPath& path : GE_SubSys_UnitManager::instance->getMapPaths()) {
-            const std::vector<std::vector<Vec3>> entrances = entrancesOf(*path, camera, screen);
+            const std::vector<std::vector<Vec3>> entrances = entrancesOf(*path, camera, screen, wholeRoads);
             if (!wholeRoads) {
                 if (entrances.empty()) continue;
                 const auto covered = [&](Vec3 place) {

@@ -5,7 +5,7 @@ from levels._lands import MOOR
 
 level = Level(MOOR, SMALL, hq=(370, -800), squad=(60, -620), camera=(0, -470))
 # The road comes up into the view between the hero cards and the messages, and winds off the top of it round the pad.
-level.road((-462, -1448), (-462, -1180), (-462, -1020), (-450, -960), (-590, -560), (-280, -400), (130, -260),
+level.road((-457, -1448), (-457, -1180), (-460, -1020), (-450, -960), (-590, -560), (-280, -400), (130, -260),
            (330, 60), (170, 370), (-210, 370), (-340, 60), (-130, -240), (260, -380), (470, -600))
 level.tower((0, -140))
 

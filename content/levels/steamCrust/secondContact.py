@@ -4,7 +4,7 @@ from levelkit import *
 from levels._lands import BEACH
 
 level = Level(BEACH, SMALL, hq=(300, -760), squad=(60, -540), camera=(0, -390))
-level.road((-1024, 980), (-830, 1092), (-640, 980), (-220, 1020), (200, 880), (330, 540), (20, 430), (-400, 370),
+level.road((-1024, 980), (-830, 1092), (-640, 980), (-220, 1020), (200, 880), (330, 540), (20, 460), (-400, 370),
            (-470, 20), (-300, -260), (120, -280), (325, -335), (322, -545))
 # The squad lands between the two build points next to it, not on either. The road's last leg runs down the middle
 # between the build point west of it and the spare pulse cannon east of it, so that the cannon drops in well inside a
