@@ -166,6 +166,7 @@ std::vector<std::vector<Vec3>> entrancesOf(const std::vector<GE_PathWayPoint>& p
 const std::set<std::string_view, std::less<>> narrowlyLaidOut{
     "graveyard",
     "midBossRevenge",
+    "thePits",
 };
 
 /// Holds the map's camera where it rests while the picture is judged. A blast shakes the camera up and down by a few
