@@ -149,7 +149,7 @@ std::vector<std::vector<Vec3>> entrancesOf(const std::vector<GE_PathWayPoint>& p
 /// turret. They are held to the middle line of each road where it first comes in and to the pads themselves; a level
 /// leaves this list as soon as it is laid out for the rest.
 const std::set<std::string_view, std::less<>> narrowlyLaidOut{
-    "midBossAirfield", "midBossRevenge", "rockpool", "skullGarden", "tutorial",
+    "midBossAirfield", "rockpool", "skullGarden", "tutorial",
 };
 
 /// What an enemy walking at that place on the road may fill of the screen, from its feet to its head.
