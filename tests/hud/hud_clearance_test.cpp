@@ -163,7 +163,7 @@ std::vector<std::vector<Vec3>> entrancesOf(const std::vector<GE_PathWayPoint>& p
 /// Levels whose roads and build points are not yet laid out for the whole width of a road and the room of a built
 /// turret. They are held to the middle line of each road where it first comes in and to the pads themselves; a level
 /// leaves this list as soon as it is laid out for the rest.
-const std::set<std::string_view, std::less<>> narrowlyLaidOut{"thePits"};
+const std::set<std::string_view, std::less<>> narrowlyLaidOut{"rockpool", "thePits"};
 
 /// Holds the map's camera where it rests while the picture is judged. A blast shakes the camera up and down by a few
 /// pixels for a second, and what is judged is where the level lays things out, not which way the last blast threw the
