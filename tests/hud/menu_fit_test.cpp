@@ -64,8 +64,13 @@ TEST(MenuFit, FindsWhatTryingEveryPairFindsAllOverTheScreen) {
         // The same way left and right: equally short shifts.
         {"even", {1000.f, 1000.f}, {{450.f, 0.f, 100.f, 1000.f}}},
         // Build points laid about as a level lays them, which a menu that moves steps around.
-        {"pads", {1024.f, 768.f}, {{0.f, 708.f, 1024.f, 60.f}, {0.f, 0.f, 110.f, 500.f}},
-         {{150.f, 300.f, 70.f, 44.f}, {420.f, 520.f, 70.f, 44.f}, {700.f, 650.f, 70.f, 44.f}, {880.f, 90.f, 70.f, 44.f}}},
+        {"pads",
+         {1024.f, 768.f},
+         {{0.f, 708.f, 1024.f, 60.f}, {0.f, 0.f, 110.f, 500.f}},
+         {{150.f, 300.f, 70.f, 44.f},
+          {420.f, 520.f, 70.f, 44.f},
+          {700.f, 650.f, 70.f, 44.f},
+          {880.f, 90.f, 70.f, 44.f}}},
     };
     int nothingFits = 0, moved = 0, stays = 0;
     for (const Layout& layout : layouts)
@@ -76,6 +81,9 @@ TEST(MenuFit, FindsWhatTryingEveryPairFindsAllOverTheScreen) {
                 fit.neighbours = layout.neighbours;
                 const std::optional<Vec2> expected = everyPair(fit);
                 expectSame(expected, fit.shortest());
+                fit.carried = true;
+                expectSame(everyPair(fit), fit.shortest());
+                fit.carried = false;
                 nothingFits += !expected;
                 moved += expected && *expected != Vec2(0.f);
                 stays += expected && *expected == Vec2(0.f);
@@ -110,6 +118,26 @@ TEST(MenuFit, AMovedMenuKeepsOffTheNeighbouringPads) {
     fit = menuAround({500.f, 400.f}, {1024.f, 768.f}, {});
     fit.neighbours = {Rect::around({600.f, 400.f}, Vec2(70.f, 44.f))};
     EXPECT_TRUE(fit.fits(Vec2(0.f)));
+}
+
+TEST(MenuFit, AMenuThatTheCameraCarriesWithItsPointOnlyKeepsToTheScreenAndThePanels) {
+    // Pushed in from the left edge, a menu that steps off its point must also step clear of it and of the pad beside
+    // it; one that the camera carries along with its point keeps its place around them and only has the edge to clear.
+    MenuFit fit = menuAround({40.f, 400.f}, {1024.f, 768.f}, {});
+    fit.neighbours = {Rect::around({200.f, 300.f}, Vec2(70.f, 44.f))};
+    const std::optional<Vec2> stepped = fit.shortest();
+    MenuFit carried = fit;
+    carried.carried = true;
+    const std::optional<Vec2> brought = carried.shortest();
+    ASSERT_TRUE(stepped && brought);
+    EXPECT_LT(glm::length(*brought), glm::length(*stepped));
+    EXPECT_EQ(brought->y, 0.f);
+    EXPECT_FALSE(fit.fits(*brought)) << "a menu shifted off its point would cover it there";
+    // Carried or not, a panel stays in the way.
+    carried.panels = {{0.f, 0.f, 400.f, 500.f}};
+    const std::optional<Vec2> pastThePanel = carried.shortest();
+    ASSERT_TRUE(pastThePanel);
+    EXPECT_GT(glm::length(*pastThePanel), glm::length(*brought));
 }
 
 }  // namespace
