@@ -405,8 +405,8 @@ TEST_F(DrawingTest, TheSunCastsATintedShadowWhereScreenRaysSay) {
 }
 
 // Lights out of reach are passed over, which must leave the sum of the others exactly as it was, at the very edge of
-// each light's reach and for a box that is not finite too; and a group of things that no light reaches is lit as nothing
-// whole, as each of them is.
+// each light's reach and for a box that is not finite too; and a group of things that no light reaches is lit as
+// nothing whole, as each of them is.
 TEST_F(EngineTest, PointLightsOnAThingAddUpAsTheyDidWhenEachWasSummed) {
     templates::define(R"(<template name="set">
         <object name="eye" position="0 2000 -2000" rotation="45 0 0"><Camera fieldOfView="30" nearClip="500" farClip="6000"/></object>

@@ -89,8 +89,8 @@ TEST_P(DropLabels, LieByTheirDropsClearOfTheInterfaceAndOfOtherTexts) {
             if (pad == drop->unit.get() || static_cast<const GE_BaseTower*>(pad)->isHQTower ||
                 !pad->object().activeInHierarchy())
                 continue;
-            EXPECT_FALSE(padOnTheScreen(*pad, camera).overlaps(area)) << what << " lies on the build point at "
-                                                                      << describe(padOnTheScreen(*pad, camera));
+            EXPECT_FALSE(padOnTheScreen(*pad, camera).overlaps(area))
+                << what << " lies on the build point at " << describe(padOnTheScreen(*pad, camera));
         }
     }
     EXPECT_GT(labels, 0) << "no label of the squad's landing is in sight";

@@ -123,7 +123,8 @@ bool BattleCamera::bringAcross(Vec2 from, Vec2 to) {
     if (!groundFrom || !groundTo) return false;
     // From where the camera stands now rather than from where it is going, so that asking again each frame while it
     // eases there asks for the same place.
-    const Vec3 standing{_currentCamPosition.x, targetHeight, _currentCamPosition.z + _currentCamPosition.y - targetHeight};
+    const Vec3 standing{_currentCamPosition.x, targetHeight,
+                        _currentCamPosition.z + _currentCamPosition.y - targetHeight};
     const Vec3 wanted = standing + Vec3(groundFrom->x - groundTo->x, 0.f, groundFrom->z - groundTo->z);
     _targetCamPosition = wanted;
     confineTarget();

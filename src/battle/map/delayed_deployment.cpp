@@ -308,7 +308,8 @@ void GE_DelayedDeployment::keepLabelInSight() {
     // The pads of the build points: a label over one would seem to name it, but for the drop that lands on it.
     for (GE_BaseUnit* unit : GE_SubSys_UnitManager::instance->getTowers()) {
         if (static_cast<const GE_BaseTower*>(unit)->isHQTower || !unit->object().activeInHierarchy()) continue;
-        const auto landing = std::ranges::find_if(labelledDrops, [&](const auto& drop) { return drop->unit.get() == unit; });
+        const auto landing =
+            std::ranges::find_if(labelledDrops, [&](const auto& drop) { return drop->unit.get() == unit; });
         const std::optional<std::size_t> owner =
             landing == labelledDrops.end() ? std::nullopt
                                            : std::optional(static_cast<std::size_t>(landing - labelledDrops.begin()));

@@ -192,8 +192,8 @@ bool PointLights::mayReach(const Bounds& bounds) const {
     // A box within these bounds lies at least as far from a light along each axis, so what is out of reach of these
     // bounds is out of reach of it; a NaN gives no such certainty.
     const Vec3 low = bounds.min, high = bounds.max;
-    const bool holdsNaN = low.x != low.x || low.y != low.y || low.z != low.z || high.x != high.x || high.y != high.y ||
-                          high.z != high.z;
+    const bool holdsNaN =
+        low.x != low.x || low.y != low.y || low.z != low.z || high.x != high.x || high.y != high.y || high.z != high.z;
     if (!_finiteColors || holdsNaN) return !_reaches.empty();
     return std::ranges::any_of(_reaches, [&](const Reach& light) {
         const Vec3 gap = light.place - glm::clamp(light.place, bounds.min, bounds.max);

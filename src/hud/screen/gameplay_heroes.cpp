@@ -111,7 +111,8 @@ void UI_Screen_Gameplay::lockTheEmptySocket(UIO_HeroCard& heroCard) {
     // that failed to show, so it says that it is not open yet.
     const UIO_ActiveAbilityCard* first = heroCard.abilityCardA.get();
     if (!first || heroCard.abilityCardB) return;
-    QVBaseObject& lock = addSprite(*this, heroCard, lockIcon, {first->lx(), first->ly() + first->h() + abilityGap, -2.f});
+    QVBaseObject& lock =
+        addSprite(*this, heroCard, lockIcon, {first->lx(), first->ly() + first->h() + abilityGap, -2.f});
     lock.object().setLocalScale(emptySocketLockScale);
     tint(lock, emptySocketLockTint);
 }

@@ -20,8 +20,8 @@ inline std::array<std::uint8_t, 4> packColor(Color color) {
     // As `clamp01`, so that a NaN gives 0: each part above 0 is kept, else it becomes 0; each below 1 is kept, else 1.
     // The processor's maximum and minimum make exactly these two choices, a NaN or a zero in the first place giving the
     // second.
-    parts = reinterpret_cast<Parts>(_mm_min_ps(_mm_max_ps(reinterpret_cast<__m128>(parts), _mm_setzero_ps()),
-                                               _mm_set1_ps(1.f)));
+    parts = reinterpret_cast<Parts>(
+        _mm_min_ps(_mm_max_ps(reinterpret_cast<__m128>(parts), _mm_setzero_ps()), _mm_set1_ps(1.f)));
 #else
     parts = reinterpret_cast<Parts>(reinterpret_cast<Masks>(parts) & (parts > 0.f));
     const Masks below = parts < 1.f;
